@@ -1,0 +1,35 @@
+# Copies files into a folder of the packaged data.
+function(pellow_package_files folder base)
+    set(copies)
+    foreach(file IN LISTS ARGN)
+        cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${base} OUTPUT_VARIABLE name)
+        set(copy ${PELLOW_SHARE_DIR}/${folder}/${name})
+        add_custom_command(OUTPUT ${copy} DEPENDS ${file} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${copy} COMMENT "")
+        list(APPEND copies ${copy})
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY PELLOW_PACKAGED_FILES ${copies})
+endfunction()
+
+file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/pictures/*.svg)
+pellow_package_files(pictures ${PROJECT_SOURCE_DIR}/assets/pictures ${pictures})
+
+file(GLOB_RECURSE configuration CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/config/*)
+pellow_package_files(config ${PROJECT_SOURCE_DIR}/content/config ${configuration})
+
+file(GLOB_RECURSE system_fonts /usr/share/fonts/*.ttf)
+foreach(font Quicksand-Bold MaterialIcons-Regular NotoColorEmoji DejaVuSans-Bold)
+    set(found ${system_fonts})
+    list(FILTER found INCLUDE REGEX "/${font}\\.ttf$")
+    if(NOT found)
+        message(FATAL_ERROR "The font ${font} is missing: run scripts/install-packages")
+    endif()
+    list(GET found 0 file)
+    cmake_path(GET file PARENT_PATH folder)
+    pellow_package_files(fonts ${folder} ${file})
+endforeach()
+
+get_property(packaged_files GLOBAL PROPERTY PELLOW_PACKAGED_FILES)
+add_custom_target(package_files DEPENDS ${packaged_files})
+add_dependencies(package_data package_files)
+
+install(DIRECTORY ${PELLOW_SHARE_DIR} DESTINATION share)

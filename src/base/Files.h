@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pellow {
+
+using Path = std::filesystem::path;
+
+/// The whole file; nothing when it is missing or cannot be read.
+std::optional<std::string> readFile(const Path& path);
+
+enum class Durability {
+    Process,  ///< Survives the process being killed. Quick enough for a frame.
+    Power,    ///< Waits for the disk as well.
+};
+
+/// Replaces a file by renaming a finished copy over it, so that it is never seen half written. Creates missing
+/// folders. Throws std::runtime_error on failure and leaves the old file as it was.
+void replaceFile(const Path& path, std::string_view bytes, Durability durability = Durability::Process);
+
+/// Joins a name that came from outside onto a folder. The name may hold "/"; one that is empty, absolute, has a ".."
+/// part or names the folder itself gives nothing.
+std::optional<Path> safeJoin(const Path& folder, std::string_view name);
+
+/// The packaged data that was installed with the running program.
+Path packageDir();
+
+}  // namespace pellow
