@@ -95,7 +95,7 @@ inline constexpr auto ldSaveLevelMsg1 =
     "Select 'New' to create a new pack or select an existing pack to save your level.";
 inline constexpr auto ldLevelLeaderboardTitle = "LEVEL LEADERBOARD";
 inline constexpr auto ldHelpText =
-    "    <b>¤</b><indent=120>Touch and drag your finger on any of the boxes to draw a line. </indent>\n\n"
+    "\n    <b>¤</b><indent=120>Touch and drag your finger on any of the boxes to draw a line. </indent>\n\n"
     "<b>¤</b><indent=120>Start from an empty box to draw another line. </indent>\n\n"
     "    <b>¤</b><indent=120>Touch and drag an existing line to adjust it. </indent>\n\n"
     "    <b>¤</b><indent=120><b>Intersect</b> two different colored lines to create a <b>Bridge</b>. </indent>\n\n"
