@@ -13,8 +13,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
                     -Wno-array-bounds -Wno-free-nonheap-object)
 
-# SDL's flags define this; the precompiled header is only usable if every target agrees on it.
-add_compile_definitions(_REENTRANT)
+# SDL's flags define these; the precompiled header is only usable if every target agrees on them.
+add_compile_definitions(_REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
 
 if(PELLOW_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
