@@ -6,8 +6,6 @@
 namespace pellow::Constants {
 
 inline constexpr auto AppName = "Pellow";
-/// One digit a field: the dots are dropped to make the numeric version.
-inline constexpr auto ApplicationVersion = "2.5.7";
 inline constexpr auto DatabaseName = "pellow_db.sqlite";
 inline constexpr int DatabaseVersion = 44;
 inline constexpr int MaxNormalGameLevelNo = 4440;
@@ -37,7 +35,7 @@ inline constexpr int SuperScore = 1'000'000;
 /// Holds "xx" where the country code goes.
 std::string CountryFlagUrl();
 /// The base address of the social network's pictures.
-std::string facebookGraphUrl();
+std::string socialPictureUrl();
 std::string ZOBUAPIServerURL();
 std::string ZOBUContentServer();
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/Callback.h"
@@ -29,7 +28,7 @@ struct Globals : Instance<Globals> {
     /// The stored-settings key of the time of the last interstitial.
     static constexpr auto interstialDtKey = "interstialDtKey";
 
-    explicit Globals(std::string_view applicationVersion = Constants::ApplicationVersion);
+    Globals();
     ~Globals();
 
     // Values that live in the stored settings. Only SetAfLevelEventLogged writes them to disk at once.

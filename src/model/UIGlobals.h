@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
 #include "base/Instance.h"
 #include "model/records/Theme.h"
 
@@ -35,6 +36,8 @@ struct UIGlobals : Instance<UIGlobals> {
 
     /// The default theme until a theme loader has run.
     Theme gameTheme = defaultTheme();
+    /// Finds the stored theme of an id, if there is one. The services provide it.
+    Callback<int, std::optional<Theme>&> findTheme;
     Color dialogFullScreenColor{40, 40, 40, 160};
     /// The developer's level test, in which levels play themselves.
     bool testLevels = false;
