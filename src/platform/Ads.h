@@ -86,6 +86,7 @@ class HeaderBidding {
 public:
     virtual ~HeaderBidding() = default;
 
+    /// Throws when the service cannot start, and so does every request after that.
     virtual void initialize(const std::string& appId, const std::string& adNetwork) = 0;
     /// The value is the bid, in a form that only the mediation service reads.
     virtual void requestBid(const BidRequest& request, Callback<const Result<std::string>&> done) = 0;

@@ -17,4 +17,7 @@ struct ZipLimits {
 /// limits, or an entry is a link, would leave the folder or names a file that exists.
 void extractZip(const Path& archive, const Path& folder, ZipLimits limits = {});
 
+/// Whether the path, which need not exist, is still within the folder once links are followed.
+bool staysInside(const Path& folder, const Path& path);
+
 }  // namespace pellow::platform

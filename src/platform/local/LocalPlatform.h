@@ -12,6 +12,7 @@
 namespace pellow::platform {
 
 class LocalAds;
+class LocalDevice;
 class LocalDocumentStore;
 class LocalHttp;
 class LocalRemoteConfig;
@@ -38,7 +39,7 @@ public:
     /// Throws std::runtime_error, with a message meant for the player, when a setting is wrong or another game is using
     /// the data folder.
     explicit LocalPlatform(LocalOptions options);
-    /// Finishes the cloud writes that are under way, and saves the stored settings.
+    /// Saves the stored settings. Answers that are still on their way are dropped.
     ~LocalPlatform() override;
 
     static LocalPlatform& instance();
@@ -70,6 +71,7 @@ public:
     Review& review() override;
 
     /// The other side of the services: for publishing content, and for looking at what the game did.
+    LocalDevice& localDevice();
     LocalDocumentStore& localDocuments();
     LocalRemoteConfig& localRemoteConfig();
     LocalHttp& localHttp();

@@ -1,0 +1,105 @@
+#include "platform/local/LocalContext.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+
+namespace pellow::platform {
+
+namespace {
+
+Settings loadSettings(const LocalOptions& options) {
+    Settings settings(options.packageDir / "config/settings.json");
+    settings.overlay(options.dataDir / "settings.json");
+    for (const std::string& assignment : options.settings) {
+        settings.assign(assignment);
+    }
+    return settings;
+}
+
+Path createServicesDir(const LocalOptions& options, const Settings& settings) {
+    const std::string& chosen = settings.text("services.dir");
+    const Path folder = chosen.empty() ? options.dataDir / "services" : Path(chosen);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const Path& folder) {
+    std::error_code reportedBelow;
+    std::filesystem::create_directories(folder, reportedBelow);
+    file_ = ::open((folder / ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (file_ < 0) {
+        throw std::runtime_error(fmt::format("The data folder {} cannot be written", folder.string()));
+    }
+    if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(file_);
+        throw std::runtime_error(fmt::format("Pellow is already running with the data folder {}", folder.string()));
+    }
+}
+
+FolderLock::~FolderLock() {
+    ::close(file_);
+}
+
+LocalContext::LocalContext(LocalOptions localOptions)
+    : options(std::move(localOptions)),
+      settings(loadSettings(options)),
+      lock(options.dataDir),
+      servicesDir(createServicesDir(options, settings)),
+      state(options.dataDir / "services/device.json") {}
+
+void LocalContext::post(std::function<void()> work) {
+    queue_.push_back({Clock::instance().monotonic() + latency(), std::move(work)});
+}
+
+void LocalContext::deliver() {
+    // Strictly before, so that even without latency nothing posted in this frame runs in it.
+    const Seconds now = Clock::instance().monotonic();
+    while (!queue_.empty() && queue_.front().due < now) {
+        const auto work = std::move(queue_.front().work);
+        queue_.pop_front();
+        guarded("a service's answer", work);
+    }
+}
+
+void LocalContext::ask(const Presenter::Question& question, std::function<void(bool)> answered) {
+    const Callback<bool> later(owner, [this, answered](bool yes) { post([=] { answered(yes); }); });
+    if (presenter) {
+        presenter->ask(question, later);
+    } else {
+        later(true);
+    }
+}
+
+void LocalContext::toast(const std::string& text) const {
+    if (presenter) {
+        presenter->toast(text);
+    }
+}
+
+Seconds LocalContext::latency() const {
+    return Seconds(std::max(0.0, settings.number("services.latency")));
+}
+
+std::string LocalContext::networkError() const {
+    return settings.flag("online") ? "" : "The device is offline";
+}
+
+std::string LocalContext::cloudError() const {
+    return settings.flag("cloud.fail") ? "The cloud service is unavailable" : networkError();
+}
+
+std::string LocalContext::persistentId(std::string_view name) {
+    if (!state.hasKey(name)) {
+        state.setString(name, gameRandom().guid());
+    }
+    return state.getString(name);
+}
+
+}  // namespace pellow::platform

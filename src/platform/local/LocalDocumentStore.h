@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/DocumentStore.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace pellow::platform {
+
+class LocalContext;
+
+/// The document store, in an SQLite file that several running games can share.
+///
+/// An operation takes effect at once; only its answer waits. A document whose "TTL" timestamp has passed is gone.
+class LocalDocumentStore final : public DocumentStore {
+public:
+    /// Gives the document with this id as it would be published at this UTC time, or null when there is none.
+    using Publisher = std::function<Json(const std::string& id, DateTime now)>;
+
+    explicit LocalDocumentStore(LocalContext& context);
+    ~LocalDocumentStore() override;
+
+    void get(const std::string& collection, const std::string& id, Callback<const Result<Document>&> done) override;
+    void set(const std::string& collection, const std::string& id, const Json& data,
+             Callback<const Outcome&> done = {}) override;
+    void remove(const std::string& collection, const std::string& id, Callback<const Outcome&> done = {}) override;
+    void find(const Query& query, Callback<const Result<std::vector<Document>>&> done) override;
+    void count(const Query& query, Callback<const Result<int>&> done) override;
+
+    /// Computes the documents of a collection that are asked for by id and are not stored.
+    void publish(const std::string& collection, Publisher publisher);
+
+    /// The server's own access: immediate, and whatever the switches say. These throw when the file cannot be used.
+    Document read(const std::string& collection, const std::string& id);
+    void write(const std::string& collection, const std::string& id, const Json& data);
+    void erase(const std::string& collection, const std::string& id);
+    std::vector<Document> select(const Query& query);
+
+private:
+    SQLite::Database& database();
+    /// Runs the operation unless the cloud is out of reach, and gives the reason for a failure.
+    std::string attempt(const std::function<void()>& operation) const;
+
+    LocalContext& context_;
+    std::unique_ptr<SQLite::Database> database_;
+    std::map<std::string, Publisher> publishers_;
+};
+
+}  // namespace pellow::platform

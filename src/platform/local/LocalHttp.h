@@ -1,0 +1,44 @@
+#pragma once
+
+#include <future>
+#include <list>
+#include <thread>
+
+#include "platform/Http.h"
+
+namespace pellow::platform {
+
+class LocalContext;
+
+/// Answers addresses under ".invalid" in process, and all others over the network, a few at a time.
+///
+/// On a virtual clock a frame waits for the real transfers that are due, so how many frames a request takes does not
+/// depend on how fast the machine is.
+class LocalHttp final : public Http {
+public:
+    explicit LocalHttp(LocalContext& context) : context_(context) {}
+
+    void send(HttpRequest request, Callback<const HttpResponse&> done) override;
+    void update();
+
+    /// How many requests have been asked for, in process or not.
+    int requestCount() const { return requestCount_; }
+
+private:
+    struct Job {
+        HttpRequest request;
+        Callback<const HttpResponse&> done;
+        Seconds due;
+        std::future<HttpResponse> response;
+        /// Last, so that it is stopped and joined before the rest goes.
+        std::jthread thread;
+    };
+
+    void startJobs();
+
+    LocalContext& context_;
+    std::list<Job> jobs_;
+    int requestCount_ = 0;
+};
+
+}  // namespace pellow::platform

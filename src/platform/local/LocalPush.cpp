@@ -1,0 +1,70 @@
+#include "platform/local/LocalPush.h"
+
+#include "base/Clock.h"
+#include "platform/local/LocalContext.h"
+
+namespace pellow::platform {
+
+namespace {
+
+constexpr Seconds LookInterval = 5s;
+constexpr std::string_view GrantedKey = "push.granted";
+constexpr std::string_view RefusalsKey = "push.refusals";
+/// As on Android, a player who has refused twice is not asked again.
+constexpr int MaxRefusals = 2;
+
+}  // namespace
+
+void LocalPush::start() {
+    started_ = true;
+}
+
+void LocalPush::requestToken(Callback<const Result<std::string>&> done) {
+    const std::string error = context_.cloudError();
+    context_.answer(done, Result<std::string>{error.empty() ? token() : "", error});
+}
+
+bool LocalPush::hasPermission() const {
+    return context_.state.hasKey(GrantedKey);
+}
+
+void LocalPush::requestPermission(Callback<Permission> done) {
+    if (hasPermission() || context_.state.getInt(RefusalsKey) >= MaxRefusals) {
+        context_.answer(done, hasPermission() ? Permission::Granted : Permission::DeniedForGood);
+        return;
+    }
+    const Presenter::Question question{"Notifications", "Allow Pellow to send you notifications?", "Allow",
+                                       "Don't allow"};
+    context_.ask(question, [this, done](bool allowed) {
+        if (allowed) {
+            context_.state.setInt(GrantedKey, 1);
+            done(Permission::Granted);
+        } else {
+            done(context_.state.addInt(RefusalsKey) < MaxRefusals ? Permission::Denied : Permission::DeniedForGood);
+        }
+    });
+}
+
+void LocalPush::update() {
+    const Seconds now = Clock::instance().monotonic();
+    if (!started_ || now < nextLook_ || !context_.cloudError().empty()) {
+        return;
+    }
+    nextLook_ = now + LookInterval;
+    if (!std::exchange(tokenAnnounced_, true)) {
+        context_.raise(onToken, token());
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(context_.servicesDir / "push" / token(), error)) {
+        const auto text = entry.path().extension() == ".txt" ? readFile(entry.path()) : std::nullopt;
+        if (text && std::filesystem::remove(entry.path(), error)) {
+            context_.raise(onMessage, PushMessage{entry.path().stem().string(), *text});
+        }
+    }
+}
+
+std::string LocalPush::token() {
+    return context_.persistentId("push.token");
+}
+
+}  // namespace pellow::platform

@@ -1,0 +1,60 @@
+#include "platform/local/LocalRemoteConfig.h"
+
+#include "base/Clock.h"
+#include "platform/local/LocalContext.h"
+
+namespace pellow::platform {
+
+namespace {
+
+void readValues(const Path& folder, std::map<std::string, std::string>& values) {
+    std::error_code noFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, noFolder)) {
+        if (entry.path().extension() == ".json") {
+            values[entry.path().stem().string()] = readFile(entry.path()).value_or("");
+        }
+    }
+}
+
+}  // namespace
+
+void LocalCloud::checkDependencies(Callback<const Outcome&> done) {
+    context_.answer(done, Outcome{context_.settings.flag("cloud.available") ? "" : "UnavailableDisabled"});
+}
+
+void LocalRemoteConfig::setDefaults(std::map<std::string, std::string> defaults) {
+    defaults_ = std::move(defaults);
+}
+
+void LocalRemoteConfig::fetchAndActivate(Callback<const Outcome&> done) {
+    const Outcome reached{context_.cloudError()};
+    context_.post([this, reached, done] { done(reached.ok() ? fetch() : reached); });
+}
+
+std::string LocalRemoteConfig::value(const std::string& key) const {
+    const auto& values = fetched_.contains(key) ? fetched_ : defaults_;
+    return values.contains(key) ? values.at(key) : "";
+}
+
+void LocalRemoteConfig::publish(const std::string& key, Publisher publisher) {
+    publishers_[key] = std::move(publisher);
+}
+
+Outcome LocalRemoteConfig::fetch() {
+    const DateTime now = Clock::instance().trueUtcNow().withKind(DateKind::Utc);
+    std::map<std::string, std::string> values;
+    try {
+        readValues(context_.options.packageDir / "config/remote", values);
+        for (const auto& [key, publisher] : publishers_) {
+            values[key] = publisher(values[key], now);
+        }
+        readValues(context_.servicesDir / "remote", values);
+    } catch (const std::exception& error) {
+        return {error.what()};
+    }
+    fetched_ = std::move(values);
+    lastFetchTime_ = now;
+    return {};
+}
+
+}  // namespace pellow::platform
