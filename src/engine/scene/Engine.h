@@ -1,0 +1,141 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Instance.h"
+#include "base/Signal.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Viewport.h"
+
+namespace pellow {
+
+class Keyboard;
+class Pointer;
+class Routines;
+class Tweens;
+
+/// Owns the tree of nodes and runs the frames. It needs a Clock, but no window: whoever runs it feeds it input, calls
+/// `frame` and draws `root` when `needsRedraw`.
+class Engine : public Instance<Engine> {
+public:
+    /// Fills the scene's canvas node.
+    using SceneBuilder = std::function<void(Node& canvas)>;
+
+    explicit Engine(Vec2 windowSize = Viewport::ReferenceSize);
+    ~Engine();
+
+    // Scenes
+
+    void addScene(int number, std::string name, SceneBuilder build);
+    /// Replaces the scene at the end of the frame; the last request of a frame wins. An unknown scene is logged.
+    void loadScene(std::string_view name);
+    void loadScene(int number);
+    /// Empty and -1 before the first scene.
+    const std::string& sceneName() const { return scene_.name; }
+    int sceneNumber() const { return scene_.number; }
+    bool sceneChangePending() const { return nextScene_.has_value(); }
+
+    /// The scene's node, named "Canvas". It covers the canvas and goes with the scene.
+    Node& canvas() const { return *canvas_; }
+    /// Covers the canvas in front of every scene and is kept across scene changes.
+    Node& persistent() const { return *persistent_; }
+    Node& root() const { return *root_; }
+
+    void setBackground(Color color);
+    Color background() const { return background_; }
+
+    // Frames
+
+    /// Runs starts, `onFrame`, updates, routines, tweens, late updates and the back key; then destroys nodes, changes
+    /// the scene and lays out.
+    void frame();
+    /// Game time passes only in frames, and at most a third of a second in one.
+    Seconds time() const { return time_; }
+    /// The seconds of game time that this frame covers.
+    float deltaTime() const { return deltaTime_; }
+    std::int64_t frameCount() const { return frameCount_; }
+
+    void requestRedraw() { needsRedraw_ = true; }
+    bool needsRedraw() const { return needsRedraw_; }
+    void markDrawn() { needsRedraw_ = false; }
+
+    // The window
+
+    const Viewport& viewport() const { return viewport_; }
+    /// The size of the window in pixels.
+    void resize(Vec2 windowSize);
+    Pointer& pointer() const { return *pointer_; }
+    Keyboard& keyboard() const { return *keyboard_; }
+    /// Pausing is minimising. No frames are run meanwhile.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+    void setFocused(bool focused);
+    bool focused() const { return focused_; }
+
+    /// Asks whoever runs the frames to stop and call `shutDown`.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    /// Tells everyone that the application quits, then destroys every node, routine and tween.
+    void shutDown();
+
+    /// For objects that are not components.
+    Signal<> onFrame;
+    Signal<bool> onPause;
+    Signal<bool> onFocus;
+    Signal<> onQuit;
+    Signal<> onSceneLoaded;
+
+private:
+    friend class Component;
+    friend class Node;
+
+    struct Scene {
+        int number = -1;
+        std::string name;
+        SceneBuilder build;
+    };
+
+    void startComponents();
+    void updateComponents(bool Component::*wanted, void (Component::*call)());
+    void destroyDoomed();
+    void changeScene();
+    void broadcast(const std::function<void(Component&)>& call);
+
+    Viewport viewport_;
+    Color background_ = Color::Black;
+    std::vector<Scene> scenes_;
+    Scene scene_;
+    std::optional<Scene> nextScene_;
+
+    std::unique_ptr<Routines> routines_;
+    std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<Pointer> pointer_;
+    std::unique_ptr<Keyboard> keyboard_;
+    std::unique_ptr<Node> root_;
+    Node* canvas_ = nullptr;
+    Node* persistent_ = nullptr;
+    std::vector<Weak<Component>> starting_;
+    std::vector<Weak<Component>> updating_;
+    std::vector<Weak<Node>> doomed_;
+
+    Seconds lastFrame_;
+    Seconds time_{};
+    float deltaTime_ = 0;
+    std::int64_t frameCount_ = 0;
+    bool needsRedraw_ = true;
+    bool paused_ = false;
+    bool focused_ = true;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+};
+
+inline Engine& engine() {
+    return Engine::instance();
+}
+
+}  // namespace pellow
