@@ -62,7 +62,8 @@ int Board::getInvalidatedLinesCount() const {
 }
 
 int Board::getGridFillPercentage() const {
-    return tiles_.empty() ? 0 : static_cast<int>(std::ranges::count_if(tiles_, &Tile::isUsed)) * 100 / level_.tileCount();
+    return tiles_.empty() ? 0
+                          : static_cast<int>(std::ranges::count_if(tiles_, &Tile::isUsed)) * 100 / level_.tileCount();
 }
 
 int Board::getIncompleteLineCount() const {
