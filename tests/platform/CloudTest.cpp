@@ -62,7 +62,9 @@ TEST_F(CloudTest, QueriesFilterOrderAndBreakTiesById) {
 
     EXPECT_THAT(idsOf(board), ElementsAre("c", "b", "d"));
     EXPECT_THAT(idsOf(Query(board).limit(2)), ElementsAre("c", "b"));
-    EXPECT_THAT(idsOf(Query(board).where("since", Compare::GreaterOrEqual, "2026-01-05").where("since", Compare::Less, "2026-02-01")),
+    EXPECT_THAT(idsOf(Query(board)
+                          .where("since", Compare::GreaterOrEqual, "2026-01-05")
+                          .where("since", Compare::Less, "2026-02-01")),
                 ElementsAre("c", "d"));
     const Query ahead = Query{"players"}.where("levels", Compare::Greater, 7);
     EXPECT_EQ(await<Result<int>>([&](auto& done) { documents().count(ahead, done); }).value, 2);
@@ -113,7 +115,9 @@ TEST_F(CloudTest, AnswersTakeTheLatencyAndSpareAnOwnerThatHasGone) {
 }
 
 TEST_F(CloudTest, PublishedContentFollowsTheDateUntilItIsOverridden) {
-    local->localDocuments().publish("players", [](const std::string&, DateTime now) { return Json{{"day", now.day()}}; });
+    local->localDocuments().publish("players", [](const std::string&, DateTime now) {
+        return Json{{"day", now.day()}};
+    });
     local->localRemoteConfig().publish("calendar", [](const std::string&, DateTime now) { return now.format("d"); });
     remoteConfig().setDefaults({{"calendar", "{}"}, {"other", "{}"}});
     EXPECT_EQ(remoteConfig().value("calendar"), "{}");

@@ -57,7 +57,8 @@ TEST_F(SignInTest, ALinkShareIsDoneCancelledOrFailed) {
         return await<LinkShareResult>([&](auto& done) {
                    facebook().shareLink({"https://example.org"}, done);
                    std::exchange(player.reply, nullptr)(reply);
-               }).completion;
+               })
+            .completion;
     };
     EXPECT_EQ(share(true), Completion::Done);
     EXPECT_EQ(share(false), Completion::Cancelled);

@@ -40,7 +40,8 @@ TEST_F(PlatformTest, WrongSettingsAreNamedWithoutShowingTheirValue) {
 }
 
 TEST_F(PlatformTest, ASecondGameIsKeptOutOfTheDataFolder) {
-    EXPECT_THAT([&] { LocalPlatform second(options); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_THAT([&] { LocalPlatform second(options); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     EXPECT_NO_THROW(restart());
 }
 
@@ -88,12 +89,12 @@ TEST(Zip, RefusesWhatLeavesTheFolderOrTheLimitsAndTakesBackItsFiles) {
     const test::TempDir folder;
     std::filesystem::create_directories(folder / "out");
     std::filesystem::create_directory_symlink(folder.path(), folder / "out/door");
-    const test::ZipEntry unsafe[] = {{"../escaped", "x"},   {"..\\escaped", "x"},
-                                     {folder / "escaped", "x"}, {"door/escaped", "x"},
-                                     {"link", "..", true},  {"big", std::string(2000, 'x')}};
+    const test::ZipEntry unsafe[] = {{"../escaped", "x"},   {"..\\escaped", "x"}, {folder / "escaped", "x"},
+                                     {"door/escaped", "x"}, {"link", "..", true}, {"big", std::string(2000, 'x')}};
     for (const auto& entry : unsafe) {
         test::writeZip(folder / "a.zip", {{"first", "x"}, entry});
-        EXPECT_THROW(extractZip(folder / "a.zip", folder / "out", {.maxBytes = 1000}), std::runtime_error) << entry.name;
+        EXPECT_THROW(extractZip(folder / "a.zip", folder / "out", {.maxBytes = 1000}), std::runtime_error)
+            << entry.name;
         EXPECT_FALSE(std::filesystem::exists(folder / "escaped"));
         EXPECT_FALSE(std::filesystem::exists(folder / "out/first"));
     }

@@ -73,8 +73,8 @@ void LoopbackServer::serve(int connection) {
 }
 
 std::string LoopbackServer::answer(const std::string& body, const std::string& status, const std::string& headers) {
-    return fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", status, body.size(), headers,
-                       body);
+    return fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", status, body.size(),
+                       headers, body);
 }
 
 std::string LoopbackServer::url(const std::string& path) const {
