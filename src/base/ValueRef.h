@@ -18,6 +18,12 @@ concept Record = requires(T record, Fields& fields) {
     record.fields(fields);
 };
 
+/// A std::vector, or a std::deque where the elements are bools: those of a std::vector<bool> have no address.
+template <class T>
+concept GrowingList = requires(T list) {
+    list.emplace_back();
+};
+
 /// A JSON object whose member names are data, in order.
 template <class T>
 using NamedValues = std::vector<std::pair<std::string, T>>;
@@ -25,7 +31,7 @@ using NamedValues = std::vector<std::pair<std::string, T>>;
 /// A reference to a field, with its type hidden so that the code that stores records is compiled only once.
 ///
 /// A field is a bool, an integer, an enum, a float, a double, a std::string or a record, or a std::optional,
-/// std::shared_ptr, std::vector or NamedValues of any of these.
+/// std::shared_ptr, GrowingList or NamedValues of any of these.
 class ValueRef {
 public:
     enum class Kind { Bool, Integer, Float, Double, Text, Nullable, List, Map, Record };
@@ -129,9 +135,8 @@ private:
             [](void* target) { return ValueRef(*(cast<Holder>(target) = std::make_shared<T>())); });
     }
 
-    template <class T>
-    static Type describe(std::vector<T>*) {
-        using List = std::vector<T>;
+    template <GrowingList List>
+    static Type describe(List*) {
         return {.kind = Kind::List,
                 .size = [](void* target) { return cast<List>(target).size(); },
                 .at = [](void* target, std::size_t index) { return ValueRef(cast<List>(target)[index]); },
