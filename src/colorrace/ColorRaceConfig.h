@@ -145,7 +145,8 @@ struct ColorRaceConfig {
     /// Holds over `independentOpponentClock`.
     bool uncappedOpponents = true;
     std::vector<UncappedRoleTuning> uncappedRoles = UncappedRoleTuning::Defaults();
-    std::vector<StaggerBand> staggerBands = {{500, {5, 20}}, {1000, {15, 60}}, {std::numeric_limits<int>::max(), {60, 180}}};
+    std::vector<StaggerBand> staggerBands = {
+        {500, {5, 20}}, {1000, {15, 60}}, {std::numeric_limits<int>::max(), {60, 180}}};
     int freeRunsPerEvent = 1;
     int entryCost = 500;
     bool firstRetryRewardedVideo = true;

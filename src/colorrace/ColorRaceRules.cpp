@@ -10,12 +10,14 @@
 namespace pellow {
 
 std::string_view nameOf(ColorRacePhase phase) {
-    static constexpr std::array Names = {"Locked", "Available", "Matchmaking", "Racing", "Claimable", "RunEnded", "EventComplete"};
+    static constexpr std::array Names = {"Locked",    "Available", "Matchmaking",  "Racing",
+                                         "Claimable", "RunEnded",  "EventComplete"};
     return Names.at(static_cast<std::size_t>(phase));
 }
 
 std::string_view nameOf(StepDecision decision) {
-    static constexpr std::array Names = {"Awarded", "NoActiveAttempt", "Replay", "AlreadyCredited", "SkipNotCounted", "TargetReached"};
+    static constexpr std::array Names = {"Awarded",         "NoActiveAttempt", "Replay",
+                                         "AlreadyCredited", "SkipNotCounted",  "TargetReached"};
     return Names.at(static_cast<std::size_t>(decision));
 }
 

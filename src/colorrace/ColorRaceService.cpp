@@ -168,7 +168,8 @@ void ColorRaceService::Log(const std::string& eventName, ColorRaceParameters par
 }
 
 bool ColorRaceService::EventWindowOpen() const {
-    return eventOffered() && ColorRaceRules::WindowOpen(Now().ticks(), state_.windowStartUtcTicks, state_.windowEndUtcTicks);
+    return eventOffered() &&
+           ColorRaceRules::WindowOpen(Now().ticks(), state_.windowStartUtcTicks, state_.windowEndUtcTicks);
 }
 
 bool ColorRaceService::WindowClosed() const {

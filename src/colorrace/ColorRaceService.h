@@ -22,8 +22,8 @@ struct ClaimResult {
     bool eventCompleted = false;
 };
 
-/// The event itself: it owns the state and answers every question that the screens ask. It runs no timer: the game hands
-/// it the window, calls `Refresh` often and reports levels. Every change that matters is saved at once.
+/// The event itself: it owns the state and answers every question that the screens ask. It runs no timer: the game
+/// hands it the window, calls `Refresh` often and reports levels. Every change that matters is saved at once.
 ///
 /// Reading the board or a rank advances the opponent clock, which is why those questions are not const.
 class ColorRaceService : public Owner {

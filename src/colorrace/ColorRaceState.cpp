@@ -19,8 +19,8 @@ void migrate(ColorRaceState& state) {
         state.attemptId = fmt::format("legacy_{}_{}_{}", state.joinedUtcTicks, state.cohortSeed, state.startLevelId);
     }
     const bool idle = state.phase == Phase::Locked || state.phase == Phase::Available;
-    const bool lostLastRun = state.runIndex >= 1 && state.joinedUtcTicks >= 1 && !state.opponents.empty() &&
-                             state.claimedStandings.empty();
+    const bool lostLastRun =
+        state.runIndex >= 1 && state.joinedUtcTicks >= 1 && !state.opponents.empty() && state.claimedStandings.empty();
     if (state.phase == Phase::RunEnded || (idle && lostLastRun)) {
         state.retryPending = true;
     }

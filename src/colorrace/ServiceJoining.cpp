@@ -104,7 +104,9 @@ bool ColorRaceService::GrantRetryVideoReward(const std::string& eventId, const s
 }
 
 int ColorRaceService::EntryCost() const {
-    return HasPendingPromotion() ? 0 : ColorRaceRules::EntryCostFor(RunIndex(), Config().freeRunsPerEvent, Config().entryCost);
+    return HasPendingPromotion()
+               ? 0
+               : ColorRaceRules::EntryCostFor(RunIndex(), Config().freeRunsPerEvent, Config().entryCost);
 }
 
 bool ColorRaceService::HasPendingPromotion() const {
@@ -114,7 +116,8 @@ bool ColorRaceService::HasPendingPromotion() const {
 }
 
 bool ColorRaceService::FirstRetryRVEligible() const {
-    return Config().firstRetryRewardedVideo && !state_.firstRetryUsed && RunIndex() <= 1 && RequiresRetry() && gateOpen();
+    return Config().firstRetryRewardedVideo && !state_.firstRetryUsed && RunIndex() <= 1 && RequiresRetry() &&
+           gateOpen();
 }
 
 bool ColorRaceService::HasRewardedRetry() const {
@@ -202,7 +205,8 @@ void ColorRaceService::freezePlayerPace() {
     const auto [pace, count] = ColorRacePaceEstimator::Estimate(ctx_->PaceHistory.get(), *ctx_->LevelData);
     state_.attemptPlayerPace = pace;
     state_.paceSampleCount = count;
-    const char* matching = count >= ColorRacePaceEstimator::MinimumSamples ? "personal matching" : "population fallback";
+    const char* matching =
+        count >= ColorRacePaceEstimator::MinimumSamples ? "personal matching" : "population fallback";
     ColorRaceLog::instance().Write(fmt::format("Match pace {:.3f}, usable history {}/12; {}", pace, count, matching));
 }
 

@@ -46,7 +46,8 @@ ColorRaceRecording recordingOf(const ColorRaceState& state, const ColorRaceConfi
 }  // namespace
 
 int ColorRaceService::TargetSteps() const {
-    const bool frozen = state_.attemptPacingVersion > PacingVersion::Unversioned && state_.attemptLeague == LeagueIndex();
+    const bool frozen =
+        state_.attemptPacingVersion > PacingVersion::Unversioned && state_.attemptLeague == LeagueIndex();
     return frozen ? state_.attemptTarget : Config().TargetStepsFor(LeagueIndex());
 }
 
@@ -98,7 +99,8 @@ StepDecision ColorRaceService::ReportLevelCompleted(int levelId, CompletionKind 
         return decision;
     }
     if (kind == CompletionKind::Skipped) {
-        Log(Event::SkipProgressUsed, {{Param::LevelNumber, levelId}, {Param::League, leagueId()}, {Param::Progress, PlayerSteps()}});
+        Log(Event::SkipProgressUsed,
+            {{Param::LevelNumber, levelId}, {Param::League, leagueId()}, {Param::Progress, PlayerSteps()}});
     }
     AwardStep(levelId, playMs, kind);
     return decision;
@@ -163,8 +165,9 @@ void ColorRaceService::SettleUncappedLoss() {
     state_.opponentsCompletedLoss = true;
     lastStep_.decision = StepDecision::NoActiveAttempt;
     ClearLevelProgress();
-    ColorRaceLog::instance().Write(fmt::format(
-        "[Opponents/loss] attempt={} thirdFinishMs={} evaluatedMs={} popup=pendingHome", state_.attemptId, *lostAt, clock));
+    ColorRaceLog::instance().Write(
+        fmt::format("[Opponents/loss] attempt={} thirdFinishMs={} evaluatedMs={} popup=pendingHome", state_.attemptId,
+                    *lostAt, clock));
     FinishAttempt();
 }
 
@@ -219,7 +222,8 @@ void ColorRaceService::logOutcome(int rank) {
 void ColorRaceService::CloseExpiredAttempt() {
     const int rank = settleRank();
     const bool targetMet = targetReached();
-    Log(Event::EventExpired, {{Param::ResultRank, rank}, {Param::Progress, PlayerSteps()}, {Param::Target, TargetSteps()}});
+    Log(Event::EventExpired,
+        {{Param::ResultRank, rank}, {Param::Progress, PlayerSteps()}, {Param::Target, TargetSteps()}});
     Save();
     Events.EventExpired.emit();
     Events.LeagueFinished.emit(rank, targetMet);

@@ -48,7 +48,8 @@ std::vector<RacerView> ColorRaceService::Standings() {
     // The opponents count as having joined a tick later, so the player wins a tie.
     const auto joined = [&](const RacerView& row) { return state_.joinedUtcTicks + (row.isPlayer ? 0 : 1); };
     std::ranges::stable_sort(rows, [&](const RacerView& a, const RacerView& b) {
-        return ColorRaceRules::CompareRacers(a.steps, a.cumulativePlayMs, joined(a), b.steps, b.cumulativePlayMs, joined(b)) < 0;
+        return ColorRaceRules::CompareRacers(a.steps, a.cumulativePlayMs, joined(a), b.steps, b.cumulativePlayMs,
+                                             joined(b)) < 0;
     });
     int rank = 0;
     for (auto& row : rows) {

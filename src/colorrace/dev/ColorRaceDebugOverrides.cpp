@@ -7,12 +7,16 @@
 namespace pellow {
 
 std::string_view nameOf(CohortMode mode) {
-    static constexpr std::array Names = {"Off", "AllFast", "AllMiddle", "AllSlow", "Mixed", "SimulatedOnly", "RecordedOnly"};
+    static constexpr std::array Names = {"Off",   "AllFast",       "AllMiddle",   "AllSlow",
+                                         "Mixed", "SimulatedOnly", "RecordedOnly"};
     return Names.at(static_cast<std::size_t>(mode));
 }
 
 ColorRaceDebugOverrides::SavedOverrides::SavedOverrides(ColorRaceDebugOverrides& overrides)
-    : overrides_(overrides), cohort_(overrides.Cohort), steps_(overrides.pinnedSteps_), times_(overrides.pinnedPlayMs_) {
+    : overrides_(overrides),
+      cohort_(overrides.Cohort),
+      steps_(overrides.pinnedSteps_),
+      times_(overrides.pinnedPlayMs_) {
     overrides.ClearAll();
 }
 

@@ -41,10 +41,10 @@ std::string describeOpponent(const OpponentRef& opponent, const ColorRaceProgres
         const std::string source = opponent.isRecording ? "recording " + opponent.sourceUserId : "simulated";
         return fmt::format("{} pace {:.2f} (provider cannot explain itself)", source, opponent.pace);
     }
-    std::string line = fmt::format("{:<12}{} {:<6} pace {:.2f}  steps {}/{} (natural {})  {}", view->displayName,
-                                   view->isRecording ? " recorded " : " simulated", view->BucketName(), view->pace,
-                                   view->displayedSteps, context.targetSteps, view->naturalSteps,
-                                   secondsText(view->cumulativePlayMs));
+    std::string line =
+        fmt::format("{:<12}{} {:<6} pace {:.2f}  steps {}/{} (natural {})  {}", view->displayName,
+                    view->isRecording ? " recorded " : " simulated", view->BucketName(), view->pace,
+                    view->displayedSteps, context.targetSteps, view->naturalSteps, secondsText(view->cumulativePlayMs));
     if (!view->heldBy.empty()) {
         line += "  held by " + view->heldBy;
     }
@@ -79,7 +79,8 @@ void ColorRaceDevControls::StartEventInHours(double hours, double days) {
     if (Ready()) {
         const DateTime start = DateTime::utcNow().addHours(hours);
         service().SetEventWindow({fmt::format("dev_future_{}", start.ticks()), start, start.addDays(days)});
-        logInfo("[ColorRace] Dev event scheduled in {}h. Phase {} (expected Locked, and no home entry).", hours, phaseName());
+        logInfo("[ColorRace] Dev event scheduled in {}h. Phase {} (expected Locked, and no home entry).", hours,
+                phaseName());
     }
 }
 
@@ -141,8 +142,10 @@ int ColorRaceDevControls::ForceRank(int rank) {
     if (obtained == rank) {
         logInfo("[ColorRace] Rank forced to #{}.", rank);
     } else {
-        logWarning("[ColorRace] Asked for rank #{}, got #{}. "
-                   "Set some progress first: with no play time the field cannot be placed ahead.", rank, obtained);
+        logWarning(
+            "[ColorRace] Asked for rank #{}, got #{}. "
+            "Set some progress first: with no play time the field cannot be placed ahead.",
+            rank, obtained);
     }
     return obtained;
 }
@@ -187,7 +190,8 @@ bool ColorRaceDevControls::ClearOpponentPack() {
     }
     const int category = service().currentCategory();
     packs->ClearCache(category);
-    logInfo("[ColorRace] Pack cache cleared for category {}. Rebuild the cohort to race with nothing cached.", category);
+    logInfo("[ColorRace] Pack cache cleared for category {}. Rebuild the cohort to race with nothing cached.",
+            category);
     return true;
 }
 
@@ -196,8 +200,10 @@ void ColorRaceDevControls::ReloadOpponentPack() {
         return;
     }
     if (const int category = service().DebugRefreshPack(); category >= 0) {
-        logInfo("[ColorRace] Refresh requested for category {}. "
-                "Fire and forget: whatever arrives is for the next race.", category);
+        logInfo(
+            "[ColorRace] Refresh requested for category {}. "
+            "Fire and forget: whatever arrives is for the next race.",
+            category);
     } else {
         logWarning("[ColorRace] No pack source: this build races simulated opponents only.");
     }
@@ -237,8 +243,9 @@ std::string ColorRaceDevControls::DescribeCohort() const {
     for (const auto& opponent : state.opponents) {
         text += "\n  " + describeOpponent(opponent, context);
     }
-    return text + fmt::format("\n  {:<42}steps {}/{}  {}  rank #{}", "YOU", service().PlayerSteps(), service().TargetSteps(),
-                              secondsText(service().PlayerCumulativePlayMs()), service().PlayerRank());
+    return text + fmt::format("\n  {:<42}steps {}/{}  {}  rank #{}", "YOU", service().PlayerSteps(),
+                              service().TargetSteps(), secondsText(service().PlayerCumulativePlayMs()),
+                              service().PlayerRank());
 }
 
 std::string ColorRaceDevControls::DumpState() const {
@@ -250,7 +257,8 @@ std::string ColorRaceDevControls::DumpState() const {
         fmt::format("[ColorRace] phase={} league={} run={} ", phaseName(), race.LeagueIndex(), race.RunIndex()) +
         fmt::format("steps={}/{} playMs={} ", race.PlayerSteps(), race.TargetSteps(), race.PlayerCumulativePlayMs()) +
         fmt::format("rank={} remaining={} entryCost={} ", race.PlayerRank(), remainingText(), race.EntryCost()) +
-        fmt::format("coins={} windowOpen={} entryVisible={} ", race.Coins(), boolText(race.EventWindowOpen()), boolText(race.EntryVisible())) +
+        fmt::format("coins={} windowOpen={} entryVisible={} ", race.Coins(), boolText(race.EventWindowOpen()),
+                    boolText(race.EntryVisible())) +
         "overrides=" + ColorRaceDebugOverrides::instance().Describe();
     logInfo("{}", text);
     return text;

@@ -43,18 +43,24 @@ std::string_view roleOf(const ColorRaceState& state, int bucket) {
 std::string describeAttempt(const Moment& race) {
     const auto& state = race.state;
     const std::string cap = state.uncapped() ? "none" : std::to_string(race.context.maxLeadSteps);
-    return fmt::format("[Opponents/selection] event={} run={} league={} ", state.eventId, state.runIndex, state.attemptLeague) +
-           fmt::format("attempt={}:{} version={} ", state.cohortSeed, state.joinedUtcTicks, static_cast<int>(state.attemptPacingVersion)) +
-           fmt::format("ghosts={} bots={} cap={} target={} ", state.recordedOpponentCount(), state.simulatedOpponentCount(), cap, race.context.targetSteps) +
-           fmt::format("baseline={:.4f} samples={} matching={} ", state.attemptPlayerPace, state.paceSampleCount, matchingOf(state)) +
+    return fmt::format("[Opponents/selection] event={} run={} league={} ", state.eventId, state.runIndex,
+                       state.attemptLeague) +
+           fmt::format("attempt={}:{} version={} ", state.cohortSeed, state.joinedUtcTicks,
+                       static_cast<int>(state.attemptPacingVersion)) +
+           fmt::format("ghosts={} bots={} cap={} target={} ", state.recordedOpponentCount(),
+                       state.simulatedOpponentCount(), cap, race.context.targetSteps) +
+           fmt::format("baseline={:.4f} samples={} matching={} ", state.attemptPlayerPace, state.paceSampleCount,
+                       matchingOf(state)) +
            fmt::format("clockMs={} pack={} UTC={}", race.context.playerPlayMs, state.packVersion, isoText(race.now));
 }
 
 std::string describeSlot(const Moment& race, int slot) {
     const auto& opponent = race.state.opponents[slot];
     const std::string name = race.config.identityAt(opponent.nameIndex).displayName;
-    const std::string id = opponent.isRecording ? opponent.sourceUserId : fmt::format("bot:{}:{}", race.state.cohortSeed, slot);
-    const std::string recording = opponent.sourceRecordingId.empty() ? "not available (legacy/no recording)" : opponent.sourceRecordingId;
+    const std::string id =
+        opponent.isRecording ? opponent.sourceUserId : fmt::format("bot:{}:{}", race.state.cohortSeed, slot);
+    const std::string recording =
+        opponent.sourceRecordingId.empty() ? "not available (legacy/no recording)" : opponent.sourceRecordingId;
     return fmt::format("\n  slot={} name={} kind={} ", slot, name, opponent.isRecording ? "ghost" : "bot") +
            fmt::format("id={} recording={} ", id, recording) +
            fmt::format("role={} pace={:.4f} ", roleOf(race.state, opponent.paceBucket), opponent.pace) +
@@ -108,7 +114,8 @@ std::string nextStepStatus(const Moment& race, const RacerTimeline& timeline, co
         const int cap = ColorRaceRules::ApplyLeadCap(context.targetSteps, context.playerSteps, context.maxLeadSteps);
         return fmt::format("HELD cap={}; waitsPlayerStep={}; ETA=unknown", cap, visible - context.maxLeadSteps + 1);
     }
-    const auto due = DateTime::fromTicks(std::min(race.state.joinedUtcTicks + release * TicksPerMillisecond, DateTime::MaxTicks));
+    const auto due =
+        DateTime::fromTicks(std::min(race.state.joinedUtcTicks + release * TicksPerMillisecond, DateTime::MaxTicks));
     return fmt::format("nextDurationSec={:.3f} dueUTC={} dueRaceMs={} remainingMs={}", timeline.stepSeconds[visible],
                        isoText(due), release, msBetween(context.playerPlayMs, release));
 }
@@ -119,13 +126,15 @@ void logSlot(const Moment& race, int slot, const RacerTimeline& timeline, int pr
     const auto& context = race.context;
     const std::int64_t clock = context.playerPlayMs;
     const auto schedule = OpponentSimulator::IndependentSchedule(timeline, context);
-    log.Write(fmt::format("[Opponents/progress] attempt={} slot={} {}->{}/{} ", race.state.cohortSeed, slot, previous, visible, context.targetSteps) +
+    log.Write(fmt::format("[Opponents/progress] attempt={} slot={} {}->{}/{} ", race.state.cohortSeed, slot, previous,
+                          visible, context.targetSteps) +
               fmt::format("clockMs={} playerSteps={} naturalSteps={} reason={} {} UTC={}", clock, context.playerSteps,
                           OpponentSimulator::NaturalSteps(timeline, clock, context.targetSteps), reason,
                           nextStepStatus(race, timeline, schedule, visible), isoText(race.now)));
     for (int i = previous; i < visible; ++i) {
-        log.Write(fmt::format("[Opponents/step] slot={} step={} scheduledRaceMs={} evaluatedRaceMs={} evaluationLagMs={}",
-                              slot, i + 1, schedule[i], clock, msBetween(schedule[i], clock)));
+        log.Write(
+            fmt::format("[Opponents/step] slot={} step={} scheduledRaceMs={} evaluatedRaceMs={} evaluationLagMs={}",
+                        slot, i + 1, schedule[i], clock, msBetween(schedule[i], clock)));
     }
 }
 

@@ -88,7 +88,8 @@ FloatRange SimulatedOpponentProvider::paceBand(const CohortRequest& request, int
         return config_->PaceRangeForBucket(role);
     }
     const FloatRange band = config_->PersonalRange(role);
-    const float pace = std::clamp(request.playerPace, ColorRacePaceEstimator::FastestPace, ColorRacePaceEstimator::SlowestPace);
+    const float pace =
+        std::clamp(request.playerPace, ColorRacePaceEstimator::FastestPace, ColorRacePaceEstimator::SlowestPace);
     return {band.x * pace, band.y * pace};
 }
 
@@ -200,7 +201,8 @@ std::optional<OpponentDebugView> SimulatedOpponentProvider::TryDescribe(const Op
 
 RacerView SimulatedOpponentProvider::rowOf(const OpponentRef& opponent, const RacerTimeline& timeline,
                                            const ColorRaceProgressContext& context) const {
-    const int steps = OpponentSimulator::VisibleSteps(timeline, context, config_->StaggerRangeFor(context.playerCampaignLevel));
+    const int steps =
+        OpponentSimulator::VisibleSteps(timeline, context, config_->StaggerRangeFor(context.playerCampaignLevel));
     const auto identity = config_->identityAt(opponent.nameIndex);
     return {.displayName = identity.displayName,
             .avatarId = identity.avatarId,

@@ -54,8 +54,10 @@ void Build(OpponentRef& opponent, const UncappedRoleTuning& tuning, int league) 
     }
     const int seed = opponent.staggerSeed;
     const int low = 2 * std::clamp(league, 0, 2);
-    const float extraMinutes = Range(seed, Salt::ExtraMinutes, tuning.extraMinutes.at(low), tuning.extraMinutes.at(low + 1));
-    const float firstSeconds = Range(seed, Salt::FirstDelay, tuning.firstDelaySeconds.at(0), tuning.firstDelaySeconds.at(1));
+    const float extraMinutes =
+        Range(seed, Salt::ExtraMinutes, tuning.extraMinutes.at(low), tuning.extraMinutes.at(low + 1));
+    const float firstSeconds =
+        Range(seed, Salt::FirstDelay, tuning.firstDelaySeconds.at(0), tuning.firstDelaySeconds.at(1));
     const std::int64_t firstMs = wholeMs(firstSeconds * 1000.0);
     opponent.extraDelayBudgetMs = std::max(wholeMs(extraMinutes * 60000.0), firstMs + stepCount);
 
