@@ -1,0 +1,123 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "StoreFixture.h"
+#include "model/records/Challenges.h"
+#include "model/records/Social.h"
+
+namespace pellow::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using DatabaseFile = StoreTest;
+
+TEST_F(DatabaseFile, IsSeededOnceAndKeepsResults) {
+    start();
+    EXPECT_TRUE(exists(data / "2.5.7.sqlite"));
+    EXPECT_THAT(sql().texts("PRAGMA journal_mode"), ElementsAre("wal"));
+    solve(1, 42);
+    db->deleteNewDB();
+
+    start();
+    EXPECT_EQ(db->GetLevelByNo(1)->time, 42);
+    EXPECT_TRUE(exists(data / "2.5.7.sqlite"));
+}
+
+TEST_F(DatabaseFile, UnreadablePackageLeavesNoFileBehind) {
+    const auto open = [this] { db.emplace(data.path(), package.path()); };
+    EXPECT_THAT(open, ThrowsMessage<DatabaseError>(HasSubstr("install the game again")));
+    replaceFile(packagedFile(), "");
+    EXPECT_THROW(open(), DatabaseError);
+    EXPECT_FALSE(exists(playerFile()));
+}
+
+TEST_F(DatabaseFile, DamagedFileIsReportedAndLeftAlone) {
+    writeDatabase(playerFile(), 120, "level");
+    const std::string sound = *readFile(playerFile());
+    std::string scrambled = sound;
+    std::fill(scrambled.end() - 8192, scrambled.end(), '\x7f');
+
+    for (const std::string& bytes : {std::string(500, 'x'), sound.substr(0, sound.size() / 2), scrambled}) {
+        replaceFile(playerFile(), bytes);
+        EXPECT_THAT([this] { start(); }, ThrowsMessage<DatabaseError>(HasSubstr("damaged or in use")));
+        EXPECT_TRUE(readFile(playerFile()) == bytes);
+    }
+}
+
+TEST_F(DatabaseFile, LockedFileIsReportedAndOpensOnceFree) {
+    start();
+    solve(1, 42);
+    Connection other(playerFile(), Connection::Access::ReadWrite);
+    other.transaction([this] { EXPECT_THAT([this] { start(); }, ThrowsMessage<DatabaseError>(HasSubstr("locked"))); });
+
+    start();
+    EXPECT_EQ(db->GetLevelByNo(1)->time, 42);
+}
+
+TEST_F(DatabaseFile, KilledProcessKeepsWhatItCommitted) {
+    if (fork() == 0) {
+        start();
+        solve(1, 42);
+        sql().transaction([this] {
+            solve(2, 43);
+            raise(SIGKILL);
+        });
+    }
+    wait(nullptr);
+
+    start();
+    EXPECT_EQ(db->GetLevelByNo(1)->time, 42);
+    EXPECT_EQ(db->GetLevelByNo(2)->time, 0);
+}
+
+TEST_F(DatabaseFile, RawSqlLogsItsErrors) {
+    start();
+    db->ExecuteSql("DELETE FROM GameLevel WHERE levelNo > 2");
+    EXPECT_THAT(db->RunSql("SELECT levelDetail FROM GameLevel"), ElementsAre("level 1", "level 2"));
+    EXPECT_TRUE(db->RunBoolSql("SELECT 0"));
+    EXPECT_FALSE(db->RunBoolSql("SELECT \"noSuchColumn\" FROM GameLevel"));
+    EXPECT_THAT(logged, HasSubstr("Execute sql error = no such column"));
+}
+
+using RecordMapping = StoreTest;
+
+TEST_F(RecordMapping, KeepsNullEmptyAndWideValuesApart) {
+    startWithProfile();
+    auto profile = db->GetUserProfile();
+    profile->userImgUrl = "";
+    profile->firstName = "O'Brien\"; --";
+    sql().update(*profile);
+    EXPECT_EQ(toJsonText(*db->GetUserProfile()), toJsonText(*profile));
+
+    db->SaveFeaturesConfig({.type = 7, .ts = 63'900'000'000'123});
+    EXPECT_EQ(db->GetFeaturesConfig(7)->ts, 63'900'000'000'123);
+    EXPECT_EQ(sql().first<GameLevel>("SELECT 5 AS LEVELNO, NULL AS time, 1 AS unknown")->levelNo, 5);
+}
+
+TEST_F(RecordMapping, CompositeKeysTellRowsApart) {
+    start();
+    db->SaveLevelBestScorer({.levelId = 1, .levelNo = 1, .type = LevelBestScorerTypes::GLOBAL, .userId = "old"});
+    db->SaveLevelBestScorer({.levelId = 1, .levelNo = 1, .type = LevelBestScorerTypes::GLOBAL, .userId = "00123"});
+    db->SaveLevelBestScorer({.levelId = 1, .levelNo = 1, .type = LevelBestScorerTypes::FRIENDS, .userId = "friend"});
+    EXPECT_EQ(db->GetLevelBestScorer(1).size(), 2u);
+    EXPECT_EQ(db->GetNextNthLevelBestScorer(1).userId, "00123");
+
+    sql().insert(std::vector<DailyChallengeLevel>{{.challengeId = "a", .id = 1}, {.challengeId = "b", .id = 1}});
+    sql().update(DailyChallengeLevel{.challengeId = "b", .id = 1, .time = 9});
+    EXPECT_THAT(sql().texts("SELECT time FROM DailyChallengeLevel ORDER BY challengeId"), ElementsAre("0", "9"));
+}
+
+TEST_F(RecordMapping, FailedListIsTakenBackWithoutItsOuterTransaction) {
+    start();
+    sql().transaction([this] {
+        sql().insert(TestUser{"kept"});
+        EXPECT_THROW(db->SaveTestUsers({{"new"}, {"kept"}}), DatabaseError);
+    });
+    EXPECT_THAT(sql().texts("SELECT userId FROM TestUser"), ElementsAre("kept"));
+}
+
+}  // namespace
+}  // namespace pellow::test
