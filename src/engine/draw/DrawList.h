@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "engine/draw/Bitmap.h"
+
+namespace pellow {
+
+/// Pixels that triangles are painted with. A renderer keeps its own copy for as long as this one lives.
+struct Texture {
+    Bitmap bitmap;
+    /// The areas written since it was made, in order, so that a renderer can catch up.
+    std::vector<Rect> updates;
+    /// Whether its first pixels are white, which lets plain shapes share a batch with it.
+    bool hasWhiteCorner = false;
+};
+
+struct Vertex {
+    /// In pixels from the top left.
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+/// Triangles that are drawn in one call. Their indices count from `firstVertex`.
+struct Batch {
+    std::shared_ptr<const Texture> texture;
+    Rect clip;
+    int firstVertex = 0;
+    int firstIndex = 0;
+};
+
+/// One frame or picture as triangles, in the order they are drawn. It is all that a renderer needs to know.
+struct DrawList {
+    int width = 0;
+    int height = 0;
+    Color background = Color::Clear;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+
+    /// Empties the list but keeps its memory.
+    void reset(int newWidth, int newHeight, Color newBackground) {
+        width = newWidth;
+        height = newHeight;
+        background = newBackground;
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+};
+
+}  // namespace pellow

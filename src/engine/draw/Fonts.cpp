@@ -1,0 +1,239 @@
+#include "engine/draw/Fonts.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftstroke.h>
+#include <hb.h>
+
+#include <stdexcept>
+
+#include "base/Files.h"
+#include "base/Strings.h"
+#include "engine/draw/Handle.h"
+
+namespace pellow {
+namespace {
+
+constexpr const char* FontFiles[] = {"Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf", "NotoColorEmoji.ttf",
+                                     "MaterialIcons-Regular.ttf"};
+constexpr char32_t EmojiSelector = 0xFE0F;
+constexpr char32_t Joiner = 0x200D;
+constexpr char32_t FirstEmojiPlane = 0x1F000;
+constexpr std::size_t MaxRememberedIcons = 1024;
+
+/// FreeType counts in 64ths of a pixel.
+FT_Pos toFixed(float pixels) {
+    return std::lround(pixels * 64);
+}
+
+/// Whether a character only modifies the one before it, and so must stay in the same font.
+bool continuesCluster(char32_t character) {
+    const bool selector = character >= 0xFE00 && character <= EmojiSelector;
+    const bool tag = character >= 0xE0020 && character <= 0xE007F;
+    const bool keycap = character == 0x20E3;
+    return character == Joiner || selector || tag || keycap;
+}
+
+Bitmap toBitmap(const FT_Bitmap& source) {
+    Bitmap bitmap(static_cast<int>(source.width), static_cast<int>(source.rows));
+    const bool coloured = source.pixel_mode == FT_PIXEL_MODE_BGRA;
+    Color* target = bitmap.pixels.data();
+    for (int y = 0; y < bitmap.height; ++y) {
+        const unsigned char* row = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
+        for (int x = 0; x < bitmap.width; ++x) {
+            *target++ = coloured ? Color{row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]}
+                                 : Color{255, 255, 255, row[x]};
+        }
+    }
+    if (coloured) {
+        bitmap.unpremultiply();
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+/// One font file: HarfBuzz measures it and FreeType rasterises it.
+class Fonts::Font {
+public:
+    Font(FT_Library library, Face face)
+        : library_(library), face_(face), file_(packageDir() / "fonts" / FontFiles[static_cast<int>(face)]) {
+        const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file_or_fail(file_.c_str()));
+        if (!blob) {
+            throw std::runtime_error("Cannot open the font " + file_.string());
+        }
+        const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+        unitsPerEm_ = static_cast<float>(hb_face_get_upem(tables.get()));
+        shaper_.reset(hb_font_create(tables.get()));
+    }
+
+    bool has(char32_t character) const {
+        hb_codepoint_t index = 0;
+        return hb_font_get_nominal_glyph(shaper_.get(), character, &index) != 0;
+    }
+
+    /// Adds the glyphs of the characters from `begin` up to `end`.
+    void shape(std::u32string_view text, std::size_t begin, std::size_t end, std::vector<ShapedGlyph>& glyphs) const {
+        const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+        hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+        for (std::size_t i = begin; i < end; ++i) {
+            hb_buffer_add(buffer.get(), text[i] < U' ' ? U' ' : text[i], static_cast<unsigned>(i));
+        }
+        hb_buffer_guess_segment_properties(buffer.get());
+        // Letters stay apart, so that a caret can stand between any two.
+        const hb_feature_t ligatures{HB_TAG('l', 'i', 'g', 'a'), face_ != Face::Text, 0, HB_FEATURE_GLOBAL_END};
+        hb_shape(shaper_.get(), buffer.get(), &ligatures, 1);
+
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+        const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+        for (unsigned i = 0; i < count; ++i) {
+            glyphs.push_back({{face_, static_cast<std::uint16_t>(infos[i].codepoint)},
+                              static_cast<float>(places[i].x_advance) / unitsPerEm_,
+                              Vec2{places[i].x_offset, places[i].y_offset} / unitsPerEm_,
+                              infos[i].cluster});
+        }
+    }
+
+    GlyphImage rasterise(const GlyphKey& key) {
+        if (!outlines_) {
+            FT_Face opened = nullptr;
+            if (FT_New_Face(library_, file_.c_str(), 0, &opened) != 0) {
+                throw std::runtime_error("Cannot read the font " + file_.string());
+            }
+            outlines_.reset(opened);
+        }
+        return face_ == Face::Emoji ? scaleBitmap(key) : fillOutline(key);
+    }
+
+private:
+    /// Emoji come as bitmaps of one size.
+    GlyphImage scaleBitmap(const GlyphKey& key) {
+        FT_Face face = outlines_.get();
+        if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, key.glyph.index, FT_LOAD_COLOR) != 0) {
+            return {};
+        }
+        const float scale = key.size / face->size->metrics.y_ppem;
+        const auto scaled = [&](int length) { return static_cast<int>(std::lround(length * scale)); };
+        const Bitmap full = toBitmap(face->glyph->bitmap);
+        return {full.resized(scaled(full.width), scaled(full.height)),
+                {scaled(face->glyph->bitmap_left), scaled(face->glyph->bitmap_top) - scaled(full.height)}};
+    }
+
+    GlyphImage fillOutline(const GlyphKey& key) {
+        FT_Face face = outlines_.get();
+        FT_Glyph glyph = nullptr;
+        if (FT_Set_Char_Size(face, 0, toFixed(key.size), 72, 72) != 0 ||
+            FT_Load_Glyph(face, key.glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+            FT_Get_Glyph(face->glyph, &glyph) != 0) {
+            return {};
+        }
+        if (FT_Stroker stroker = nullptr; key.spread > 0 && FT_Stroker_New(library_, &stroker) == 0) {
+            FT_Stroker_Set(stroker, toFixed(key.spread), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+            FT_Stroker_Done(stroker);
+        }
+        FT_Vector shift{toFixed(key.shift), 0};
+        const bool filled = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, true) == 0;
+        const Handle<FT_GlyphRec, FT_Done_Glyph> owned(glyph);
+        if (!filled) {
+            return {};
+        }
+        const auto& image = *reinterpret_cast<FT_BitmapGlyph>(glyph);
+        return {toBitmap(image.bitmap), {image.left, image.top - static_cast<int>(image.bitmap.rows)}};
+    }
+
+    FT_Library library_;
+    Face face_;
+    Path file_;
+    float unitsPerEm_ = 1;
+    Handle<hb_font_t, hb_font_destroy> shaper_;
+    Handle<FT_FaceRec, FT_Done_Face> outlines_;
+};
+
+void Fonts::LibraryCloser::operator()(FT_LibraryRec_* library) const {
+    FT_Done_FreeType(library);
+}
+
+Fonts::Fonts() = default;
+Fonts::~Fonts() = default;
+
+Fonts::Font& Fonts::font(Face face) {
+    if (!library_) {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) {
+            throw std::runtime_error("Cannot start FreeType");
+        }
+        library_.reset(library);
+    }
+    auto& slot = fonts_[static_cast<int>(face)];
+    if (!slot) {
+        slot = std::make_unique<Font>(library_.get(), face);
+    }
+    return *slot;
+}
+
+std::optional<Face> Fonts::faceFor(char32_t character, char32_t next) {
+    if ((character >= FirstEmojiPlane || next == EmojiSelector) && font(Face::Emoji).has(character)) {
+        return Face::Emoji;
+    }
+    for (const Face face : {Face::Text, Face::Fallback, Face::Emoji}) {
+        if (character < U' ' || font(face).has(character)) {
+            return face;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<ShapedGlyph> Fonts::shape(std::u32string_view text) {
+    std::u32string shown(text);
+    std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(text.size());
+    std::size_t runStart = 0;
+    Face runFace = Face::Text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (continuesCluster(text[i]) || (i > 0 && text[i - 1] == Joiner && runFace == Face::Emoji)) {
+            continue;
+        }
+        const auto face = faceFor(text[i], i + 1 < text.size() ? text[i + 1] : 0);
+        if (!face) {
+            shown[i] = U'?';
+        }
+        if (face.value_or(Face::Text) != runFace) {
+            font(runFace).shape(shown, runStart, i, glyphs);
+            runStart = i;
+            runFace = face.value_or(Face::Text);
+        }
+    }
+    font(runFace).shape(shown, runStart, shown.size(), glyphs);
+    std::erase_if(glyphs, [](const ShapedGlyph& shaped) { return shaped.glyph.index == 0; });
+    for (ShapedGlyph& shaped : glyphs) {
+        shaped.missing = shown[shaped.source] != text[shaped.source];
+    }
+    return glyphs;
+}
+
+std::optional<ShapedGlyph> Fonts::icon(const std::string& name) {
+    if (const auto known = icons_.find(name); known != icons_.end()) {
+        return known->second;
+    }
+    // The icon font joins the letters of a name into its icon.
+    const std::u32string letters = decodeUtf8(name);
+    std::vector<ShapedGlyph> glyphs;
+    font(Face::Icons).shape(letters, 0, letters.size(), glyphs);
+    if (letters.size() < 2 || glyphs.size() != 1 || glyphs.front().glyph.index == 0) {
+        glyphs = shape(letters);
+        std::erase_if(glyphs, [](const ShapedGlyph& shaped) { return shaped.advance == 0; });
+    }
+    if (icons_.size() >= MaxRememberedIcons) {
+        icons_.clear();
+    }
+    const bool found = glyphs.size() == 1 && !glyphs.front().missing;
+    return icons_[name] = found ? std::optional(glyphs.front()) : std::nullopt;
+}
+
+GlyphImage Fonts::rasterise(const GlyphKey& key) {
+    return font(key.glyph.face).rasterise(key);
+}
+
+}  // namespace pellow

@@ -1,0 +1,86 @@
+#include "engine/draw/GlyphAtlas.h"
+
+#include <bit>
+
+namespace pellow {
+namespace {
+
+constexpr Color ClearWhite{255, 255, 255, 0};
+/// The side of the white square in a page's corner.
+constexpr int WhiteCorner = 4;
+/// The clear border around each glyph, which keeps its neighbours out of the filter.
+constexpr int Padding = 1;
+/// Glyphs that leave no mark fill no page, so their number needs a limit of its own.
+constexpr std::size_t MaxGlyphs = 30'000;
+
+}  // namespace
+
+std::size_t GlyphAtlas::KeyHash::operator()(const GlyphKey& key) const {
+    std::size_t hash = key.glyph.index * 4U + static_cast<unsigned>(key.glyph.face);
+    for (const float part : {key.size, key.spread, key.shift}) {
+        hash = hash * 1'000'003 + std::bit_cast<std::uint32_t>(part);
+    }
+    return hash;
+}
+
+const AtlasGlyph& GlyphAtlas::find(const GlyphKey& key) {
+    const auto known = glyphs_.find(key);
+    return known != glyphs_.end() ? known->second : glyphs_.emplace(key, add(key)).first->second;
+}
+
+void GlyphAtlas::trim() {
+    if (pages_.size() > MaxPages || glyphs_.size() > MaxGlyphs) {
+        glyphs_.clear();
+        pages_.clear();
+        shelves_.clear();
+    }
+}
+
+AtlasGlyph GlyphAtlas::add(const GlyphKey& key) {
+    const GlyphImage image = fonts_.rasterise(key);
+    Bitmap padded(image.bitmap.width + 2 * Padding, image.bitmap.height + 2 * Padding, ClearWhite);
+    if (image.bitmap.empty() || padded.width > PageSize || padded.height > PageSize - WhiteCorner) {
+        return {};
+    }
+    padded.paste(image.bitmap, Padding, Padding);
+    if (key.glyph.face == Face::Emoji) {
+        padded.bleedEdges();
+    }
+
+    Shelf& shelf = shelfFor(padded.width, padded.height);
+    const Vec2 size{padded.width, padded.height};
+    const Vec2 place{shelf.x, shelf.y};
+    Texture& page = *pages_.back();
+    page.bitmap.paste(padded, shelf.x, shelf.y);
+    page.updates.push_back(Rect::between(place, place + size));
+    shelf.x += padded.width;
+
+    const Vec2 corner = image.corner - Vec2{Padding, Padding};
+    return {pages_.back(), Rect::between(place / PageSize, (place + size) / PageSize),
+            Rect::between(corner, corner + size)};
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
+    for (Shelf& shelf : shelves_) {
+        if (shelf.x + width <= PageSize && height <= shelf.height && 3 * height >= 2 * shelf.height) {
+            return shelf;
+        }
+    }
+    const auto bottom = [&] { return shelves_.back().y + shelves_.back().height; };
+    if (shelves_.empty() || bottom() + height > PageSize) {
+        addPage();
+    }
+    // A little room to spare lets slightly taller glyphs share the row.
+    return shelves_.emplace_back(Shelf{0, bottom(), std::min(height + height / 8, PageSize - bottom())});
+}
+
+void GlyphAtlas::addPage() {
+    auto page = std::make_shared<Texture>();
+    page->bitmap = Bitmap(PageSize, PageSize, ClearWhite);
+    page->bitmap.paste(Bitmap(WhiteCorner, WhiteCorner, Color::White), 0, 0);
+    page->hasWhiteCorner = true;
+    pages_.push_back(std::move(page));
+    shelves_ = {{WhiteCorner, 0, WhiteCorner}};
+}
+
+}  // namespace pellow

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Fonts.h"
+
+namespace pellow {
+
+/// Where a rasterised glyph lies. One that leaves no mark has no page.
+struct AtlasGlyph {
+    std::shared_ptr<const Texture> page;
+    Rect uv;
+    /// In pixels from the pen, with y up.
+    Rect box;
+};
+
+/// Packs rasterised glyphs into a few large textures, in rows.
+class GlyphAtlas {
+public:
+    static constexpr int PageSize = 1024;
+    static constexpr std::size_t MaxPages = 4;
+
+    explicit GlyphAtlas(Fonts& fonts) : fonts_(fonts) {}
+
+    const AtlasGlyph& find(const GlyphKey& key);
+    /// Starts afresh once it has outgrown its pages. Call it between frames.
+    void trim();
+    std::size_t pageCount() const { return pages_.size(); }
+
+private:
+    struct Shelf {
+        int x = 0;
+        int y = 0;
+        int height = 0;
+    };
+    struct KeyHash {
+        std::size_t operator()(const GlyphKey& key) const;
+    };
+
+    AtlasGlyph add(const GlyphKey& key);
+    Shelf& shelfFor(int width, int height);
+    void addPage();
+
+    Fonts& fonts_;
+    std::unordered_map<GlyphKey, AtlasGlyph, KeyHash> glyphs_;
+    std::vector<std::shared_ptr<Texture>> pages_;
+    /// The rows of the last page.
+    std::vector<Shelf> shelves_;
+};
+
+}  // namespace pellow

@@ -1,0 +1,129 @@
+#include "engine/draw/Graphics.h"
+
+#include "engine/draw/Canvas.h"
+#include "engine/draw/RasterCache.h"
+#include "engine/scene/Engine.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/Window.h"
+
+namespace pellow {
+namespace {
+
+/// What shows beside the canvas in a wide window.
+constexpr Color BarColor = Color::hex(0x07081A);
+
+/// Maps a space with y up into pixels, with its origin at `origin`.
+Transform flipped(Vec2 origin, float pixelsPerUnit) {
+    return {{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, origin};
+}
+
+int wholePixels(float length) {
+    return static_cast<int>(std::lround(length));
+}
+
+void paintNode(const Node& node, Canvas& canvas);
+
+/// Paints in the node's own space. Anything may reach outside its node, so only clipping rules a whole tree out; the
+/// canvas drops each shape that is out of sight.
+void paintContents(const Node& node, Canvas& canvas) {
+    if (node.clipping()) {
+        if (!canvas.shows(node.rect())) {
+            return;
+        }
+        canvas.clip(node.rect());
+    }
+    for (const auto& component : node.components()) {
+        if (component->enabled()) {
+            const auto saved = canvas.save();
+            guarded("drawing", [&] { component->draw(canvas); });
+        }
+    }
+    for (const auto& child : node.children()) {
+        paintNode(*child, canvas);
+    }
+}
+
+void paintNode(const Node& node, Canvas& canvas) {
+    if (!node.active() || node.alpha() <= 0 || node.scale().x == 0 || node.scale().y == 0) {
+        return;
+    }
+    const auto saved = canvas.save();
+    canvas.transform(node.localTransform());
+    canvas.fade(node.alpha());
+    paintContents(node, canvas);
+}
+
+}  // namespace
+
+Graphics::Graphics()
+    : fonts_(std::make_unique<Fonts>()),
+      cache_(std::make_unique<RasterCache>(*fonts_)),
+      frame_(std::make_unique<DrawList>()) {}
+
+Graphics::~Graphics() = default;
+
+Picture Graphics::screenshot() {
+    engine().root().layoutNow();
+    DrawList list;
+    paintWindow(list, true);
+    return render(list);
+}
+
+Picture Graphics::capture(Node& node, float pixelsPerUnit, Color background) {
+    node.layoutNow();
+    const Rect rect = node.rect();
+    const auto draw = [&](Canvas& canvas) {
+        canvas.transform(Transform::of(-rect.center() * pixelsPerUnit, {pixelsPerUnit, pixelsPerUnit}, 0));
+        paintContents(node, canvas);
+    };
+    return paint(wholePixels(rect.width * pixelsPerUnit), wholePixels(rect.height * pixelsPerUnit), draw, background);
+}
+
+Picture Graphics::paint(int width, int height, const std::function<void(Canvas&)>& draw, Color background) {
+    DrawList list;
+    list.reset(width, height, background);
+    cache_->beginFrame(true);
+    Canvas canvas(list, *cache_, flipped(Vec2{width, height} / 2, 1));
+    draw(canvas);
+    return render(list);
+}
+
+const DrawList& Graphics::buildFrame() {
+    paintWindow(*frame_, false);
+    return *frame_;
+}
+
+bool Graphics::frameWasRough() const {
+    return cache_->frameWasRough();
+}
+
+std::size_t Graphics::cachedBytes() const {
+    return cache_->bytes();
+}
+
+void Graphics::paintWindow(DrawList& list, bool exact) {
+    const Viewport& viewport = engine().viewport();
+    const Vec2 window = viewport.windowSize();
+    const bool hasBars = viewport.screenSize().x < window.x;
+    list.reset(wholePixels(window.x), wholePixels(window.y), hasBars ? BarColor : engine().background());
+    cache_->beginFrame(exact);
+    Canvas canvas(list, *cache_, flipped(window / 2, viewport.scaleFactor()));
+    if (hasBars) {
+        const Rect area = Rect::around({}, viewport.canvasSize());
+        canvas.clip(area);
+        canvas.fillRect(area, engine().background());
+    }
+    paintNode(engine().root(), canvas);
+}
+
+Picture Graphics::render(const DrawList& list) {
+    if (Window* window = Window::find()) {
+        return Picture(window->renderer().render(list));
+    }
+    if (!offscreen_) {
+        offscreen_ = std::make_unique<Renderer>();
+    }
+    return Picture(offscreen_->render(list));
+}
+
+}  // namespace pellow

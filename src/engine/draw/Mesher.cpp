@@ -1,0 +1,111 @@
+#include "engine/draw/Mesher.h"
+
+namespace pellow {
+namespace {
+
+Color cleared(Color color) {
+    return {color.r, color.g, color.b, 0};
+}
+
+}  // namespace
+
+Mesher::Mesher(DrawList& list, const Canvas::State& state)
+    : list_(list),
+      state_(state),
+      halfPixel_(0.5F / state.toPixels.xAxis.length(), 0.5F / state.toPixels.yAxis.length()) {}
+
+/// Continues the last batch if it can, and gives the index that the next vertex will have.
+int Mesher::begin(const std::shared_ptr<const Texture>& texture) {
+    const auto vertexCount = static_cast<int>(list_.vertices.size());
+    if (!list_.batches.empty()) {
+        const Batch& last = list_.batches.back();
+        const bool suits = last.texture == texture || (!texture && last.texture->hasWhiteCorner);
+        if (suits && last.clip == state_.clip) {
+            return vertexCount - last.firstVertex;
+        }
+    }
+    list_.batches.push_back({texture, state_.clip, vertexCount, static_cast<int>(list_.indices.size())});
+    return 0;
+}
+
+Color Mesher::faded(Color color) const {
+    if (state_.alpha < 1) {
+        color.a = static_cast<std::uint8_t>(color.a * std::max(state_.alpha, 0.0F) + 0.5F);
+    }
+    return color;
+}
+
+void Mesher::addVertex(Vec2 point, const Surface& surface, bool clear) {
+    Color color = surface.paint.top;
+    Vec2 uv;
+    const bool gradient = surface.paint.top != surface.paint.bottom;
+    if (gradient || surface.texture) {
+        const Rect& area = surface.area;
+        const float down = std::clamp((area.y + area.height - point.y) / area.height, 0.0F, 1.0F);
+        if (gradient) {
+            color = lerp(surface.paint.top, surface.paint.bottom, down);
+        }
+        if (surface.texture) {
+            uv = {std::clamp((point.x - area.x) / area.width, 0.0F, 1.0F), down};
+        }
+    }
+    list_.vertices.push_back({state_.toPixels.apply(point), clear ? cleared(color) : faded(color), uv});
+}
+
+void Mesher::addQuad(int a, int b, int c, int d) {
+    list_.indices.insert(list_.indices.end(), {a, b, c, a, c, d});
+}
+
+void Mesher::fill(const Outline& outline, Vec2 hub, const Surface& surface, float blur) {
+    const int hubIndex = begin(surface.texture);
+    const Vec2 rim = halfPixel_ + Vec2{blur, blur} / 2;
+    const auto count = static_cast<int>(outline.size());
+    addVertex(hub, surface, false);
+    for (int i = 0; i < count; ++i) {
+        const Vec2 offset = outline[i].out * rim;
+        addVertex(outline[i].at - offset, surface, false);
+        addVertex(outline[i].at + offset, surface, true);
+        const int inner = hubIndex + 1 + 2 * i;
+        const int next = hubIndex + 1 + 2 * ((i + 1) % count);
+        list_.indices.insert(list_.indices.end(), {hubIndex, inner, next});
+        addQuad(inner, inner + 1, next + 1, next);
+    }
+}
+
+void Mesher::band(const Band& band, Color color) {
+    constexpr int VerticesPerRung = 4;
+    if (band.size() < 2) {
+        return;
+    }
+    const int first = begin({});
+    const Color rim = cleared(color);
+    const Color solid = faded(color);
+    const Transform& toPixels = state_.toPixels;
+    for (const Rung& rung : band) {
+        const Vec2 left = rung.left.out * halfPixel_;
+        const Vec2 right = rung.right.out * halfPixel_;
+        list_.vertices.push_back({toPixels.apply(rung.left.at + left), rim});
+        list_.vertices.push_back({toPixels.apply(rung.left.at - left), rung.clear ? rim : solid});
+        list_.vertices.push_back({toPixels.apply(rung.right.at - right), rung.clear ? rim : solid});
+        list_.vertices.push_back({toPixels.apply(rung.right.at + right), rim});
+    }
+    for (int rung = 0; rung + 1 < static_cast<int>(band.size()); ++rung) {
+        for (int lane = 0; lane + 1 < VerticesPerRung; ++lane) {
+            const int index = first + rung * VerticesPerRung + lane;
+            addQuad(index, index + 1, index + 1 + VerticesPerRung, index + VerticesPerRung);
+        }
+    }
+}
+
+void Mesher::quad(const Rect& rect, Paint paint, const std::shared_ptr<const Texture>& texture, Rect uv) {
+    const int first = begin(texture);
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        const Vec2 sample = uv.pointAt({corner.x, 1 - corner.y});
+        list_.vertices.push_back({state_.toPixels.apply(rect.pointAt(corner)),
+                                  faded(corner.y > 0 ? paint.top : paint.bottom),
+                                  {std::min(sample.x, 1.0F), std::min(sample.y, 1.0F)}});
+    }
+    addQuad(first, first + 1, first + 2, first + 3);
+}
+
+}  // namespace pellow

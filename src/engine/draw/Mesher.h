@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Shapes.h"
+
+namespace pellow {
+
+/// What the inside of a shape looks like. The paint and the texture are both stretched over `area`.
+struct Surface {
+    Paint paint;
+    Rect area;
+    std::shared_ptr<const Texture> texture;
+};
+
+/// Adds shapes to a draw list as triangles. An edge is made smooth by a rim, one pixel wide, that fades to nothing.
+class Mesher {
+public:
+    Mesher(DrawList& list, const Canvas::State& state);
+
+    /// Every point of the outline must be in sight of `hub`. A blur widens the rim by that many units.
+    void fill(const Outline& outline, Vec2 hub, const Surface& surface, float blur = 0);
+    void band(const Band& band, Color color);
+    /// A rectangle with hard edges, showing the part `uv` of a texture. Its top is the side of greatest y.
+    void quad(const Rect& rect, Paint paint, const std::shared_ptr<const Texture>& texture = {}, Rect uv = {});
+
+private:
+    int begin(const std::shared_ptr<const Texture>& texture);
+    Color faded(Color color) const;
+    void addVertex(Vec2 point, const Surface& surface, bool clear);
+    void addQuad(int a, int b, int c, int d);
+
+    DrawList& list_;
+    const Canvas::State& state_;
+    Vec2 halfPixel_;
+};
+
+}  // namespace pellow

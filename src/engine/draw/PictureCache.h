@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Picture.h"
+
+namespace pellow {
+
+/// Keeps pictures rasterised at the sizes they were last shown, within a budget of memory.
+class PictureCache {
+public:
+    static constexpr std::size_t MaxBytes = 64 << 20;
+
+    /// The picture made for showing at this many pixels, rasterised now if need be.
+    std::shared_ptr<const Texture> exact(const Picture& picture, Vec2 pixels, bool grey);
+    /// One that will do while the size keeps changing. It rasterises only when none at hand comes close.
+    std::shared_ptr<const Texture> near(const Picture& picture, Vec2 pixels, bool grey);
+    /// Drops what belongs to pictures that are gone, and then what was shown longest ago. Call it between frames.
+    void trim();
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Key {
+        const void* source;
+        bool grey;
+        int width;
+        int height;
+
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        /// Also keeps the source's address from being used again while it is a key.
+        std::weak_ptr<const void> source;
+        std::shared_ptr<const Texture> texture;
+        std::uint64_t lastFrame = 0;
+    };
+    using Entries = std::map<Key, Entry>;
+
+    static Key keyFor(const Picture& picture, Vec2 pixels, bool grey);
+    Entries::iterator drop(Entries::iterator entry);
+
+    Entries entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace pellow

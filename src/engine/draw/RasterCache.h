@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/GlyphAtlas.h"
+#include "engine/draw/PictureCache.h"
+
+namespace pellow {
+
+/// Decides at what size glyphs and pictures are rasterised, and keeps the results.
+///
+/// A size that was also shown in the frame before is at rest, and is rasterised exactly. Any other may belong to a
+/// tween, so something close is stretched instead and the frame counts as rough.
+class RasterCache {
+public:
+    explicit RasterCache(Fonts& fonts) : atlas_(fonts) {}
+
+    /// An exact frame, such as a screenshot, takes every size to be at rest.
+    void beginFrame(bool exact);
+    bool frameWasRough() const { return rough_; }
+
+    /// The size to rasterise glyphs at that are shown this many pixels high.
+    float glyphSize(float pixels);
+    const AtlasGlyph& glyph(const GlyphKey& key) { return atlas_.find(key); }
+    std::shared_ptr<const Texture> picture(const Picture& picture, Vec2 pixels, bool grey);
+
+    /// The memory that the rasterised glyphs and pictures take.
+    std::size_t bytes() const;
+
+private:
+    bool atRest(float size);
+
+    GlyphAtlas atlas_;
+    PictureCache pictures_;
+    /// Both are sorted.
+    std::vector<float> sizes_;
+    std::vector<float> previousSizes_;
+    bool exact_ = true;
+    bool rough_ = false;
+};
+
+}  // namespace pellow

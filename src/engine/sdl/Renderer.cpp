@@ -1,0 +1,191 @@
+#include "engine/sdl/Renderer.h"
+
+#include <map>
+#include <optional>
+#include <span>
+
+#include "engine/sdl/Sdl.h"
+
+namespace pellow {
+namespace {
+
+using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+constexpr int MinWindowWidth = 270;
+constexpr int MinWindowHeight = 480;
+/// The share of the desktop's height that a new window takes.
+constexpr float DesktopShare = 0.9F;
+
+SDL_Rect toSdl(const Rect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+            static_cast<int>(rect.height)};
+}
+
+/// The largest 9:16 window that sits comfortably on the desktop.
+SDL_Point firstWindowSize() {
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int step = std::min(static_cast<int>(desktop.h * DesktopShare) / 16, desktop.w / 9);
+    return {std::max(9 * step, MinWindowWidth), std::max(16 * step, MinWindowHeight)};
+}
+
+/// SDL falls back on drivers that show nothing when it finds no display.
+bool fellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+/// SDL's objects, in the order they are made.
+struct Renderer::Device {
+    struct Copy {
+        TextureHandle texture;
+        std::size_t updatesSeen = 0;
+    };
+
+    std::optional<Subsystem> video;
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    SurfaceHandle softwareTarget;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> copies;
+
+    TextureHandle createTexture(int access, int width, int height) const {
+        TextureHandle texture(SDL_CreateTexture(renderer.get(), BitmapFormat, access, width, height));
+        if (!texture) {
+            throwSdlError("Cannot create a texture");
+        }
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        return texture;
+    }
+
+    /// The renderer's copy of a texture, brought up to date.
+    SDL_Texture* copyOf(const std::shared_ptr<const Texture>& texture) {
+        const Bitmap& bitmap = texture->bitmap;
+        Copy& copy = copies[texture];
+        if (!copy.texture) {
+            copy.texture = createTexture(SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+            SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), pitchOf(bitmap));
+        } else {
+            for (const Rect& update : std::span(texture->updates).subspan(copy.updatesSeen)) {
+                const SDL_Rect area = toSdl(update);
+                SDL_UpdateTexture(copy.texture.get(), &area, &bitmap.pixels[area.y * bitmap.width + area.x],
+                                  pitchOf(bitmap));
+            }
+        }
+        copy.updatesSeen = texture->updates.size();
+        return copy.texture.get();
+    }
+
+    void draw(const DrawList& list, Color background) {
+        std::erase_if(copies, [](const auto& entry) { return entry.first.expired(); });
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
+        SDL_RenderClear(renderer.get());
+        const Batch end{{}, {}, static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())};
+        for (std::size_t i = 0; i < list.batches.size(); ++i) {
+            const Batch& batch = list.batches[i];
+            const Batch& next = i + 1 < list.batches.size() ? list.batches[i + 1] : end;
+            const Vertex& first = list.vertices[batch.firstVertex];
+            const SDL_Rect clip = toSdl(batch.clip);
+            SDL_RenderSetClipRect(renderer.get(), &clip);
+            SDL_RenderGeometryRaw(renderer.get(), batch.texture ? copyOf(batch.texture) : nullptr, &first.position.x,
+                                  sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
+                                  &first.uv.x, sizeof(Vertex), next.firstVertex - batch.firstVertex,
+                                  &list.indices[batch.firstIndex], next.firstIndex - batch.firstIndex, sizeof(int));
+        }
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+    }
+};
+
+Renderer::Renderer() : device_(std::make_unique<Device>()) {
+    Device& device = *device_;
+    // The program that asked for a picture keeps its own handling of Ctrl+C.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (device.video.emplace(SDL_INIT_VIDEO)) {
+        device.window.reset(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN));
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    if (device.window) {
+        device.renderer.reset(SDL_CreateRenderer(device.window.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!device.renderer) {
+        device.softwareTarget.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, BitmapFormat));
+        device.renderer.reset(SDL_CreateSoftwareRenderer(device.softwareTarget.get()));
+    }
+    if (!device.renderer) {
+        throwSdlError("Cannot start a renderer");
+    }
+}
+
+Renderer::Renderer(const std::string& windowTitle) : device_(std::make_unique<Device>()) {
+    Device& device = *device_;
+    SDL_SetHint(SDL_HINT_APP_NAME, windowTitle.c_str());
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (!device.video.emplace(SDL_INIT_VIDEO) || fellBackOnNoDisplay()) {
+        throw std::runtime_error("There is no display to open a window on");
+    }
+    const SDL_Point size = firstWindowSize();
+    device.window.reset(SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                         size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!device.window) {
+        throwSdlError("Cannot open a window");
+    }
+    SDL_SetWindowMinimumSize(device.window.get(), MinWindowWidth, MinWindowHeight);
+    device.renderer.reset(
+        SDL_CreateRenderer(device.window.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!device.renderer) {
+        throwSdlError("Cannot start a renderer");
+    }
+}
+
+Renderer::~Renderer() = default;
+
+Bitmap Renderer::render(const DrawList& list) {
+    Bitmap bitmap(list.width, list.height);
+    if (bitmap.empty()) {
+        return bitmap;
+    }
+    SDL_Renderer* renderer = device_->renderer.get();
+    const TextureHandle target = device_->createTexture(SDL_TEXTUREACCESS_TARGET, list.width, list.height);
+    SDL_SetRenderTarget(renderer, target.get());
+    // Blending leaves colours multiplied by their alpha, so the background has to start out that way.
+    Color background = lerp(Color::Black, list.background, list.background.a / 255.0F);
+    background.a = list.background.a;
+    device_->draw(list, background);
+    const int status = SDL_RenderReadPixels(renderer, nullptr, BitmapFormat, bitmap.pixels.data(), pitchOf(bitmap));
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (status != 0) {
+        throwSdlError("Cannot read a picture back");
+    }
+    if (background.a != 255) {
+        bitmap.unpremultiply();
+    }
+    return bitmap;
+}
+
+void Renderer::present(const DrawList& list) {
+    device_->draw(list, list.background);
+    SDL_RenderPresent(device_->renderer.get());
+}
+
+void Renderer::forgetTextures() {
+    device_->copies.clear();
+}
+
+SDL_Window* Renderer::window() const {
+    return device_->window.get();
+}
+
+Vec2 Renderer::pixelSize() const {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(device_->renderer.get(), &size.x, &size.y);
+    return {size.x, size.y};
+}
+
+}  // namespace pellow

@@ -1,0 +1,181 @@
+#include "engine/sdl/Window.h"
+
+#include "engine/draw/Graphics.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/Engine.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/Sdl.h"
+
+namespace pellow {
+namespace {
+
+/// Just under a sixtieth of a second, so that a display at that rate sets the pace.
+constexpr Uint64 FrameMilliseconds = 16;
+constexpr Uint64 PausedMilliseconds = 250;
+constexpr int IconSize = 128;
+
+constexpr std::pair<SDL_Keycode, Key> EditingKeys[] = {
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},       {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+};
+
+/// Sleeps until an event comes or the deadline passes; false when there is none.
+bool nextEvent(SDL_Event& event, Uint64 deadline) {
+    const Uint64 now = SDL_GetTicks64();
+    return now < deadline ? SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now)) : SDL_PollEvent(&event);
+}
+
+/// Input methods and on-screen keyboards are to show only while an input has the focus.
+void setTyping(bool typing) {
+    if (typing && !SDL_IsTextInputActive()) {
+        SDL_StartTextInput();
+    } else if (!typing && SDL_IsTextInputActive()) {
+        SDL_StopTextInput();
+    }
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) : renderer_(std::make_unique<Renderer>(title)) {}
+
+Window::~Window() = default;
+
+void Window::setIcon(const Picture& icon) {
+    const Bitmap pixels = icon.pixels(IconSize, IconSize);
+    if (!pixels.empty()) {
+        SDL_SetWindowIcon(renderer_->window(), viewOf(pixels).get());
+    }
+}
+
+Vec2 Window::pixelSize() const {
+    return renderer_->pixelSize();
+}
+
+void Window::run(Engine& engine) {
+    engine.keyboard().onCopy.connect(*this, [this](const std::string& text) { setClipboardText(text); });
+    SDL_ShowWindow(renderer_->window());
+    engine.resize(pixelSize());
+    while (!engine.quitRequested()) {
+        const Uint64 deadline = SDL_GetTicks64() + (engine.paused() ? PausedMilliseconds : FrameMilliseconds);
+        if (!engine.paused()) {
+            engine.frame();
+            drawFrame(engine);
+            setTyping(engine.keyboard().typing());
+        }
+        for (SDL_Event event; !engine.quitRequested() && nextEvent(event, deadline);) {
+            handle(event, engine);
+        }
+    }
+}
+
+void Window::drawFrame(Engine& engine) {
+    if (!engine.needsRedraw()) {
+        return;
+    }
+    engine.markDrawn();
+    Graphics& graphics = Graphics::instance();
+    renderer_->present(graphics.buildFrame());
+    if (graphics.frameWasRough()) {
+        engine.requestRedraw();
+    }
+}
+
+void Window::handle(const SDL_Event& event, Engine& engine) {
+    switch (event.type) {
+        case SDL_QUIT:
+            engine.requestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event, engine);
+            break;
+        case SDL_KEYDOWN:
+            handleKey(event, engine);
+            break;
+        case SDL_TEXTINPUT:
+            engine.keyboard().type(event.text.text);
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_->forgetTextures();
+            engine.requestRedraw();
+            break;
+        default:
+            handleMouse(event, engine);
+    }
+}
+
+void Window::handleWindowEvent(const SDL_Event& event, Engine& engine) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            engine.resize(pixelSize());
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            engine.setPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            engine.setPaused(false);
+            engine.requestRedraw();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            engine.requestRedraw();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine.setFocused(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            break;
+    }
+}
+
+void Window::handleKey(const SDL_Event& event, Engine& engine) {
+    const SDL_Keysym& pressed = event.key.keysym;
+    if ((pressed.sym == SDLK_ESCAPE || pressed.sym == SDLK_AC_BACK) && !event.key.repeat) {
+        engine.keyboard().pressBack();
+    } else if (pressed.sym == SDLK_v && (pressed.mod & (KMOD_CTRL | KMOD_GUI))) {
+        engine.keyboard().type(clipboardText());
+    }
+    for (const auto& [code, key] : EditingKeys) {
+        if (code == pressed.sym) {
+            engine.keyboard().press(key);
+        }
+    }
+}
+
+/// SDL reports the first finger on a touch screen as the mouse.
+void Window::handleMouse(const SDL_Event& event, Engine& engine) {
+    Pointer& pointer = engine.pointer();
+    if (event.type == SDL_MOUSEMOTION) {
+        pointer.move(toPixels(event.motion.x, event.motion.y));
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        pointer.press(toPixels(event.button.x, event.button.y));
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+        pointer.release();
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        pointer.wheel(toPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    }
+}
+
+/// On a dense display, a point of the window covers several pixels.
+Vec2 Window::toPixels(int x, int y) const {
+    SDL_Point points{};
+    SDL_GetWindowSize(renderer_->window(), &points.x, &points.y);
+    return Vec2{x, y} * (pixelSize().x / static_cast<float>(std::max(points.x, 1)));
+}
+
+std::string Window::clipboardText() const {
+    const Handle<char, SDL_free> text(SDL_GetClipboardText());
+    return text ? text.get() : "";
+}
+
+void Window::setClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+bool Window::openUrl(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+}  // namespace pellow

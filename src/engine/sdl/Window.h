@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Geometry.h"
+#include "base/Instance.h"
+#include "base/Lifetime.h"
+
+union SDL_Event;
+
+namespace pellow {
+
+class Engine;
+class Picture;
+class Renderer;
+
+/// The real window and its main loop. Under the driver and in tests there is none, and `Window::find()` is null.
+class Window : public Owner, public Instance<Window> {
+public:
+    /// Opens a portrait window that fits the desktop. Throws std::runtime_error when there is no display.
+    explicit Window(const std::string& title);
+    ~Window();
+
+    void setIcon(const Picture& icon);
+    Vec2 pixelSize() const;
+
+    /// Feeds the engine input and frames until it is asked to quit; the caller then shuts it down. A frame in which
+    /// nothing changed is not drawn, and the loop sleeps between frames.
+    void run(Engine& engine);
+
+    std::string clipboardText() const;
+    void setClipboardText(const std::string& text);
+    /// Hands a link to the desktop's browser or mail program; false when that fails.
+    bool openUrl(const std::string& url);
+
+    Renderer& renderer() { return *renderer_; }
+
+private:
+    void drawFrame(Engine& engine);
+    void handle(const SDL_Event& event, Engine& engine);
+    void handleWindowEvent(const SDL_Event& event, Engine& engine);
+    void handleKey(const SDL_Event& event, Engine& engine);
+    void handleMouse(const SDL_Event& event, Engine& engine);
+    Vec2 toPixels(int x, int y) const;
+
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace pellow
