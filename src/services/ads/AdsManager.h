@@ -36,8 +36,8 @@ public:
 
     // Rewarded videos
 
-    /// Reports Constants::VideoPlayStarts and then Success (as soon as the reward is earned, with the video still up) or
-    /// VideoClosedBeforePlay; or just Failure, at once when no video is ready. A new request replaces a waiting one.
+    /// Reports Constants::VideoPlayStarts and then Success (as soon as the reward is earned, with the video still up)
+    /// or VideoClosedBeforePlay; or just Failure, at once when no video is ready. A new request replaces a waiting one.
     void showRewardBaseAd(const std::string& placement, StatusCallBackDelegate callBackMethod);
     /// Reports at once whether a video is ready.
     void requestRewardBaseAd(const StatusCallBackDelegate& callBackMethod) const;
