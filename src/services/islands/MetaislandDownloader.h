@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,11 +9,12 @@
 #include "base/Files.h"
 #include "base/Instance.h"
 #include "base/Signal.h"
-#include "base/Time.h"
 #include "engine/draw/Picture.h"
 #include "model/records/Islands.h"
 
 namespace pellow {
+
+class IslandArchive;
 
 /// The islands' data source: once a start it reads their configuration and sees that their art is on the device.
 ///
@@ -20,6 +22,9 @@ namespace pellow {
 /// fails, the stored one stays in use.
 class MetaislandDownloader : public Owner, public Instance<MetaislandDownloader> {
 public:
+    MetaislandDownloader();
+    ~MetaislandDownloader();
+
     void FetchConfig();
     /// Takes up one configuration, downloading its art if need be.
     void Init(const std::string& jsonString);
@@ -59,7 +64,7 @@ private:
     void OnGetContainGetFailed();
     void takeUp(const std::string& json);
     void install(const MetaislandConfig& config, const std::string& json);
-    std::optional<MetaislandConfig> usableStoredConfig();
+    std::optional<MetaislandConfig> installedStoredConfig();
     void use(MetaislandConfig config);
     void finishWith(std::optional<MetaislandConfig> config);
 
@@ -69,6 +74,7 @@ private:
     std::vector<Picture> currentIslandSprites_;
     bool isIntialized_ = false;
     Owner probe_;
+    std::unique_ptr<IslandArchive> installing_;
 };
 
 }  // namespace pellow
