@@ -1,0 +1,46 @@
+#include "services/AppManager.h"
+
+#include "base/Log.h"
+#include "model/Globals.h"
+#include "model/UIGlobals.h"
+#include "platform/Cipher.h"
+#include "platform/Settings.h"
+#include "platform/SignIn.h"
+#include "services/account/AccountLinker.h"
+#include "services/account/CloudProfile.h"
+#include "services/account/DataRestore.h"
+#include "services/cloud/AnalyticsQueues.h"
+#include "store/DatabaseManager.h"
+
+namespace pellow {
+
+AppManager::AppManager()
+    : cipher_(std::make_unique<platform::Cipher>(Constants::EncryptionKey(), setting("EncryptionSalt"))),
+      analytics_(std::make_unique<AnalyticsQueues>()),
+      cloudProfile_(std::make_unique<CloudProfile>()),
+      accounts_(std::make_unique<AccountLinker>(*cloudProfile_)),
+      dataRestore_(std::make_unique<DataRestore>()) {
+    if (Log* log = Log::find()) {
+        log->setEnabled(false);
+    }
+    connectLowerLayers();
+}
+
+AppManager::~AppManager() = default;
+
+void AppManager::connectLowerLayers() {
+    globals().decryptFacebookId = {*this, [this](std::string& id) { id = getFacebookId(id); }};
+    uiGlobals().findTheme = {
+        *this, [](int id, std::optional<Theme>& theme) { theme = DatabaseManager::instance().GetTheme(id); }};
+
+    DatabaseManager& database = DatabaseManager::instance();
+    database.encrypt = [](const std::string& id) { return instance().Encrypt(id); };
+    database.isFacebookLoggedIn = [] { return platform::facebook().isLoggedIn(); };
+    database.onCrashReport.connect(*this, [this](const std::string& line, const std::exception& error) {
+        logOnCrashlytics(line);
+        logExceptionOnCrashlytics(error);
+    });
+    // PENDING(ColorRaceBootstrap): database.onProfileReset.connect(*this, [] { ColorRaceBootstrap::PrepareForProfileReset(); });
+}
+
+}  // namespace pellow

@@ -1,0 +1,33 @@
+#include "services/Services.h"
+
+#include "platform/Device.h"
+#include "services/AppManager.h"
+#include "services/SchedulerManager.h"
+#include "services/account/AppleSigninManager.h"
+#include "services/account/GoogleSignInManager.h"
+#include "services/account/NativeEventManager.h"
+#include "services/cloud/FirebaseManager.h"
+#include "store/DatabaseManager.h"
+
+namespace pellow {
+
+/// While it is being made, a manager may use those above it.
+struct Services::Managers {
+    explicit Managers(const Path& packageDir) : database(platform::device().dataDir(), packageDir) {}
+
+    DatabaseManager database;
+    SchedulerManager scheduler;
+    FirebaseManager firebase;
+    AppManager app;
+
+    AppleSigninManager appleSignIn;
+    GoogleSignInManager googleSignIn;
+    NativeEventManager nativeEvents;
+    MemoryManager memory;
+};
+
+Services::Services(const Path& packageDir) : managers_(std::make_unique<Managers>(packageDir)) {}
+
+Services::~Services() = default;
+
+}  // namespace pellow

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Files.h"
+
+namespace pellow {
+
+/// Owns the database and every manager. The clock, the engine, the platform and the Model must outlive it.
+class Services {
+public:
+    /// Throws, with a message for the player, when the database cannot be opened.
+    explicit Services(const Path& packageDir = pellow::packageDir());
+    ~Services();
+
+private:
+    struct Managers;
+    std::unique_ptr<Managers> managers_;
+};
+
+}  // namespace pellow

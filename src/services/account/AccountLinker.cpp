@@ -1,0 +1,320 @@
+#include "services/account/AccountLinker.h"
+
+#include "base/Log.h"
+#include "model/EventBusManager.h"
+#include "model/Globals.h"
+#include "model/UIGlobals.h"
+#include "model/Utillites.h"
+#include "platform/Analytics.h"
+#include "platform/Prefs.h"
+#include "platform/SignIn.h"
+#include "services/AppManager.h"
+#include "services/account/AppleSigninManager.h"
+#include "services/account/CloudProfile.h"
+#include "services/account/GoogleSignInManager.h"
+#include "services/cloud/FirebaseManager.h"
+#include "store/DatabaseManager.h"
+
+namespace pellow {
+namespace {
+
+using Provider = AccountLinker::Provider;
+
+/// What the sign-in's loader shows, in percent.
+enum Progress { Started = 20, LoggedIn = 40, IdentityKnown = 60, Merging = 90, Done = 100 };
+
+void show(Progress progress) {
+    globals().fbLoginProgressPercentage = progress;
+}
+
+/// The lines that each provider's merge writes to the log.
+struct MergeLines {
+    const char* newUser;
+    const char* sameIds;
+};
+
+MergeLines linesOf(Provider provider) {
+    switch (provider) {
+        case Provider::Facebook: return {"New FB User ", "id equals"};
+        case Provider::Apple: return {"New Apple User:", "Same user ids"};
+        default: return {"GoogleSignIn: New Google User:", "GoogleSignIn:Same user ids"};
+    }
+}
+
+void logLogin(Provider provider) {
+    if (provider == Provider::Facebook) {
+        AppManager::instance().logAnalyticsEvents("Facebook_Login");
+    } else {
+        AppManager::instance().LogProfileAnalyticsEvent(provider == Provider::Apple ? "Apple_Login" : "Google_Login");
+    }
+    const auto name = provider == Provider::Facebook ? "Facebook" : provider == Provider::Apple ? "Apple" : "Google";
+    platform::attribution().sendEvent("af_login", {{"af_login", name}});
+}
+
+void leaveProvider(Provider provider) {
+    if (provider == Provider::Facebook) {
+        platform::facebook().signOut();
+    } else if (provider == Provider::Google) {
+        GoogleSignInManager::instance().signOut();
+    }
+}
+
+struct NameAnswer {
+    std::string name;
+
+    void fields(Fields& field) { field("name", name); }
+};
+
+}  // namespace
+
+/// Who a provider says the player is.
+struct AccountLinker::Identity {
+    Provider provider;
+    /// The social id, the Apple user id or the Google address.
+    std::string id;
+    std::string name;
+    std::string pictureUrl;
+    bool keepLocalData = false;
+
+    const char* loginType() const {
+        return provider == Provider::Facebook ? LoginTypes::Facebook
+               : provider == Provider::Apple  ? LoginTypes::Apple
+                                              : LoginTypes::Google;
+    }
+
+    platform::Query query() const {
+        const bool social = provider == Provider::Facebook;
+        return FirebaseManager::CreateQuery(
+            UIGlobals::FirebaseCollectionTag,
+            {{social ? "facebookId" : "emailId", social ? AppManager::instance().Encrypt(id) : id},
+             {"loginType", loginType()}});
+    }
+
+    void applyTo(UserProfile& profile) const {
+        const bool social = provider == Provider::Facebook;
+        profile.loginType = loginType();
+        profile.facebookId = social ? id : "";
+        profile.emailId = social ? "" : id;
+        if (!name.empty()) {
+            profile.firstName = name;
+        }
+        if (provider == Provider::Google) {
+            profile.userImgUrl = pictureUrl.empty() ? NullableText{} : pictureUrl;
+        }
+    }
+};
+
+void AccountLinker::begin(StatusCallBackDelegate callback) {
+    signIn_.renew();
+    statusCallBack_ = std::move(callback);
+}
+
+void AccountLinker::answer(int status) {
+    // An error in the screen's handler must not undo a sign-in that has succeeded.
+    guarded("a sign-in's answer", [&] { std::exchange(statusCallBack_, {})(status); });
+}
+
+void AccountLinker::fail(Provider provider) {
+    leaveProvider(provider);
+    answer(Constants::Failure);
+}
+
+void AccountLinker::signInWithFacebook(StatusCallBackDelegate callback) {
+    begin(std::move(callback));
+    if (!Utillites::isInternetAvailable()) {
+        answer(Constants::Failure);
+    } else if (platform::facebook().isLoggedIn()) {
+        askFacebookName();
+    } else {
+        show(Started);
+        const auto loggedIn = [this](const platform::SignInResult&) {
+            if (platform::facebook().isLoggedIn()) {
+                askFacebookName();
+            } else {
+                answer(Constants::Failure);
+            }
+        };
+        platform::facebook().signIn({signIn_, loggedIn});
+    }
+}
+
+void AccountLinker::askFacebookName() {
+    platform::facebook().graph("me?fields=name",
+                               {signIn_, [this](const platform::Result<std::string>& me) { onFacebookName(me.value); }});
+    show(LoggedIn);
+}
+
+void AccountLinker::onFacebookName(const std::string& answer) {
+    std::string name;
+    try {
+        name = fromJsonText<NameAnswer>(answer).name;
+    } catch (const JsonError& error) {
+        logInfo("The social network gave no name: {}", error.what());
+    }
+    globals().FBUserName = name.empty() ? globals().userProfile->firstName : name;
+    if (const auto account = platform::facebook().account()) {
+        lookUp({Provider::Facebook, account->id, globals().FBUserName});
+    } else {
+        fail(Provider::Facebook);
+    }
+}
+
+void AccountLinker::signInWithApple(StatusCallBackDelegate callback) {
+    begin(std::move(callback));
+    if (!Utillites::isInternetAvailable()) {
+        answer(Constants::Failure);
+        return;
+    }
+    show(Started);
+    AppleSigninManager::instance().SignInWithApple({signIn_, [this](int status) { answer(status); }});
+}
+
+void AccountLinker::onAppleLogin(const platform::Account& credential) {
+    lookUp({Provider::Apple, credential.id, credential.name});
+}
+
+void AccountLinker::tryAppleMerge(const std::string& appleUserId, StatusCallBackDelegate callback) {
+    begin(std::move(callback));
+    lookUp({.provider = Provider::Apple, .id = appleUserId, .keepLocalData = true});
+}
+
+void AccountLinker::signInWithGoogle(const platform::Account* credential, StatusCallBackDelegate callback) {
+    begin(std::move(callback));
+    const platform::Account account = credential ? *credential : platform::Account{};
+    lookUp({Provider::Google, account.email, account.name, account.pictureUrl});
+}
+
+void AccountLinker::lookUp(const Identity& identity) {
+    show(IdentityKnown);
+    if (identity.id.empty() || !FirebaseManager::firestore()) {
+        fail(identity.provider);
+        return;
+    }
+    const auto found = [this, identity](int status, const UserProfilePtr& cloudProfile) {
+        if (status != Constants::Success) {
+            logInfo("{}", identity.provider == Provider::Google ? "GoogleSignIn: Server not Resp:" : "Lookup failed");
+            fail(identity.provider);
+        } else if (!guarded("merging accounts", [&] { merge(identity, cloudProfile); })) {
+            fail(identity.provider);
+        } else if (identity.provider != Provider::Facebook) {
+            logLogin(identity.provider);
+        }
+    };
+    cloud_.find(identity.query(), {signIn_, found});
+    // Google's login is counted at both ends of the lookup.
+    if (identity.provider != Provider::Apple) {
+        logLogin(identity.provider);
+    }
+}
+
+void AccountLinker::merge(const Identity& identity, const UserProfilePtr& cloudProfile) {
+    show(Merging);
+    if (identity.provider == Provider::Apple) {
+        logInfo("checkIfUserAlreadyAppleUser : {}", cloudProfile ? "Existing Apple User :" + cloudProfile->userId : "");
+    }
+    DatabaseManager& database = DatabaseManager::instance();
+    const UserProfilePtr local = database.GetUserProfile();
+    if (!local) {
+        throw std::runtime_error("There is no profile to sign in with");
+    }
+    if (!cloudProfile) {
+        createAccount(identity, local);
+        return;
+    }
+    const UserProfilePtr winner = identity.keepLocalData ? local : adoptWinner(identity.provider, local, cloudProfile);
+    if (!winner) {
+        fail(identity.provider);
+        return;
+    }
+    database.CleanLocalDataBaseOnFBLogin();
+    if (identity.provider == Provider::Facebook) {
+        prefs().setInt("FBRewardReceived", Constants::FBRewardReceived);
+    }
+    identity.applyTo(*winner);
+    AppManager::instance().updateUserProfile(winner);
+    answer(Constants::Success);
+    show(Done);
+    FirebaseManager::instance().setUserId();
+    EventBusManager::publishEvent(EvtType::UserLoggedIn);
+}
+
+void AccountLinker::createAccount(const Identity& identity, const UserProfilePtr& local) {
+    AppManager& app = AppManager::instance();
+    logInfo("{}{}", linesOf(identity.provider).newUser, local->userId);
+    DatabaseManager::instance().CleanLocalDataBaseOnFBLogin();
+    identity.applyTo(*local);
+    app.updateUserProfile(local);
+    show(Done);
+    if (identity.provider == Provider::Facebook) {
+        app.checkAndSetAppScopeId();
+    }
+    app.appStartUp({signIn_, [this](int status) { answer(status); }});
+    EventBusManager::publishEvent(EvtType::UserLoggedIn);
+}
+
+UserProfilePtr AccountLinker::adoptWinner(Provider provider, const UserProfilePtr& local,
+                                          const UserProfilePtr& cloudProfile) {
+    const bool cloudIsAhead = cloudProfile->normalGameLevelsCompleted > local->normalGameLevelsCompleted;
+    // The same account can be ahead too, having been played on another device.
+    if (cloudProfile->userId == local->userId && !cloudIsAhead) {
+        logInfo("{}", linesOf(provider).sameIds);
+        return local;
+    }
+    cloudProfile->pushDeviceToken = provider == Provider::Apple ? globals().PushDeviceToken : local->pushDeviceToken;
+    local->userId = cloudProfile->userId;
+    const UserProfilePtr winner = cloudIsAhead || provider == Provider::Google ? cloudProfile : local;
+
+    logWarning("Calling Sync user details");
+    return DatabaseManager::instance().SyncUserDetailAsPerCloudProfile(winner) ? winner : nullptr;
+}
+
+void AccountLinker::signOut(Provider provider, const StatusCallBackDelegate& callback) {
+    signOut_.renew();
+    if (!Utillites::isInternetAvailable()) {
+        callback(Constants::Failure);
+        return;
+    }
+    // The wipe would lose the player's progress for good unless the cloud has it.
+    const auto saved = [this, provider, callback](int status) {
+        if (status == Constants::Success) {
+            startOverAsGuest(provider, callback);
+        } else {
+            callback(Constants::Failure);
+        }
+    };
+    AppManager::instance().saveUserProfile(globals().userProfile, UserUpdateEndPoint::Logout, {signOut_, saved});
+    AppManager::instance().syncUserProgressWithServer();
+}
+
+void AccountLinker::startOverAsGuest(Provider provider, const StatusCallBackDelegate& callback) {
+    if (!guarded("signing out", [] { DatabaseManager::instance().CleanLocalDataBaseOnFBLogout(); })) {
+        callback(Constants::Failure);
+        return;
+    }
+    leaveProvider(provider);
+
+    AppManager& app = AppManager::instance();
+    const auto started = [provider, callback](int status) {
+        if (provider == Provider::Facebook) {
+            logError("FacebookLogout_AppStartUpDoneDelegate");
+        }
+        if (const UserProfilePtr guest = DatabaseManager::instance().GetUserProfile()) {
+            globals().userProfile = guest;
+        }
+        guarded("a sign-out's answer", [&] { callback(status); });
+        // PENDING(AppManager::GetDailyRewardsListLocal): reload this month's daily rewards
+        // PENDING(AppManager::getDailyChallengesFromCloud_Firestore): fetch the daily challenges, with no callback
+    };
+    app.appStartUp({app, started});
+
+    if (provider == Provider::Facebook) {
+        globals().GameLevelVersioning = false;
+        app.logAnalyticsEvents("FB_Logout", true);
+        EventBusManager::publishEvent(EvtType::UserLoggedOut);
+    } else {
+        platform::analytics().logEngineEvent("Google_Logout");
+        app.logAnalyticsEvents("Google_Logout", AnalyticsParameters{{"Google_Logout", 1}});
+    }
+}
+
+}  // namespace pellow

@@ -1,0 +1,164 @@
+#include "services/account/CloudProfile.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Log.h"
+#include "model/Globals.h"
+#include "model/UIGlobals.h"
+#include "platform/Prefs.h"
+#include "services/cloud/FirebaseManager.h"
+#include "store/DatabaseManager.h"
+
+namespace pellow {
+namespace {
+
+constexpr auto Collection = UIGlobals::FirebaseCollectionTag;
+
+constexpr int DaysToLive = 14;
+
+bool dailyWriteIsDue() {
+    const auto lastWrite = prefs().getDate(CloudProfile::LastWriteKey);
+    return !lastWrite || DateTime::now() - *lastWrite > 24h;
+}
+
+Json documentOf(const UserProfile& profile) {
+    Json document = toJson(profile);
+    document["currentOS"] = globals().os;
+    document["appVersion"] = globals().AppVersionNumeric;
+    document["fbAccessToken"] = "";
+    document.erase("pushDeviceToken");
+    if (profile.loginType == LoginTypes::Facebook && prefs().hasKey("App_Scoped_id")) {
+        document["FbScopedId"] = prefs().getString("App_Scoped_id");
+    }
+    document["TTL"] = platform::timestamp(DateTime::utcNow().addDays(DaysToLive));
+    return document;
+}
+
+/// Null when the document is not a profile.
+UserProfilePtr profileOf(const platform::Document& document) {
+    try {
+        auto profile = std::make_shared<UserProfile>(FirebaseManager::SnapshotToT<UserProfile>(document));
+        if (profile->userId.empty()) {
+            profile->userId = document.id;
+        }
+        return profile;
+    } catch (const JsonError& error) {
+        logError("The cloud profile {} cannot be read: {}", document.id, error.what());
+        return nullptr;
+    }
+}
+
+int statusOf(const platform::Outcome& outcome) {
+    return outcome.ok() ? Constants::Success : Constants::Failure;
+}
+
+}  // namespace
+
+void CloudProfile::write(const std::string& userId, UserUpdateEndPoint reason, const StatusCallBackDelegate& written) {
+    platform::DocumentStore* store = FirebaseManager::firestore();
+    const bool allowed = store && deletions_ == 0 && (reason != UserUpdateEndPoint::Daily || dailyWriteIsDue());
+    const UserProfilePtr row = allowed ? DatabaseManager::instance().GetUserProfile() : nullptr;
+    if (!row) {
+        written(Constants::Failure);
+        return;
+    }
+    store->set(Collection, userId, documentOf(*row),
+               {*this, [written](const platform::Outcome& outcome) { written(statusOf(outcome)); }});
+    prefs().setDate(LastWriteKey, DateTime::now());
+}
+
+void CloudProfile::remove(const std::string& userId, const StatusCallBackDelegate& removed) {
+    platform::DocumentStore* store = FirebaseManager::firestore();
+    if (!store) {
+        removed(Constants::Failure);
+        return;
+    }
+    ++deletions_;
+    const auto answered = [this, removed](const platform::Outcome& outcome) {
+        if (!outcome.ok()) {
+            --deletions_;
+            logError("removeMyData exp: {}", outcome.error);
+        }
+        removed(statusOf(outcome));
+    };
+    store->remove(Collection, userId, {*this, answered});
+}
+
+void CloudProfile::find(platform::Query query, const Callback<int, UserProfilePtr>& found) {
+    platform::DocumentStore* store = FirebaseManager::firestore();
+    if (!store) {
+        found(Constants::Failure, nullptr);
+        return;
+    }
+    const auto answered = [found](const platform::Result<std::vector<platform::Document>>& result) {
+        if (!result.ok() || result.value.empty()) {
+            found(result.ok() ? Constants::Success : Constants::Failure, nullptr);
+            return;
+        }
+        const UserProfilePtr profile = profileOf(result.value.front());
+        found(profile ? Constants::Success : Constants::Failure, profile);
+    };
+    store->find(query.limit(1), {*this, answered});
+}
+
+void AppManager::updateUserProfile(UserProfilePtr userProfile, bool) {
+    if (!userProfile) {
+        return;
+    }
+    const auto save = [&] {
+        DatabaseManager::instance().SaveUserProfile(userProfile);
+        if (globals().IsAppInFG) {
+            saveUserProfile(userProfile, UserUpdateEndPoint::Daily);
+        }
+    };
+    try {
+        save();
+    } catch (const std::exception& error) {
+        if (globals().IsAppInFG) {
+            guarded("the second try at saving the profile", save);
+        }
+        logOnCrashlytics("updateUserProfile");
+        logExceptionOnCrashlytics(error);
+    }
+}
+
+void AppManager::saveUserProfile(UserProfilePtr userProfile, UserUpdateEndPoint endPoint,
+                                 StatusCallBackDelegate written) {
+    try {
+        if (userProfile) {
+            if (endPoint != UserUpdateEndPoint::Daily) {
+                DatabaseManager::instance().SaveUserProfile(userProfile);
+            }
+            // An error in the caller's own handler must not be answered as a second failure.
+            const auto answer = [written](int status) { guarded("a profile write's answer", [&] { written(status); }); };
+            cloudProfile_->write(userProfile->userId, endPoint, {*this, answer});
+            return;
+        }
+    } catch (const std::exception& error) {
+        logError("saveUserProfile: {}", error.what());
+    }
+    written(Constants::Failure);
+}
+
+void AppManager::getPlayerProfile(const std::string& userId, Callback<int, UserProfilePtr> callBackMethod) {
+    const auto found = [callBackMethod](int, const UserProfilePtr& profile) {
+        if (profile) {
+            logInfo("getPlayerProfile from firebase");
+        }
+        callBackMethod(profile ? Constants::Success : Constants::Failure, profile);
+    };
+    cloudProfile_->find(FirebaseManager::CreateQuery(Collection, {{UIGlobals::UserIdTag, userId}}), {*this, found});
+}
+
+void AppManager::removeMyData(StatusCallBackDelegate callBackMethod) {
+    const auto removed = [this, callBackMethod](int status) {
+        if (status == Constants::Success) {
+            LogProfileAnalyticsEvent("Remove Me");
+            logInfo("removeMyData from firebase");
+        }
+        callBackMethod(status);
+    };
+    cloudProfile_->remove(globals().userProfile->userId, {*this, removed});
+}
+
+}  // namespace pellow

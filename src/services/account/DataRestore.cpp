@@ -1,0 +1,123 @@
+#include "services/account/DataRestore.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/Log.h"
+#include "model/Globals.h"
+#include "services/AppManager.h"
+#include "services/cloud/FirebaseManager.h"
+#include "store/DatabaseManager.h"
+
+namespace pellow {
+namespace {
+
+constexpr int NotGranted = -100;
+constexpr auto NoGrantMessage = "GetAndApplyUserGift:Rewards are null";
+
+bool restoresSomething(const UserDataRestoreDef& grant) {
+    return grant.coins != NotGranted || grant.normalLevelsPlayed != NotGranted || grant.DcPlayed != NotGranted ||
+           grant.gameRestore != NotGranted;
+}
+
+/// Grants are typed by hand, and may name more levels than there are.
+int existingLevels(int count) {
+    return std::clamp(count, 0, DatabaseManager::instance().GetMaxGameLevelNo());
+}
+
+int addCoins(int coins, int granted) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{coins} + granted, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void DataRestore::Kept::keep(const UserDataRestoreDef& grant) {
+    userId_ = globals().userProfile->userId;
+    grant_ = grant;
+}
+
+std::optional<UserDataRestoreDef> DataRestore::Kept::get() const {
+    return userId_ == globals().userProfile->userId ? grant_ : std::nullopt;
+}
+
+void DataRestore::fetch(Kept& into, const Callback<const UserDataRestoreDef*>& callback) {
+    const std::string userId = globals().userProfile->userId;
+    const auto answered = [&into, callback, userId](const UserDataRestoreDef* grant) {
+        if (!grant) {
+            logInfo(NoGrantMessage);
+        }
+        const bool offered = grant && restoresSomething(*grant) && userId == globals().userProfile->userId;
+        if (offered) {
+            into.keep(*grant);
+        } else {
+            into.forget();
+        }
+        callback(offered ? grant : nullptr);
+    };
+    FirebaseManager::instance().GetUserGift(userId, {*this, answered});
+}
+
+void AppManager::GetDataRestoreStatus(Callback<bool> callback) {
+    if (dataRestore_->dataRestoreReward.get()) {
+        callback(true);
+        return;
+    }
+    dataRestore_->fetch(dataRestore_->dataRestoreReward,
+                        {*this, [callback](const UserDataRestoreDef* grant) { callback(grant != nullptr); }});
+}
+
+void AppManager::ApplyDataRestore() {
+    const auto grant = dataRestore_->dataRestoreReward.get();
+    if (!grant) {
+        logInfo(NoGrantMessage);
+        return;
+    }
+    // A copy, so that a database error leaves the coins as they were.
+    const auto profile = std::make_shared<UserProfile>(*globals().userProfile);
+    if (grant->coins != NotGranted) {
+        profile->coins = addCoins(profile->coins, grant->coins);
+    }
+    if (grant->DcPlayed != NotGranted) {
+        profile->DcPlayed = grant->DcPlayed;
+    }
+    if (grant->normalLevelsPlayed != NotGranted) {
+        logInfo("checking levels played var: {}", profile->normalGameLevelsCompleted);
+        profile->normalGameLevelsCompleted = existingLevels(grant->normalLevelsPlayed);
+        logInfo("checking levels played var111: {}", profile->normalGameLevelsCompleted);
+    }
+    DatabaseManager::instance().unlockLevels(profile->normalGameLevelsCompleted);
+    updateUserProfile(profile);
+    FirebaseManager::instance().SetUserGiftAvailed(profile->userId, {});
+    dataRestore_->dataRestoreReward.forget();
+}
+
+void AppManager::checkForGameRestore(Callback<int, const UserDataRestoreDef*> callback) {
+    const auto fetched = [callback](const UserDataRestoreDef* grant) {
+        if (grant) {
+            logError("rewards != null");
+        }
+        callback(grant ? Constants::Success : Constants::Failure, grant);
+    };
+    dataRestore_->fetch(dataRestore_->giftAwarded, {*this, fetched});
+}
+
+void AppManager::getRestoreData(const Callback<int, const UserDataRestoreDef*>& callback) const {
+    const auto grant = dataRestore_->giftAwarded.get();
+    callback(Constants::Success, grant ? &*grant : nullptr);
+}
+
+void AppManager::generateSaveGame(int normalLevels, int dailyChalg) {
+    logInfo("generateSaveGame: status: {}", normalLevels);
+    const UserProfilePtr profile = globals().userProfile;
+    if (normalLevels != NotGranted) {
+        // The levels come first, because the save takes the count of completed ones from their table.
+        profile->normalGameLevelsCompleted = existingLevels(normalLevels);
+        DatabaseManager::instance().unlockLevels(profile->normalGameLevelsCompleted);
+    }
+    if (dailyChalg != NotGranted) {
+        profile->dailyChallengeCompleted = dailyChalg;
+    }
+    updateUserProfile(profile);
+}
+
+}  // namespace pellow

@@ -1,0 +1,63 @@
+#include "services/account/GoogleSignInManager.h"
+
+#include "base/Log.h"
+#include "platform/Settings.h"
+
+namespace pellow {
+namespace {
+
+void log(const std::string& text) {
+    logError("GoogleSignIn: {}", text);
+}
+
+void OnAuthenticationFinished(const platform::SignInResult& result) {
+    if (result.ok()) {
+        const platform::Account& user = result.account;
+        log(fmt::format("Welcome: {}, email: {}, ImageUrl: {}", user.name, user.email, user.pictureUrl));
+    } else if (result.completion == platform::Completion::Cancelled) {
+        log("Canceled");
+    } else {
+        log(fmt::format("Got Error: {} {}", result.errorCode, result.error));
+    }
+}
+
+}  // namespace
+
+void GoogleSignInManager::signInWithGoogle(LoginCallback onLoginCallback) {
+    configure(false);
+    log("Calling SignIn");
+    platform::google().signIn(logged(std::move(onLoginCallback)));
+}
+
+void GoogleSignInManager::OnSignInSilently() {
+    configure(false);
+    log("Calling SignIn Silently");
+    platform::google().signInSilently(logged());
+}
+
+void GoogleSignInManager::OnGamesSignIn() {
+    configure(true);
+    log("Calling Games SignIn");
+    platform::google().signIn(logged());
+}
+
+void GoogleSignInManager::signOut() {
+    log("Calling SignOut");
+    platform::google().signOut();
+    log("Calling Disconnect");
+    platform::google().disconnect();
+}
+
+void GoogleSignInManager::configure(bool useGameSignIn) {
+    platform::google().configure(
+        {.webClientId = setting("webClientId"), .requestIdToken = !useGameSignIn, .useGameSignIn = useGameSignIn});
+}
+
+GoogleSignInManager::LoginCallback GoogleSignInManager::logged(LoginCallback then) {
+    return {*this, [then](const platform::SignInResult& result) {
+                OnAuthenticationFinished(result);
+                then(result);
+            }};
+}
+
+}  // namespace pellow

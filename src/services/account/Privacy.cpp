@@ -1,0 +1,129 @@
+// Where the player is, and the privacy choices that follow from it.
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "model/Globals.h"
+#include "model/Texts.h"
+#include "model/UIGlobals.h"
+#include "model/Utillites.h"
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "platform/Prefs.h"
+#include "platform/Settings.h"
+#include "services/AppManager.h"
+#include "services/account/CloudProfile.h"
+#include "store/DatabaseManager.h"
+
+namespace pellow {
+namespace {
+
+/// Stored once the player has been located in a US state with a privacy law.
+constexpr auto UsPrivacyKey = "CCPA";
+
+struct Location {
+    std::string country;
+    std::string regionName;
+
+    void fields(Fields& field) {
+        field("country", country);
+        field("regionName", regionName);
+    }
+};
+
+bool isListed(const std::vector<std::string>& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+}  // namespace
+
+void AppManager::locateIfUnknown() {
+    const UserProfilePtr profile = globals().userProfile;
+    if (profile && profile->country == Constants::UnknownCountry && Utillites::isInternetAvailable()) {
+        getIPLocation();
+    }
+}
+
+void AppManager::getIPLocation() {
+    if (std::exchange(globals().waitingForLocationResp, true)) {
+        return;
+    }
+    platform::http().send({.url = setting("locationUrl") + "?key=" + urlEncode(setting("locationKey"))},
+                          {*this, [this](const platform::HttpResponse& answer) { getIPLocationCallback(answer); }});
+}
+
+void AppManager::getIPLocationCallback(const platform::HttpResponse& response) {
+    globals().waitingForLocationResp = false;
+    if (!response.received()) {
+        logInfo("Ip Response is NULL ");
+        return;
+    }
+    if (!trim(response.body).starts_with('{')) {
+        logInfo("J is NULL ");
+        return;
+    }
+    try {
+        const auto location = fromJsonText<Location>(response.body);
+        const auto profile = globals().userProfile ? globals().userProfile : DatabaseManager::instance().GetUserProfile();
+        if (location.country.empty() || !profile) {
+            throw std::runtime_error("no country, or no profile to give it to");
+        }
+        profile->country = location.country;
+        updateUserProfile(profile);
+        if (location.country == "United States" && isListed(uiGlobals().privacyPolicyUSStates, location.regionName)) {
+            prefs().setInt(UsPrivacyKey, Status::YES);
+        }
+    } catch (const std::exception& error) {
+        logError("Catched Exception:{}", error.what());
+    }
+}
+
+bool AppManager::isPrivacyApplied() const {
+    const UserProfilePtr profile = globals().userProfile;
+    return prefs().hasKey(UsPrivacyKey) || (profile && isListed(split(Texts::euCountriesList(), ","), profile->country));
+}
+
+void AppManager::updateConsentStatus(int status) {
+    globals().userProfile->adConsent = status;
+    updateUserProfile(globals().userProfile);
+    // PENDING(ApplovinManager): ApplovinManager::instance().updateApplovinConsent();
+    if (status < 0) {
+        logAnalyticsEvents("ADC_OFF", true);
+    }
+}
+
+void AppManager::updateHideMeStatus(int status) {
+    // The player is told at once that nobody can see them, so the cloud must not wait for the daily write. If this
+    // write fails, the next ordinary save makes up for it.
+    const auto written = [](int result) {
+        if (result != Constants::Success) {
+            prefs().deleteKey(CloudProfile::LastWriteKey);
+        }
+    };
+    globals().userProfile->hideMe = status;
+    saveUserProfile(globals().userProfile, UserUpdateEndPoint::Privacy, {*this, written});
+    if (status > 0) {
+        LogProfileAnalyticsEvent("Hide_Me");
+    }
+}
+
+bool AppManager::isAndroid15() const {
+    constexpr int Android13 = 33;
+    if (!platform::device().isAndroid()) {
+        return false;
+    }
+    const int level = platform::device().apiLevel();
+    logInfo("Android API Level: {}", level);
+    return level > Android13;
+}
+
+bool AppManager::isTestUser() const {
+    const UserProfilePtr profile = globals().userProfile;
+    if (!profile || isNullOrEmpty(profile->facebookId)) {
+        return false;
+    }
+    const auto testers = settingList("testUserIds");
+    return isListed(testers, *profile->facebookId) || isListed(testers, getFacebookId(profile->facebookId));
+}
+
+}  // namespace pellow

@@ -1,0 +1,88 @@
+#include "services/cloud/ServerTime.h"
+
+#include "base/Log.h"
+#include "model/Globals.h"
+#include "model/Utillites.h"
+#include "platform/Http.h"
+#include "platform/Prefs.h"
+#include "platform/Settings.h"
+#include "services/AppManager.h"
+
+namespace pellow::ServerTime {
+namespace {
+
+constexpr auto LastAnswerKey = "ServerDateTime";
+
+/// What the game reads of the service's answer.
+struct TimeData {
+    std::string utc_datetime;
+
+    /// Only a time that names its zone counts.
+    std::optional<DateTime> UtcDateTime() const {
+        const auto time = DateTime::parse(utc_datetime);
+        return time && time->kind() == DateKind::Utc ? time : std::nullopt;
+    }
+
+    void fields(Fields& field) { field("utc_datetime", utc_datetime); }
+};
+
+void handleAnswer(const platform::HttpResponse& response) {
+    if (!response.success() || !Utillites::IsJson(response.body)) {
+        return;
+    }
+    try {
+        if (const auto time = fromJsonText<TimeData>(response.body).UtcDateTime()) {
+            SetServerTime(*time);
+        } else {
+            logError("Server time not received");
+        }
+    } catch (const std::exception& error) {
+        const auto line =
+            fmt::format("ServerTime:PopulateServerTime:Response:{}:Exception:{}", response.body, error.what());
+        logError("{}", line);
+        if (globals().isFirebaseInit) {
+            AppManager::instance().logOnCrashlytics(line);
+            AppManager::instance().logExceptionOnCrashlytics(error);
+        }
+    }
+}
+
+}  // namespace
+
+void PopulateServerTime() {
+    platform::http().send({.url = setting("timeUrl")}, {AppManager::instance(), handleAnswer});
+}
+
+void checkAndSetServerTime() {
+    globals().ServerDateTime = prefs().getDate(LastAnswerKey).value_or(globals().ServerDateTime);
+    if (DateTime::now() - globals().ServerDateTime > 24h) {
+        PopulateServerTime();
+    }
+}
+
+void SetServerTime(DateTime serverTime) {
+    serverTime = serverTime.withKind(DateKind::Utc);
+    // PENDING(ColorRaceMobileClock): ColorRaceMobileClock::Synchronize(serverTime);
+
+    const DateTime now = DateTime::now();
+    const DateTime comparable = now - serverTime < 48h ? serverTime.toLocal() : serverTime;
+    prefs().setString(serverTimeKey, comparable.format());
+    prefs().setString(localTimeKey, now.format());
+    prefs().setDate(LastAnswerKey, serverTime);
+    prefs().save();
+    globals().ServerDateTime = serverTime;
+}
+
+DateTime Time() {
+    return DateTime::parseExact(prefs().getString(serverTimeKey)).value_or(DateTime::utcNow());
+}
+
+DateTime LocalTime() {
+    return DateTime::parseExact(prefs().getString(localTimeKey)).value_or(DateTime::now());
+}
+
+DateTime UtcNow() {
+    return globals().UseServerDateTime() ? DateTime::now() + (Time() - LocalTime()) : DateTime::now();
+}
+
+}  // namespace pellow::ServerTime
