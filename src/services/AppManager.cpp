@@ -40,7 +40,8 @@ void AppManager::connectLowerLayers() {
         logOnCrashlytics(line);
         logExceptionOnCrashlytics(error);
     });
-    // PENDING(ColorRaceBootstrap): database.onProfileReset.connect(*this, [] { ColorRaceBootstrap::PrepareForProfileReset(); });
+    // PENDING(ColorRaceBootstrap): database.onProfileReset.connect(*this, [] {
+    // ColorRaceBootstrap::PrepareForProfileReset(); });
 }
 
 }  // namespace pellow

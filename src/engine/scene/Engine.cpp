@@ -64,7 +64,7 @@ void Engine::setBackground(Color color) {
 
 void Engine::frame() {
     const Seconds now = Clock::instance().monotonic();
-    const Seconds delta = std::min(now - lastFrame_, LongestFrame);
+    const Seconds delta = std::min(now - lastFrame_, LongestFrame) * timeScale_;
     lastFrame_ = now;
     time_ += delta;
     deltaTime_ = static_cast<float>(delta.count());

@@ -59,6 +59,8 @@ public:
     /// The seconds of game time that this frame covers.
     float deltaTime() const { return deltaTime_; }
     std::int64_t frameCount() const { return frameCount_; }
+    /// How fast game time runs: 0 stops it, 1 is normal.
+    void setTimeScale(double scale) { timeScale_ = scale; }
 
     void requestRedraw() { needsRedraw_ = true; }
     bool needsRedraw() const { return needsRedraw_; }
@@ -126,6 +128,7 @@ private:
     Seconds lastFrame_;
     Seconds time_{};
     float deltaTime_ = 0;
+    double timeScale_ = 1;
     std::int64_t frameCount_ = 0;
     bool needsRedraw_ = true;
     bool paused_ = false;

@@ -35,9 +35,12 @@ struct MergeLines {
 
 MergeLines linesOf(Provider provider) {
     switch (provider) {
-        case Provider::Facebook: return {"New FB User ", "id equals"};
-        case Provider::Apple: return {"New Apple User:", "Same user ids"};
-        default: return {"GoogleSignIn: New Google User:", "GoogleSignIn:Same user ids"};
+        case Provider::Facebook:
+            return {"New FB User ", "id equals"};
+        case Provider::Apple:
+            return {"New Apple User:", "Same user ids"};
+        default:
+            return {"GoogleSignIn: New Google User:", "GoogleSignIn:Same user ids"};
     }
 }
 
@@ -139,8 +142,8 @@ void AccountLinker::signInWithFacebook(StatusCallBackDelegate callback) {
 }
 
 void AccountLinker::askFacebookName() {
-    platform::facebook().graph("me?fields=name",
-                               {signIn_, [this](const platform::Result<std::string>& me) { onFacebookName(me.value); }});
+    platform::facebook().graph(
+        "me?fields=name", {signIn_, [this](const platform::Result<std::string>& me) { onFacebookName(me.value); }});
     show(LoggedIn);
 }
 

@@ -130,7 +130,9 @@ void AppManager::saveUserProfile(UserProfilePtr userProfile, UserUpdateEndPoint 
                 DatabaseManager::instance().SaveUserProfile(userProfile);
             }
             // An error in the caller's own handler must not be answered as a second failure.
-            const auto answer = [written](int status) { guarded("a profile write's answer", [&] { written(status); }); };
+            const auto answer = [written](int status) {
+                guarded("a profile write's answer", [&] { written(status); });
+            };
             cloudProfile_->write(userProfile->userId, endPoint, {*this, answer});
             return;
         }

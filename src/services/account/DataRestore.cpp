@@ -26,7 +26,8 @@ int existingLevels(int count) {
 }
 
 int addCoins(int coins, int granted) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{coins} + granted, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{coins} + granted, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ void AppManager::getIPLocationCallback(const platform::HttpResponse& response) {
     }
     try {
         const auto location = fromJsonText<Location>(response.body);
-        const auto profile = globals().userProfile ? globals().userProfile : DatabaseManager::instance().GetUserProfile();
+        const auto profile =
+            globals().userProfile ? globals().userProfile : DatabaseManager::instance().GetUserProfile();
         if (location.country.empty() || !profile) {
             throw std::runtime_error("no country, or no profile to give it to");
         }
@@ -80,7 +81,8 @@ void AppManager::getIPLocationCallback(const platform::HttpResponse& response) {
 
 bool AppManager::isPrivacyApplied() const {
     const UserProfilePtr profile = globals().userProfile;
-    return prefs().hasKey(UsPrivacyKey) || (profile && isListed(split(Texts::euCountriesList(), ","), profile->country));
+    return prefs().hasKey(UsPrivacyKey) ||
+           (profile && isListed(split(Texts::euCountriesList(), ","), profile->country));
 }
 
 void AppManager::updateConsentStatus(int status) {

@@ -94,9 +94,9 @@ void AppManager::CreateStoredSettings() {
 
     storeDefault("lastPopUpType", PopUpType::GIFT_POPUP);
     storeDefault("GameLevelBucketUpdatedAt", Constants::DefaultDateTime);
-    for (const char* counter : {"levelSincePopUp", "levelSinceLastAd", "levelSinceLastMrecAd", "levelSinceLastPushPopUp",
-                                "levelSinceLastReviewPopUp", "levelSinceLastGiftPopUp", "timeSinceLastMrecAd",
-                                "levelSinceLastRV", "todayRvCount", "isReview", "bucketId"}) {
+    for (const char* counter : {"levelSincePopUp", "levelSinceLastAd", "levelSinceLastMrecAd",
+                                "levelSinceLastPushPopUp", "levelSinceLastReviewPopUp", "levelSinceLastGiftPopUp",
+                                "timeSinceLastMrecAd", "levelSinceLastRV", "todayRvCount", "isReview", "bucketId"}) {
         if (!prefs().hasKey(counter)) {
             prefs().setInt(counter, 0);
         }
@@ -158,8 +158,8 @@ bool AppManager::isDeveloperUser() {
         return !id.empty() && std::ranges::count(globals().developerIds, id) > 0;
     };
     const UserProfilePtr profile = globals().userProfile;
-    const bool developer =
-        uiGlobals().isDevSet || (profile && (isListed(profile->userId) || isListed(getFacebookId(profile->facebookId))));
+    const bool developer = uiGlobals().isDevSet ||
+                           (profile && (isListed(profile->userId) || isListed(getFacebookId(profile->facebookId))));
     if (Log* log = Log::find(); log && developer) {
         log->setEnabled(true);
     }
