@@ -66,7 +66,7 @@ void Pointer::press(Vec2 pixel) {
     dragDecided_ = false;
     hovered_ = pressedOn_ = hitTest(position);
     onPress.emit(pressedOn_.get());
-    if (pressedOn_) {
+    if (pressedOn_ && pressedOn_->interactable()) {
         pressedOn_->onDown.emit(event_);
     }
 }
@@ -139,7 +139,7 @@ void Pointer::finish(bool completed) {
     const auto dragged = std::exchange(dragged_, {});
     if (pressedOn) {
         pressedOn->onUp.emit(event_);
-        if (completed && !dragged && hitTest(event_.position) == pressedOn.get()) {
+        if (completed && !dragged && pressedOn->interactable() && hitTest(event_.position) == pressedOn.get()) {
             pressedOn->onClick.emit();
         }
     }

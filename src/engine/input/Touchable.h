@@ -35,8 +35,12 @@ public:
     }
     Axis dragAxis() const { return dragAxis_; }
 
+    /// One that is not interactable still shields what lies behind it, but gets no press and no click.
+    virtual void setInteractable(bool interactable) { interactable_ = interactable; }
+    bool interactable() const { return interactable_; }
+
     /// Whether a player could mean to tap it, rather than it being a shield or a scrolling area.
-    virtual bool tappable() const { return onClick.hasListeners() || onDown.hasListeners(); }
+    virtual bool tappable() const { return interactable_ && (onClick.hasListeners() || onDown.hasListeners()); }
 
     Signal<const PointerEvent&> onDown;
     /// Every movement while the press that began here lasts, wherever the finger is.
@@ -57,6 +61,7 @@ public:
     Signal<float> onWheel;
 
 private:
+    bool interactable_ = true;
     float margin_ = 0;
     Axis dragAxis_ = Axis::None;
 };

@@ -1,0 +1,55 @@
+#include "engine/widgets/PickerWheel.h"
+
+#include "base/Numbers.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+
+namespace pellow {
+
+void PickerWheel::onCreate() {
+    ScrollView::onCreate();
+    setSnap(itemHeight_);
+    onScroll.connect(*this, [this] { showTurn(); });
+}
+
+void PickerWheel::setItems(const std::vector<std::string>& items) {
+    content().destroyChildren();
+    items_.clear();
+    for (const std::string& text : items) {
+        const int index = static_cast<int>(items_.size());
+        Node& item = content().spawn<Text>(node().name() + ":" + text, text, textSize_).node();
+        item.add<Button>([this, index] { select(index, 0.2s); });
+        items_.push_back(&item);
+    }
+    layout();
+}
+
+void PickerWheel::select(int index, Seconds duration) {
+    layout();
+    scrollTo(static_cast<float>(index) * itemHeight_, duration);
+}
+
+void PickerWheel::layout() {
+    float center = viewLength() / 2;
+    for (Node* item : items_) {
+        item->dockTop(itemHeight_, center).setPivot(Anchor::Center);
+        center += itemHeight_;
+    }
+    content().setHeight(center - itemHeight_ + viewLength() / 2);
+    ScrollView::layout();
+    showTurn();
+}
+
+void PickerWheel::showTurn() {
+    const float turn = scroll() / itemHeight_;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const float distance = std::min(std::abs(static_cast<float>(i) - turn), 2.5F);
+        items_[i]->setScale(1 - 0.18F * distance).setAlpha(1 / (1 + 1.6F * distance));
+    }
+    const int selected = std::clamp(roundToInt(turn), 0, std::max(static_cast<int>(items_.size()) - 1, 0));
+    if (std::exchange(selected_, selected) != selected) {
+        onChanged.emit(selected);
+    }
+}
+
+}  // namespace pellow

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/ScrollView.h"
+
+namespace pellow {
+
+/// A wheel of texts, turned by dragging, by the mouse wheel or by tapping an item. The one in the middle is chosen.
+class PickerWheel : public ScrollView {
+public:
+    PickerWheel(float itemHeight, float textSize) : itemHeight_(itemHeight), textSize_(textSize) {}
+
+    void setItems(const std::vector<std::string>& items);
+    int selected() const { return selected_; }
+    void select(int index, Seconds duration = {});
+
+    Signal<int> onChanged;
+
+private:
+    void onCreate() override;
+    void layout() override;
+    void showTurn();
+
+    float itemHeight_;
+    float textSize_;
+    std::vector<Node*> items_;
+    int selected_ = 0;
+};
+
+}  // namespace pellow

@@ -1,0 +1,99 @@
+#include "ui/kit/Frames.h"
+
+namespace pellow::kit {
+namespace {
+
+constexpr float RibbonHeight = 140;
+constexpr float RibbonEdge = 12;
+constexpr float DialogPadding = 60;
+
+/// Keeps a dialog's ribbon around its title, and the body clear of the ribbon.
+class DialogFrame : public Component {
+public:
+    DialogFrame(Node& ribbon, Text& title, Node& body) : ribbon_(ribbon), title_(title), body_(body) {}
+
+private:
+    void layout() override {
+        const bool titled = !title_.text().empty();
+        const float width = node().width();
+        ribbon_.setActive(titled).setWidth(std::clamp(title_.preferredSize().x + 4 * Gap, width * 0.62F, width - 4 * Margin));
+        const float top = DialogPadding + (titled ? RibbonHeight / 2 : 0);
+        body_.dockTop(body_.height(), top, DialogPadding).layoutNow();
+        node().setHeight(top + body_.height() + DialogPadding);
+    }
+
+    Node& ribbon_;
+    Text& title_;
+    Node& body_;
+};
+
+}  // namespace
+
+Dialog dialog(Node& screen, std::string title, Tone tone, float width) {
+    Box& dim = backdrop(screen);
+    Node& panel = card(screen, CardCorner).setOutline(6, CardEdge).node().setName("Panel").setWidth(width);
+    Node& body = column(panel, 36).setName("Body").setWidth(width - 2 * DialogPadding);
+
+    Node& ribbon = panel.spawn<Box>("Ribbon", tone.edge, Corner).node().setAnchor(Anchor::Top).setHeight(RibbonHeight);
+    Box& face = ribbon.spawn<Box>("Face", tone.face, Corner);
+    face.node().stretch({.bottom = RibbonEdge});
+    Text& heading = label(face.node(), std::move(title), TextSize::Heading, tone.face == Gold.face ? WellColor : TextColor);
+    heading.node().setName("Title").stretch({.left = Gap, .right = Gap});
+
+    panel.add<DialogFrame>(ribbon, heading, body);
+    return {dim, panel, body, heading, face};
+}
+
+ExButton& closeButton(const Dialog& dialog, std::string name, Action action) {
+    auto& close = iconButton(dialog.panel, std::move(name), "close", Red, std::move(action), 96).setRadius(Box::Round);
+    close.setMargin(12).node().setAnchor(Anchor::TopRight).setOffset({-26, -26});
+    return close;
+}
+
+Page page(Node& screen, std::string title, float bottomInset) {
+    Box& back = background(screen);
+    Node& body = screen.addChild("Body").stretch({.top = HeaderHeight, .bottom = bottomInset});
+    Box& header = screen.spawn<Box>("Header", CardColor);
+    header.node().dockTop(HeaderHeight);
+    Text& heading = label(header.node(), std::move(title), TextSize::Title);
+    heading.node().setName("Title").stretch({.left = Margin + Target, .right = Margin + Target});
+    return {back, header, heading, body};
+}
+
+Icon& backButton(const Page& page, std::string name, Action action) {
+    Icon& arrow = flatButton(page.header.node(), std::move(name), "arrow_back_ios_new", std::move(action));
+    arrow.node().setAnchor(Anchor::Left).setOffset({Gap + Target / 2, 0});
+    return arrow;
+}
+
+Node& scrollColumn(Node& parent, float spacing, Insets padding) {
+    auto& view = parent.addChild("Scroll").stretch().add<ScrollView>();
+    view.setBarColor(CardEdge);
+    const StackStyle style{.spacing = spacing, .padding = padding, .fill = true, .fit = true};
+    return view.content().add<Stack>(Axis::Vertical, style).node();
+}
+
+RecyclingList& list(Node& parent) {
+    auto& list = parent.addChild("List").stretch().add<RecyclingList>();
+    list.setBarColor(CardEdge);
+    return list;
+}
+
+void EmptyState::onCreate() {
+    Node& disc = node().spawn<Box>("Disc", CardColor, Box::Round).node().setSize({240, 240});
+    disc.add<KeepSize>();
+    icon_ = &icon(disc, "", 132, QuietText);
+    message_ = &paragraph(node(), "", TextSize::Body, QuietText);
+}
+
+EmptyState& EmptyState::set(std::string icon, std::string message) {
+    icon_->setIcon(std::move(icon));
+    message_->setText(std::move(message));
+    return *this;
+}
+
+EmptyState& emptyState(Node& parent, std::string icon, std::string message) {
+    return column(parent, Margin).setName("EmptyState").setWidth(760).add<EmptyState>().set(std::move(icon), std::move(message));
+}
+
+}  // namespace pellow::kit

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/widgets/RecyclingList.h"
+#include "ui/kit/Buttons.h"
+
+// The frames that screens are built in.
+namespace pellow::kit {
+
+struct Dialog {
+    Box& backdrop;
+    /// The card with its title; scale or shake this.
+    Node& panel;
+    /// A column to fill. The card takes its height.
+    Node& body;
+    Text& title;
+    Box& ribbon;
+};
+
+/// A card with a title ribbon, in the middle of a darkened screen. An empty title hides the ribbon.
+Dialog dialog(Node& screen, std::string title, Tone tone = Blue, float width = DialogWidth);
+/// Puts a round cross on a dialog's corner.
+ExButton& closeButton(const Dialog& dialog, std::string name, Action action);
+
+struct Page {
+    Box& background;
+    Box& header;
+    Text& title;
+    /// Everything below the header, edge to edge.
+    Node& body;
+};
+
+/// A full screen with a header bar. `bottomInset` keeps the body clear of the tab bar or the banner.
+Page page(Node& screen, std::string title, float bottomInset = 0);
+/// Puts the back arrow into a page's header.
+Icon& backButton(const Page& page, std::string name, Action action);
+
+/// Fills `parent` with a scrolling view and answers the column inside it, which keeps the margins.
+Node& scrollColumn(Node& parent, float spacing = Gap, Insets padding = Insets::all(Margin));
+/// Fills `parent` with a list that holds only the rows in view.
+RecyclingList& list(Node& parent);
+
+/// What a list shows when it has nothing: a large icon and a line or two, in the middle of `parent`.
+class EmptyState : public Component {
+public:
+    EmptyState& set(std::string icon, std::string message);
+
+private:
+    void onCreate() override;
+
+    Icon* icon_ = nullptr;
+    Text* message_ = nullptr;
+};
+
+EmptyState& emptyState(Node& parent, std::string icon, std::string message);
+
+}  // namespace pellow::kit
