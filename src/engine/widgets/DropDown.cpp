@@ -56,7 +56,9 @@ void DropDown::open() {
 void DropDown::addOption(Node& list, int index) {
     Node& row = list.addChild("Option").dockTop(OptionHeight, OptionHeight * static_cast<float>(index));
     row.add<Box>(index == selected_ ? style_.highlight : Color::Clear, style_.radius);
-    row.spawn<Text>("Label", options_[index], style_.textSize, Color::White, Align::MiddleLeft).node().stretch({.left = Padding, .right = Padding});
+    row.spawn<Text>("Label", options_[index], style_.textSize, Color::White, Align::MiddleLeft)
+        .node()
+        .stretch({.left = Padding, .right = Padding});
     row.add<Touchable>().onClick.connect(*this, [this, index] {
         close();
         select(index);

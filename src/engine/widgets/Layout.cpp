@@ -15,10 +15,13 @@ std::vector<Node*> laidOutChildren(const Node& parent) {
     return children;
 }
 
-void placeIn(Node& node, const Rect& cell) { node.setPosition(cell.pointAt(node.pivot())); }
+void placeIn(Node& node, const Rect& cell) {
+    node.setPosition(cell.pointAt(node.pivot()));
+}
 
 Rect padded(const Rect& rect, const Insets& padding) {
-    return Rect::between(rect.min() + Vec2{padding.left, padding.bottom}, rect.max() - Vec2{padding.right, padding.top});
+    return Rect::between(rect.min() + Vec2{padding.left, padding.bottom},
+                         rect.max() - Vec2{padding.right, padding.top});
 }
 
 }  // namespace
@@ -28,7 +31,9 @@ void Stack::setStyle(const StackStyle& style) {
     layoutChanged();
 }
 
-void Stack::setAlong(Node& target, float length) const { vertical_ ? target.setHeight(length) : target.setWidth(length); }
+void Stack::setAlong(Node& target, float length) const {
+    vertical_ ? target.setHeight(length) : target.setWidth(length);
+}
 
 float Stack::measure(const std::vector<Node*>& children, Vec2 room) const {
     float length = style_.spacing * static_cast<float>(std::max<std::size_t>(children.size(), 1) - 1);

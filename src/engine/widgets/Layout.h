@@ -48,7 +48,8 @@ struct KeepSize : Component {};
 class GridLayout : public Component {
 public:
     /// Cells with a width of 0 share the node's width.
-    GridLayout(int columns, Vec2 cellSize, Vec2 spacing = {}) : columns_(columns), cellSize_(cellSize), spacing_(spacing) {}
+    GridLayout(int columns, Vec2 cellSize, Vec2 spacing = {})
+        : columns_(columns), cellSize_(cellSize), spacing_(spacing) {}
 
 private:
     void layout() override;

@@ -7,7 +7,11 @@ namespace pellow {
 void Pager::onCreate() {
     ScrollView::onCreate();
     // Pages are anchored in multiples of this node's width, so they follow the view's size by themselves.
-    firstPage_ = &content().addChild("Pages").setAnchors(Anchor::BottomLeft, Anchor::TopLeft).setPivot(Anchor::Left).setInsets({});
+    firstPage_ = &content()
+                      .addChild("Pages")
+                      .setAnchors(Anchor::BottomLeft, Anchor::TopLeft)
+                      .setPivot(Anchor::Left)
+                      .setInsets({});
     onScroll.connect(*this, [this] {
         const int page = std::clamp(roundToInt(scroll() / snap()), 0, std::max(pageCount_ - 1, 0));
         if (std::exchange(page_, page) != page) {
@@ -28,7 +32,9 @@ Node& Pager::addPage(int index) {
     return page;
 }
 
-void Pager::placePage(Node& page, int index) const { page.setAnchors({index, 0}, {index + 1, 1}).setInsets({}); }
+void Pager::placePage(Node& page, int index) const {
+    page.setAnchors({index, 0}, {index + 1, 1}).setInsets({});
+}
 
 void Pager::showPage(int index, Seconds duration) {
     layout();

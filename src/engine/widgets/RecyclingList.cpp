@@ -33,7 +33,9 @@ void RecyclingList::refresh() {
     showRowsInView();
 }
 
-void RecyclingList::scrollToRow(int index, float place, Seconds duration) { scrollTo(rowTop(index) - (viewLength() - rowHeight_) * place, duration); }
+void RecyclingList::scrollToRow(int index, float place, Seconds duration) {
+    scrollTo(rowTop(index) - (viewLength() - rowHeight_) * place, duration);
+}
 
 Node* RecyclingList::rowNode(int index) const {
     const auto row = std::find_if(rows_.begin(), rows_.end(), [index](const Row& one) { return one.index == index; });
@@ -50,7 +52,8 @@ RecyclingList::Row& RecyclingList::freeRow() {
     if (row != rows_.end()) {
         return *row;
     }
-    Node& node = content().addChild("Row").dockTop(rowHeight_).setWidth(content().width() - padding_.left - padding_.right);
+    Node& node =
+        content().addChild("Row").dockTop(rowHeight_).setWidth(content().width() - padding_.left - padding_.right);
     FillRow fill = make_(node);
     return rows_.emplace_back(&node, std::move(fill));
 }
@@ -59,7 +62,9 @@ void RecyclingList::showRowsInView() {
     if (!make_) {
         return;
     }
-    const auto indexAt = [this](float y) { return static_cast<int>(std::floor((y - padding_.top) / (rowHeight_ + spacing_))); };
+    const auto indexAt = [this](float y) {
+        return static_cast<int>(std::floor((y - padding_.top) / (rowHeight_ + spacing_)));
+    };
     const int first = std::max(indexAt(scroll()), 0);
     const int last = std::min(indexAt(scroll() + viewLength()), count_ - 1);
     for (Row& row : rows_) {

@@ -33,12 +33,16 @@ void ScrollView::onCreate() {
         velocity_ = 0;
         previousScroll_ = scroll_;
     });
-    onDrag.connect(*this, [this](const PointerEvent& event) { drag(node().toLocal(event.position) - node().toLocal(event.position - event.delta)); });
+    onDrag.connect(*this, [this](const PointerEvent& event) {
+        drag(node().toLocal(event.position) - node().toLocal(event.position - event.delta));
+    });
     onDragEnd.connect(*this, [this](const PointerEvent&) { letGo(); });
     onWheel.connect(*this, [this](float notches) { turnWheel(notches); });
 }
 
-float ScrollView::maxScroll() const { return std::max(along(content_->size()) - viewLength(), 0.0F); }
+float ScrollView::maxScroll() const {
+    return std::max(along(content_->size()) - viewLength(), 0.0F);
+}
 
 void ScrollView::scrollTo(float scroll, Seconds duration) {
     content_->layoutNow();
@@ -49,7 +53,9 @@ void ScrollView::scrollTo(float scroll, Seconds duration) {
         moveTo(glideTarget_);
         return;
     }
-    glide_ = tween(*this).value(scroll_, glideTarget_, duration, [this](float value) { moveTo(value); }).ease(Ease::OutCubic);
+    glide_ = tween(*this)
+                 .value(scroll_, glideTarget_, duration, [this](float value) { moveTo(value); })
+                 .ease(Ease::OutCubic);
 }
 
 void ScrollView::scrollToNode(const Node& target, Seconds duration) {
@@ -82,7 +88,9 @@ void ScrollView::drag(Vec2 delta) {
     moveTo(scroll_ + step * (clamped(scroll_ + step) == scroll_ + step ? 1 : OverscrollGive));
 }
 
-float ScrollView::restingPlace(float velocity) const { return std::round((scroll_ + velocity * 0.12F) / snap_) * snap_; }
+float ScrollView::restingPlace(float velocity) const {
+    return std::round((scroll_ + velocity * 0.12F) / snap_) * snap_;
+}
 
 void ScrollView::letGo() {
     dragging_ = false;
@@ -95,7 +103,8 @@ void ScrollView::letGo() {
 
 void ScrollView::turnWheel(float notches) {
     const float from = glide_.running() ? glideTarget_ : scroll_;
-    scrollTo(snap_ > 0 ? (std::round(from / snap_) - std::copysign(1.0F, notches)) * snap_ : from - notches * WheelStep, SettleTime);
+    scrollTo(snap_ > 0 ? (std::round(from / snap_) - std::copysign(1.0F, notches)) * snap_ : from - notches * WheelStep,
+             SettleTime);
 }
 
 void ScrollView::update() {

@@ -10,7 +10,8 @@ namespace pellow {
 
 /// A window onto a longer `content` node, moved by dragging (with inertia) and by the wheel.
 ///
-/// The content is as wide as a vertical view, or as high as a horizontal one; give it its length, or a layout that does.
+/// The content is as wide as a vertical view, or as high as a horizontal one; give it its length, or a layout that
+/// does.
 class ScrollView : public Touchable {
 public:
     explicit ScrollView(Axis axis = Axis::Vertical) : vertical_(axis == Axis::Vertical) {}

@@ -15,10 +15,12 @@ constexpr float CaretWidth = 4;
 
 void TextInput::onCreate() {
     const float vertical = style_.multiline ? style_.padding : 0;
-    Node& area = node().addChild("Area").stretch({style_.padding, vertical, style_.padding, vertical}).setClipping(true);
+    Node& area =
+        node().addChild("Area").stretch({style_.padding, vertical, style_.padding, vertical}).setClipping(true);
     const Align align = style_.multiline ? Align::UpperLeft : Align::MiddleLeft;
     const Insets caretRoom{.left = CaretWidth, .right = CaretWidth};
-    placeholder_ = &area.spawn<Text>("Placeholder", "", style_.textSize, style_.placeholder, align).setWrap(style_.multiline);
+    placeholder_ =
+        &area.spawn<Text>("Placeholder", "", style_.textSize, style_.placeholder, align).setWrap(style_.multiline);
     placeholder_->node().stretch(caretRoom);
     shown_ = &area.spawn<Text>("Text", "", style_.textSize, style_.text, align).setWrap(style_.multiline).setOverflow();
     shown_->node().stretch(caretRoom);
@@ -36,7 +38,9 @@ void TextInput::onCreate() {
     });
 }
 
-std::string TextInput::text() const { return encodeUtf8(text_); }
+std::string TextInput::text() const {
+    return encodeUtf8(text_);
+}
 
 TextInput& TextInput::setText(const std::string& text) {
     const std::u32string characters = decodeUtf8(text);
@@ -90,7 +94,8 @@ Routine TextInput::blink() {
 
 void TextInput::insert(const std::string& typed) {
     std::u32string added = decodeUtf8(typed);
-    std::erase_if(added, [this](char32_t character) { return character < U' ' && !(character == U'\n' && style_.multiline); });
+    std::erase_if(added,
+                  [this](char32_t character) { return character < U' ' && !(character == U'\n' && style_.multiline); });
     added.resize(std::min(added.size(), maxLength_ - std::min(maxLength_, text_.size())));
     edit(std::u32string(text_).insert(caret_, added), caret_ + added.size());
 }
@@ -98,14 +103,20 @@ void TextInput::insert(const std::string& typed) {
 void TextInput::press(Key key) {
     const std::size_t before = caret_ > 0 ? caret_ - 1 : 0;
     switch (key) {
-        case Key::Backspace: return edit(std::u32string(text_).erase(before, caret_ - before), before);
-        case Key::Delete: return edit(std::u32string(text_).erase(caret_, 1), caret_);
-        case Key::Left: return edit(text_, before);
-        case Key::Right: return edit(text_, caret_ + 1);
+        case Key::Backspace:
+            return edit(std::u32string(text_).erase(before, caret_ - before), before);
+        case Key::Delete:
+            return edit(std::u32string(text_).erase(caret_, 1), caret_);
+        case Key::Left:
+            return edit(text_, before);
+        case Key::Right:
+            return edit(text_, caret_ + 1);
         case Key::Up:
-        case Key::Home: return edit(text_, 0);
+        case Key::Home:
+            return edit(text_, 0);
         case Key::Down:
-        case Key::End: return edit(text_, text_.size());
+        case Key::End:
+            return edit(text_, text_.size());
         case Key::Enter:
             blur();
             return onSubmit.emit(text());

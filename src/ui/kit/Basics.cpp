@@ -71,7 +71,9 @@ Node& column(Node& parent, float spacing, Insets padding) {
 
 Node& row(Node& parent, float height, float spacing, Vec2 gravity, float sidePadding) {
     Node& row = parent.addChild("Row").setSize({parent.width(), height});
-    row.add<Stack>(Axis::Horizontal, StackStyle{.spacing = spacing, .padding = {.left = sidePadding, .right = sidePadding}, .gravity = gravity});
+    row.add<Stack>(
+        Axis::Horizontal,
+        StackStyle{.spacing = spacing, .padding = {.left = sidePadding, .right = sidePadding}, .gravity = gravity});
     return row;
 }
 
@@ -81,15 +83,25 @@ Node& grid(Node& parent, int columns, float cellHeight, float spacing) {
     return grid;
 }
 
-Node& grow(Node& child, float weight) { return child.add<Flexible>(weight).node(); }
+Node& grow(Node& child, float weight) {
+    return child.add<Flexible>(weight).node();
+}
 
-Node& spacer(Node& parent, float length) { return parent.addChild("Spacer").setSize({length, length}); }
+Node& spacer(Node& parent, float length) {
+    return parent.addChild("Spacer").setSize({length, length});
+}
 
-Node& divider(Node& parent) { return parent.spawn<Box>("Divider", CardEdge).node().setSize({parent.width(), 3}); }
+Node& divider(Node& parent) {
+    return parent.spawn<Box>("Divider", CardEdge).node().setSize({parent.width(), 3});
+}
 
-Box& card(Node& parent, float radius) { return parent.spawn<Box>("Card", CardColor, radius); }
+Box& card(Node& parent, float radius) {
+    return parent.spawn<Box>("Card", CardColor, radius);
+}
 
-Box& well(Node& parent, float radius) { return parent.spawn<Box>("Well", WellColor, radius); }
+Box& well(Node& parent, float radius) {
+    return parent.spawn<Box>("Well", WellColor, radius);
+}
 
 Node& cardColumn(Node& parent, float spacing, Insets padding) {
     return column(parent, spacing, padding).setName("Card").add<Box>(CardColor, Corner).node();

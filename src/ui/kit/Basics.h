@@ -15,11 +15,14 @@
 namespace pellow::kit {
 
 /// One line that shrinks to fit. It is as wide as the parent is now.
-Text& label(Node& parent, std::string text = {}, float size = TextSize::Body, Color color = TextColor, Align align = Align::MiddleCenter);
+Text& label(Node& parent, std::string text = {}, float size = TextSize::Body, Color color = TextColor,
+            Align align = Align::MiddleCenter);
 /// One line that is as wide as its text, up to `maxWidth`: for rows.
-Text& word(Node& parent, std::string text = {}, float size = TextSize::Body, Color color = TextColor, float maxWidth = ContentWidth);
+Text& word(Node& parent, std::string text = {}, float size = TextSize::Body, Color color = TextColor,
+           float maxWidth = ContentWidth);
 /// Wrapped text that is as high as it needs to be, up to `maxHeight`.
-Text& paragraph(Node& parent, std::string text = {}, float size = TextSize::Body, Color color = TextColor, Align align = Align::MiddleCenter, float maxHeight = 1e9F);
+Text& paragraph(Node& parent, std::string text = {}, float size = TextSize::Body, Color color = TextColor,
+                Align align = Align::MiddleCenter, float maxHeight = 1e9F);
 
 Icon& icon(Node& parent, std::string name, float size = 64, Color color = TextColor);
 /// One of assets/pictures.

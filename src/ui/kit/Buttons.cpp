@@ -16,7 +16,9 @@ Text& rowText(Node& row, std::string iconName, std::string text) {
     return rowLabel;
 }
 
-Node& settingsRow(Node& parent, std::string name) { return row(parent, RowHeight, 40, Anchor::Left, Gap).setName(std::move(name)); }
+Node& settingsRow(Node& parent, std::string name) {
+    return row(parent, RowHeight, 40, Anchor::Left, Gap).setName(std::move(name));
+}
 
 }  // namespace
 
@@ -183,7 +185,8 @@ Text& linkRow(Node& parent, std::string name, std::string iconName, std::string 
     return shown;
 }
 
-Switch& toggleRow(Node& parent, std::string name, std::string icon, std::string text, bool on, std::function<void(bool)> changed) {
+Switch& toggleRow(Node& parent, std::string name, std::string icon, std::string text, bool on,
+                  std::function<void(bool)> changed) {
     Node& line = settingsRow(parent, std::move(name));
     rowText(line, std::move(icon), std::move(text));
     spacer(line, SwitchSize.x);
@@ -217,6 +220,8 @@ void Tabs::select(int index) {
     }
 }
 
-Tabs& tabs(Node& parent) { return parent.addChild("Tabs").setSize({ContentWidth, Target + 10}).add<Tabs>(); }
+Tabs& tabs(Node& parent) {
+    return parent.addChild("Tabs").setSize({ContentWidth, Target + 10}).add<Tabs>();
+}
 
 }  // namespace pellow::kit

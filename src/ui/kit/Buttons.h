@@ -87,7 +87,8 @@ Switch& toggle(Node& parent, std::string name, bool on, std::function<void(bool)
 /// A row of a settings card that leads somewhere: an icon, a text and a chevron. Answers its text.
 Text& linkRow(Node& parent, std::string name, std::string icon, std::string text, Action action);
 /// A row of a settings card with a switch. The whole row takes the tap.
-Switch& toggleRow(Node& parent, std::string name, std::string icon, std::string text, bool on, std::function<void(bool)> changed);
+Switch& toggleRow(Node& parent, std::string name, std::string icon, std::string text, bool on,
+                  std::function<void(bool)> changed);
 
 /// A strip of tabs of which one is selected.
 class Tabs : public Component {

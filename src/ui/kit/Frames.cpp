@@ -16,7 +16,8 @@ private:
     void layout() override {
         const bool titled = !title_.text().empty();
         const float width = node().width();
-        ribbon_.setActive(titled).setWidth(std::clamp(title_.preferredSize().x + 4 * Gap, width * 0.62F, width - 4 * Margin));
+        ribbon_.setActive(titled).setWidth(
+            std::clamp(title_.preferredSize().x + 4 * Gap, width * 0.62F, width - 4 * Margin));
         const float top = DialogPadding + (titled ? RibbonHeight / 2 : 0);
         body_.dockTop(body_.height(), top, DialogPadding).layoutNow();
         node().setHeight(top + body_.height() + DialogPadding);
@@ -37,7 +38,8 @@ Dialog dialog(Node& screen, std::string title, Tone tone, float width) {
     Node& ribbon = panel.spawn<Box>("Ribbon", tone.edge, Corner).node().setAnchor(Anchor::Top).setHeight(RibbonHeight);
     Box& face = ribbon.spawn<Box>("Face", tone.face, Corner);
     face.node().stretch({.bottom = RibbonEdge});
-    Text& heading = label(face.node(), std::move(title), TextSize::Heading, tone.face == Gold.face ? WellColor : TextColor);
+    Text& heading =
+        label(face.node(), std::move(title), TextSize::Heading, tone.face == Gold.face ? WellColor : TextColor);
     heading.node().setName("Title").stretch({.left = Gap, .right = Gap});
 
     panel.add<DialogFrame>(ribbon, heading, body);
@@ -93,7 +95,11 @@ EmptyState& EmptyState::set(std::string icon, std::string message) {
 }
 
 EmptyState& emptyState(Node& parent, std::string icon, std::string message) {
-    return column(parent, Margin).setName("EmptyState").setWidth(760).add<EmptyState>().set(std::move(icon), std::move(message));
+    return column(parent, Margin)
+        .setName("EmptyState")
+        .setWidth(760)
+        .add<EmptyState>()
+        .set(std::move(icon), std::move(message));
 }
 
 }  // namespace pellow::kit

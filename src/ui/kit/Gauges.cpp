@@ -14,7 +14,8 @@ constexpr std::array AvatarFaces = {"🦊", "🐼", "🐯", "🐸", "🐵", "�
 
 /// Makes `node` a row that is as wide as its children.
 void hug(Node& node, float spacing, float left, float right) {
-    node.add<Stack>(Axis::Horizontal, StackStyle{.spacing = spacing, .padding = {.left = left, .right = right}, .fit = true});
+    node.add<Stack>(Axis::Horizontal,
+                    StackStyle{.spacing = spacing, .padding = {.left = left, .right = right}, .fit = true});
     node.add<KeepSize>();
 }
 
@@ -48,7 +49,9 @@ void Badge::onCreate() {
     label_->node().stretch();
 }
 
-Badge& Badge::setCount(int count) { return setText(count > 0 ? std::to_string(count) : ""); }
+Badge& Badge::setCount(int count) {
+    return setText(count > 0 ? std::to_string(count) : "");
+}
 
 Badge& Badge::setText(std::string text) {
     node().setActive(!text.empty());
@@ -58,7 +61,11 @@ Badge& Badge::setText(std::string text) {
 }
 
 Badge& badge(Node& parent) {
-    Node& node = parent.addChild("Badge").setIgnoresLayout(true).setAnchor(Anchor::TopRight).setOffset({-14, -6}).setSize({56, 56});
+    Node& node = parent.addChild("Badge")
+                     .setIgnoresLayout(true)
+                     .setAnchor(Anchor::TopRight)
+                     .setOffset({-14, -6})
+                     .setSize({56, 56});
     return node.add<Badge>().setText("");
 }
 
@@ -80,7 +87,8 @@ CoinCounter& CoinCounter::setCoins(std::int64_t coins) {
 
 CoinCounter& coinCounter(Node& parent, std::string name, Action action) {
     constexpr float Height = 84;
-    Node& node = parent.addChild(std::move(name)).place(Anchor::TopRight, {-Margin, (Height - HeaderHeight) / 2}, {260, Height});
+    Node& node =
+        parent.addChild(std::move(name)).place(Anchor::TopRight, {-Margin, (Height - HeaderHeight) / 2}, {260, Height});
     return node.add<CoinCounter>(std::move(action));
 }
 
@@ -119,9 +127,13 @@ void ProgressBar::layout() {
     fill_->node().setActive(value_ > 0).place(Anchor::Left, {}, {std::max(size.x * value_, size.y), size.y});
 }
 
-ProgressBar& progressBar(Node& parent, Vec2 size, Color color) { return parent.addChild("Progress").setSize(size).add<ProgressBar>(color); }
+ProgressBar& progressBar(Node& parent, Vec2 size, Color color) {
+    return parent.addChild("Progress").setSize(size).add<ProgressBar>(color);
+}
 
-Node& spinner(Node& parent, float size, Color color) { return parent.spawn<Spinner>("Spinner", color).node().setSize({size, size}); }
+Node& spinner(Node& parent, float size, Color color) {
+    return parent.spawn<Spinner>("Spinner", color).node().setSize({size, size});
+}
 
 Text& chip(Node& parent, std::string text, Color color, float size) {
     Node& node = parent.spawn<Box>("Chip", color, Box::Round).node().setHeight(size * 1.7F);
