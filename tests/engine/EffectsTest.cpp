@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "DrawingFixture.h"
+#include "engine/audio/Audio.h"
+#include "engine/widgets/Particles.h"
+
+namespace pellow {
+namespace {
+
+using EffectsTest = DrawingFixture;
+
+TEST_F(EffectsTest, AFlightReportsItsArrivalsOnTimeWithNothingDrawn) {
+    auto& particles = show<Particles>({}, {});
+    std::string reports;
+    const auto report = [&](char letter) { return Callback<>{particles, [&, letter] { reports += letter; }}; };
+    Flight flight{.count = 3,
+                  .duration = 1s,
+                  .interval = 0.1s,
+                  .onFirst = report('F'),
+                  .onEach = report('e'),
+                  .onLast = report('L')};
+    particles.fly(flight);
+    runFor(0.95s);
+    EXPECT_EQ(reports, "");
+    runFor(0.1s);
+    EXPECT_EQ(reports, "Fe");
+    runFor(0.2s);
+    EXPECT_EQ(reports, "FeeeL");
+
+    flight.count = 0;
+    flight.onLast = {particles, [&] { particles.clear(); }};
+    particles.fly(flight).play(Burst::stars({}, Color::White));
+    runFor(10ms);
+    EXPECT_FALSE(particles.isPlaying());
+}
+
+TEST_F(EffectsTest, ALoopPlaysUntilStoppedAndThenLetsTheScreenRest) {
+    auto& particles = show<Particles>({}, {}).loop({.life = 1s}, 0.5s);
+    runFor(3s);
+    particles.stop();
+    EXPECT_TRUE(particles.isPlaying());
+    runFor(1.1s);
+    EXPECT_FALSE(particles.isPlaying());
+    stage.markDrawn();
+    runFor(0.1s);
+    EXPECT_FALSE(stage.needsRedraw());
+}
+
+TEST_F(EffectsTest, SoundsKeepTheirTimingWithOrWithoutADevice) {
+    const std::pair<Audio::Output, const char*> outputs[] = {
+        {Audio::Output::Silent, "dummy"}, {Audio::Output::Device, "dummy"}, {Audio::Output::Device, "absent"}};
+    for (const auto& [output, driver] : outputs) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        Audio audio(output);
+        audio.playMusic("music_1");
+        audio.play("win");
+        audio.play("nothing");
+        EXPECT_FALSE(audio.isPlaying("nothing"));
+        ASSERT_GT(audio.length("win"), 0.1s);
+        clock.advance(audio.length("win") - 10ms);
+        EXPECT_TRUE(audio.isPlaying("win"));
+        clock.advance(20ms);
+        EXPECT_FALSE(audio.isPlaying("win"));
+        EXPECT_EQ(audio.music(), "music_1");
+        EXPECT_THAT(audio.played(), testing::ElementsAre("music_1", "win", "nothing"));
+    }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
+}  // namespace pellow

@@ -1,0 +1,161 @@
+#include <set>
+
+#include "DrawingFixture.h"
+#include "base/Log.h"
+#include "engine/draw/RasterCache.h"
+#include "engine/widgets/Box.h"
+#include "engine/widgets/Drawing.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "support/TempDir.h"
+
+namespace pellow {
+namespace {
+
+using GraphicsTest = DrawingFixture;
+
+constexpr Color Red = Color::hex(0xFF0000);
+constexpr Color Blue = Color::hex(0x0000FF);
+
+/// Red above blue.
+Picture twoTone() {
+    return Picture::fromSvg(R"(<svg viewBox="0 0 20 20"><rect width="20" height="10" fill="#F00"/>)"
+                            R"(<rect y="10" width="20" height="10" fill="#00F"/></svg>)");
+}
+
+TEST_F(GraphicsTest, PaintsTheTreeWithAlphaClippingAndSideBars) {
+    stage.setBackground(Color::White);
+    Node& clipping = show<Box>({0, 400}, {200, 200}, Blue).node().setClipping(true);
+    clipping.spawn<Box>("wide", Red).node().setSize({800, 50});
+    stage.canvas().addChild().setAlpha(0.5).spawn<Box>("faded", Color::Black);
+    show<Box>({0, -400}, {200, 200}, Red).node().setActive(false);
+    show<Box>({0, -800}, {9000, 100}, Red);
+    stage.resize({1000, 480});
+
+    const Bitmap shot = graphics.screenshot().pixels();
+    EXPECT_EQ(colorAt(shot, {0, 470}), Blue);
+    EXPECT_EQ(colorAt(shot, {80, 400}), Red);
+    EXPECT_EQ(colorAt(shot, {120, 400}), Color::White);
+    EXPECT_NEAR(colorAt(shot, {}).r, 127, 2);
+    EXPECT_EQ(colorAt(shot, {0, -400}), Color::White);
+    EXPECT_EQ(colorAt(shot, {700, -800}), Red);
+    EXPECT_LT(colorAt(shot, {740, -800}).r, 20);
+}
+
+TEST_F(GraphicsTest, CapturesANodeThatIsOutOfSightWithSmoothClearEdges) {
+    Node& disc = show<Box>({5000, 0}, {50, 50}, Red, Box::Round).node().setPivot(Anchor::TopLeft).setActive(false);
+    const Bitmap picture = graphics.capture(disc, 2).pixels();
+    ASSERT_EQ(picture.width, 100);
+    EXPECT_EQ(picture.at(50, 50), Red);
+    EXPECT_EQ(picture.at(5, 5).a, 0);
+    const auto onRim = [](Color pixel) { return pixel.a > 40 && pixel.a < 215 && pixel.r > 245; };
+    EXPECT_GT(std::ranges::count_if(picture.pixels, onRim), 100);
+}
+
+TEST_F(GraphicsTest, TranslucentLinesAndNeighbouringCellsAreCoveredExactlyOnce) {
+    const Color veil = Color::White.withAlpha(0.5);
+    const Vec2 zigzag[] = {{-80, 80}, {-80, 20}, {0, 20}, {0, 80}, {70, 30}};
+    const auto draw = [&](Canvas& canvas) {
+        canvas.polyline(zigzag, 24, veil);
+        for (int cell = 0; cell < 10; ++cell) {
+            canvas.fillRect({-90 + 17.3F * static_cast<float>(cell), -60, 17.3F, 20}, veil);
+        }
+    };
+    const Bitmap picture = graphics.paint(200, 200, draw, Color::Black).pixels();
+    EXPECT_NEAR(std::ranges::max(picture.pixels, {}, &Color::r).r, 127, 2);
+    EXPECT_NEAR(picture.at(13, 87).r, 127, 2) << "the outside of a join";
+    EXPECT_EQ(picture.at(9, 91).r, 0) << "the join is round";
+    for (int x = 11; x < 182; ++x) {
+        ASSERT_NEAR(picture.at(x, 150).r, 127, 2) << x;
+    }
+}
+
+TEST_F(GraphicsTest, AnImageKeepsItsShapeAndIsFilledMaskedAndGreyed) {
+    auto& image = show<Image>({}, {800, 400}, twoTone());
+    const auto seen = [&](Vec2 point) { return colorAt(graphics.screenshot().pixels(), point); };
+    EXPECT_EQ(seen({190, 190}), Red);
+    EXPECT_EQ(seen({0, -100}), Blue);
+    EXPECT_EQ(seen({210, 100}), Color::Black);
+
+    image.setFillAmount(0.25);
+    EXPECT_EQ(seen({-110, 100}), Red);
+    EXPECT_EQ(seen({-90, 100}), Color::Black);
+    image.setFillFrom(FillFrom::Clockwise);
+    EXPECT_EQ(seen({190, 190}), Red);
+    EXPECT_EQ(seen({-110, 100}), Color::Black);
+
+    image.setFillAmount(1).setRadius(Corners::Round).setSaturation(0);
+    EXPECT_EQ(seen({190, 190}), Color::Black);
+    EXPECT_EQ(seen({0, 100}), Color::hex(0x4C4C4C));
+}
+
+TEST_F(GraphicsTest, ShapesAndTextShareABatchAndWhatIsOffScreenCostsNothing) {
+    for (int row = 0; row < 10; ++row) {
+        show<Box>({0, 100 * row}, {400, 90}, Blue, 20).node().add<Text>("Row");
+    }
+    const std::size_t vertices = graphics.buildFrame().vertices.size();
+    show<Box>({0, 3000}, {400, 90}, Blue, 20).node().add<Text>("Far");
+    EXPECT_EQ(graphics.buildFrame().vertices.size(), vertices);
+    EXPECT_LE(graphics.buildFrame().batches.size(), 2U);
+}
+
+TEST_F(GraphicsTest, ADrawingThatThrowsSpoilsOnlyItself) {
+    Log log;
+    log.setEcho(false);
+    show<Drawing>({}, {},
+                  [](Canvas& canvas) {
+                      canvas.fade(0);
+                      throw std::runtime_error("broken");
+                  })
+        .node()
+        .spawn<Box>("child");
+    EXPECT_FALSE(graphics.buildFrame().vertices.empty());
+    EXPECT_EQ(log.escapedExceptions(), 1);
+}
+
+TEST_F(GraphicsTest, AScaleTweenReusesRastersAndSharpensOnceAtRest) {
+    Node& badge = show<Image>({}, {200, 200}, twoTone()).node();
+    std::set<std::shared_ptr<const Texture>> rasters;
+    for (int frame = 1; frame <= 60; ++frame) {
+        badge.setScale(static_cast<float>(frame) / 60);
+        rasters.insert(graphics.buildFrame().batches.front().texture);
+    }
+    EXPECT_LE(rasters.size(), 5U);
+    EXPECT_TRUE(graphics.frameWasRough());
+    EXPECT_EQ(graphics.buildFrame().batches.front().texture->bitmap.width, 200);
+    EXPECT_FALSE(graphics.frameWasRough());
+}
+
+TEST_F(GraphicsTest, TheGlyphCacheStaysBounded) {
+    auto& text = show<Text>({}, {}, "MW@");
+    const std::size_t pageBytes = GlyphAtlas::PageSize * GlyphAtlas::PageSize * sizeof(Color);
+    for (int size = 600; size < 640; ++size) {
+        text.setSize(static_cast<float>(size));
+        graphics.buildFrame();
+        graphics.buildFrame();
+        ASSERT_LE(graphics.cachedBytes(), (GlyphAtlas::MaxPages + 1) * pageBytes);
+    }
+}
+
+TEST(PictureTest, SurvivesSavingAndRefusesWhatIsNoPicture) {
+    const test::TempDir folder;
+    const Picture original = twoTone().resized(64, 32);
+    original.savePng(folder.path() / "flag.png");
+    const Picture png = Picture::fromFile(folder.path() / "flag.png");
+    EXPECT_EQ(png.name(), "flag");
+    EXPECT_EQ(png.size(), Vec2(64, 32));
+    EXPECT_EQ(png.pixels().pixels, original.pixels().pixels);
+    EXPECT_EQ(png.cropped({60, 20, 50, 50}).pixels().pixels, std::vector(4 * 12, Blue));
+    EXPECT_GT(Picture::fromBytes(original.encodeJpeg()).pixels().at(5, 3).r, 240);
+
+    replaceFile(folder.path() / "cut.png", original.encodePng().substr(0, 50));
+    EXPECT_FALSE(Picture::fromFile(folder.path() / "cut.png"));
+    EXPECT_FALSE(Picture::fromFile(folder.path() / "absent.png"));
+    EXPECT_FALSE(Picture::fromBytes(""));
+    EXPECT_FALSE(Picture::fromBytes("<html>Not found</html>"));
+    EXPECT_FALSE(Picture::named("../pictures/coin"));
+    EXPECT_THROW(Picture().encodePng(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace pellow

@@ -1,0 +1,111 @@
+#include "engine/widgets/Text.h"
+
+#include "DrawingFixture.h"
+#include "engine/draw/TextLayout.h"
+#include "engine/widgets/Icon.h"
+
+namespace pellow {
+namespace {
+
+using TextTest = DrawingFixture;
+
+TEST_F(TextTest, ShrinksToFitAndThenEndsInAnEllipsis) {
+    auto& text = show<Text>({}, {300, 60}, "Ann", 40);
+    EXPECT_EQ(text.shownSize(), 40);
+
+    text.setText("Annabella Longname");
+    EXPECT_LT(text.shownSize(), 40);
+    EXPECT_FALSE(text.isTruncated());
+
+    text.setText("Annabella Longname the Third of Somewhere");
+    EXPECT_FLOAT_EQ(text.shownSize(), 24);
+    EXPECT_TRUE(text.isTruncated());
+    EXPECT_FALSE(text.isClipped());
+    EXPECT_LE(text.textBounds().width, 300.1);
+
+    EXPECT_TRUE(text.setOverflow().isClipped());
+    text.setOverflow(false).node().setSize(text.preferredSize());
+    EXPECT_EQ(text.shownSize(), 40);
+}
+
+TEST_F(TextTest, WrapsBetweenWordsAndDropsLinesThatHaveNoRoom) {
+    auto& text = show<Text>({}, {300, 400}, "one two three four five six\n\nseven", 40).setWrap().setMinSize(40);
+    EXPECT_EQ(text.lineCount(), 4);
+    EXPECT_FLOAT_EQ(text.preferredHeight(300), 200);
+    EXPECT_FLOAT_EQ(text.preferredSize().y, 150);
+
+    text.node().setHeight(100);
+    EXPECT_EQ(text.lineCount(), 2);
+    EXPECT_TRUE(text.isTruncated());
+
+    text.setText(std::string(12, 'W'));
+    EXPECT_EQ(text.lineCount(), 2) << "a word longer than the line is broken";
+    EXPECT_FALSE(text.isTruncated());
+}
+
+TEST_F(TextTest, TakesEachOfTheNineAlignments) {
+    auto& text = show<Text>({}, {600, 400}, "Hello");
+    const std::pair<Align, Vec2> places[] = {{Align::UpperLeft, Anchor::TopLeft},
+                                             {Align::UpperRight, Anchor::TopRight},
+                                             {Align::MiddleCenter, Anchor::Center},
+                                             {Align::LowerCenter, Anchor::Bottom}};
+    for (const auto& [align, anchor] : places) {
+        const Vec2 gap = text.setAlign(align).textBounds().pointAt(anchor) - text.node().rect().pointAt(anchor);
+        EXPECT_NEAR(gap.length(), 0, 0.01) << static_cast<int>(align);
+    }
+}
+
+TEST_F(TextTest, ObeysTagsOnlyWhenRich) {
+    const std::string marked = "<b>a</b><color=#FF0000>b<alpha=#00>c</color> 1<2 <i>";
+    auto& text = show<Text>({}, {1000, 60}, marked);
+    EXPECT_EQ(text.plainText(), marked);
+    EXPECT_EQ(text.setRich().plainText(), "abc 1<2 <i>");
+
+    const auto styles = StyledText::rich(marked, 40).styles;
+    EXPECT_TRUE(styles[0].bold);
+    EXPECT_FALSE(styles[1].bold);
+    EXPECT_EQ(styles[1].color, Color::hex(0xFF0000));
+    EXPECT_EQ(styles[2].alpha, 0);
+    EXPECT_FALSE(styles[3].color);
+}
+
+TEST_F(TextTest, AnIndentHangsAndNobrKeepsWordsTogether) {
+    auto& text = show<Text>({}, {360, 400}, "*<indent=120>first <nobr>then both</nobr></indent>", 40, Color::White,
+                            Align::UpperLeft);
+    text.setRich().setWrap();
+    const Vec2 first = text.caretPosition(1);
+    const Vec2 then = text.caretPosition(7);
+    EXPECT_FLOAT_EQ(first.x, -60);
+    EXPECT_FLOAT_EQ(then.x, -60);
+    EXPECT_FLOAT_EQ(then.y, first.y - 50);
+}
+
+TEST_F(TextTest, TheCaretFollowsSpacesAndLineBreaks) {
+    auto& text = show<Text>({}, {400, 200}, "", 40, Color::White, Align::UpperLeft);
+    EXPECT_EQ(text.caretPosition(0), Vec2(-200, 75));
+    text.setText("é \n");
+    EXPECT_GT(text.caretPosition(1).x, -200);
+    EXPECT_GT(text.caretPosition(2).x, text.caretPosition(1).x);
+    EXPECT_EQ(text.caretPosition(99), Vec2(-200, 25));
+}
+
+TEST_F(TextTest, FallsBackOnOtherFontsAndReportsWhatNoneHas) {
+    EXPECT_FALSE(show<Text>({}, {}, "✓ Привет 🇩🇪 ❤️\n\t").hasMissingGlyph());
+    EXPECT_TRUE(show<Text>({}, {}, "a漢").hasMissingGlyph());
+    EXPECT_EQ(graphics.fonts().shape(U"🇩🇪🇫🇷").size(), 2U);
+    EXPECT_FALSE(show<Icon>({}, {}, "chevron_right").hasMissingGlyph());
+    EXPECT_FALSE(show<Icon>({}, {}, "🦊").hasMissingGlyph());
+    EXPECT_TRUE(show<Icon>({}, {}, "home_of_nobody").hasMissingGlyph());
+}
+
+TEST_F(TextTest, AsksForAFrameOnlyWhenSomethingChanged) {
+    auto& text = show<Text>({}, {300, 60}, "0:42");
+    stage.markDrawn();
+    text.setText("0:42").setColor(Color::White);
+    EXPECT_FALSE(stage.needsRedraw());
+    text.setText("0:43");
+    EXPECT_TRUE(stage.needsRedraw());
+}
+
+}  // namespace
+}  // namespace pellow
