@@ -26,7 +26,14 @@ class AccountLinker;
 class AnalyticsQueues;
 class CloudProfile;
 class DataRestore;
+struct Achievement;
+struct DailyRewardDef;
 struct FeaturesConfig;
+struct IAPProductDef;
+struct LevelStats;
+struct RewardDef;
+struct Theme;
+struct UserDailyReward;
 struct UserDataRestoreDef;
 struct UserProfile;
 struct pushUserData;
@@ -161,6 +168,131 @@ public:
     void LogRetentionEvent(const std::string& eventName);
     void HandleAppOpenEvent();
     void HandleAppOpenDay();
+
+    // ---- The end of a level (economy/LevelEnd.cpp)
+
+    /// The answers of `levelCompleted` for a daily challenge that was played again; nothing is stored then.
+    static constexpr int ChallengeAlreadyFinished = -110;
+    static constexpr int ChallengeLevelAlreadyFinished = -120;
+
+    /// Turns a solved or skipped level into progress, and moves the game state on to the next level of its play mode.
+    /// Modes that store no result (friend challenges, test play, the player's own levels) get no answer.
+    void levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed);
+    /// Call it before the profile is saved, which would make the level count as played before.
+    void logEventOnLevelCompleted(int levelNo, int time);
+    void syncUserSessionOnLevelComplete();
+    /// Stores a result without any bookkeeping.
+    void updateLevelStatus(const LevelStats& levelStats, const StatusCallBackDelegate& callBackMethod);
+    /// Status::YES when no level of the challenge is left to solve, else Status::NO.
+    int CheckAllDailyChallengeLevelsAreCompleted_Firestore(const std::string& challengeId) const;
+    /// A word of praise, unless the level took over ten minutes.
+    NullableText getLevelEndMsg(const LevelStats& ls) const;
+    bool isGameCompleted() const;
+    bool canGoToNextLevel(int levelNo) const;
+    bool canGoToPreviousLevel(int levelNo) const;
+
+    /// For ColorRace: a numbered level has ended. It carries this play's own result, whether the level was skipped, and
+    /// whether it had been completed before.
+    Signal<const LevelStats&, bool, bool> onNormalLevelCompleted;
+
+    // ---- Coins, rewards and powerups (economy/Coins.cpp). Whatever changes the profile saves it.
+
+    /// The active definition of a RewardTypes value. Its `hints` are coins.
+    std::optional<RewardDef> getReward(int type) const;
+    /// Pays that definition; without one, nothing is paid.
+    std::optional<RewardDef> giveReward(int type);
+    void giveCurrency(int qty);
+    void ProcessHintsStats(const std::string& src, int qty, const std::string& tag1 = "", const std::string& tag2 = "",
+                           const std::string& tag3 = "") const;
+    /// Charges the price of a hint even when one is held; a held hint is only counted down.
+    void hintUsed(const StatusCallBackDelegate& callBackMethod = {});
+    /// The only payment that can leave the coins below 0: check the balance first.
+    void onLevelSkipUsed();
+    void buyHintWithCurrency(int cost, int qty);
+    void buyTimeFreezeWithCurrency(int cost, int qty);
+    void buyTimeExtendWithCurrency(int cost);
+    void buyExtraMovesWithCurrency(int cost);
+    void onTimeFreezeUsed();
+    void onTimeExtendedUsed() const;
+    /// Prices hints and skips by the current level. From level 1800 on they stay as they are.
+    void setPoweupsCost() const;
+    /// Seconds, like the next two.
+    int getTimeFreezeValue() const { return 15; }
+    int getTimeExtendValue() const { return 60; }
+    /// 0 outside normal play.
+    int getLevelTimeLimit() const;
+
+    // ---- Lives (economy/Lives.cpp)
+
+    /// Adds the lives that have come back, and sets the countdown `lifeUnlockTime` of Globals.
+    void checkAndUpdateUserLifes();
+    void addUserLife(int add);
+    /// Also starts the wait for the next life anew.
+    void addUserLifeAndUpdateDT(int add);
+    void buyUserLife(int cost, int qty);
+    void onLifeUsed();
+
+    // ---- The shop and small lookups (economy/Shop.cpp)
+
+    /// The rows in the order to show them, each with the price that is charged. `refreshed` is always answered, on a
+    /// later frame, once the table is as fresh as it can be.
+    std::vector<IAPProductDef> getInAppProductListFromLocal(StatusCallBackDelegate refreshed = {});
+    std::vector<FeaturesConfig> getAllThemes() const;
+    std::optional<Theme> getGameTheme(int type) const;
+    bool doShowLevelBrowser() const;
+    /// No service supplies friends or messages: both answer with a failure at once.
+    void getFrndsProfile(const CallBackDelegate& callBackMethod) const;
+    void getUserInboxMessages(const CallBackDelegate& callBackMethod) const;
+
+    // ---- Daily rewards (economy/DailyRewards.cpp; the calendar's rules are in economy/RewardCalendar.h)
+
+    /// This month's rows, with `isActive` set for claiming them one after the other. Empty means "ask again".
+    std::vector<DailyRewardDef> GetDailyRewardsListLocal();
+    /// Stores the month that a configuration row defines; claims survive.
+    void HandleDailyRewardResponseFromCloud(const FeaturesConfig& fc) const;
+    /// A claim is this, which marks the caller's row as well, and then `GiveDailyReward`.
+    void AvailDailyReward(DailyRewardDef& rwd, bool isMissedReward);
+    void GiveDailyReward(const DailyRewardDef& rwd);
+    bool isTodayDailyRewardAvailed() const;
+    void GiveDailyRewardNew(const UserDailyReward& rwd, bool doRewardVideoHint);
+    /// The service behind the cloud daily reward has been retired: its screen is never chosen, it has no list and no
+    /// video, and a request is never answered.
+    bool doShowNewDailyReward() const { return false; }
+    bool isDRWithVideo() const { return false; }
+    std::optional<std::vector<UserDailyReward>> getNewDailyRewardsFromLocals() const;
+    void ManageUserDailyRewardFromCloud(const CallBackDelegate&, int /*doUpdateDR*/, int /*id*/) const {}
+
+    // ---- Achievements (economy/Achievements.cpp)
+
+    void SetUpAchievements() const;
+    /// Takes over the definitions of a configuration row; the flags of known achievements survive.
+    void HandleAchievementResponseFromCloud(const FeaturesConfig& fc) const;
+    /// Those that can be claimed, then each chain's current one with its `progress`.
+    std::vector<Achievement> GetUnAvailedAchievements() const;
+    /// 0 to 100.
+    int GetAchievementProgress(const Achievement& ach) const;
+    /// Marks the caller's row as claimed and pays its hints, unless they have been paid before.
+    void AvailAchievement(Achievement& ach);
+    void UnlockNextAchievement(const Achievement& curCompletedAch) const;
+    /// The achievement that an activity of this type has just completed. No play completes one.
+    std::optional<Achievement> ProcessAchievements(int type) const;
+    /// The JSON of the claims that await upload; nothing when offline. There is no service to send it to.
+    NullableText SyncUserAchievementsToCloud() const;
+
+    // ---- Counting island pieces (islands/IslandProgress.cpp)
+
+    /// Fixes, once, the level from which pieces are counted.
+    void setByDefaultIslandUnlock() const;
+    /// Stores "CurrentIslandIndex" and "CurrentPieceIndex", and tells whether an island has just been finished. An
+    /// island's sixth piece is stored as piece -1 of the next one.
+    bool checkAndSetUnlockIsland() const;
+    /// Whether the level just completed earns a piece.
+    bool CanUnlockIslandPiece(int levelNo) const;
+    /// The number of completed levels at which this island becomes the current one.
+    int GetIslandUnlockAtLevel(int islandNo) const;
+    bool AreAllIslandsCompleted() const;
+    void SetCurrentIslandCompleted(int islandIndex) const;
+    bool IsCurrentIslandCompleted(int islandIndex) const;
 
     // ---- Privacy and location (account/Privacy.cpp)
 

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
+#include "model/records/Rewards.h"
 #include "model/UIGlobals.h"
 #include "model/Utillites.h"
 #include "platform/Analytics.h"
@@ -305,7 +306,7 @@ void AccountLinker::startOverAsGuest(Provider provider, const StatusCallBackDele
             globals().userProfile = guest;
         }
         guarded("a sign-out's answer", [&] { callback(status); });
-        // PENDING(AppManager::GetDailyRewardsListLocal): reload this month's daily rewards
+        AppManager::instance().GetDailyRewardsListLocal();
         // PENDING(AppManager::getDailyChallengesFromCloud_Firestore): fetch the daily challenges, with no callback
     };
     app.appStartUp({app, started});

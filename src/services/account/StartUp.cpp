@@ -59,6 +59,8 @@ void AppManager::appStartUp(const StatusCallBackDelegate& statusCallBack) {
     try {
         Utillites::loadSettings();
         CreateStoredSettings();
+        // Left over when the game ended during a daily reward's video; it would misprice every later video.
+        prefs().deleteKey("DRVideo");
         setupUserProfile();
         // PENDING(ColorRaceBootstrap): ColorRaceBootstrap::CompleteProfileReset();
         FirebaseManager::instance().Init();
@@ -130,7 +132,7 @@ void AppManager::setupConfigs() {
         updateUserProfile(profile);
 
         applyPowerupCosts(GetFeaturesConfig(FeaturesTypes::POWERUP_COST));
-        // PENDING(AppManager::setByDefaultIslandUnlock): setByDefaultIslandUnlock();
+        setByDefaultIslandUnlock();
     } catch (const std::exception& error) {
         logError("setupConfigs: {}", error.what());
     }

@@ -14,26 +14,25 @@ namespace {
 constexpr std::array CoinsByDay{100, 200, 125, 100, 100, 125, 100, 125, 100, 125, 150, 100, 125, 100, 150,
                                 175, 125, 125, 125, 175, 200, 150, 125, 150, 200, 225, 175, 150, 175, 250};
 
-DailyRewardDef rewardOfDay(DateTime firstOfMonth, int index) {
-    DailyRewardDef reward{.id = DataTypeExtension::ToIntDate(firstOfMonth.addDays(index)),
-                          .monthNo = firstOfMonth.month(),
-                          .monthText = firstOfMonth.format("MMMM"),
-                          .year = firstOfMonth.year(),
-                          .itemOrder = index + 1,
-                          .itemQty = CoinsByDay[index],
-                          .itemDesc = "Coins",
-                          .confMsg = "XXX coins rewarded",
-                          .isActive = Status::NO,
-                          .isAvailed = Status::NO};
-    if (const auto stored = DatabaseManager::instance().GetDailyRewardById(reward.id)) {
-        reward.availedDt = stored->availedDt;
-        reward.isAvailed = stored->isAvailed;
-        reward.isActive = stored->isActive;
-    }
-    return reward;
-}
-
 }  // namespace
+
+void saveRewardMonth(const DailyRewardDef& month, const std::vector<DailyReward>& days) {
+    DatabaseManager& database = DatabaseManager::instance();
+    const DailyRewardDef untaken{.isActive = Status::NO, .isAvailed = Status::NO};
+    std::vector<DailyRewardDef> rows;
+    for (const DailyReward& day : days) {
+        const DailyRewardDef stored = database.GetDailyRewardById(day.id).value_or(untaken);
+        DailyRewardDef& row = rows.emplace_back(month);
+        row.id = day.id;
+        row.itemOrder = day.itemOrder;
+        row.itemQty = day.itemQty;
+        row.itemDesc = "Coins";
+        row.isActive = stored.isActive;
+        row.isAvailed = stored.isAvailed;
+        row.availedDt = stored.availedDt;
+    }
+    database.SaveDailyRewardDef(rows);
+}
 
 void Utillites::setDefaultDailyReward() {
     globals().NewDailyRewardAvailableForToday = false;
@@ -48,11 +47,18 @@ void Utillites::setDefaultDailyReward() {
             database.DelOldDailyRewardsDefs(old.id);
         }
 
-        std::vector<DailyRewardDef> month;
+        const DateTime first(today.year(), today.month(), 1);
+        std::vector<DailyReward> days;
         for (int index = 0; index < std::ssize(CoinsByDay); ++index) {
-            month.push_back(rewardOfDay(DateTime(today.year(), today.month(), 1), index));
+            days.push_back({.id = DataTypeExtension::ToIntDate(first.addDays(index)),
+                            .itemQty = CoinsByDay[index],
+                            .itemOrder = index + 1});
         }
-        database.SaveDailyRewardDef(month);
+        saveRewardMonth({.monthNo = today.month(),
+                         .monthText = today.format("MMMM"),
+                         .year = today.year(),
+                         .confMsg = "XXX coins rewarded"},
+                        days);
     } catch (const std::exception& error) {
         logError("setDefaultDailyReward: {}", error.what());
     }

@@ -1,5 +1,17 @@
 #pragma once
 
+#include <vector>
+
+namespace pellow {
+
+struct DailyReward;
+struct DailyRewardDef;
+
+/// Writes a row for each day, with the year, month and texts of `month`. A row that exists keeps its claim.
+void saveRewardMonth(const DailyRewardDef& month, const std::vector<DailyReward>& days);
+
+}  // namespace pellow
+
 namespace pellow::Utillites {
 
 /// Writes this month's daily rewards from the built-in month, keeping what has been taken, and deletes last month's.

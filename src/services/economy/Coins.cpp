@@ -1,0 +1,181 @@
+#include <algorithm>
+
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "model/Globals.h"
+#include "model/records/Rewards.h"
+#include "platform/Analytics.h"
+#include "platform/Prefs.h"
+#include "services/AppManager.h"
+#include "services/economy/Wallet.h"
+#include "store/DatabaseManager.h"
+
+namespace pellow {
+namespace {
+
+struct PriceTier {
+    int belowLevel;
+    int hintCost;
+    int levelSkipCost;
+};
+
+constexpr PriceTier PriceTiers[] = {
+    {100, 100, 200}, {300, 125, 250}, {500, 150, 300}, {1000, 200, 350}, {1800, 250, 400}};
+
+std::string currentLevelText() {
+    return std::to_string(globals().currentGameState->levelNo);
+}
+
+void reportPurchaseInLevel(const std::string& event) {
+    platform::attribution().sendEvent(event,
+                                      {{"levelNo", currentLevelText()}, {"userId", globals().userProfile->userId}});
+}
+
+void payAndSave(int cost) {
+    spendCoins(*globals().userProfile, cost);
+    AppManager::instance().updateUserProfile(globals().userProfile);
+}
+
+/// The video that follows a daily reward pays that reward again. The stored quantity is the two together.
+std::optional<int> coinsFor(const RewardDef& reward) {
+    if (reward.type != RewardTypes::VIDEOAD || prefs().getInt("DRVideo", Status::NO) != Status::YES) {
+        return reward.hints;
+    }
+    const auto doubled = parseInt(prefs().getString("RewardedCoinsQuantity"));
+    return doubled ? std::optional(*doubled / 2) : std::nullopt;
+}
+
+}  // namespace
+
+void spendCoins(UserProfile& profile, int cost) {
+    profile.coins = std::max(0, profile.coins - cost);
+}
+
+void reportPowerupUse(const std::string& event) {
+    platform::attribution().sendEvent(event, {{"LevelNo", currentLevelText()}});
+    platform::attribution().sendEvent(event + "_" + currentLevelText());
+}
+
+UserProfilePtr storedProfile() {
+    auto profile = DatabaseManager::instance().GetUserProfile();
+    if (!profile) {
+        throw std::runtime_error("There is no stored profile");
+    }
+    return profile;
+}
+
+std::optional<RewardDef> AppManager::getReward(int type) const {
+    const auto row = GetFeaturesConfig(FeaturesTypes::RewardDef);
+    if (!row) {
+        return std::nullopt;
+    }
+    try {
+        for (const RewardDef& reward : fromJsonText<std::vector<RewardDef>>(row->tag1)) {
+            if (reward.type == type && reward.status > 0) {
+                return reward;
+            }
+        }
+    } catch (const JsonError& error) {
+        logError("The reward definitions cannot be read: {}", error.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<RewardDef> AppManager::giveReward(int type) {
+    const auto reward = getReward(type);
+    const auto coins = reward ? coinsFor(*reward) : std::nullopt;
+    if (!coins) {
+        return std::nullopt;
+    }
+    ProcessHintsStats(reward->name, reward->hints);
+    const auto profile = storedProfile();
+    profile->coins += *coins;
+    updateUserProfile(profile);
+    return reward;
+}
+
+void AppManager::giveCurrency(int qty) {
+    globals().userProfile->coins += qty;
+    updateUserProfile(globals().userProfile);
+}
+
+void AppManager::ProcessHintsStats(const std::string& src, int qty, const std::string& tag1, const std::string& tag2,
+                                   const std::string& tag3) const {
+    globals().hintsStats.push_back({src, qty, tag1, tag2, tag3});
+}
+
+void AppManager::hintUsed(const StatusCallBackDelegate& callBackMethod) {
+    int status = Constants::Success;
+    try {
+        const auto profile = storedProfile();
+        if (profile->remainingHints > 0) {
+            --profile->remainingHints;
+        }
+        ++profile->normalGameTotalHintsUsed;
+        spendCoins(*profile, globals().hintCost);
+        updateUserProfile(profile);
+        reportPurchaseInLevel("HintUsed");
+    } catch (const std::exception& error) {
+        logError("{}", error.what());
+        status = Constants::Failure;
+    }
+    callBackMethod(status);
+}
+
+void AppManager::onLevelSkipUsed() {
+    const auto profile = storedProfile();
+    profile->coins -= globals().levelSkipCost;
+    updateUserProfile(profile);
+    reportPurchaseInLevel("LevelSkip");
+}
+
+void AppManager::buyHintWithCurrency(int cost, int qty) {
+    globals().userProfile->remainingHints += qty;
+    payAndSave(cost);
+    logAnalyticsEvents("BuyHint", true);
+}
+
+void AppManager::buyTimeFreezeWithCurrency(int cost, int qty) {
+    globals().userProfile->remainingPauses += qty;
+    payAndSave(cost);
+    logAnalyticsEvents("BuyTimeFreeze", true);
+}
+
+void AppManager::buyTimeExtendWithCurrency(int cost) {
+    payAndSave(cost);
+}
+
+void AppManager::buyExtraMovesWithCurrency(int cost) {
+    payAndSave(cost);
+}
+
+void AppManager::onTimeFreezeUsed() {
+    const auto profile = storedProfile();
+    --profile->remainingPauses;
+    updateUserProfile(profile);
+    reportPowerupUse("TimeFreezed");
+}
+
+void AppManager::onTimeExtendedUsed() const {
+    reportPowerupUse("TimeExtend");
+}
+
+void AppManager::setPoweupsCost() const {
+    const int levelNo = globals().currentGameState ? globals().currentGameState->levelNo : 0;
+    const auto tier = std::ranges::find_if(PriceTiers, [&](const PriceTier& t) { return levelNo < t.belowLevel; });
+    if (levelNo > 0 && tier != std::end(PriceTiers)) {
+        globals().hintCost = tier->hintCost;
+        globals().levelSkipCost = tier->levelSkipCost;
+    }
+}
+
+int AppManager::getLevelTimeLimit() const {
+    const GameState& state = *globals().currentGameState;
+    if (state.gamePlayMode != GamePlayMode::NORMAL) {
+        return 0;
+    }
+    const auto level = DatabaseManager::instance().GetLevelById(state.levelId);
+    return level ? level->star2Time : 0;
+}
+
+}  // namespace pellow

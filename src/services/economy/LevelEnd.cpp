@@ -1,0 +1,284 @@
+#include <algorithm>
+
+#include "base/Log.h"
+#include "base/Random.h"
+#include "model/Globals.h"
+#include "model/Utillites.h"
+#include "model/records/Challenges.h"
+#include "model/records/Designer.h"
+#include "platform/Analytics.h"
+#include "platform/Prefs.h"
+#include "services/AppManager.h"
+#include "services/economy/Wallet.h"
+#include "store/DatabaseManager.h"
+
+namespace pellow {
+namespace {
+
+/// A stage whose times add up to no more than this was not really played.
+constexpr int ImplausibleStageSeconds = 40;
+constexpr int SlowestPraisedSeconds = 600;
+
+DatabaseManager& database() {
+    return DatabaseManager::instance();
+}
+
+bool isMilestone(int levelNo) {
+    const int interval = levelNo <= 100 ? 10 : (levelNo <= 500 ? 50 : 100);
+    return levelNo % interval == 0;
+}
+
+template <class Row>
+void markSolved(Row& row) {
+    row.status = GameLevelStatus::COMPLETED;
+    row.isLocked = Status::NO;
+}
+
+/// For designed and tournament levels.
+template <class Row>
+void takeResultIfFaster(Row& row, const LevelStats& result) {
+    if (row.time == 0 || result.time < row.time) {
+        row.time = result.time;
+        row.moves = result.moves;
+        row.score = result.score;
+        row.isSynced = Status::NO;
+    }
+    markSolved(row);
+}
+
+void keepBetterResult(LevelStats& result, bool skipUsed) {
+    const GameLevel best = database().GetLevelById(result.levelId).value_or(GameLevel{});
+    // A skip has no time, so it must not replace a real best. An equal time counts as the new result.
+    const bool bestStays = skipUsed ? best.time > 0 || best.score > 0 : best.time > 0 && best.time < result.time;
+    if (bestStays) {
+        result.time = best.time;
+        result.score = best.score;
+        result.moves = best.moves;
+        result.stars = best.stars;
+    }
+    result.isSynced = bestStays ? Status::YES : Status::NO;
+}
+
+void clearStageIfDone(int levelId) {
+    const auto stage = database().GetCurrentStage(levelId);
+    if (!stage || stage->isCompleted >= 0) {
+        return;
+    }
+    const StageScore total = database().GetTotalScore(stage->levelStart, stage->levelEnd);
+    if (total.levelsCompleted >= Constants::LevelsPerStage && total.score > ImplausibleStageSeconds) {
+        database().StageClear(*stage);
+    }
+}
+
+/// Stores one result in the tables of its play mode. A row that is missing is passed over.
+class ResultKeeper {
+public:
+    ResultKeeper(AppManager& app, const LevelStats& result, const CallBackDelegate& callback)
+        : app_(app), result_(result), callback_(callback) {}
+
+    void store(bool skipUsed) {
+        switch (result_.gamePlayMode) {
+            case GamePlayMode::NORMAL:
+                return storeNormalLevel(skipUsed);
+            case GamePlayMode::DAILY_CHALLENGE:
+                return storeChallengeLevel();
+            case GamePlayMode::FRIEND_DESIGNED_LEVELS:
+                return storeDesignedLevel();
+            case GamePlayMode::TOURNAMENT:
+                return storeTournamentLevel();
+        }
+    }
+
+    bool finishedChallenge() const { return finishedChallenge_; }
+
+private:
+    void storeNormalLevel(bool skipUsed) {
+        keepBetterResult(result_, skipUsed);
+        markSolved(result_);
+        database().UpdateGameLevel(result_);
+        clearStageIfDone(result_.levelId);
+        answer(Constants::Success);
+        if (!skipUsed) {
+            app_.logEventOnLevelCompleted(result_.levelNo, result_.time);
+        }
+        recordHints("NL", "");
+    }
+
+    /// The first completion of a challenge level is final.
+    void storeChallengeLevel() {
+        const auto challenge = database().GetDailyChallengeById_Firestore(result_.challengeId);
+        const auto level = database().GetDailyChallengeLevel(result_.levelId, result_.challengeId);
+        if (challenge && challenge->status == DailyChallengeStatus::COMPLETE) {
+            answer(AppManager::ChallengeAlreadyFinished);
+        } else if (level && level->status == GameLevelStatus::COMPLETED) {
+            answer(AppManager::ChallengeLevelAlreadyFinished);
+        } else {
+            markSolved(result_);
+            database().UpdateDailyChallengeLevel(result_);
+            if (challenge && level &&
+                app_.CheckAllDailyChallengeLevelsAreCompleted_Firestore(result_.challengeId) > 0) {
+                finishChallenge(*challenge);
+            }
+            answer(Constants::Success);
+            app_.logAnalyticsEvents("DC_Play", true);
+        }
+        recordHints("DC", result_.challengeId);
+    }
+
+    void finishChallenge(DailyChallengeDef challenge) {
+        challenge.time = 0;
+        for (const DailyChallengeLevel& level : database().GetDailyChallengeLevels(challenge.challengeId)) {
+            challenge.time += level.time;
+        }
+        challenge.status = DailyChallengeStatus::COMPLETE;
+        database().UpdateDailyChallenge_Firestore(challenge);
+        // PENDING(AppManager::SyncDailyChallengesToCloud_Firestore): app_.SyncDailyChallengesToCloud_Firestore();
+        finishedChallenge_ = true;
+    }
+
+    void storeDesignedLevel() {
+        if (auto level = database().GetDesignedLevelById(result_.levelUUID)) {
+            takeResultIfFaster(*level, result_);
+            database().SaveDesignedLevel(*level);
+        }
+        if (const auto node = globals().currentGameState->designedLevelLLNode; node && node->next) {
+            node->next->value.isLocked = Status::NO;
+            if (auto next = database().GetDesignedLevelById(node->next->value._id)) {
+                next->isLocked = Status::NO;
+                database().SaveDesignedLevel(*next);
+            }
+        }
+        answer(Constants::Success);
+        app_.logAnalyticsEvents("DL_Play", true);
+    }
+
+    void storeTournamentLevel() {
+        if (auto level = database().GetTournamentByTourIdLevelId(result_.levelId, result_.tourId)) {
+            takeResultIfFaster(*level, result_);
+            database().SaveTournamentLevel(*level);
+        }
+        answer(Constants::Success);
+        app_.logAnalyticsEvents("TL_Play", true);
+        recordHints("TM", std::to_string(result_.tourId));
+    }
+
+    /// A caller's fault must not cost the player the rest of the bookkeeping.
+    void answer(int status) const {
+        guarded("the answer to a completed level", [&] { callback_(status, {}); });
+    }
+
+    void recordHints(const std::string& source, const std::string& group) const {
+        if (result_.hintUsed > 0) {
+            app_.ProcessHintsStats(source, -result_.hintUsed, std::to_string(result_.levelNo), group);
+        }
+    }
+
+    AppManager& app_;
+    LevelStats result_;
+    const CallBackDelegate& callback_;
+    bool finishedChallenge_ = false;
+};
+
+}  // namespace
+
+void AppManager::levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed) {
+    try {
+        // PENDING(AppManager::UpdatePlayerPrefsOnLevelEnd): UpdatePlayerPrefsOnLevelEnd(levelStats);
+        database().unlockAndSetLevel(true);
+        if (levelStats.gamePlayMode == GamePlayMode::NORMAL) {
+            const bool wasCompletedBefore = levelStats.levelNo <= storedProfile()->normalGameLevelsCompleted;
+            onNormalLevelCompleted.emit(levelStats, skipUsed, wasCompletedBefore);
+        }
+        ResultKeeper keeper(*this, levelStats, callBackMethod);
+        keeper.store(skipUsed);
+
+        // Read only now, so that coins which a listener has paid meanwhile are kept.
+        const auto profile = storedProfile();
+        profile->linesCount += levelStats.moves;
+        profile->playTime += levelStats.time;
+        profile->dailyChallengePlayed += keeper.finishedChallenge() ? 1 : 0;
+        updateUserProfile(profile);
+        syncUserSessionOnLevelComplete();
+        prefs().save();
+    } catch (const std::exception& error) {
+        logError("{}", error.what());
+    }
+}
+
+void AppManager::logEventOnLevelCompleted(int levelNo, int time) {
+    guarded("the analytics of a level", [&] {
+        const auto profile = globals().userProfile;
+        const AnalyticsParameters levelUp{{"level", levelNo}, {"Time", time}};
+        if (!globals().IsAfLevelEventLogged(levelNo)) {
+            platform::attribution().sendEvent("af_level_achieved", {{"levelNo", std::to_string(levelNo)},
+                                                                    {"levelTime", std::to_string(time)},
+                                                                    {"userTime", std::to_string(time)},
+                                                                    {"userId", profile->userId},
+                                                                    {"currency", std::to_string(profile->coins)}});
+            globals().SetAfLevelEventLogged(levelNo);
+            logAnalyticsEvents("level_up", levelUp);
+        }
+        if (levelNo > profile->normalGameLevelsCompleted && isMilestone(levelNo)) {
+            logAnalyticsEvents(fmt::format("Level_Pass_{}", levelNo), true);
+        }
+        if (globals().isFirebaseInit) {
+            logAnalyticsEvents("level_up", levelUp);
+        }
+    });
+}
+
+void AppManager::syncUserSessionOnLevelComplete() {
+    if (Utillites::isInternetAvailable()) {
+        guarded("the session after a level", [this] { userSessionStarts(); });
+    }
+}
+
+void AppManager::updateLevelStatus(const LevelStats& levelStats, const StatusCallBackDelegate& callBackMethod) {
+    int status = Constants::Success;
+    try {
+        switch (levelStats.gamePlayMode) {
+            case GamePlayMode::NORMAL:
+                database().UpdateGameLevel(levelStats);
+                break;
+            case GamePlayMode::DAILY_CHALLENGE:
+                database().UpdateDailyChallengeLevel(levelStats);
+                break;
+            case GamePlayMode::TOURNAMENT:
+                database().UpdateTournamentLevelStatus(levelStats);
+                break;
+        }
+    } catch (const std::exception& error) {
+        logError("{}", error.what());
+        status = Constants::Failure;
+    }
+    callBackMethod(status);
+}
+
+int AppManager::CheckAllDailyChallengeLevelsAreCompleted_Firestore(const std::string& challengeId) const {
+    const auto isSolved = [](const DailyChallengeLevel& level) { return level.status == GameLevelStatus::COMPLETED; };
+    return std::ranges::all_of(database().GetDailyChallengeLevels(challengeId), isSolved) ? Status::YES : Status::NO;
+}
+
+NullableText AppManager::getLevelEndMsg(const LevelStats& ls) const {
+    const auto& words = globals().levelEndMsg;
+    if (ls.time > SlowestPraisedSeconds || words.empty()) {
+        return std::nullopt;
+    }
+    return words[gameRandom().range(0, static_cast<int>(words.size()))];
+}
+
+bool AppManager::isGameCompleted() const {
+    const auto last = database().GetLastGameLevel();
+    return last && last->status == GameLevelStatus::COMPLETED;
+}
+
+bool AppManager::canGoToNextLevel(int levelNo) const {
+    const auto next = database().GetLevel(levelNo + 1);
+    return next && next->isLocked != Status::YES;
+}
+
+bool AppManager::canGoToPreviousLevel(int levelNo) const {
+    return database().GetLevel(levelNo - 1).has_value();
+}
+
+}  // namespace pellow

@@ -1,0 +1,68 @@
+#include <algorithm>
+
+#include "model/Globals.h"
+#include "platform/Prefs.h"
+#include "services/AppManager.h"
+#include "services/economy/Wallet.h"
+
+namespace pellow {
+namespace {
+
+/// The moment from which the wait for the next life runs. Absent while the lives are full.
+constexpr std::string_view LifeUnlockTimeKey = "LifeUnlockTime";
+
+}  // namespace
+
+void AppManager::checkAndUpdateUserLifes() {
+    const TimeSpan interval = std::chrono::minutes(globals().lifeUnlockInterval);
+    const DateTime now = DateTime::now();
+    const auto stored = prefs().getDate(LifeUnlockTimeKey);
+    if (!stored) {
+        prefs().setDate(LifeUnlockTimeKey, now);
+    }
+    const DateTime since = stored.value_or(now);
+    const TimeSpan elapsed = now - since;
+
+    // The elapsed time is negative after the device's clock has been set back.
+    const TimeSpan intoInterval = (elapsed % interval + interval) % interval;
+    globals().lifeUnlockTime = std::chrono::ceil<std::chrono::seconds>(interval - intoInterval);
+
+    if (const int earned = static_cast<int>(elapsed / interval); earned > 0) {
+        prefs().setDate(LifeUnlockTimeKey, since + earned * interval);
+        addUserLife(earned);
+    }
+}
+
+void AppManager::addUserLife(int add) {
+    const auto profile = globals().userProfile;
+    profile->lives = std::min(profile->lives + add, globals().userMaxLives);
+    if (profile->lives >= globals().userMaxLives) {
+        prefs().deleteKey(LifeUnlockTimeKey);
+    }
+    updateUserProfile(profile);
+}
+
+void AppManager::addUserLifeAndUpdateDT(int add) {
+    prefs().setDate(LifeUnlockTimeKey, DateTime::now());
+    addUserLife(add);
+}
+
+void AppManager::buyUserLife(int cost, int qty) {
+    spendCoins(*globals().userProfile, cost);
+    addUserLife(qty);
+    logAnalyticsEvents("BuyLife", true);
+}
+
+void AppManager::onLifeUsed() {
+    if (globals().userProfile->lives <= 0) {
+        return;
+    }
+    --globals().userProfile->lives;
+    updateUserProfile(globals().userProfile);
+    reportPowerupUse("LifeUsed");
+    if (globals().userProfile->lives == 0) {
+        logAnalyticsEvents("Life_Zero", true);
+    }
+}
+
+}  // namespace pellow

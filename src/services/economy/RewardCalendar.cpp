@@ -1,0 +1,59 @@
+#include "services/economy/RewardCalendar.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Numbers.h"
+#include "model/records/Rewards.h"
+#include "platform/Prefs.h"
+#include "services/AppManager.h"
+
+namespace pellow::RewardCalendar {
+namespace {
+
+std::string claimedDaysKey(int year, int month) {
+    return fmt::format("DRClaimedDays_{}_{}", year, month);
+}
+
+}  // namespace
+
+std::set<int> claimedDays(int year, int month) {
+    std::set<int> days;
+    for (const std::string& part : split(prefs().getString(claimedDaysKey(year, month)), ",")) {
+        if (const auto day = parseInt(part)) {
+            days.insert(*day);
+        }
+    }
+    return days;
+}
+
+bool IsRewardClaimable(const DailyRewardDef& reward) {
+    const DateTime today = DateTime::now();
+    const bool isDue = reward.year == today.year() && reward.monthNo == today.month() && reward.itemOrder >= 1 &&
+                       reward.itemOrder <= today.day();
+    return isDue && reward.isAvailed <= 0 && !claimedDays(reward.year, reward.monthNo).contains(reward.itemOrder);
+}
+
+std::optional<int> claim(DailyRewardDef& reward, int multiplier) {
+    if (!IsRewardClaimable(reward)) {
+        return std::nullopt;
+    }
+    const std::int64_t product = std::int64_t{reward.itemQty} * std::max(multiplier, 1);
+    if (!std::in_range<int>(product)) {
+        throw std::overflow_error("The daily reward is too large to pay");
+    }
+    const int amount = static_cast<int>(product);
+    AppManager::instance().AvailDailyReward(reward, reward.itemOrder < DateTime::now().day());
+    AppManager::instance().GiveDailyReward({.itemOrder = reward.itemOrder, .itemQty = amount});
+
+    auto days = claimedDays(reward.year, reward.monthNo);
+    days.insert(reward.itemOrder);
+    prefs().setString(claimedDaysKey(reward.year, reward.monthNo), fmt::format("{}", fmt::join(days, ",")));
+    prefs().setString("RewardedCoinsQuantity", std::to_string(amount));
+    prefs().save();
+    return amount;
+}
+
+}  // namespace pellow::RewardCalendar

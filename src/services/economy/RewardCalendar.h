@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+namespace pellow {
+struct DailyRewardDef;
+}
+
+/// The rules of the daily-reward calendar, on which a row's position is its day of the month. The device's date
+/// decides.
+namespace pellow::RewardCalendar {
+
+/// The days of a month that were claimed on this device. A 31st has no row, so only this knows of its claim.
+std::set<int> claimedDays(int year, int month);
+/// The row is today's or a missed day's of this month, and has not been claimed.
+bool IsRewardClaimable(const DailyRewardDef& reward);
+/// Claims the row, pays its quantity times `multiplier` and records the day. Answers the coins paid, or nothing when
+/// the row cannot be claimed. Throws std::overflow_error for an amount beyond an int.
+std::optional<int> claim(DailyRewardDef& reward, int multiplier);
+
+}  // namespace pellow::RewardCalendar

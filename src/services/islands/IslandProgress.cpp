@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "model/Globals.h"
+#include "platform/Prefs.h"
+#include "services/AppManager.h"
+#include "services/islands/MetaislandDownloader.h"
+
+namespace pellow {
+namespace {
+
+constexpr int IslandCount = 20;
+constexpr int PiecesPerIsland = 6;
+constexpr int LastIsland = IslandCount - 1;
+constexpr int LastPiece = PiecesPerIsland - 1;
+constexpr int StartLevelRounding = 10;
+
+constexpr std::string_view StartLevelKey = "IslandGameStartedFromLevel";
+constexpr std::string_view IslandKey = "CurrentIslandIndex";
+constexpr std::string_view PieceKey = "CurrentPieceIndex";
+constexpr std::string_view EndKey = "IsIslandEnd";
+
+int levelsCompleted() {
+    return globals().userProfile->normalGameLevelsCompleted;
+}
+
+int levelsPerIsland() {
+    return PiecesPerIsland * globals().showIslandAfterLevels;
+}
+
+bool hasLastPiece() {
+    return prefs().getInt(IslandKey) == LastIsland && prefs().getInt(PieceKey) == LastPiece;
+}
+
+bool isIsland(int index) {
+    return index >= 0 && index < IslandCount;
+}
+
+std::string completedKey(int islandIndex) {
+    return fmt::format("IslandCompleted_{}", islandIndex);
+}
+
+}  // namespace
+
+void AppManager::setByDefaultIslandUnlock() const {
+    if (prefs().hasKey(StartLevelKey)) {
+        return;
+    }
+    const int rounded = (levelsCompleted() + StartLevelRounding - 1) / StartLevelRounding * StartLevelRounding;
+    // A late starter must still have levels left for every piece.
+    const int latestStart = Constants::MaxNormalGameLevelNo - IslandCount * levelsPerIsland();
+    prefs().setInt(StartLevelKey, std::min(rounded, latestStart));
+}
+
+bool AppManager::checkAndSetUnlockIsland() const {
+    const int counted = levelsCompleted() - prefs().getInt(StartLevelKey);
+    const bool isAtBoundary = counted % levelsPerIsland() == 0 || hasLastPiece();
+    if (const int pieces = counted / globals().showIslandAfterLevels; pieces > 0) {
+        const bool hasAll = pieces >= IslandCount * PiecesPerIsland;
+        prefs().setInt(IslandKey, hasAll ? LastIsland : pieces / PiecesPerIsland);
+        prefs().setInt(PieceKey, hasAll ? LastPiece : pieces % PiecesPerIsland - 1);
+    }
+    return isAtBoundary;
+}
+
+bool AppManager::CanUnlockIslandPiece(int levelNo) const {
+    const int completed = levelsCompleted();
+    if (prefs().getInt(EndKey) != 0 || completed <= prefs().getInt(StartLevelKey) || levelNo != completed ||
+        completed % globals().showIslandAfterLevels != 0) {
+        return false;
+    }
+    // The start of the last island is a boundary too, so the boundary alone does not mean the end.
+    if (prefs().getInt(IslandKey) == LastIsland && checkAndSetUnlockIsland() && hasLastPiece()) {
+        prefs().setInt(EndKey, 1);
+    }
+    return true;
+}
+
+int AppManager::GetIslandUnlockAtLevel(int islandNo) const {
+    const int alreadyUnlocked = std::max(prefs().getInt("alreadyUnlockedIsland"), 0);
+    return prefs().getInt(StartLevelKey) + (islandNo - alreadyUnlocked) * levelsPerIsland();
+}
+
+bool AppManager::AreAllIslandsCompleted() const {
+    const int island = prefs().getInt(IslandKey);
+    const int piece = prefs().getInt(PieceKey);
+    const int total = MetaislandDownloader::instance().Totalislands();
+    const bool areCompleted = total == island + 1 && piece == LastPiece;
+    logInfo("TotalIslands and index check {} {} {}", island, total, piece);
+    logInfo("TotalIslands and index check1 {0}", boolText(areCompleted));
+    return areCompleted;
+}
+
+void AppManager::SetCurrentIslandCompleted(int islandIndex) const {
+    logError("SetCurrentIslandCompleted: {}", islandIndex);
+    if (isIsland(islandIndex)) {
+        prefs().setInt(completedKey(islandIndex), Status::YES);
+        prefs().save();
+    }
+}
+
+bool AppManager::IsCurrentIslandCompleted(int islandIndex) const {
+    return isIsland(islandIndex) && prefs().getInt(completedKey(islandIndex)) == Status::YES;
+}
+
+}  // namespace pellow
