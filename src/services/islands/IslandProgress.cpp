@@ -85,7 +85,8 @@ int AppManager::GetIslandUnlockAtLevel(int islandNo) const {
 bool AppManager::AreAllIslandsCompleted() const {
     const int island = prefs().getInt(IslandKey);
     const int piece = prefs().getInt(PieceKey);
-    const int total = MetaislandDownloader::instance().Totalislands();
+    // PENDING(MetaislandDownloader): const int total = MetaislandDownloader::instance().Totalislands();
+    const int total = IslandCount;
     const bool areCompleted = total == island + 1 && piece == LastPiece;
     logInfo("TotalIslands and index check {} {} {}", island, total, piece);
     logInfo("TotalIslands and index check1 {0}", boolText(areCompleted));
