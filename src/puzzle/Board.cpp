@@ -154,13 +154,6 @@ void Board::makeLatest(const BoardLine& line) {
     }
 }
 
-void Board::invalidateAll() {
-    for (BoardLine& line : lines_) {
-        line.invalidated = true;
-    }
-    invalidateDisplay();
-}
-
 void Board::removeCheckMarks(const Line& line) {
     if (!line.points.empty()) {
         tiles_[line.points.front()].hasCheckMark = false;

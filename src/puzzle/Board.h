@@ -82,8 +82,6 @@ public:
     LevelSolution solution() const;
     /// Puts a complete line last in the order of completion. A press on a dot with no line to spare redraws that one.
     void makeLatest(const BoardLine& line);
-    /// Announces every line again.
-    void invalidateAll();
 
     int getGridFillPercentage() const;
     /// Lines that are begun but not joined to a partner.

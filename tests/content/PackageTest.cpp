@@ -88,9 +88,15 @@ TEST_F(Package, ASampleOfLevelsHasOneSolution) {
     EXPECT_THAT(findAmbiguities(levels("id <= 120 OR id % 37 = 0"), {}), IsEmpty());
 }
 
-TEST_F(Package, HintsAloneWinASampleOfLevelsOnTheRealBoard) {
-    for (const GameLevel& row : db.query<GameLevel>("SELECT * FROM GameLevel WHERE id <= 120 OR id % 37 = 0")) {
+TEST_F(Package, EveryLevelIsWonByItsSolutionAndByHintsAlone) {
+    for (const GameLevel& row : db.query<GameLevel>("SELECT * FROM GameLevel")) {
         Board board(parseLevel(row.levelDetail));
+        for (const SolutionLine& line : parseSolution(row.levelSolution, board.level()).solution) {
+            Finger(board).stroke(line.points);
+        }
+        EXPECT_TRUE(board.isSolved()) << "level " << row.levelNo;
+
+        board.reset();
         Hints hints(board, row.levelSolution);
         EXPECT_EQ(Finger(board).takeHints(hints, 2 * Blueprint::MaxLines), board.level().noOfLines);
         EXPECT_TRUE(board.isSolved()) << "level " << row.levelNo;

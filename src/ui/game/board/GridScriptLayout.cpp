@@ -1,0 +1,71 @@
+// Where the board lies on the screen, and how large it is.
+
+#include "base/Log.h"
+#include "engine/scene/Engine.h"
+#include "ui/board/BoardView.h"
+#include "ui/game/board/BoardHud.h"
+#include "ui/game/board/GridScript.h"
+
+namespace pellow {
+namespace {
+
+/// The room for the board on a 16:9 screen, and how far its middle lies above the screen's.
+constexpr float BoardHeight = 1200;
+constexpr float BoardY = 50;
+
+constexpr float ReferenceAspect = 16.0f / 9;
+/// A screen this tall is taken to have a notch, which the top banner and the board make way for.
+constexpr float TallAspect = 2.1f;
+constexpr float NotchHeight = 50;
+constexpr float TallBoardDrop = 30;
+
+double screenAspect() {
+    const Vec2 screen = engine().viewport().screenSize();
+    return static_cast<double>(screen.y) / screen.x;
+}
+
+float roomAcross() {
+    return engine().viewport().canvasSize().x - 2 * BoardView::SideMargin;
+}
+
+}  // namespace
+
+void GridScript::setBoardSize() {
+    const BoardHud::Bars bars = hud_.bars();
+    const bool isTall = screenAspect() >= TallAspect;
+    const float stretch = std::max(1.0f, static_cast<float>(screenAspect()) / ReferenceAspect);
+    const Vec2 stripOffset = isTall ? Vec2{0, bottomStripOffset_.y * stretch} : bottomStripOffset_;
+    if (bars.bottomStrip) {
+        bars.bottomStrip->setOffset(stripOffset);
+    }
+    if (bars.topBanner) {
+        bars.topBanner->setOffset(isTall ? Vec2{0, -NotchHeight / stretch} : topBannerOffset_);
+    }
+
+    const float shift = isTall ? stripOffset.y - bottomStripOffset_.y - TallBoardDrop : 0;
+    view_->node().setOffset({0, BoardY * stretch + shift});
+    view_->fit({roomAcross(), BoardHeight - (isTall ? NotchHeight : 0)});
+}
+
+void GridScript::setBoardSize_test() {
+    const auto [topBanner, bottomStrip, topBannerWidthRef] = hud_.bars();
+    if (!topBanner || !bottomStrip) {
+        return;
+    }
+    if (screenAspect() <= ReferenceAspect && topBannerWidthRef) {
+        topBanner->setWidth(topBannerWidthRef->width());
+    }
+    if (screenAspect() >= TallAspect) {
+        const float bottomYPos = bottomStrip->worldRect().max().y;
+        const float topYPos = topBanner->worldRect().y;
+        const float size = std::min(topYPos - bottomYPos, roomAcross());
+        logError("bottomYPos: {}, topYPos: {}", bottomYPos, topYPos);
+        logError("scale: {}", engine().viewport().scaleFactor());
+        logError("topBanner Size: {}, bottomStripRect size: {}, size: {}", topBanner->height(), bottomStrip->height(),
+                 size);
+        view_->node().setWorldPosition({0, (topYPos + bottomYPos) / 2});
+        view_->fit({size, size});
+    }
+}
+
+}  // namespace pellow

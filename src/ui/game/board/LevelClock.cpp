@@ -1,0 +1,51 @@
+#include "ui/game/board/LevelClock.h"
+
+#include <fmt/format.h>
+
+#include "base/Clock.h"
+#include "base/Numbers.h"
+#include "ui/game/board/BoardHud.h"
+
+namespace pellow {
+namespace {
+
+constexpr float ColorRaceReportInterval = 1;
+constexpr float AdBreakInterval = 10;
+
+}  // namespace
+
+void LevelClock::start() {
+    // PENDING(ColorRaceBootstrap): ColorRaceBootstrap::ClearLevelProgress();
+    skipInterval();
+    hud_.showTime(text(time_));
+}
+
+void LevelClock::countInterval() {
+    const Seconds now = Clock::instance().monotonic();
+    const auto interval = static_cast<float>((now - std::exchange(lastTime_, now)).count());
+    time_ += interval;
+    if (time_ - lastColorRaceReport_ >= ColorRaceReportInterval) {
+        lastColorRaceReport_ = time_;
+        // PENDING(ColorRaceBootstrap): ColorRaceBootstrap::ReportLevelProgress(levelNo_, time_);
+    }
+    hud_.showTime(text(time_));
+
+    if (!hud_.isAdBreakDue()) {
+        adBreakTimer_ += interval;
+        if (adBreakTimer_ >= AdBreakInterval) {
+            adBreakTimer_ = 0;
+            hud_.checkForAdBreak();
+        }
+    }
+}
+
+void LevelClock::skipInterval() {
+    lastTime_ = Clock::instance().monotonic();
+}
+
+std::string LevelClock::text(float seconds) {
+    const std::int64_t whole = roundToInt64(seconds * 1000.0) / 1000;
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+}  // namespace pellow

@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/Bitmap.h"
+#include "engine/widgets/Text.h"
+#include "model/Codes.h"
+#include "model/records/Designer.h"
+#include "store/DatabaseManager.h"
+#include "support/BoardStage.h"
+#include "support/Boards.h"
+#include "ui/board/DotView.h"
+
+namespace pellow {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class GridScriptTest : public testing::Test, protected BoardStage {
+protected:
+    ~GridScriptTest() override { EXPECT_EQ(log.escapedExceptions(), 0); }
+
+    std::string symbolOf(int dotId) const {
+        const Text& label = *grid->view().dot(dotId)->node().getInChildren<Text>();
+        return label.isLive() ? label.text() : "";
+    }
+    std::vector<Color> dotColors() const {
+        std::vector<Color> colors;
+        for (const Dot& dot : grid->levelData().dots) {
+            colors.push_back(grid->view().dot(dot.id)->colors().front());
+        }
+        return colors;
+    }
+    /// The colour on screen this many cells from a cell's centre.
+    Color seenAt(int tileId, Vec2 offset = {}) {
+        const Vec2 pixel = pixelOf(tileId) + offset * Vec2{1, -1} * grid->view().pitch();
+        return graphics.screenshot().pixels().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    const Level small = levelOf({"..B", "b..", "a.A"});
+    const std::vector<int> lineA{0, 1, 2};
+    const std::vector<int> lineB{3, 6, 7, 4, 5, 8};
+    const LevelSolution answer{{{2, 0, lineB}, {1, 0, lineA}}};
+};
+
+TEST_F(GridScriptTest, AFullBoardWinsOnceAndAnEmptyCellBringsOneNotice) {
+    state().levelNo = 7;
+    play(small);
+    EXPECT_EQ(hud.levelText, "LEVEL 7");
+    stroke(lineA);
+    stroke({3, 4, 5, 8});
+    run(1s);
+    EXPECT_EQ(hud.fillNotices, 1);
+    EXPECT_THAT(hud.wins, IsEmpty());
+
+    stroke(lineB);
+    EXPECT_TRUE(grid->IsLevelCompleteOrJustFinished());
+    const float timeBeforeWin = grid->time();
+    run(1s);
+    ASSERT_EQ(hud.wins.size(), 1u);
+    EXPECT_EQ(hud.wins[0].time, timeBeforeWin);
+    EXPECT_EQ(hud.wins[0].moves, 2);
+    EXPECT_EQ(hud.linesCompleted, 3);
+}
+
+TEST_F(GridScriptTest, ASwipeWithinOneFrameLosesNoCellAndMayEndOffTheBoard) {
+    hud.demo = true;
+    play(small);
+    press({3, 6, 7, 4, 5}, 0s);
+    theEngine.pointer().move({5, 5});
+    theEngine.pointer().release();
+    EXPECT_THAT(grid->board().solution().solution, ElementsAre(answer.solution[0]));
+    EXPECT_EQ(hud.demoCalls, "show down up ");
+}
+
+TEST_F(GridScriptTest, TouchesAndTimeWaitForTheLastDot) {
+    open(levelText(levelOf({"abcdefgh", "ABCDEFGH"})));
+    stroke({0, 8}, 400ms);
+    EXPECT_EQ(grid->time(), 0);
+    EXPECT_EQ(hud.linesCompleted, 0);
+    run(400ms);
+    stroke({0, 8});
+    EXPECT_EQ(hud.linesCompleted, 1);
+}
+
+TEST_F(GridScriptTest, OnlyRealPlayCountsAsTime) {
+    play(small);
+    const float before = grid->time();
+    for (bool* hold : {&hud.paused, &hud.screenOpen}) {
+        *hold = true;
+        run(5s);
+        *hold = false;
+    }
+    theEngine.setPaused(true);
+    clock.advance(1h);
+    theEngine.setPaused(false);
+    clock.shiftDeviceDate(-2h);
+    grid->resetLevel();
+    run(74600ms);
+    EXPECT_NEAR(grid->time() - before, 74.6, 0.21);
+    EXPECT_EQ(hud.timeText, "1:15");
+    EXPECT_EQ(hud.adBreakChecks, 7);
+
+    hud.adBreakDue = true;
+    run(30s);
+    EXPECT_EQ(hud.adBreakChecks, 7);
+}
+
+TEST_F(GridScriptTest, AHintBlocksTheFingerAndIsReportedAfterItsStroke) {
+    play(small, answer);
+    grid->showHint();
+    grid->showHint();
+    stroke({3, 6}, 0s);
+    run(400ms);
+    EXPECT_THAT(grid->board().solution().solution, ElementsAre(answer.solution[1]));
+    EXPECT_FALSE(grid->board().tile(6).isUsed);
+    EXPECT_THAT(hud.hintResults, IsEmpty());
+
+    grid->showHint();
+    run(1s);
+    grid->showHint();
+    run(1s);
+    EXPECT_THAT(hud.hintResults, ElementsAre(true, true));
+    EXPECT_EQ(hud.wins.size(), 1u);
+}
+
+TEST_F(GridScriptTest, AHintThatCannotBeCompletedIsNotASuccess) {
+    play(small, {{{2, 0, {3, 6}}}});
+    grid->showHint();
+    run(1s);
+    EXPECT_THAT(hud.hintResults, ElementsAre(false));
+}
+
+TEST_F(GridScriptTest, CheckMarksTakeThePlaceOfLettersUntilTheirLineChanges) {
+    globals().gameSettings.colorBlind = true;
+    play(small, answer);
+    grid->showHint();
+    run(1s);
+    stroke(lineB, 0s);
+    EXPECT_EQ(symbolOf(1) + symbolOf(36) + symbolOf(2), "✓✓B");
+    stroke({1, 0});
+    EXPECT_EQ(symbolOf(1) + symbolOf(36), "AA");
+
+    grid->showHint();
+    run(1s);
+    globals().gameSettings.colorBlind = false;
+    EventBusManager::publishEvent(EvtType::ColorBlindSettingChange);
+    EXPECT_EQ(symbolOf(1) + symbolOf(2), "✓");
+}
+
+TEST_F(GridScriptTest, LaterLevelsShuffleTheirColoursUntilTheThemeChanges) {
+    const Level level = levelOf({"abcdef", "ABCDEF"});
+    state().levelNo = 14;
+    play(level);
+    const auto inOrder = dotColors();
+    EXPECT_EQ(inOrder.front(), uiGlobals().gameTheme.dotColor(1));
+
+    state().levelNo = 15;
+    play(level);
+    EXPECT_NE(dotColors(), inOrder);
+    EXPECT_THAT(dotColors(), testing::UnorderedElementsAreArray(inOrder));
+    EventBusManager::publishEvent(EvtType::ThemeChange);
+    EXPECT_EQ(dotColors(), inOrder);
+}
+
+TEST_F(GridScriptTest, TheBoardFitsTheScreen) {
+    for (const auto& [size, pitch] : {std::pair{Grid{10, 10}, 102}, {{5, 5}, 200}, {{6, 12}, 100}}) {
+        play({size});
+        EXPECT_FLOAT_EQ(grid->view().pitch(), pitch);
+        EXPECT_GT(pixelOf(0).y, pixelOf(size.width).y) << "row 0 is the lowest";
+    }
+
+    Node& strip = theEngine.persistent().addChild().place(Anchor::Bottom, {0, 160});
+    hud.hudBars.bottomStrip = &strip;
+    play({{6, 12}});
+    theEngine.resize({1080, 2400});
+    EXPECT_FLOAT_EQ(grid->view().node().height(), 1150);
+    EXPECT_FLOAT_EQ(strip.offset().y, 200);
+    theEngine.resize({1080, 1920});
+    EXPECT_FLOAT_EQ(strip.offset().y, 160);
+}
+
+TEST_F(GridScriptTest, ABridgeShowsBothOfItsLinesWithTheHorizontalOneOnTop) {
+    play(levelOf({".B.", "a+A", ".b."}));
+    stroke({3, 4, 5});
+    stroke({1, 4, 7});
+    run(2s);
+    const Theme& theme = uiGlobals().gameTheme;
+    EXPECT_EQ(seenAt(4), theme.dotColor(1));
+    EXPECT_EQ(seenAt(4, {0, 0.4}), theme.dotColor(2));
+    EXPECT_NEAR(seenAt(3, {-0.4, 0.4}).b, 53, 1) << "the cells of a line are tinted";
+}
+
+TEST_F(GridScriptTest, ABadLevelLeavesAnEmptyBoardAndStillFreesTheHud) {
+    Owner listener;
+    int announcements = 0;
+    EventBusManager::subscribe(EvtType::OnTilesAnimCompletion, listener, [&] { ++announcements; });
+    open(R"({"width":3})", solutionText(answer));
+    grid->showHint();
+    run(1s);
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(hud.fillNotices, 0);
+
+    open("");
+    run(1s);
+    EXPECT_EQ(hud.fillNotices, 1);
+    EXPECT_THAT(hud.wins, IsEmpty());
+}
+
+TEST_F(GridScriptTest, TheLevelTestShowsTheSolutionWithoutWinning) {
+    uiGlobals().testLevels = true;
+    play(small, answer);
+    EXPECT_EQ(grid->board().getGridFillPercentage(), 100);
+    EXPECT_THAT(hud.wins, IsEmpty());
+}
+
+TEST_F(GridScriptTest, SolvingOnesOwnLevelStoresTheLinesAsItsSolution) {
+    DatabaseManager database(folder / "data", packageDir());
+    database.SaveDesignedLevel({._id = "mine"});
+    state().gamePlayMode = GamePlayMode::OWN_DESIGNED_LEVELS;
+    state().levelUUID = "mine";
+    play(small);
+    stroke(lineB);
+    stroke(lineA);
+    run(1s);
+    EXPECT_EQ(parseSolution(database.GetDesignedLevelById("mine")->levelSolution, small), answer);
+}
+
+TEST_F(GridScriptTest, TheHelpersDrawWithoutCharge) {
+    play(small, answer);
+    press({0, 1});
+    grid->animateAutoCompletion(2, false);
+    theEngine.pointer().release();
+    run(1s);
+    EXPECT_EQ(hud.linesCompleted, 1);
+
+    grid->levelHelp = HintHelperDef{.hintId1 = 1, .hintId2 = 0};
+    grid->showHelpHint();
+    run(2s);
+    EXPECT_EQ(hud.wins.size(), 1u);
+    EXPECT_THAT(hud.hintResults, IsEmpty());
+}
+
+}  // namespace
+}  // namespace pellow
