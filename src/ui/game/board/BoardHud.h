@@ -12,8 +12,8 @@ class Node;
 /// What the board needs of the HUD around it. The HUD lives in the board's scene and as long as the board.
 class BoardHud {
 public:
-    /// The bars that the board moves by their offsets on a screen of 21:10 or taller: the strip to a multiple of its own
-    /// offset, and the banner up to 50 units down, so its background has to reach above it. Each may be null.
+    /// The bars that the board moves by their offsets on a screen of 21:10 or taller: the strip to a multiple of its
+    /// own offset, and the banner up to 50 units down, so its background has to reach above it. Each may be null.
     struct Bars {
         Node* topBanner = nullptr;
         Node* bottomStrip = nullptr;

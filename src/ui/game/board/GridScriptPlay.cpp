@@ -10,6 +10,7 @@
 #include "model/UIGlobals.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "services/AppManager.h"
 #include "store/DatabaseManager.h"
 #include "ui/board/BoardView.h"
 #include "ui/game/board/BoardHud.h"
@@ -45,8 +46,7 @@ Routine GridScript::updateTime() {
 }
 
 void GridScript::initLevelTime() {
-    int levelTimeLimit = 0;
-    // PENDING(AppManager): levelTimeLimit = AppManager::instance().getLevelTimeLimit();
+    const int levelTimeLimit = AppManager::instance().getLevelTimeLimit();
     logInfo("levelTimeLimit: {}", levelTimeLimit);
     hud_.showTime(LevelClock::text(static_cast<float>(levelTimeLimit)));
 }

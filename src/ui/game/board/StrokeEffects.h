@@ -15,8 +15,8 @@ class DotView;
 class LineParticlesController;
 struct Dot;
 
-/// What makes a stroke lively: the disc under the finger, the swelling dots and the stars. Its node lies in the middle of
-/// the board.
+/// What makes a stroke lively: the disc under the finger, the swelling dots and the stars. Its node lies in the middle
+/// of the board.
 class StrokeEffects : public Component {
 public:
     explicit StrokeEffects(BoardView& view) : view_(view) {}
