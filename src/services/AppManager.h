@@ -30,7 +30,9 @@ struct Achievement;
 struct DailyRewardDef;
 struct FeaturesConfig;
 struct IAPProductDef;
+struct LEAD;
 struct LevelStats;
+struct PopUp;
 struct RewardDef;
 struct Theme;
 struct UserDailyReward;
@@ -69,9 +71,6 @@ public:
     void userSessionStarts();
     /// Screens call this with their SceneTypes name when they open.
     void currentScene(const std::string& sceneName);
-
-    /// When the system's rating prompt was last shown.
-    DateTime NativeRatePopupDt;
 
     // ---- Configuration rows (cloud/FeatureConfig.cpp)
 
@@ -321,6 +320,43 @@ public:
     void getRestoreData(const Callback<int, const UserDataRestoreDef*>& callback) const;
     /// Restores the two counters, each unless it is -100, and unlocks the levels.
     void generateSaveGame(int normalLevels, int dailyChalg);
+
+    // ---- Ads at a level's end (ads/LevelEndAds.cpp). An `adType` is "INT" or "MREC".
+
+    /// The first rule of the table that covers the level. A table that cannot be read has none.
+    std::optional<LEAD> getLEAD(int levelNo, const std::string& adType);
+    /// Whether the level that ends now gets an ad. `callFromLevelEnd` says that the counters include it already.
+    bool didShowLEAD(int levelNo, const std::string& adType, bool callFromLevelEnd);
+    /// With LevelCompleteAdvertTypes::ADS, these two note that such an ad has been shown.
+    void SetLevelCompleteAdvertStatus(int type);
+    void SetLevelCompleteMrecAdvertStatus(int type);
+    /// No player is exempt from ads.
+    bool GetLevelCompleteAdvertStatus() const { return true; }
+    /// Counts the level towards the next ad and the next prompt.
+    void UpdatePlayerPrefsOnLevelEnd(const LevelStats& levelStats);
+    bool isRVQuotaAvailable();
+    bool doShowRVInShop();
+    bool doShowRVInLevelEnd();
+
+    // ---- Prompts and the rating (ads/Prompts.cpp)
+
+    /// The prompt that is due in this place, if it has `doShow`. Asking uses up the day's turn.
+    PopUp getPopUp(const std::string& sceneType);
+    std::optional<std::string> getNextPopUpType(DateTime lastPopUpDt);
+    std::optional<PopUp> getPopUpByType(const std::string& type);
+    /// A confirmed review prompt opens the store page: the dialog must not open it again.
+    void performActionOnPopUp(const PopUp& popUp);
+    /// Ends the review prompts for good.
+    void setUserReview();
+    PopUp getRatePopUp();
+    bool doShowRatePopUp();
+    /// The player has tapped a number of stars.
+    void onNativeRatePopUpShown(const PopUp& popUp, int stars);
+    void onNativeRatePopUpCancel(const PopUp& popUp);
+    void logUserReview(const std::string& review, int stars);
+
+    /// The first day on which the rating may be asked for again.
+    DateTime NativeRatePopupDt;
 
 private:
     void connectLowerLayers();

@@ -7,6 +7,11 @@
 #include "services/account/GoogleSignInManager.h"
 #include "services/account/NativeEventManager.h"
 #include "services/cloud/FirebaseManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/ApplovinManager.h"
+#include "services/cloud/ImageCacheManager.h"
+#include "services/cloud/PushNotificationsManager.h"
+#include "services/cloud/AppsFlyerInit.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -24,6 +29,12 @@ struct Services::Managers {
     GoogleSignInManager googleSignIn;
     NativeEventManager nativeEvents;
     MemoryManager memory;
+
+    ImageCacheManager images;
+    PushNotificationsManager push;
+    AppsFlyerInit attribution;
+    ApplovinManager adMediation;
+    AdsManager ads;
 };
 
 Services::Services(const Path& packageDir) : managers_(std::make_unique<Managers>(packageDir)) {}

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
 
 namespace pellow {
 namespace {
@@ -16,7 +17,7 @@ void goToBackground() {
         AppManager::instance().logOnCrashlytics("going in bg:" + boolText(globals().blockInterstitialAds));
     }
     if (!globals().blockInterstitialAds) {
-        // PENDING(AdsManager): AdsManager::instance().hideBanner();
+        AdsManager::instance().hideBanner();
     }
 }
 
@@ -27,10 +28,10 @@ void returnToForeground() {
         return;
     }
     if (engine().sceneNumber() == GameScenes::Game) {
-        // PENDING(AdsManager): AdsManager::instance().showBanner();
+        AdsManager::instance().showBanner();
     }
     globals().gamePlayStartDt = DateTime::now();
-    // PENDING(AdsManager): AdsManager::instance().showInterstitial(AdPlacements::ReturnFromBG);
+    AdsManager::instance().showInterstitial(AdPlacements::ReturnFromBG);
 }
 
 }  // namespace

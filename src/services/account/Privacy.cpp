@@ -12,6 +12,7 @@
 #include "platform/Prefs.h"
 #include "platform/Settings.h"
 #include "services/AppManager.h"
+#include "services/ads/ApplovinManager.h"
 #include "services/account/CloudProfile.h"
 #include "store/DatabaseManager.h"
 
@@ -88,7 +89,7 @@ bool AppManager::isPrivacyApplied() const {
 void AppManager::updateConsentStatus(int status) {
     globals().userProfile->adConsent = status;
     updateUserProfile(globals().userProfile);
-    // PENDING(ApplovinManager): ApplovinManager::instance().updateApplovinConsent();
+    ApplovinManager::instance().updateApplovinConsent();
     if (status < 0) {
         logAnalyticsEvents("ADC_OFF", true);
     }

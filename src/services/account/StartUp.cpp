@@ -9,6 +9,8 @@
 #include "model/Utillites.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/cloud/ImageCacheManager.h"
+#include "services/ads/ApplovinManager.h"
 #include "services/account/AppleSigninManager.h"
 #include "services/cloud/FirebaseManager.h"
 #include "services/cloud/ServerTime.h"
@@ -71,9 +73,9 @@ void AppManager::appStartUp(const StatusCallBackDelegate& statusCallBack) {
             globals().firstTimeSession = false;
         }
         setupUIRemoteConfigs();
-        // PENDING(ApplovinManager): ApplovinManager::instance().initAppLovin();
+        ApplovinManager::instance().initAppLovin();
         globals().isDeveloper = isDeveloperUser();
-        // PENDING(ImageCacheManager): ImageCacheManager::instance().checkAndUpdateImagesStorage();
+        ImageCacheManager::instance().checkAndUpdateImagesStorage();
         ServerTime::PopulateServerTime();
         Utillites::setDefaultDailyReward();
         AppleSigninManager::instance().init();

@@ -8,13 +8,14 @@
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/cloud/PushNotificationsManager.h"
 #include "services/SchedulerManager.h"
 
 namespace pellow {
 
 void AppManager::RegisterForPushNotifications() {
     if (globals().isFirebaseInit) {
-        // PENDING(PushNotificationsManager): PushNotificationsManager::instance().initPushNoti();
+        PushNotificationsManager::instance().initPushNoti();
     } else {
         SchedulerManager::addNewEvent({*this, [this] { RegisterForPushNotifications(); }}, 2s, false,
                                       "RegisterForPushNotifications");

@@ -183,7 +183,7 @@ private:
 
 void AppManager::levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed) {
     try {
-        // PENDING(AppManager::UpdatePlayerPrefsOnLevelEnd): UpdatePlayerPrefsOnLevelEnd(levelStats);
+        UpdatePlayerPrefsOnLevelEnd(levelStats);
         database().unlockAndSetLevel(true);
         if (levelStats.gamePlayMode == GamePlayMode::NORMAL) {
             const bool wasCompletedBefore = levelStats.levelNo <= storedProfile()->normalGameLevelsCompleted;

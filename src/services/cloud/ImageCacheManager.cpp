@@ -1,0 +1,198 @@
+#include "services/cloud/ImageCacheManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/Log.h"
+#include "model/Constants.h"
+#include "platform/Device.h"
+#include "platform/FileTimes.h"
+#include "platform/Http.h"
+#include "platform/Prefs.h"
+
+namespace pellow {
+
+namespace {
+
+constexpr TimeSpan MaxAge = 24h;
+constexpr std::size_t MaxFiles = 500;
+constexpr std::size_t FilesKept = 401;
+constexpr std::size_t MaxIdLength = 64;
+/// Anything this short is a blank or an error page.
+constexpr std::size_t BlankBytes = 1000;
+constexpr std::size_t MaxBytes = 2 << 20;
+/// A few kilobytes can declare a picture that fills the memory.
+constexpr std::size_t MaxSide = 2048;
+
+struct CachedFile {
+    Path path;
+    platform::FileTimes times;
+};
+
+std::vector<CachedFile> cachedFiles() {
+    std::error_code error;
+    std::filesystem::create_directories(ImageCacheManager::folder(), error);
+    std::vector<CachedFile> files;
+    for (const auto& entry : std::filesystem::directory_iterator(ImageCacheManager::folder(), error)) {
+        if (const auto times = platform::fileTimes(entry.path()); times && entry.is_regular_file(error)) {
+            files.push_back({entry.path(), *times});
+        }
+    }
+    return files;
+}
+
+bool isStale(DateTime utc) {
+    return DateTime::utcNow() - utc > MaxAge;
+}
+
+void discard(const Path& file) {
+    std::error_code nextCheckTriesAgain;
+    std::filesystem::remove(file, nextCheckTriesAgain);
+}
+
+/// Whether the daily check that is stamped under this key is due; if so, it is stamped.
+bool takeDailyTurn(std::string_view key) {
+    const auto last = prefs().getDate(key);
+    if (last && DateTime::now() - *last <= MaxAge) {
+        return false;
+    }
+    prefs().setDate(key, DateTime::now());
+    return true;
+}
+
+// The files' times are set here, because many disks do not record reading and the game has a clock of its own.
+Picture readCached(const Path& file) {
+    const auto times = platform::fileTimes(file);
+    if (!times) {
+        return {};
+    }
+    const Picture picture = Picture::fromBytes(readFile(file).value_or(""));
+    platform::setFileTimes(file, {times->written, DateTime::utcNow()});
+    return picture;
+}
+
+void writeCached(const Path& file, const Picture& picture) {
+    try {
+        replaceFile(file, picture.encodeJpeg());
+        platform::setFileTimes(file, {DateTime::utcNow(), DateTime::utcNow()});
+    } catch (const std::exception& error) {
+        logWarning("ImageCacheManager: a picture could not be cached: {}", error.what());
+    }
+}
+
+/// The longer side that a PNG or JPEG file declares; nothing for any other file.
+std::optional<std::size_t> longerSide(std::string_view file) {
+    const auto number = [&](std::size_t at, std::size_t length) {
+        std::size_t value = 0;
+        for (const unsigned char byte : file.substr(std::min(at, file.size()), length)) {
+            value = value << 8 | byte;
+        }
+        return value;
+    };
+    if (file.starts_with("\x89PNG")) {
+        return std::max(number(16, 4), number(20, 4));
+    }
+    // A JPEG is a chain of segments, each with a marker and a length. The size is in the start-of-frame segment.
+    for (std::size_t at = 2; file.starts_with("\xFF\xD8") && number(at, 1) == 0xFF; at += 2 + number(at + 2, 2)) {
+        if (const std::size_t marker = number(at + 1, 1); marker >= 0xC0 && marker <= 0xC2) {
+            return std::max(number(at + 5, 2), number(at + 7, 2));
+        }
+    }
+    return std::nullopt;
+}
+
+Picture pictureOf(const std::string& url, const platform::HttpResponse& response) {
+    if (!response.success()) {
+        logInfo("Texture Loading Failed!\nPath: {}\nError: {}", url, response.message);
+        return {};
+    }
+    const auto side = longerSide(response.body);
+    const bool usable = response.body.size() > BlankBytes && side && *side <= MaxSide;
+    return usable ? Picture::fromBytes(response.body) : Picture();
+}
+
+}  // namespace
+
+void ImageCacheManager::getImage(const std::string& url, Callback<const Picture&> done) {
+    const auto file = cacheFileOf(url);
+    const Picture cached = file ? readCached(*file) : Picture();
+    if (cached || !platform::isWebAddress(url)) {
+        done(cached);
+        return;
+    }
+    auto& waiting = waiting_[url];
+    waiting.push_back(std::move(done));
+    if (waiting.size() == 1) {
+        download(url);
+    }
+}
+
+void ImageCacheManager::download(const std::string& url) {
+    const auto answerAll = [this, url](const platform::HttpResponse& response) {
+        const auto waiting = std::move(waiting_.extract(url).mapped());
+        const Picture picture = pictureOf(url, response);
+        if (const auto file = cacheFileOf(url); file && picture) {
+            writeCached(*file, picture);
+        }
+        for (const auto& done : waiting) {
+            guarded("a picture's answer", [&] { done(picture); });
+        }
+    };
+    platform::http().send({.url = url, .maxBytes = MaxBytes}, {*this, answerAll});
+}
+
+void ImageCacheManager::checkAndUpdateImagesStorage() {
+    if (takeDailyTurn("LastImageExpiryCheck")) {
+        checkImagesExpiry();
+    }
+    if (takeDailyTurn("LastImageStorageCheck")) {
+        checkImagesStorageLimit();
+    }
+}
+
+void ImageCacheManager::checkImagesExpiry() {
+    for (const CachedFile& file : cachedFiles()) {
+        if (isStale(file.times.written)) {
+            discard(file.path);
+        }
+    }
+}
+
+void ImageCacheManager::checkImagesStorageLimit() {
+    const auto files = cachedFiles();
+    if (files.size() <= MaxFiles) {
+        return;
+    }
+    std::vector<CachedFile> fresh;
+    for (const CachedFile& file : files) {
+        if (isStale(file.times.written) || isStale(file.times.accessed)) {
+            discard(file.path);
+        } else {
+            fresh.push_back(file);
+        }
+    }
+    if (fresh.size() > MaxFiles) {
+        std::ranges::stable_sort(fresh, std::greater{}, [](const CachedFile& file) { return file.times.accessed; });
+        std::for_each(fresh.begin() + FilesKept, fresh.end(), [](const CachedFile& file) { discard(file.path); });
+    }
+}
+
+Path ImageCacheManager::folder() {
+    return platform::device().dataDir() / "Images";
+}
+
+std::optional<Path> ImageCacheManager::cacheFileOf(const std::string& url) {
+    const std::string service = Constants::socialPictureUrl();
+    if (!url.starts_with(service)) {
+        return std::nullopt;
+    }
+    const std::string rest = url.substr(service.size());
+    const std::string id = rest.substr(0, rest.find("/picture?"));
+    const bool plain = std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c); });
+    if (!plain || id == rest || id.empty() || id.size() > MaxIdLength) {
+        return std::nullopt;
+    }
+    return folder() / (id + ".jpg");
+}
+
+}  // namespace pellow
