@@ -6,12 +6,12 @@
 #include "services/account/AppleSigninManager.h"
 #include "services/account/GoogleSignInManager.h"
 #include "services/account/NativeEventManager.h"
-#include "services/cloud/FirebaseManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/ApplovinManager.h"
+#include "services/cloud/AppsFlyerInit.h"
+#include "services/cloud/FirebaseManager.h"
 #include "services/cloud/ImageCacheManager.h"
 #include "services/cloud/PushNotificationsManager.h"
-#include "services/cloud/AppsFlyerInit.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {

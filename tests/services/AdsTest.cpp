@@ -22,7 +22,8 @@ protected:
     }
 
     void requestVideo() {
-        ads().showRewardBaseAd(AdPlacements::OnShopScreen, {caller_, [this](int status) { statuses_.push_back(status); }});
+        ads().showRewardBaseAd(AdPlacements::OnShopScreen,
+                               {caller_, [this](int status) { statuses_.push_back(status); }});
     }
 
     std::map<EvtType, int> events_;
@@ -41,22 +42,36 @@ TEST_F(AdsTest, TheGateFollowsProgressInstallAgeAndSpacing) {
         const char* adBreakTag = "195";
     };
     const Case cases[] = {
-        {"LevelEnd", 3, 121, 70.1, true},     {"LevelEnd", 2, 999, 999, false},   {"LevelEnd", 3, 121, 70, false},
-        {"LevelEnd", 3, 120.5, 999, false},   {"LevelEnd", 3, -999, 999, false},  {"LevelEnd", 3, 999, 1, true, "70s"},
-        {"PausedScreen", 3, 999, 71, true},   {"DR", 3, 999, 71, true},           {"GameReset", 500, 999, 999, false},
-        {"AdBreak", 100, 999, 196, true},     {"AdBreak", 99, 999, 999, false},   {"AdBreak", 100, 999, 195, false},
-        {"AdBreak", 100, 999, 999, false, "70", "0"}, {"BG", 3, 999, 71, true},   {"BG", 3, 999, 60, false},
+        {"LevelEnd", 3, 121, 70.1, true},
+        {"LevelEnd", 2, 999, 999, false},
+        {"LevelEnd", 3, 121, 70, false},
+        {"LevelEnd", 3, 120.5, 999, false},
+        {"LevelEnd", 3, -999, 999, false},
+        {"LevelEnd", 3, 999, 1, true, "70s"},
+        {"PausedScreen", 3, 999, 71, true},
+        {"DR", 3, 999, 71, true},
+        {"GameReset", 500, 999, 999, false},
+        {"AdBreak", 100, 999, 196, true},
+        {"AdBreak", 99, 999, 999, false},
+        {"AdBreak", 100, 999, 195, false},
+        {"AdBreak", 100, 999, 999, false, "70", "0"},
+        {"BG", 3, 999, 71, true},
+        {"BG", 3, 999, 60, false},
     };
     start();
     globals().blockInterstitialAds = true;  // The pause screen sets it, and must still get its ad.
     for (const Case& c : cases) {
-        database().SaveFeaturesConfig({.type = FeaturesTypes::INTERSTITIAL_ADS, .tag1 = c.levelEndTag, .tag2 = "120",
-                                       .tag3 = "70", .tag4 = c.adBreakTag});
+        database().SaveFeaturesConfig({.type = FeaturesTypes::INTERSTITIAL_ADS,
+                                       .tag1 = c.levelEndTag,
+                                       .tag2 = "120",
+                                       .tag3 = "70",
+                                       .tag4 = c.adBreakTag});
         const DateTime now = DateTime::now();
         profile().normalGameLevelsCompleted = c.levels;
         prefs().setDate("installDt", now.addSeconds(-c.sinceInstall));
         globals().appBGDT = globals().lastIntShownDT = now;
-        (c.placement == std::string("BG") ? globals().appBGDT : globals().lastIntShownDT) = now.addSeconds(-c.sinceLast);
+        (c.placement == std::string("BG") ? globals().appBGDT : globals().lastIntShownDT) =
+            now.addSeconds(-c.sinceLast);
         EXPECT_EQ(ads().doShowIntersialForGame(c.placement), c.allowed) << "case " << &c - cases;
     }
 }

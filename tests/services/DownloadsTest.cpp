@@ -78,9 +78,13 @@ protected:
     ImageCacheTest() { launch(); }
 
     static ImageCacheManager& cache() { return ImageCacheManager::instance(); }
-    static std::string addressOf(const std::string& id) { return Constants::socialPictureUrl() + id + "/picture?width=128"; }
+    static std::string addressOf(const std::string& id) {
+        return Constants::socialPictureUrl() + id + "/picture?width=128";
+    }
     static Path fileOf(int number) { return ImageCacheManager::folder() / fmt::format("{}.jpg", number); }
-    static auto fileCount() { return std::distance(std::filesystem::directory_iterator(ImageCacheManager::folder()), {}); }
+    static auto fileCount() {
+        return std::distance(std::filesystem::directory_iterator(ImageCacheManager::folder()), {});
+    }
 
     void request(const std::string& url) {
         cache().getImage(url, {*this, [this](const Picture& picture) { widths_.push_back(picture.width()); }});
@@ -117,8 +121,8 @@ TEST_F(ImageCacheTest, OtherPlayersAddressesReachNoLocalFile) {
     run();
     EXPECT_THAT(widths_, testing::ElementsAre(0, 0, 0));
 
-    for (const std::string& url : {addressOf("../prefs"), addressOf("a/b"), addressOf(""),
-                                   "https://elsewhere.invalid/" + addressOf("42")}) {
+    for (const std::string& url :
+         {addressOf("../prefs"), addressOf("a/b"), addressOf(""), "https://elsewhere.invalid/" + addressOf("42")}) {
         EXPECT_EQ(ImageCacheManager::cacheFileOf(url), std::nullopt) << url;
     }
 }

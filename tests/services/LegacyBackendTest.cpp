@@ -44,9 +44,9 @@ protected:
 
 TEST_F(LegacyBackendTest, TheFormSaysWhoIsCalling) {
     receive(Constants::Simple, "null");
-    EXPECT_THAT(server_.requests().at(0),
-                AllOf(StartsWith("POST /api/Name "), HasSubstr("\r\ndata=a%26b&apiSubType=sub&userId=" + profile().userId),
-                      HasSubstr("&hideMe=-100&appVersion=257&os=android&loginType=NA&")));
+    EXPECT_THAT(server_.requests().at(0), AllOf(StartsWith("POST /api/Name "),
+                                                HasSubstr("\r\ndata=a%26b&apiSubType=sub&userId=" + profile().userId),
+                                                HasSubstr("&hideMe=-100&appVersion=257&os=android&loginType=NA&")));
     globals().userProfile = nullptr;
     receive(Constants::Simple, "null");
     EXPECT_THAT(server_.requests().at(1), HasSubstr("&userId=NA&country=NA&pushDeviceToken=NA&hideMe=NA&"));
@@ -74,7 +74,8 @@ TEST_F(LegacyBackendTest, APictureIsUploadedAsPng) {
 }
 
 TEST_F(LegacyBackendTest, LevelResultsAreStoredAndOutliveNewContent) {
-    receive(Constants::GetUserLevels, R"(["17,999000,12,3,0,0,1,0", "18,999000,12,3,0,0,1,75", "99999,1,1,1,1,1,1,1"])");
+    receive(Constants::GetUserLevels,
+            R"(["17,999000,12,3,0,0,1,0", "18,999000,12,3,0,0,1,75", "99999,1,1,1,1,1,1,1"])");
     EXPECT_EQ(database().GetLevelById(17)->time, 1000);
     EXPECT_EQ(database().GetLevelById(18)->time, 75);
 

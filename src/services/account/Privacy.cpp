@@ -12,8 +12,8 @@
 #include "platform/Prefs.h"
 #include "platform/Settings.h"
 #include "services/AppManager.h"
-#include "services/ads/ApplovinManager.h"
 #include "services/account/CloudProfile.h"
+#include "services/ads/ApplovinManager.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {

@@ -49,13 +49,13 @@ void OnAdRevenuePaidEvent(const platform::AdInfo& adInfo) {
         return;
     }
     if (globals().isFirebaseInit) {
-        platform::analytics().logEvent("ad_impression",
-                                       {{"ad_platform", MediationNetwork},
-                                        {"ad_source", adInfo.networkName == "Google AdMob" ? "admob" : adInfo.networkName},
-                                        {"ad_unit_name", adInfo.adUnitId},
-                                        {"ad_format", adInfo.adFormat},
-                                        {"value", adInfo.revenue},
-                                        {"currency", Currency}});
+        platform::analytics().logEvent(
+            "ad_impression", {{"ad_platform", MediationNetwork},
+                              {"ad_source", adInfo.networkName == "Google AdMob" ? "admob" : adInfo.networkName},
+                              {"ad_unit_name", adInfo.adUnitId},
+                              {"ad_format", adInfo.adFormat},
+                              {"value", adInfo.revenue},
+                              {"currency", Currency}});
     }
     platform::attribution().logAdRevenue(
         {adInfo.networkName, MediationNetwork, Currency, adInfo.revenue, {{"userId", profile->userId}}});
@@ -66,8 +66,9 @@ void OnAdRevenuePaidEvent(const platform::AdInfo& adInfo) {
 }
 
 void OnInterstitialRevenuePaidEvent(const platform::AdInfo& adInfo, const std::string& shownPlacement) {
-    warnOnFailure("the interstitial's attribution events",
-                  [&] { sendInterstitialEvents(adInfo, adInfo.placement.empty() ? shownPlacement : adInfo.placement); });
+    warnOnFailure("the interstitial's attribution events", [&] {
+        sendInterstitialEvents(adInfo, adInfo.placement.empty() ? shownPlacement : adInfo.placement);
+    });
     warnOnFailure("the interstitial's revenue accounting", [&] { OnAdRevenuePaidEvent(adInfo); });
 }
 

@@ -35,7 +35,8 @@ struct Pacing {
 
 Pacing readPacing() {
     const auto row = DatabaseManager::instance().GetFeaturesConfig(FeaturesTypes::INTERSTITIAL_ADS);
-    return row ? Pacing{tagNumber(row->tag1), tagNumber(row->tag2), tagNumber(row->tag3), tagNumber(row->tag4)} : Pacing{};
+    return row ? Pacing{tagNumber(row->tag1), tagNumber(row->tag2), tagNumber(row->tag3), tagNumber(row->tag4)}
+               : Pacing{};
 }
 
 /// A missing date is stored as now.

@@ -104,7 +104,8 @@ void ApplovinManager::InitializeRevPaidEvents() {
 
 void ApplovinManager::preBid(AdFormat format, const BidRequest& request, const std::function<void()>& load) {
     const auto onBid = [format, load](const platform::Result<std::string>& bid) {
-        ads().setExtraParameter(format, bid.ok() ? "amazon_ad_response" : "amazon_ad_error", bid.ok() ? bid.value : bid.error);
+        ads().setExtraParameter(format, bid.ok() ? "amazon_ad_response" : "amazon_ad_error",
+                                bid.ok() ? bid.value : bid.error);
         load();
     };
     try {
@@ -148,7 +149,8 @@ void ApplovinManager::showDebug(std::string_view debugStr) const {
 void ApplovinManager::initAmazonBannerAds() {
     auto& events = ads().events(AdFormat::Banner);
     events.loaded.connect(*this, [this](const AdInfo&) { OnBannerAdLoadedEvent(); });
-    events.loadFailed.connect(*this, [this](const std::string& error) { showDebug("banner failed to load: " + error); });
+    events.loadFailed.connect(*this,
+                              [this](const std::string& error) { showDebug("banner failed to load: " + error); });
     events.clicked.connect(*this, [this](const AdInfo&) { showDebug("banner clicked"); });
     events.expanded.connect(*this, [this](const AdInfo&) { showDebug("banner expanded"); });
     events.collapsed.connect(*this, [this](const AdInfo&) { showDebug("banner collapsed"); });

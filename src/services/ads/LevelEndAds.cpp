@@ -39,7 +39,8 @@ std::optional<LEAD> findRule(const FeaturesConfig& row, int levelNo, const std::
 }
 
 bool isDue(const LEAD& rule, int levelsSince, DateTime lastShown) {
-    return levelsSince >= rule.maxLevel || (levelsSince >= rule.minLevel && wholeSecondsSince(lastShown) >= rule.minTime);
+    return levelsSince >= rule.maxLevel ||
+           (levelsSince >= rule.minLevel && wholeSecondsSince(lastShown) >= rule.minTime);
 }
 
 /// 0 means never, and -1 every level.
@@ -98,8 +99,8 @@ void AppManager::SetLevelCompleteMrecAdvertStatus(int type) {
 }
 
 void AppManager::UpdatePlayerPrefsOnLevelEnd(const LevelStats& levelStats) {
-    for (const char* counter :
-         {"levelSinceLastAd", "levelSinceLastMrecAd", "levelSinceLastRV", "levelSinceLastPushPopUp", "levelSincePopUp"}) {
+    for (const char* counter : {"levelSinceLastAd", "levelSinceLastMrecAd", "levelSinceLastRV",
+                                "levelSinceLastPushPopUp", "levelSincePopUp"}) {
         prefs().addInt(counter);
     }
     prefs().addInt("timeSinceLastMrecAd", levelStats.time);

@@ -52,9 +52,10 @@ std::string reviewTitle(const FeaturesConfig& row) {
 
 PopUp reviewPrompt() {
     const auto row = reviewRow();
-    return prompt(PopUpType::APP_REVIEW, row ? row->tag4 : "Rate Us",
-                  row ? row->tag5 : "If you like Pellow, please take the time to give us a 5 star review, it really helps.",
-                  "Rate 5 stars", "Cancel");
+    return prompt(
+        PopUpType::APP_REVIEW, row ? row->tag4 : "Rate Us",
+        row ? row->tag5 : "If you like Pellow, please take the time to give us a 5 star review, it really helps.",
+        "Rate 5 stars", "Cancel");
 }
 
 bool isSignedIn() {
@@ -138,14 +139,16 @@ std::optional<PopUp> AppManager::getPopUpByType(const std::string& type) {
         return reviewPrompt();
     }
     if (type == PopUpType::APP_SHARE) {
-        return prompt(type, "Share", "50 FREE COINS!\n\nShare with your Friends & get \n50 FREE coins", "Share", "Cancel");
+        return prompt(type, "Share", "50 FREE COINS!\n\nShare with your Friends & get \n50 FREE coins", "Share",
+                      "Cancel");
     }
     if (type == PopUpType::APP_SHARE_WOH) {
         return prompt(type, "Share With F&F", "If you like Pellow, Help us by Sharing Game with your friends & family.",
                       "Share NOW", "Cancel");
     }
     if (type == PopUpType::FB_LOGIN_POPUP) {
-        return prompt(type, "SYNC YOUR PROGRESS", "Please link with Facebook to save your progress.", "Connect", "Not Now");
+        return prompt(type, "SYNC YOUR PROGRESS", "Please link with Facebook to save your progress.", "Connect",
+                      "Not Now");
     }
     if (type == PopUpType::GIFT_POPUP) {
         return prompt(type, "", "", "", "");
@@ -203,8 +206,9 @@ void AppManager::onNativeRatePopUpCancel(const PopUp& popUp) {
 void AppManager::logUserReview(const std::string& review, int stars) {
     if (globals().isFirebaseInit) {
         const UserProfilePtr profile = globals().userProfile;
-        platform::documents().set("UserFeedback", profile->userId,
-                                  {{"Review", review}, {"stars", stars}, {"country", profile->country}, {"os", globals().os}});
+        platform::documents().set(
+            "UserFeedback", profile->userId,
+            {{"Review", review}, {"stars", stars}, {"country", profile->country}, {"os", globals().os}});
     }
     auto values = CreateAppsFlyerProfileEvent(true);
     values.emplace_back("stars", std::to_string(stars));

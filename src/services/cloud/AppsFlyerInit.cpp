@@ -45,7 +45,8 @@ void AppsFlyerInit::init() {
     service.onConversionData.connect(*this, [this](const std::string& text) { onConversionDataSuccess(text); });
     service.onConversionDataFail.connect(*this, [this](const std::string& text) { onConversionDataFail(text); });
     service.onAppOpenAttribution.connect(*this, [this](const std::string& text) { onAppOpenAttribution(text); });
-    service.onAppOpenAttributionFailure.connect(*this, [this](const std::string& text) { onAppOpenAttributionFailure(text); });
+    service.onAppOpenAttributionFailure.connect(*this,
+                                                [this](const std::string& text) { onAppOpenAttributionFailure(text); });
 
     const UserProfilePtr profile = globals().userProfile;
     service.setCustomerUserId(profile ? profile->userId : "");

@@ -103,7 +103,8 @@ std::optional<GameLevel> levelWithResult(const std::string& line) {
         level->hintUsed = values[4];
         level->hintPurchased = values[5];
         level->RVShown = values[6];
-        level->time = (time != 0 && time <= LongestTime) || level->score < 1 ? time : Constants::SuperScore - level->score;
+        level->time =
+            (time != 0 && time <= LongestTime) || level->score < 1 ? time : Constants::SuperScore - level->score;
     }
     return level;
 }
@@ -217,7 +218,8 @@ void storeConfigs(const std::string& data) {
             prefs().setDate("ServerDateTime", globals().ServerDateTime);
         } else if (row.type >= FirstRewardMonth) {
             AppManager::instance().HandleDailyRewardResponseFromCloud(row);
-        } else if (row.type >= FeaturesTypes::Achievement && row.type < FeaturesTypes::Achievement + AchievementTypeCount) {
+        } else if (row.type >= FeaturesTypes::Achievement &&
+                   row.type < FeaturesTypes::Achievement + AchievementTypeCount) {
             AppManager::instance().HandleAchievementResponseFromCloud(row);
         }
     }
@@ -293,7 +295,8 @@ std::any storeTournaments(const std::string& data) {
 void storeTournamentLevels(const std::string& data) {
     auto levels = listOf<TournamentLevel>(data);
     for (TournamentLevel& level : levels) {
-        if (const auto local = database().GetTournamentByTourIdLevelId(level.id, level.tourId); local && local->time > 0) {
+        if (const auto local = database().GetTournamentByTourIdLevelId(level.id, level.tourId);
+            local && local->time > 0) {
             keepProgress(level, *local);
             level.stars = local->stars;
         }

@@ -8,8 +8,8 @@
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
-#include "services/cloud/PushNotificationsManager.h"
 #include "services/SchedulerManager.h"
+#include "services/cloud/PushNotificationsManager.h"
 
 namespace pellow {
 

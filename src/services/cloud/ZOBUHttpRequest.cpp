@@ -72,7 +72,8 @@ std::optional<HttpRequest> uploadRequest(const Path& file, const std::string& na
     if (globals().userProfile) {
         form.push_back({"userId", globals().userProfile->userId});
     }
-    return HttpRequest{.url = Constants::ZOBUContentServer(), .method = HttpMethod::PostMultipart, .form = std::move(form)};
+    return HttpRequest{
+        .url = Constants::ZOBUContentServer(), .method = HttpMethod::PostMultipart, .form = std::move(form)};
 }
 
 /// Nothing when the call has failed.

@@ -10,6 +10,7 @@
 #include "platform/Cloud.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
@@ -40,9 +41,7 @@ void refreshShopTable() {
 }
 
 std::optional<IAPProductDef> videoRow(AppManager& app) {
-    // PENDING(AdsManager): const bool onOffer = AdsManager::instance().isRewardedVideoAvailable() &&
-    // app.doShowRVInShop();
-    const bool onOffer = false;
+    const bool onOffer = AdsManager::instance().isRewardedVideoAvailable() && app.doShowRVInShop();
     const auto reward = onOffer ? app.getReward(RewardTypes::VIDEOAD) : std::nullopt;
     if (!reward) {
         return std::nullopt;
