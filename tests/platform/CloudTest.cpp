@@ -164,6 +164,7 @@ TEST_F(CloudTest, PushMessagesForThisDevicesTokenArriveOnce) {
 }
 
 TEST_F(CloudTest, APlayerWhoRefusesNotificationsTwiceIsNotAskedAgain) {
+    local->set("push.askPermission", "true");
     const auto ask = [&](bool reply) {
         return await<Permission>([&](auto& done) {
             push().requestPermission(done);

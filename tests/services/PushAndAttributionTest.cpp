@@ -11,7 +11,7 @@ using AttributionTest = ServicesFixture;
 
 TEST_F(PushTest, TheTokenIsStoredAndThePermissionAskedOnlyWhereItExists) {
     for (const int apiLevel : {32, 33}) {
-        start({fmt::format("device.apiLevel={}", apiLevel)}, std::to_string(apiLevel));
+        start({"push.askPermission=true", fmt::format("device.apiLevel={}", apiLevel)}, std::to_string(apiLevel));
         run(2s);
         EXPECT_EQ(platform::push().hasPermission(), apiLevel == 33);
         EXPECT_FALSE(isNullOrEmpty(database().GetUserProfile()->pushDeviceToken));

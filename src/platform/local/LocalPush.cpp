@@ -25,7 +25,8 @@ void LocalPush::requestToken(Callback<const Result<std::string>&> done) {
 }
 
 bool LocalPush::hasPermission() const {
-    return context_.state.hasKey(GrantedKey);
+    // A desktop shows no notifications, so by default a new player is not interrupted by the question.
+    return !context_.settings.flag("push.askPermission") || context_.state.hasKey(GrantedKey);
 }
 
 void LocalPush::requestPermission(Callback<Permission> done) {

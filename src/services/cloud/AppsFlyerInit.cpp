@@ -59,11 +59,11 @@ void AppsFlyerInit::init() {
 }
 
 void AppsFlyerInit::onConversionDataSuccess(const std::string& conversionData) {
-    storeAttribution("onConversionDataSuccess", "Conversion", conversionData);
+    storeAttribution("onConversionDataSuccess", "User App Conversion Attribution Details, Network: ", conversionData);
 }
 
 void AppsFlyerInit::onAppOpenAttribution(const std::string& attributionData) {
-    storeAttribution("onAppOpenAttribution", "Open", attributionData);
+    storeAttribution("onAppOpenAttribution", "User App Open Attribution Details, Network: ", attributionData);
 }
 
 void AppsFlyerInit::onConversionDataFail(const std::string& error) {
@@ -74,7 +74,7 @@ void AppsFlyerInit::onAppOpenAttributionFailure(const std::string& error) {
     platform::attribution().log("onAppOpenAttributionFailure", error);
 }
 
-void AppsFlyerInit::storeAttribution(const std::string& source, std::string_view occasion, const std::string& text) {
+void AppsFlyerInit::storeAttribution(const std::string& source, std::string_view logPrefix, const std::string& text) {
     logInfo("{}: {}", source, text);
     platform::attribution().log(source, text);
     const UserProfilePtr profile = globals().userProfile;
@@ -85,8 +85,7 @@ void AppsFlyerInit::storeAttribution(const std::string& source, std::string_view
         copySource(parseJson(text), *profile);
         profile->afId = platform::attribution().installationId();
         AppManager::instance().updateUserProfile(profile, true);
-        logInfo("User App {} Attribution Details, Network: {}, Campaign: {}, Site Id: {}", occasion, profile->network,
-                profile->campaign, profile->siteId);
+        logInfo("{}{}, Campaign: {}, Site Id: {}", logPrefix, profile->network, profile->campaign, profile->siteId);
     } catch (const std::exception& error) {
         logError("{}: {}", source, error.what());
     }

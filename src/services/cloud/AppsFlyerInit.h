@@ -21,7 +21,7 @@ public:
     void onAppOpenAttributionFailure(const std::string& error);
 
 private:
-    void storeAttribution(const std::string& source, std::string_view occasion, const std::string& text);
+    void storeAttribution(const std::string& source, std::string_view logPrefix, const std::string& text);
 
     bool isInitialized_ = false;
     bool isSdkStarted_ = false;
