@@ -32,8 +32,14 @@ TEST_F(Coins, PricesRiseWithTheLevelAndThenStay) {
     struct Case {
         int levelNo, hint, skip;
     };
-    for (const Case& c : {Case{1800, 100, 200}, {100, 125, 250}, {0, 125, 250}, {99, 100, 200}, {300, 150, 300},
-                          {999, 200, 350}, {1799, 250, 400}, {1800, 250, 400}}) {
+    for (const Case& c : {Case{1800, 100, 200},
+                          {100, 125, 250},
+                          {0, 125, 250},
+                          {99, 100, 200},
+                          {300, 150, 300},
+                          {999, 200, 350},
+                          {1799, 250, 400},
+                          {1800, 250, 400}}) {
         globals().currentGameState->levelNo = c.levelNo;
         app().setPoweupsCost();
         EXPECT_EQ(std::pair(globals().hintCost, globals().levelSkipCost), std::pair(c.hint, c.skip)) << c.levelNo;
@@ -87,8 +93,11 @@ TEST_F(Lives, ComeBackEveryTenMinutesUpToTheCap) {
         TimeSpan countdown;
         std::optional<TimeSpan> storedAgo;
     };
-    for (const Case& c : {Case{569500ms, 2, 31s, 569500ms}, {10min, 3, 10min, 0s}, {25min, 4, 5min, 5min},
-                          {45min, 5, 5min, std::nullopt}, {-13min, 2, 3min, -13min}}) {
+    for (const Case& c : {Case{569500ms, 2, 31s, 569500ms},
+                          {10min, 3, 10min, 0s},
+                          {25min, 4, 5min, 5min},
+                          {45min, 5, 5min, std::nullopt},
+                          {-13min, 2, 3min, -13min}}) {
         SCOPED_TRACE(totalSeconds(c.ago));
         profile().lives = 2;
         prefs().setDate("LifeUnlockTime", DateTime::now() - c.ago);
@@ -270,7 +279,9 @@ using Achievements = Economy;
 TEST_F(Achievements, ProgressIsExactAndBounded) {
     profile().normalGameLevelsCompleted = 29;
     profile().playTime = 2'000'000'000;
-    const auto progress = [](int type, int target) { return app().GetAchievementProgress({.type = type, .target = target}); };
+    const auto progress = [](int type, int target) {
+        return app().GetAchievementProgress({.type = type, .target = target});
+    };
     EXPECT_EQ(progress(AchievementTypes::LEVELS, 100), 29);
     EXPECT_EQ(progress(AchievementTypes::STAGES, 30), 96);
     EXPECT_EQ(progress(AchievementTypes::PlayTime, 60), 100);
@@ -283,7 +294,8 @@ TEST_F(Achievements, ClaimPaysOnceAndMovesTheChainOn) {
     configure(FeaturesTypes::Achievement, R"({"Achievement":[{"id":1,"type":10,"target":5,"reward":2,"isAvailed":100},
         {"id":2,"type":10,"target":50}, {"id":3,"type":50,"target":5}]})");
     const auto pendingAre = [](int first, int second) {
-        EXPECT_THAT(app().GetUnAvailedAchievements(), ElementsAre(Field(&Achievement::id, first), Field(&Achievement::id, second)));
+        EXPECT_THAT(app().GetUnAvailedAchievements(),
+                    ElementsAre(Field(&Achievement::id, first), Field(&Achievement::id, second)));
     };
     pendingAre(1, 3);
     for (Achievement copy : std::vector(2, app().GetUnAvailedAchievements().at(0))) {

@@ -193,8 +193,14 @@ TEST_F(IslandProgress, EveryFifthLevelAddsAPiece) {
         int completed, island, piece;
         bool isBoundary;
     };
-    for (const Case& c : {Case{0, -9, -9, true}, {4, -9, -9, false}, {5, 0, 0, false}, {29, 0, 4, false},
-                          {30, 1, -1, true}, {595, 19, 4, false}, {600, 19, 5, true}, {605, 19, 5, true}}) {
+    for (const Case& c : {Case{0, -9, -9, true},
+                          {4, -9, -9, false},
+                          {5, 0, 0, false},
+                          {29, 0, 4, false},
+                          {30, 1, -1, true},
+                          {595, 19, 4, false},
+                          {600, 19, 5, true},
+                          {605, 19, 5, true}}) {
         reach(c.completed);
         EXPECT_EQ(app().checkAndSetUnlockIsland(), c.isBoundary) << c.completed;
         EXPECT_EQ(stored(), std::pair(c.island, c.piece)) << c.completed;
