@@ -63,6 +63,13 @@ void leaveProvider(Provider provider) {
     }
 }
 
+/// The player is now told that their progress is synced, and another device must find this account rather than make a
+/// second one, so the cloud does not wait for the daily write.
+void saveAccount(const UserProfilePtr& profile) {
+    prefs().deleteKey(CloudProfile::LastWriteKey);
+    AppManager::instance().updateUserProfile(profile);
+}
+
 struct NameAnswer {
     std::string name;
 
@@ -235,7 +242,7 @@ void AccountLinker::merge(const Identity& identity, const UserProfilePtr& cloudP
         prefs().setInt("FBRewardReceived", Constants::FBRewardReceived);
     }
     identity.applyTo(*winner);
-    AppManager::instance().updateUserProfile(winner);
+    saveAccount(winner);
     answer(Constants::Success);
     show(Done);
     FirebaseManager::instance().setUserId();
@@ -247,7 +254,7 @@ void AccountLinker::createAccount(const Identity& identity, const UserProfilePtr
     logInfo("{}{}", linesOf(identity.provider).newUser, local->userId);
     DatabaseManager::instance().CleanLocalDataBaseOnFBLogin();
     identity.applyTo(*local);
-    app.updateUserProfile(local);
+    saveAccount(local);
     show(Done);
     if (identity.provider == Provider::Facebook) {
         app.checkAndSetAppScopeId();

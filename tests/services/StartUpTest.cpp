@@ -1,0 +1,261 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Engine.h"
+#include "model/records/Rewards.h"
+#include "platform/local/LocalHttp.h"
+#include "services/SchedulerManager.h"
+#include "services/ServicesFixture.h"
+#include "services/cloud/FirebaseManager.h"
+#include "services/cloud/ServerTime.h"
+#include "services/economy/DefaultDailyReward.h"
+#include "store/Connection.h"
+
+namespace pellow {
+namespace {
+
+using testing::ElementsAre;
+
+class StartUpTest : public test::ServicesFixture {
+protected:
+    void publishFeatures(const std::string& json) {
+        replaceFile(folder_ / "cloud/remote/Android_FeatureConfig_Live.json", json);
+    }
+};
+
+TEST_F(StartUpTest, AFirstStartMakesAGuestWhoIsStillThereAtTheNext) {
+    start({"location.country=Kenya"});
+    const UserProfile guest = profile();
+    EXPECT_EQ(guest.userId.size(), 36u);
+    EXPECT_EQ(guest.firstName, "Guest 1772442000");
+    EXPECT_THAT((std::array{guest.coins, guest.lives, guest.remainingHints}), ElementsAre(100, 3, 1));
+    EXPECT_EQ(guest.country, "Kenya");
+    EXPECT_TRUE(app().IsNewUser());
+    EXPECT_FALSE(log_.enabled());
+    EXPECT_EQ(logged("analytics", "AppStart"), 1);
+    prefs().setInt("levelSinceLastAd", 4);
+
+    clock_.advance(48h);
+    start({"app.version=2.5.8", "developerIds=" + guest.userId});
+    EXPECT_EQ(profile().userId, guest.userId);
+    EXPECT_EQ(profile().installDt, "2026-03-02 09:00:00");
+    EXPECT_EQ(prefs().getInt("levelSinceLastAd"), 4);
+    EXPECT_FALSE(app().IsNewUser());
+    EXPECT_TRUE(globals().isDeveloper && log_.enabled());
+}
+
+TEST_F(StartUpTest, OnlyANewInstallWaitsForItsColorRaceGroup) {
+    launch();
+    app().CreateStoredSettings();
+    EXPECT_EQ(globals().ColorRaceABTest(), -1);
+    prefs().deleteKey("Color_Race_AB_Test");
+    app().CreateStoredSettings();
+    EXPECT_EQ(globals().ColorRaceABTest(), 1);
+}
+
+TEST_F(StartUpTest, AnErrorIsReportedAsAFailure) {
+    launch();
+    database().dbConn().execute("DROP TABLE UserProfile");
+    EXPECT_EQ(statusOf([](auto done) { app().appStartUp(done); }), Constants::Failure);
+}
+
+TEST_F(StartUpTest, OneNumberSetsFourCostsAndAnyOtherTextNone) {
+    start({"online=false"});
+    for (const char* tag : {"30", "free"}) {
+        database().SaveFeaturesConfig({.type = FeaturesTypes::POWERUP_COST, .tag1 = tag});
+        app().setupConfigs();
+        const Globals& g = globals();
+        EXPECT_THAT((std::array{g.lifeCost, g.hintCost, g.freezeCost, g.timeExtendedCost, g.levelSkipCost}),
+                    ElementsAre(30, 30, 30, 30, 200));
+    }
+}
+
+TEST_F(StartUpTest, APlayerKeepsTheirFirstGroupOfAnABTest) {
+    start();
+    database().SaveFeaturesConfig({.type = FeaturesTypes::ABTest, .status = 100, .tag1 = "lvl", .tag2 = "B"});
+    for (const auto& [before, after] : {std::pair{"default", "lvl:B"}, {"lvl:A", "lvl:A"}, {"x:1", "x:1,lvl:B"}}) {
+        profile().abTest = before;
+        app().setupUIRemoteConfigs();
+        EXPECT_EQ(profile().abTest, after);
+    }
+}
+
+TEST_F(StartUpTest, AFeatureIsAvailableOnceSwitchedOnAndDue) {
+    start({"online=false"});
+    const auto available = [](int type, int status, const std::string& actDt) {
+        database().SaveFeaturesConfig({.type = type, .status = status, .actDt = actDt});
+        return app().isFeatureAvailable(type);
+    };
+    const auto inDays = [](int days) { return std::to_string(DateTime::now().addDays(days).toBinary()); };
+    EXPECT_TRUE(available(50, 100, inDays(-1)));
+    EXPECT_FALSE(available(50, 100, inDays(1)));
+    EXPECT_FALSE(available(50, -100, inDays(-1)));
+    EXPECT_FALSE(available(50, 100, "damaged"));
+    EXPECT_TRUE(available(0, 100, "damaged"));
+}
+
+TEST_F(StartUpTest, AConfigurationAskedForBeforeTheCloudIsUpArrivesOnce) {
+    publishFeatures(R"([{"type":93,"status":100,"tag2":" 1 "}])");
+    launch();
+    int updates = 0;
+    app().OnFCUpdated.connect(*this, [&] { ++updates; });
+    app().setupUserProfile();
+    app().getFeaturesConfigFromCloud();
+    statusOf([](auto done) { app().appStartUp(done); });
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(globals().ColorRaceABTest(), 1);
+
+    clock_.advance(11h);
+    app().currentScene(SceneTypes::HOME);
+    EXPECT_EQ(updates, 1);
+    clock_.advance(2h);
+    app().currentScene(SceneTypes::HOME);
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(StartUpTest, AFailedFetchIsAnnouncedAndRetriedButAnEmptyOneIsNot) {
+    publishFeatures("{}");
+    start({"cloud.fail=true"});
+    int updates = 0;
+    app().OnFCUpdated.connect(*this, [&] { ++updates; });
+    std::vector<std::string> messages;
+    const auto ask = [&] {
+        app().getFeaturesConfigFromCloud();
+        FirebaseManager::instance().GetRemoteConfig(
+            {*this, [&](auto, const auto&, const std::string& message) { messages.push_back(message); }});
+        run();
+    };
+    ask();
+    local().set("cloud.fail", "false");
+    ask();
+    ask();
+    EXPECT_THAT(messages, ElementsAre("Failed t Fetch Data", "Successfully Recived Data", "Data Already Recived"));
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(StartUpTest, TheRewardMonthHasThirtyDaysAndKeepsWhatWasTaken) {
+    start();
+    auto reward = database().GetDailyRewardById(20260302).value();
+    EXPECT_EQ(reward.itemQty, 200);
+    reward.isAvailed = Status::YES;
+    database().UpdateDailyRewardDef(reward);
+    Utillites::setDefaultDailyReward();
+    EXPECT_EQ(database().GetDailyRewardById(20260302)->isAvailed, Status::YES);
+    EXPECT_FALSE(database().GetDailyRewardById(20260331));
+
+    clock_.advance(24h * 30);
+    Utillites::setDefaultDailyReward();
+    EXPECT_TRUE(database().GetDailyRewardForMonth(2026, 3).empty());
+    EXPECT_EQ(database().GetDailyRewardForMonth(2026, 4).size(), 30u);
+}
+
+TEST_F(StartUpTest, TheServersTimeCorrectsTheDevicesAndIsRefreshedDaily) {
+    clock_.shiftDeviceDate(-5h);
+    start();
+    EXPECT_NEAR(totalSeconds(ServerTime::UtcNow() - clock_.trueUtcNow()), 0, 1);
+    globals().setUseServerDateTime(false);
+    EXPECT_EQ(ServerTime::UtcNow(), DateTime::now());
+
+    const int requests = local().localHttp().requestCount();
+    clock_.advance(28h);
+    ServerTime::checkAndSetServerTime();
+    EXPECT_EQ(local().localHttp().requestCount(), requests);
+    clock_.advance(2h);
+    ServerTime::checkAndSetServerTime();
+    EXPECT_EQ(local().localHttp().requestCount(), requests + 1);
+}
+
+TEST_F(StartUpTest, EventsAndCrashLinesWaitForTheCloud) {
+    launch();
+    app().logAnalyticsEvents("early");
+    for (int i = 0; i <= 100; ++i) {
+        app().logAnalyticsEvents(fmt::format("event{}", i), AnalyticsParameters{{"n", i}});
+    }
+    app().logOnCrashlytics("first");
+    app().logOnCrashlytics("second");
+    EXPECT_EQ(logged("analytics", "early"), 0);
+
+    statusOf([](auto done) { app().appStartUp(done); });
+
+    EXPECT_THAT((std::array{logged("analytics", "early"), logged("analytics", "event0"), logged("analytics", "event1"),
+                            logged("analytics", "event100")}),
+                ElementsAre(1, 0, 1, 1));
+    EXPECT_THAT(join(local().journal("crashes"), ""), testing::ContainsRegex("3/2/2026 9:00:00 AMsecond.*AMfirst"));
+}
+
+TEST_F(StartUpTest, AnEventKeepsItsFirstTwentyFiveParametersThatHaveAValue) {
+    start();
+    AnalyticsParameters parameters{{"none", {}}, {"flag", true}};
+    for (int i = 2; i <= 30; ++i) {
+        parameters.emplace_back(fmt::format("p{}", i), 0.5f);
+    }
+    app().logAnalyticsEvents("many", parameters, true);
+
+    const std::string sent = local().journal("analytics").back();
+    EXPECT_THAT(sent, testing::HasSubstr(R"({"flag":1,"p2":0.5,)"));
+    EXPECT_THAT(sent, testing::HasSubstr(R"("p25":0.5})"));
+    EXPECT_THAT(local().journal("attribution").back(), testing::HasSubstr(R"({"flag":"1","p2":"0.5",)"));
+}
+
+TEST_F(StartUpTest, RetentionCountsOnlyTheExactDays) {
+    start();
+    clock_.advance(72h);
+    app().userSessionStarts();
+    app().userSessionStarts();
+    EXPECT_EQ(logged("analytics", "AppOpenDay1"), 0);
+    EXPECT_EQ(logged("analytics", "AppOpenDay3"), 1);
+}
+
+TEST_F(StartUpTest, PausingCountsEverywhereButOnTheSplash) {
+    start();
+    enterScene(GameScenes::Splash);
+    engine().setPaused(true);
+    EXPECT_TRUE(globals().IsAppInFG);
+    engine().setPaused(false);
+
+    enterScene(GameScenes::Home);
+    engine().setPaused(true);
+    EXPECT_FALSE(globals().IsAppInFG);
+    EXPECT_EQ(logged("crashes", "going in bg:False"), 1);
+    clock_.advance(24h);
+    engine().setPaused(false);
+    EXPECT_TRUE(globals().IsAppInFG);
+    EXPECT_EQ(logged("analytics", "AppOpenDay1"), 1);
+}
+
+TEST_F(StartUpTest, APushMessageNeverInterruptsALevel) {
+    start();
+    enterScene(GameScenes::Home);
+    enterScene(GameScenes::Game);
+    const pushUserData target{"Home", "Shop"};
+    app().NotificationReceived(1, "", "", &target);
+    EXPECT_FALSE(engine().sceneChangePending());
+    EXPECT_EQ(globals().targetPanel, "Shop");
+    enterScene(GameScenes::Levels);
+    app().NotificationReceived(1, "", "", &target);
+    run();
+    EXPECT_EQ(engine().sceneName(), "Home");
+}
+
+TEST_F(StartUpTest, TheSchedulerReplacesByKeyRepeatsAndSurvivesErrors) {
+    launch();
+    std::string calls;
+    const auto add = [&](char mark, Seconds interval, bool repeat, const char* key) {
+        SchedulerManager::addNewEvent({*this, [&calls, mark] { calls += mark; }}, interval, repeat, key);
+    };
+    SchedulerManager::addNewEvent({*this, [] { throw std::runtime_error("broken"); }}, 2s, false, "broken");
+    expectedEscapes_ = 1;
+    add('x', 1s, false, "once");
+    add('o', 6s, false, "once");
+    add('r', 2s, true, "again");
+
+    run(6.5s);
+    EXPECT_EQ(calls, "rr");
+    run(1s);
+    EXPECT_EQ(calls, "rror");
+    SchedulerManager::removeEvent("again");
+    run(10s);
+    EXPECT_EQ(calls, "rror");
+}
+
+}  // namespace
+}  // namespace pellow
