@@ -4,8 +4,10 @@
 
 #include "base/Clock.h"
 #include "base/Random.h"
+#include "engine/scene/Engine.h"
 #include "model/AbbreviationUtility.h"
 #include "model/DataTypeExtension.h"
+#include "model/SceneExtensions.h"
 #include "model/Utillites.h"
 #include "model/records/Designer.h"
 #include "platform/Prefs.h"
@@ -171,6 +173,23 @@ TEST_F(ModelTest, CountryNamesAndCodesLineUp) {
     for (const auto& [name, code] : {std::pair{"Åland Islands", "AX"}, {"Russia", "RU"}, {"United States", "US"}}) {
         EXPECT_EQ(codes.at(std::ranges::find(names, name) - names.begin()), code);
     }
+}
+
+TEST_F(ModelTest, InterfaceLookupsSkipInactiveNodes) {
+    struct Marker {
+        virtual ~Marker() = default;
+        virtual void mark() = 0;
+    };
+    struct Marked : Component, Marker {
+        void mark() override {}
+    };
+    Engine engine;
+    Node& parent = engine.canvas().addChild();
+    parent.spawn<Marked>("hidden").node().setActive(false);
+    Marker* shown = &parent.addChild().spawn<Marked>("shown");
+
+    EXPECT_EQ(GetInterface<Marker>(parent), nullptr);
+    EXPECT_THAT(GetInterfacesInChildren<Marker>(parent), ElementsAre(shown));
 }
 
 TEST_F(ModelTest, NumbersAreAbbreviated) {
