@@ -194,8 +194,12 @@ TEST_F(ModelTest, InterfaceLookupsSkipInactiveNodes) {
 
 TEST_F(ModelTest, NumbersAreAbbreviated) {
     using namespace AbbreviationUtility;
-    for (const auto& [value, text] :
-         {std::pair{9999.5, "9999.5"}, {999'999, "999K"}, {1e6, "1M"}, {2.5e12, "2a"}, {2.5e45, "2L"}, {2.5e90, "2aa"}}) {
+    for (const auto& [value, text] : {std::pair{9999.5, "9999.5"},
+                                      {999'999, "999K"},
+                                      {1e6, "1M"},
+                                      {2.5e12, "2a"},
+                                      {2.5e45, "2L"},
+                                      {2.5e90, "2aa"}}) {
         EXPECT_EQ(AbbreviateNumberInSideText(value), text);
     }
     EXPECT_EQ(AbbreviateScore(123'456'789, 4), "123<space=.07em>M");

@@ -285,8 +285,8 @@ TEST_P(SignInTest, ASecondDeviceFindsTheProgressEvenWhenItsDailyWriteIsDue) {
     EXPECT_EQ(profile().coins, 777);
     EXPECT_FALSE(isNullOrEmpty(profile().pushDeviceToken));
     EXPECT_EQ(database().GetLastCompletedGameLevel()->levelNo, 120);
-    EXPECT_EQ(local().localDocuments().select(platform::Query{"UserProfile"}.whereEqual("loginType", GetParam())).size(),
-              1u);
+    EXPECT_EQ(
+        local().localDocuments().select(platform::Query{"UserProfile"}.whereEqual("loginType", GetParam())).size(), 1u);
 }
 
 TEST_P(SignInTest, AGuestWhoIsNotBehindKeepsTheirProgressExceptWithGoogle) {
