@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/Component.h"
+#include "model/records/Islands.h"
+
+namespace pellow {
+
+class Box;
+class Image;
+class Text;
+namespace kit {
+class ProgressBar;
+}
+
+/// Where the player stands among the islands, as last stored.
+struct IslandStanding {
+    int islandIndex = 0;
+    /// The last piece earned; -1 for none.
+    int pieceIndex = -1;
+
+    static IslandStanding stored();
+};
+
+/// What stands below an island: its name on a banner, and its progress bar or the level at which it unlocks. It fills
+/// its node, whatever the size.
+class IslandPlate : public Component {
+public:
+    /// Shows the island's name and colours, with an empty bar.
+    void setIsland(const MetaIslandsDef& island);
+    /// From 0 to 1.
+    void showProgress(float progress);
+    void showUnlockLevel(int islandId);
+    void showNameOnly();
+    /// Shows the island as completed, current or locked, both here and in the colours of its parts.
+    void showStanding(const MetaIslandsDef& island, IslandStanding player, std::span<Image* const> parts);
+
+private:
+    void onCreate() override;
+    void layout() override;
+
+    Box* bannerEdge_ = nullptr;
+    Box* bannerImg_ = nullptr;
+    Text* titleTxt_ = nullptr;
+    kit::ProgressBar* progressBar_ = nullptr;
+    Text* progressTxt_ = nullptr;
+    Text* unlockTxt_ = nullptr;
+};
+
+/// The share of an island that this many pieces make.
+float shareOf(int pieces, const MetaIslandsDef& island);
+/// Paints the sky behind an island.
+void paintSky(Box& background, const MetaIslandsDef& island);
+
+}  // namespace pellow

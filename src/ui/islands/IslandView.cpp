@@ -1,0 +1,132 @@
+#include "ui/islands/IslandView.h"
+
+#include <future>
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "engine/scene/ObjectPool.h"
+#include "ui/islands/IslandBuilder.h"
+#include "ui/islands/PartReveal.h"
+
+namespace pellow {
+namespace {
+
+constexpr std::size_t TilePlaces = 6;
+
+ObjectPool<Image>& imagePool() {
+    return *ObjectPool<Image>::Instance([](Node& parent) -> Image& { return parent.spawn<Image>("Image"); }, 0, "Image");
+}
+
+/// On a virtual clock the frame waits for the task, so that how many frames it takes does not depend on the machine.
+template <class T>
+Routine finished(const std::future<T>* task) {
+    const bool waits = dynamic_cast<const VirtualClock*>(Clock::find()) != nullptr;
+    do {
+        co_await nextFrame();
+    } while (!waits && task->wait_for(0s) != std::future_status::ready);
+}
+
+std::future<std::string> LoadJsonAsync(Path path) {
+    return std::async(std::launch::async, [path = std::move(path)] { return readFile(path).value_or(""); });
+}
+
+std::future<std::optional<BuildingData>> ParseJsonAsync(std::string json) {
+    return std::async(std::launch::async, parseLayout, std::move(json));
+}
+
+Picture LoadSpriteAsync(const Path& pngFilePath, const LayoutRect& rect) {
+    try {
+        return rect.width > 0 && rect.height > 0 ? Picture::fromFile(pngFilePath) : Picture{};
+    } catch (const std::exception& error) {
+        logError("[LoadSpriteAsync] Exception: {}", error.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+void IslandView::onCreate() {
+    mainImage_ = &node().add<Image>();
+    container_ = &node().addChild("Container").stretch();
+}
+
+void IslandView::layout() {
+    if (layout_) {
+        container_->setScale(containerScale(*layout_, node().size()));
+    }
+}
+
+void IslandView::load(IslandFiles files, Callback<> onLoaded) {
+    clear();
+    startRoutine(loading_, loadParts(std::move(files), std::move(onLoaded)));
+}
+
+void IslandView::clear() {
+    loading_.renew();
+    layout_.reset();
+    mainImage_->setPicture(Picture{});
+    for (Image* part : std::exchange(parts_, {})) {
+        part->setPicture(Picture{});
+        // The pool goes with the engine's last nodes, perhaps before this one.
+        if (auto* pool = ObjectPool<Image>::find()) {
+            pool->ReturnObject(*part);
+        }
+    }
+}
+
+Routine IslandView::loadParts(IslandFiles files, Callback<> onLoaded) {
+    co_await readLayout(files.layout);
+    if (!layout_) {
+        co_return;
+    }
+    layout();
+    for (const ObjectDetails& entry : layout_->objectDetails) {
+        const Path file = spritePath(files.spritesFolder, entry);
+        if (entry.isBackground()) {
+            showBackground(entry, file);
+        } else if (addPart(entry, file)) {
+            co_await nextFrame();
+        }
+    }
+    onLoaded();
+}
+
+Routine IslandView::readLayout(Path file) {
+    auto reading = LoadJsonAsync(file);
+    co_await finished(&reading);
+    std::string json = reading.get();
+    if (json.empty()) {
+        if (kind_ == Kind::Card) {
+            logError("[IslandUiElements] Failed to load JSON: {}", file.string());
+        }
+        co_return;
+    }
+
+    auto parsing = ParseJsonAsync(std::move(json));
+    co_await finished(&parsing);
+    layout_ = parsing.get();
+    if (!layout_ && kind_ == Kind::Card) {
+        logError("[IslandUiElements] Failed to parse JSON: {}", file.string());
+    }
+}
+
+void IslandView::showBackground(const ObjectDetails& entry, const Path& file) {
+    if (kind_ == Kind::Card && !mainImage_->setPicture(LoadSpriteAsync(file, entry.rect)).picture()) {
+        logError("[IslandUiElements] RefRact PNG not found: {}", file.string());
+    }
+}
+
+bool IslandView::addPart(const ObjectDetails& entry, const Path& file) {
+    Picture sprite = LoadSpriteAsync(file, entry.rect);
+    if (kind_ == Kind::Card ? !sprite : parts_.size() == TilePlaces) {
+        return false;
+    }
+    Image& part = imagePool().GetObject();
+    part.node().setParent(*container_);
+    placePart(part.setPicture(std::move(sprite)), *layout_, entry);
+    setRevealAmount(part, 0);
+    parts_.push_back(&part);
+    return true;
+}
+
+}  // namespace pellow
