@@ -12,6 +12,7 @@
 #include "services/cloud/FirebaseManager.h"
 #include "services/cloud/ImageCacheManager.h"
 #include "services/cloud/PushNotificationsManager.h"
+#include "services/islands/MetaislandDownloader.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -24,6 +25,7 @@ struct Services::Managers {
     SchedulerManager scheduler;
     FirebaseManager firebase;
     AppManager app;
+    MetaislandDownloader islands;
 
     AppleSigninManager appleSignIn;
     GoogleSignInManager googleSignIn;

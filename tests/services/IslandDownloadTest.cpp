@@ -21,7 +21,8 @@ protected:
     static MetaislandConfig release(std::string version, std::string archive, std::string previous = "") {
         MetaIslandsDef atoll;
         atoll.islandName = "Atoll";
-        return {std::move(version), 346, "https://files.pellow.invalid/o/", std::move(previous), archive, archive, {atoll}};
+        return {
+            std::move(version), 346, "https://files.pellow.invalid/o/", std::move(previous), archive, archive, {atoll}};
     }
 
     void publish(std::string_view json, std::string_view key = MetaislandConfig::LiveKey) {
@@ -77,7 +78,8 @@ TEST_F(IslandDownload, AFreshInstallGetsTwentyIslandsOfSixPieces) {
     for (const MetaIslandsDef& island : downloader().islandsData()) {
         SCOPED_TRACE(island.islandName);
         EXPECT_EQ(island.islandId, position++);
-        const auto files = IslandFiles::of(downloader().GetLocalExtractionPath(), downloader().GetLocalJsonFilePath(), island.islandName);
+        const auto files = IslandFiles::of(downloader().GetLocalExtractionPath(), downloader().GetLocalJsonFilePath(),
+                                           island.islandName);
         const auto layout = parseLayout(readFile(files.layout).value_or(""));
         ASSERT_TRUE(layout);
         ASSERT_EQ(std::ssize(layout->objectDetails), 1 + island.totalParts);
@@ -159,15 +161,20 @@ TEST_F(IslandDownload, ABadArchiveKeepsWhatThereWasAndIsTriedAgain) {
             test::writeZip(zip, {{"Atoll.json", "cut"}});
             fs::resize_file(zip, fs::file_size(zip) / 2);
         },
-        [](const Path& zip) { test::writeZip(zip, {{"Atoll.json", "hostile"}, {"../escaped", "x"}}); },
-        [](const Path& zip) { test::writeZip(zip, {{"wrapper/Atoll.json", "misplaced"}}); },
+        [](const Path& zip) {
+            test::writeZip(zip, {{"Atoll.json", "hostile"}, {"../escaped", "x"}});
+        },
+        [](const Path& zip) {
+            test::writeZip(zip, {{"wrapper/Atoll.json", "misplaced"}});
+        },
     };
     int version = 0;
     std::string art;
     std::set<std::string> files;
     for (const auto& damage : damages) {
         SCOPED_TRACE(++version);
-        const auto config = release(std::to_string(version), fmt::format("v{}", version), fmt::format("v{}", version - 1));
+        const auto config =
+            release(std::to_string(version), fmt::format("v{}", version), fmt::format("v{}", version - 1));
         publish(toJsonText(config));
         damage(served(config.assetsZipFolderName));
         fetch();
@@ -232,7 +239,8 @@ TEST_F(IslandDownload, AMalformedConfigurationIsReportedAndTheNextGoodOneIsTaken
         EXPECT_EQ(shownArt(), "");
         EXPECT_EQ(initialized_, 0);
     }
-    EXPECT_THAT(local().journal("crashes"), testing::Contains(testing::HasSubstr("MetaislandDownloader:Init:Exception:")));
+    EXPECT_THAT(local().journal("crashes"),
+                testing::Contains(testing::HasSubstr("MetaislandDownloader:Init:Exception:")));
 }
 
 TEST_F(IslandDownload, TheDeveloperSwitchSelectsTheDebugConfiguration) {
@@ -254,7 +262,8 @@ TEST_F(IslandDownload, AnArchiveCanBeUnpackedOverAFolder) {
     for (const std::string name : {"one.zip", "missing.zip"}) {
         BuildingMetaObjectPlacementJsonCreator::DownloadAndExtractZip(
             "https://files.pellow.invalid/o/" + name, folder_ / "art" / name,
-            {*this, [&](bool done) { answers.push_back(done); }}, {*this, [&](float share) { progress.push_back(share); }});
+            {*this, [&](bool done) { answers.push_back(done); }},
+            {*this, [&](float share) { progress.push_back(share); }});
         run();
     }
     EXPECT_THAT(answers, ElementsAre(true, false));

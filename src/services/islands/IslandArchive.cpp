@@ -81,21 +81,21 @@ void IslandArchive::DownloadIslandsMeta(Callback<bool> onComplete) {
 
     if (isPresent(oldZip)) {
         DownloadAndExtractZip({*this, [this, onComplete](bool installed) {
-            if (installed) {
-                DeleteMetaZip();
-                logInfo("MetaislandDownloader: Old zip found and deleted.");
-            }
-            onComplete(installed);
-        }});
+                                   if (installed) {
+                                       DeleteMetaZip();
+                                       logInfo("MetaislandDownloader: Old zip found and deleted.");
+                                   }
+                                   onComplete(installed);
+                               }});
     } else if (isPresent(newZip)) {
         ExtractIslandsMeta({*this, [this, onComplete](bool installed) {
-            if (!installed) {
-                DownloadAndExtractZip(onComplete);
-                return;
-            }
-            logInfo("MetaislandDownloader: New zip already exists, skipping download.");
-            onComplete(true);
-        }});
+                                if (!installed) {
+                                    DownloadAndExtractZip(onComplete);
+                                    return;
+                                }
+                                logInfo("MetaislandDownloader: New zip already exists, skipping download.");
+                                onComplete(true);
+                            }});
     } else {
         DownloadAndExtractZip(onComplete);
     }

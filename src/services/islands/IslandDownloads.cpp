@@ -29,16 +29,16 @@ Callback<const Response&> reportingTo(const Callback<bool>& onComplete) {
 /// Goes on with the body of a good answer; a failure, or an exception in `next`, is reported to `onComplete`.
 void fetch(const std::string& url, const Callback<bool>& onComplete, std::function<void(const std::string&)> next) {
     AssetDownloader::CustomAPICall(url, {onComplete.lifetime(), [=](const Response& response) {
-        try {
-            if (!response.ok()) {
-                throw std::runtime_error(response.message);
-            }
-            next(response.DataToString());
-        } catch (const std::exception& error) {
-            logError("DownloadAndExtractZip failed: {}", error.what());
-            onComplete(false);
-        }
-    }});
+                                             try {
+                                                 if (!response.ok()) {
+                                                     throw std::runtime_error(response.message);
+                                                 }
+                                                 next(response.DataToString());
+                                             } catch (const std::exception& error) {
+                                                 logError("DownloadAndExtractZip failed: {}", error.what());
+                                                 onComplete(false);
+                                             }
+                                         }});
 }
 
 void extractOverSiblings(const Path& archive) {

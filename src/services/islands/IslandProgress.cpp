@@ -85,8 +85,7 @@ int AppManager::GetIslandUnlockAtLevel(int islandNo) const {
 bool AppManager::AreAllIslandsCompleted() const {
     const int island = prefs().getInt(IslandKey);
     const int piece = prefs().getInt(PieceKey);
-    // PENDING(MetaislandDownloader): const int total = MetaislandDownloader::instance().Totalislands();
-    const int total = IslandCount;
+    const int total = MetaislandDownloader::instance().Totalislands();
     const bool areCompleted = total == island + 1 && piece == LastPiece;
     logInfo("TotalIslands and index check {} {} {}", island, total, piece);
     logInfo("TotalIslands and index check1 {0}", boolText(areCompleted));

@@ -86,8 +86,10 @@ void MetaislandDownloader::probeInternet(Callback<bool> done) {
     platform::HttpRequest request;
     request.url = setting("probeUrl");
     platform::http().send(std::move(request), {probe_, [report](const platform::HttpResponse& response) {
-        report(response.success(), response.success() ? "Internet is working." : "Internet is not working.");
-    }});
+                                                   report(response.success(), response.success()
+                                                                                  ? "Internet is working."
+                                                                                  : "Internet is not working.");
+                                               }});
 }
 
 void MetaislandDownloader::readRemoteConfig() {
@@ -139,17 +141,18 @@ void MetaislandDownloader::takeUp(const std::string& json) {
 
 void MetaislandDownloader::install(const MetaislandConfig& config, const std::string& json) {
     installing_ = std::make_unique<IslandArchive>(config);
-    installing_->DownloadIslandsMeta({*this, [this, config, json](bool installed) {
-        if (!installed) {
-            finishWith(installedStoredConfig());
-            return;
-        }
-        if (SavedConfig().empty()) {
-            logInfo("MetaislandDownloader:Init:Assets downloaded and extracted successfully.");
-        }
-        setSavedConfig(json);
-        finishWith(config);
-    }});
+    installing_->DownloadIslandsMeta(
+        {*this, [this, config, json](bool installed) {
+             if (!installed) {
+                 finishWith(installedStoredConfig());
+                 return;
+             }
+             if (SavedConfig().empty()) {
+                 logInfo("MetaislandDownloader:Init:Assets downloaded and extracted successfully.");
+             }
+             setSavedConfig(json);
+             finishWith(config);
+         }});
 }
 
 std::optional<MetaislandConfig> MetaislandDownloader::installedStoredConfig() {

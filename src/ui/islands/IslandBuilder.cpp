@@ -106,9 +106,10 @@ std::vector<Image*> GenerateBuilding(const Node& canvas, Image& parent, const Bu
     const float width = reference.x * multiplier;
     const float difference = canvas.width() - width;
     parent.node().setX(parent.node().position().x - difference / 2 * static_cast<float>(refRectSide));
-    logInfo("GenerateBuilding:Parent Pos:{}:multipler:{}:width:{}:difference:{}:canvas.sizeDelta:{}:"
-            "buildingData.referenceRect.size:{}",
-            text(parent.node().position()), multiplier, width, difference, text(canvas.size()), text(reference));
+    logInfo(
+        "GenerateBuilding:Parent Pos:{}:multipler:{}:width:{}:difference:{}:canvas.sizeDelta:{}:"
+        "buildingData.referenceRect.size:{}",
+        text(parent.node().position()), multiplier, width, difference, text(canvas.size()), text(reference));
     return parts;
 }
 

@@ -73,8 +73,9 @@ void IslandHomeUi::InitIslandMeta() {
     plate_->setIsland(*island);
     logInfo("initIslandName:  {}", island->islandName);
     const auto& downloader = MetaislandDownloader::instance();
-    view_->load(IslandFiles::of(downloader.GetLocalExtractionPath(), downloader.GetLocalJsonFilePath(), island->islandName),
-                {*this, [this] { UpdateIslandProgress(); }});
+    view_->load(
+        IslandFiles::of(downloader.GetLocalExtractionPath(), downloader.GetLocalJsonFilePath(), island->islandName),
+        {*this, [this] { UpdateIslandProgress(); }});
 }
 
 void IslandHomeUi::UpdateIslandProgress() {

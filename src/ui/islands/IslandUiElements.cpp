@@ -19,7 +19,8 @@ constexpr int PreviewFrames = 180;
 void IslandUiElements::onCreate() {
     node().setHeight(PictureSize.y + kit::Gap + PlateSize.y);
     islandParent_ = &node().addChild("Island").stretch().setActive(false);
-    view_ = &islandParent_->addChild("Picture").place(Anchor::Top, {}, PictureSize).add<IslandView>(IslandView::Kind::Card);
+    view_ =
+        &islandParent_->addChild("Picture").place(Anchor::Top, {}, PictureSize).add<IslandView>(IslandView::Kind::Card);
     plate_ = &islandParent_->addChild("Plate").place(Anchor::Bottom, {}, PlateSize).add<IslandPlate>();
     spinnerObj_ = &kit::spinner(node(), 130, kit::TextColor);
 }
@@ -74,7 +75,9 @@ void IslandUiElements::RevealPartColor() {
 
 void IslandUiElements::ApplyColorOnIslandPart() {
     if (Image* part = previewedPart()) {
-        tween(*this).value(0, 1, 5s, [part](float amount) { setRevealAmount(*part, amount); }).onComplete([this] { ++partIndex_; });
+        tween(*this).value(0, 1, 5s, [part](float amount) { setRevealAmount(*part, amount); }).onComplete([this] {
+            ++partIndex_;
+        });
     }
 }
 

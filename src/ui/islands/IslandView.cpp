@@ -14,7 +14,8 @@ namespace {
 constexpr std::size_t TilePlaces = 6;
 
 ObjectPool<Image>& imagePool() {
-    return *ObjectPool<Image>::Instance([](Node& parent) -> Image& { return parent.spawn<Image>("Image"); }, 0, "Image");
+    return *ObjectPool<Image>::Instance([](Node& parent) -> Image& { return parent.spawn<Image>("Image"); }, 0,
+                                        "Image");
 }
 
 /// On a virtual clock the frame waits for the task, so that how many frames it takes does not depend on the machine.
