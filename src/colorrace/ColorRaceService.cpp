@@ -203,7 +203,7 @@ bool ColorRaceService::IsLeagueWon(int index) const {
     return index >= 0 && index < std::ssize(state_.leaguesWon) && state_.leaguesWon[index];
 }
 
-int ColorRaceService::currentCategory() const {
+int ColorRaceService::CurrentCategory() const {
     return ColorRaceRules::CategoryFor(ctx_->Profile->CampaignLevel(), Config().categorySize);
 }
 

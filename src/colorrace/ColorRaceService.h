@@ -97,7 +97,7 @@ public:
     /// The level to play next.
     int CurrentCampaignLevel() const { return ctx_->LevelData->NextUncompletedLevel(1); }
     /// The category of recorded opponents that suits the player now.
-    int currentCategory() const;
+    int CurrentCategory() const;
     int Coins() const { return ctx_->Rewards->Coins(); }
     void OpenStore() { ctx_->Rewards->OpenStore(); }
 

@@ -151,7 +151,7 @@ void ColorRaceService::BeginAttempt(const char* retryMethod) {
 
     state_.phase = Racing;
     Log(Event::Join, {{Param::League, leagueId()},
-                      {Param::Category, currentCategory()},
+                      {Param::Category, CurrentCategory()},
                       {Param::Target, TargetSteps()},
                       {Param::RetryMethod, retryMethod}});
     Log(Event::MatchCreated, {{Param::ParticipantCount, static_cast<int>(state_.opponents.size()) + 1},
@@ -219,7 +219,7 @@ void ColorRaceService::buildCohort() {
         .uncapped = state_.uncapped(),
         .leagueIndex = LeagueIndex(),
         .targetSteps = TargetSteps(),
-        .category = currentCategory(),
+        .category = CurrentCategory(),
         .levelIds = state_.attemptLevelIds,
         .opponentCount = Config().OpponentCount(),
         .playerIdentityIndex = state_.playerIdentityIndex,

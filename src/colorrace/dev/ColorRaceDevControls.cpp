@@ -188,7 +188,7 @@ bool ColorRaceDevControls::ClearOpponentPack() {
         logWarning("[ColorRace] This host's pack source cannot clear its cache.");
         return false;
     }
-    const int category = service().currentCategory();
+    const int category = service().CurrentCategory();
     packs->ClearCache(category);
     logInfo("[ColorRace] Pack cache cleared for category {}. Rebuild the cohort to race with nothing cached.",
             category);
@@ -217,7 +217,7 @@ std::string ColorRaceDevControls::DescribeOpponentPack() const {
     if (!packs) {
         return "Pack source cannot describe itself.";
     }
-    const int category = service().currentCategory();
+    const int category = service().CurrentCategory();
     std::string text = packs->Describe(category);
     if (category > 0) {
         text += "\n" + packs->Describe(category - 1);

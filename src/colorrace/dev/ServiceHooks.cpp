@@ -116,8 +116,8 @@ int ColorRaceService::DebugRefreshPack() {
     if (!ctx_->OpponentPacks) {
         return -1;
     }
-    ctx_->OpponentPacks->RequestRefresh(currentCategory(), std::max(1, Config().packSize));
-    return currentCategory();
+    ctx_->OpponentPacks->RequestRefresh(CurrentCategory(), std::max(1, Config().packSize));
+    return CurrentCategory();
 }
 
 }  // namespace pellow
