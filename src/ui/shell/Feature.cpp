@@ -1,0 +1,25 @@
+#include "ui/shell/Feature.h"
+
+#include "engine/scene/Engine.h"
+#include "model/Globals.h"
+#include "model/UIGlobals.h"
+#include "ui/shell/ScreenRegistry.h"
+
+namespace pellow {
+namespace {
+
+/// The controller of the scene between two scenes.
+class EmptyScript : public Component {
+    void onStart() override {
+        engine().setBackground(uiGlobals().gameTheme.gameBackgroundColor);
+        engine().loadScene(globals().nextScene);
+    }
+};
+
+}  // namespace
+
+void addShellScreens(ScreenRegistry& registry) {
+    registry.addScene(GameScenes::Empty, "Empty", [](Node& scene) { scene.add<EmptyScript>(); });
+}
+
+}  // namespace pellow
