@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "services/AppManager.h"
+#include "services/MusicController.h"
 #include "services/SchedulerManager.h"
 #include "services/account/AppleSigninManager.h"
 #include "services/account/GoogleSignInManager.h"
@@ -26,6 +27,7 @@ struct Services::Managers {
     FirebaseManager firebase;
     AppManager app;
     MetaislandDownloader islands;
+    MusicController music;
 
     AppleSigninManager appleSignIn;
     GoogleSignInManager googleSignIn;

@@ -44,7 +44,7 @@ void paintContents(const Node& node, Canvas& canvas) {
 }
 
 void paintNode(const Node& node, Canvas& canvas) {
-    if (!node.active() || node.alpha() <= 0 || node.scale().x == 0 || node.scale().y == 0) {
+    if (!node.active() || node.hidden() || node.alpha() <= 0 || node.scale().x == 0 || node.scale().y == 0) {
         return;
     }
     const auto saved = canvas.save();

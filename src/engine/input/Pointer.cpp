@@ -14,7 +14,8 @@ Touchable* liveTouchable(const Node& node) {
 
 /// `point` is in the space of the node's parent.
 Touchable* hit(const Node& node, Vec2 point) {
-    if (!node.active() || !node.touchable() || node.doomed() || node.scale().x == 0 || node.scale().y == 0) {
+    if (!node.active() || node.hidden() || !node.touchable() || node.doomed() || node.scale().x == 0 ||
+        node.scale().y == 0) {
         return nullptr;
     }
     const Vec2 local = node.localTransform().inverse().apply(point);

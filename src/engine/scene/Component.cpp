@@ -12,7 +12,7 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::changed() {
-    if (live_) {
+    if (live_ && !node_->hiddenInTree()) {
         engine().requestRedraw();
     }
 }

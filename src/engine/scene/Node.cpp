@@ -17,7 +17,7 @@ bool Node::change(T& field, const T& value) {
         return false;
     }
     field = value;
-    if (activeInTree_) {
+    if (activeInTree_ && !hiddenInTree()) {
         engine().requestRedraw();
     }
     return true;
@@ -192,6 +192,13 @@ void Node::refreshActive() {
         }
         component.refreshLive();
     });
+}
+
+Node& Node::setHidden(bool hidden) {
+    if (std::exchange(hidden_, hidden) != hidden) {
+        engine().requestRedraw();
+    }
+    return *this;
 }
 
 Node& Node::setAlpha(float alpha) {

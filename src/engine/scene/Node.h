@@ -108,6 +108,10 @@ public:
     Node& setActive(bool active);
     bool active() const { return active_; }
     bool activeInTree() const { return activeInTree_; }
+    /// A hidden node goes on running, but is not drawn or touched, and its changes ask for no new frame.
+    Node& setHidden(bool hidden);
+    bool hidden() const { return hidden_; }
+    bool hiddenInTree() const { return hidden_ || (parent_ && parent_->hiddenInTree()); }
     Node& setAlpha(float alpha);
     float alpha() const { return alpha_; }
     /// When false, touches pass through as if the node were not there.
@@ -214,6 +218,7 @@ private:
 
     bool active_ = true;
     bool activeInTree_ = true;
+    bool hidden_ = false;
     bool touchable_ = true;
     bool clipping_ = false;
     bool ignoresLayout_ = false;

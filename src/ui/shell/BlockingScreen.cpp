@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "model/Constants.h"
 #include "model/Texts.h"
+#include "platform/Device.h"
 #include "platform/Sharing.h"
 #include "services/MusicController.h"
 #include "ui/kit/Kit.h"
@@ -29,7 +30,8 @@ void BlockingScreen::showBlockScreen() {
 void BlockingScreen::onBtnOk() {
     MusicController::playClickEffects();
     after(0.2s, [] {
-        platform::sharing().openUrl(STOREURL);
+        platform::sharing().openUrl(platform::device().isAndroid() ? Constants::playStoreAppUrl()
+                                                                   : Constants::appStoreAppUrl());
         engine().requestQuit();
     });
 }

@@ -28,7 +28,8 @@ void GameSafeAreaManager::ApplySafeArea() {
     if (safeAreaTransform_) {
         const Viewport& viewport = engine().viewport();
         const Rect area = viewport.safeArea();
-        safeAreaTransform_->setAnchors(area.min / viewport.screenSize(), area.max / viewport.screenSize()).setInsets({});
+        safeAreaTransform_->setAnchors(area.min() / viewport.screenSize(), area.max() / viewport.screenSize())
+            .setInsets({});
     }
 }
 
@@ -60,7 +61,7 @@ void CanvasBackgroundFitter::Fit() {
     const Node* parent = node().parent();
     const Rect root = engine().root().worldRect();
     // A parent that has shrunk to nothing, as a dialog does before it grows in, has no space to measure in.
-    if (!parent || root.width() <= 0 || root.height() <= 0 || parent->worldRect().width() <= 0) {
+    if (!parent || root.empty() || parent->worldRect().empty()) {
         return;
     }
     const Rect cover = parent->worldTransform().inverse().bounds(root);

@@ -340,7 +340,7 @@ void ScreensManager::showInGameNoti(const std::string& msg) {
         return;
     }
     inGameNoti_ = engine().canvas().addChild("InGameNotification").setY(InGameNotiHiddenY);
-    // NOTI
+    // PENDING(Notification2): inGameNoti_->add<Notification2>().show(msg, InGameNotiTime);
     (void)msg;
 }
 

@@ -21,7 +21,12 @@ void TransitionManager::setOnScreenPos(Node& go) {
 void TransitionManager::pushIn(Node& go, Callback<> onCompleteAction) {
     cancelTweens(go);
     go.setPosition({offScreenXPos(), onScreenYPos()}).setHidden(false);
-    tween(go).moveXTo(0, enteryTime).ease(Ease::OutElastic).overshoot(overShoot).period(period).onComplete(onCompleteAction);
+    tween(go)
+        .moveXTo(0, enteryTime)
+        .ease(Ease::OutElastic)
+        .overshoot(overShoot)
+        .period(period)
+        .onComplete(onCompleteAction);
 }
 
 void TransitionManager::pushInDialog(Node& go, Callback<> onCompleteAction) {
