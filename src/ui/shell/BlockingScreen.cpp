@@ -22,7 +22,7 @@ void BlockingScreen::onCreate() {
 }
 
 void BlockingScreen::showBlockScreen() {
-    msg_->setText(Texts::noDataText);
+    msg_->setText(Texts::PolicyContents::noDataText);
     node().setPosition({}).bringToFront();
     ScreensManager::instance().node().setActive(false);
 }

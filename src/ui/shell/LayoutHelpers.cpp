@@ -28,8 +28,8 @@ void GameSafeAreaManager::ApplySafeArea() {
     if (safeAreaTransform_) {
         const Viewport& viewport = engine().viewport();
         const Rect area = viewport.safeArea();
-        safeAreaTransform_->setAnchors(area.min() / viewport.screenSize(), area.max() / viewport.screenSize())
-            .setInsets({});
+        const Vec2 perPixel{1 / viewport.screenSize().x, 1 / viewport.screenSize().y};
+        safeAreaTransform_->setAnchors(area.min() * perPixel, area.max() * perPixel).setInsets({});
     }
 }
 
