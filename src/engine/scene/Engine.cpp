@@ -84,6 +84,8 @@ void Engine::frame() {
     }
     // Whatever was created in this frame starts before it is first drawn.
     startComponents();
+    onFrameEnd.emit();
+    startComponents();
     root_->layoutNow();
 }
 

@@ -52,7 +52,7 @@ public:
     // Frames
 
     /// Runs starts, `onFrame`, updates, routines, tweens, late updates and the back key; then destroys nodes, changes
-    /// the scene and lays out.
+    /// the scene, raises `onFrameEnd` and lays out.
     void frame();
     /// Game time passes only in frames, and at most a third of a second in one.
     Seconds time() const { return time_; }
@@ -87,6 +87,7 @@ public:
 
     /// For objects that are not components.
     Signal<> onFrame;
+    Signal<> onFrameEnd;
     Signal<bool> onPause;
     Signal<bool> onFocus;
     Signal<> onQuit;

@@ -1,0 +1,59 @@
+#include "app/Application.h"
+
+#include "app/Features.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "engine/audio/Audio.h"
+#include "engine/draw/Graphics.h"
+#include "engine/input/Keyboard.h"
+#include "engine/scene/Engine.h"
+#include "model/Codes.h"
+#include "model/Model.h"
+#include "platform/local/LocalPlatform.h"
+#include "services/Services.h"
+#include "ui/shell/ScreenRegistry.h"
+
+namespace pellow {
+namespace {
+
+platform::LocalOptions platformOptions(const ApplicationOptions& options) {
+    return {.dataDir = options.dataDir,
+            .settings = options.settings,
+            .openUrl = options.openUrl,
+            .copyToClipboard = [](const std::string& text) { engine().keyboard().setClipboard(text); },
+            .recordOnly = !options.openUrl};
+}
+
+}  // namespace
+
+/// Each part may use those before it for as long as it lives.
+struct Application::Parts : Owner {
+    explicit Parts(const ApplicationOptions& options)
+        : random(options.seed),
+          platform(platformOptions(options)),
+          audio(options.openUrl ? Audio::Output::Device : Audio::Output::Silent),
+          engine(options.windowSize) {}
+
+    // The scene goes first, while everything that its last calls reach for is still there.
+    ~Parts() { engine.shutDown(); }
+
+    Log log;
+    GameRandom random;
+    platform::LocalPlatform platform;
+    Graphics graphics;
+    Audio audio;
+    Engine engine;
+    Model model;
+    Services services;
+    ScreenRegistry screens;
+};
+
+Application::Application(const ApplicationOptions& options) : parts_(std::make_unique<Parts>(options)) {
+    engine().onFrameEnd.connect(*parts_, [this] { parts_->platform.update(); });
+    addFeatures(parts_->screens);
+    engine().loadScene(GameScenes::Splash);
+}
+
+Application::~Application() = default;
+
+}  // namespace pellow

@@ -1,0 +1,7 @@
+#include "app/Features.h"
+
+namespace pellow {
+
+void addFeatures(ScreenRegistry&) {}
+
+}  // namespace pellow
