@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "engine/draw/Graphics.h"
+#include "engine/input/Pointer.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/Singleton.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/Pager.h"
+#include "engine/widgets/PickerWheel.h"
+#include "engine/widgets/RecyclingList.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+
+namespace pellow {
+namespace {
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() { log_.setEcho(false); }
+
+    void run(Seconds length) {
+        for (int left = static_cast<int>(std::lround(length.count() * 60)); left > 0; --left) {
+            clock_.advance(Seconds(1.0 / 60));
+            engine_.frame();
+        }
+    }
+
+    Vec2 pixel(Vec2 world) const { return engine_.viewport().toPixel(world); }
+
+    void tap(Vec2 world) {
+        engine_.pointer().press(pixel(world));
+        engine_.pointer().release();
+    }
+
+    void drag(Vec2 from, Vec2 to, int frames) {
+        engine_.pointer().press(pixel(from));
+        for (int i = 1; i <= frames; ++i) {
+            engine_.pointer().move(pixel(lerp(from, to, static_cast<float>(i) / static_cast<float>(frames))));
+            run(Seconds(1.0 / 60));
+        }
+        engine_.pointer().release();
+    }
+
+    Node& canvas() { return engine_.canvas(); }
+
+    std::string calls_;
+    Log log_;
+    VirtualClock clock_;
+    Graphics graphics_;
+    Engine engine_;
+};
+
+/// Writes the calls it gets into a text.
+class Witness : public Component {
+public:
+    explicit Witness(std::string& calls) : calls_(calls) {}
+
+    Routine count(int times) {
+        for (int i = 0; i < times; ++i) {
+            calls_ += std::to_string(i);
+            co_await wait(0.2s);
+        }
+    }
+
+    Routine countThenLeave() {
+        co_await count(2);
+        node().destroy();
+        co_await count(9);
+    }
+
+    Routine fail() {
+        co_await nextFrame();
+        throw std::runtime_error("broken");
+    }
+
+    Routine awaitFailure() {
+        co_await fail();
+        calls_ += "unreachable";
+    }
+
+private:
+    void onCreate() override { calls_ += "create "; }
+    void onEnable() override { calls_ += "enable "; }
+    void onStart() override { calls_ += "start "; }
+    void onDisable() override { calls_ += "disable "; }
+    void onDestroy() override { calls_ += "destroy "; }
+
+    std::string& calls_;
+};
+
+TEST_F(EngineTest, TheOldSceneIsGoneBeforeTheNewOneIsBuiltAtTheEndOfTheFrame) {
+    engine_.addScene(1, "Home", [this](Node& scene) { scene.spawn<Witness>("Witness", calls_); });
+    const Weak<Node> kept = engine_.persistent().addChild();
+    engine_.loadScene("Home");
+    EXPECT_EQ(calls_, "");
+    run(0.1s);
+    engine_.loadScene(1);
+    run(0.1s);
+    EXPECT_EQ(calls_, "create enable start disable destroy create enable start ");
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(EngineTest, ARoutineThatDestroysItsOwnNodeEndsAtItsNextWait) {
+    auto& witness = canvas().spawn<Witness>("Witness", calls_);
+    run(0.1s);
+    calls_.clear();
+    const RoutineHandle routine = witness.start(witness.countThenLeave());
+    run(2s);
+    EXPECT_EQ(calls_, "010disable destroy ");
+    EXPECT_FALSE(routine.running());
+}
+
+TEST_F(EngineTest, TweensTimersAndListenersGoWithTheirNode) {
+    Signal<> signal;
+    Node& node = canvas().addChild();
+    Node& child = node.addChild();
+    signal.connect(child, [&] { calls_ += "listener"; });
+    after(child, 0.6s, [&] { calls_ += "timer"; });
+    tween(child).moveTo({100, 0}, 1s).onComplete([&] { calls_ += "tween"; }).onUpdate([&](float share) {
+        if (share > 0.5F) {
+            node.destroy();
+        }
+    });
+    run(2s);
+    signal.emit();
+    EXPECT_EQ(calls_, "");
+}
+
+TEST_F(EngineTest, HidingANodeEndsItsRoutinesAndCancellingTweensSparesTimers) {
+    auto& witness = canvas().spawn<Witness>("Witness", calls_);
+    witness.start(witness.count(9));
+    witness.after(1s, [&] { calls_ += "timer"; });
+    tween(witness).delayedCall(1s, [&] { calls_ += "tween"; });
+    witness.node().setActive(false);
+    cancelAllTweens();
+    run(2s);
+    EXPECT_EQ(calls_, "create enable 0disable timer");
+}
+
+TEST_F(EngineTest, AnExceptionEndsOnlyItsOwnRoutine) {
+    auto& witness = canvas().spawn<Witness>("Witness", calls_);
+    run(0.1s);
+    calls_.clear();
+    witness.start(witness.awaitFailure());
+    witness.start(witness.count(3));
+    run(1s);
+    EXPECT_EQ(calls_, "012");
+    EXPECT_EQ(log_.escapedExceptions(), 1);
+}
+
+TEST_F(EngineTest, ATweenStartsFromWhereTheNodeIsAfterItsDelayAndAYoyoComesBack) {
+    Node& node = canvas().addChild();
+    tween(node).moveXTo(300, 1s).delay(1s).yoyo(1);
+    node.setX(100);
+    run(1.5s);
+    EXPECT_NEAR(node.position().x, 200, 0.1);
+    run(1.5s);
+    EXPECT_EQ(node.position().x, 100);
+    EXPECT_FALSE(isTweening(node));
+}
+
+TEST_F(EngineTest, AnchoredNodesFollowTheWindowWhichGetsBarsWhenItIsWide) {
+    Node& corner = canvas().addChild().stretch(Insets::all(10)).addChild().place(Anchor::TopRight, {-20, -30}, {100, 50});
+    EXPECT_EQ(corner.worldRect(), (Rect{410, 870, 100, 50}));
+    engine_.resize({540, 1200});
+    EXPECT_EQ(corner.worldRect().max(), Vec2(510, 1160));
+    engine_.resize({1920, 960});
+    EXPECT_EQ(engine_.viewport().pixelRect(), (Rect{600, 0, 720, 960}));
+}
+
+TEST_F(EngineTest, AColumnFollowsItsTextAndSkipsHiddenChildren) {
+    Node& column = canvas().addChild().setWidth(400);
+    column.add<Stack>(Axis::Vertical, StackStyle{.spacing = 10, .fill = true, .fit = true});
+    Text& text = column.spawn<Text>("Text", "one").setWrap();
+    text.node().add<FitText>(Axis::Vertical);
+    column.addChild().setActive(false);
+    Node& last = column.addChild();
+    run(0.1s);
+    const float oneLine = text.node().height();
+    text.setText("one two three four five six seven eight");
+    run(0.1s);
+    EXPECT_GT(text.node().height(), oneLine * 1.5F);
+    EXPECT_EQ(column.height(), text.node().height() + 110);
+    EXPECT_FLOAT_EQ(last.worldRect().y, column.worldRect().y);
+}
+
+TEST_F(EngineTest, ATapReachesOnlyTheFrontmostNodeAndMustEndOnIt) {
+    canvas().spawn<Button>("Button", [&] { calls_ += "click "; });
+    Node& shield = canvas().spawn<Touchable>("Shield").node();
+    tap({});
+    shield.setTouchable(false);
+    drag({}, {300, 0}, 3);
+    EXPECT_EQ(calls_, "");
+    tap({});
+    EXPECT_EQ(calls_, "click ");
+}
+
+TEST_F(EngineTest, ALongListHoldsFewRowsAndAFlickCoastsWithoutTapping) {
+    auto& list = canvas().addChild().setSize({800, 1000}).add<RecyclingList>();
+    list.setRows(100, [&](Node& row) {
+        auto& button = row.add<Button>();
+        return [&](int index) { button.setAction([&, index] { calls_ += std::to_string(index); }); };
+    });
+    list.setCount(5000);
+    drag({0, -200}, {0, 200}, 6);
+    run(5s);
+    EXPECT_GT(list.scroll(), 1000);
+    list.scrollToRow(4400);
+    tap({});
+    EXPECT_EQ(calls_, "4400");
+    EXPECT_LE(list.content().childCount(), 12);
+}
+
+TEST_F(EngineTest, APagerAndAWheelComeToRestOnAnItem) {
+    auto& pager = canvas().addChild().setSize({800, 400}).setY(500).add<Pager>();
+    const Node& second = pager.addPage(1);
+    auto& wheel = canvas().addChild("Wheel").setSize({300, 500}).add<PickerWheel>(100.0F, 50.0F);
+    wheel.setItems({"3", "4", "5", "6"});
+    drag({100, 500}, {-50, 500}, 4);
+    drag({0, 0}, {0, 180}, 120);
+    run(1s);
+    EXPECT_EQ(pager.page(), 1);
+    EXPECT_EQ(second.worldRect(), pager.node().worldRect());
+    EXPECT_EQ(wheel.selected(), 2);
+    EXPECT_EQ(wheel.scroll(), 200);
+}
+
+TEST_F(EngineTest, AMaskedInputEditsWholeCharactersAndNeverShowsThem) {
+    auto& input = canvas().addChild().setSize({600, 100}).add<TextInput>(TextInput::Style{}).setMasked(true).setMaxLength(3);
+    input.onSubmit.connect(input, [&](const std::string& text) { calls_ = text; });
+    tap({});
+    engine_.keyboard().type("aé😀x");
+    engine_.keyboard().press(Key::Left);
+    engine_.keyboard().press(Key::Backspace);
+    engine_.keyboard().press(Key::Enter);
+    EXPECT_EQ(calls_, "a😀");
+    EXPECT_EQ(input.node().find("Text")->get<Text>()->text(), "••");
+    EXPECT_FALSE(engine_.keyboard().typing());
+}
+
+struct Only : Singleton<Only> {
+    static constexpr auto Name = "Only";
+    void Initialize() override { ++initialised; }
+    int initialised = 0;
+};
+
+TEST_F(EngineTest, ASingletonIsSetUpOnceAndOutlivesScenesAndRivals) {
+    Only& first = Only::Instance();
+    const Weak<Only> rival = canvas().spawn<Only>("Rival");
+    engine_.addScene(1, "Home", [](Node&) {});
+    engine_.loadScene(1);
+    run(0.1s);
+    EXPECT_EQ(&Only::Instance(), &first);
+    EXPECT_EQ(first.initialised, 1);
+    EXPECT_FALSE(rival);
+}
+
+TEST_F(EngineTest, APoolHandsOutTheOldestAndGrowsWhenEmpty) {
+    EXPECT_EQ(ObjectPool<Text>::Instance(), nullptr);
+    auto& pool = *ObjectPool<Text>::Instance([](Node& parent) -> Text& { return parent.spawn<Text>("Text"); }, 1, "Text");
+    Text& first = pool.GetObject();
+    Text& second = pool.GetObject();
+    pool.ReturnObject(second);
+    pool.ReturnObject(first);
+    EXPECT_EQ(&pool.GetObject(), &second);
+    EXPECT_EQ(pool.availableCount(), 1);
+}
+
+}  // namespace
+}  // namespace pellow

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "drive/Driver.h"
+#include "support/TempDir.h"
+
+namespace pellow::test {
+
+/// Plays the whole game through the driver. A step that cannot be done throws and so fails the test, and so does an
+/// exception that escaped inside the game. While the game runs, its managers can be reached as usual.
+class PlayTest : public ::testing::Test {
+protected:
+    ~PlayTest() override;
+
+    /// Starts the game on the splash, after quitting the one that was running. Every player has a data folder of their
+    /// own, and all share the cloud and the date.
+    Driver& start(const std::string& player = "player", std::vector<std::string> settings = {});
+    /// Starts a player who has completed this many levels, and goes on to Home with nothing open over it.
+    Driver& startOnHome(int levelsCompleted = 0, const std::string& player = "player", std::vector<std::string> settings = {});
+    /// Leaves whatever is on screen for this level of the campaign, and waits until its board takes touches.
+    void openLevel(int levelNo);
+
+    Driver& game() { return driver_.value(); }
+    /// Waits until it can be tapped, and taps it.
+    void tap(std::string_view what);
+    /// Runs driver commands, one a line.
+    void play(std::string_view commands);
+
+    Path dataDir(const std::string& player = "player") const { return folder_ / player; }
+
+    /// Where the clock starts; set it before the first `start`.
+    DateTime now_{2026, 3, 2, 9};
+
+private:
+    void stop();
+
+    TempDir folder_;
+    std::uint64_t starts_ = 0;
+    std::optional<Driver> driver_;
+};
+
+}  // namespace pellow::test
