@@ -1,7 +1,13 @@
 #include "app/Features.h"
 
+#include "ui/shell/Feature.h"
+#include "ui/splash/Feature.h"
+
 namespace pellow {
 
-void addFeatures(ScreenRegistry&) {}
+void addFeatures(ScreenRegistry& registry) {
+    addShellScreens(registry);
+    addSplashScreens(registry);
+}
 
 }  // namespace pellow

@@ -135,6 +135,8 @@ const std::map<std::string, Action> Actions = {
     {"set", [](Driver& driver, Arguments& args) { driver.set(args.rest()); }},
     {"size", [](Driver& driver, Arguments& args) { driver.resize(parseWindowSize(args.rest())); }},
     {"load", [](Driver& driver, Arguments& args) { driver.load(args.rest()); }},
+    {"level", [](Driver& driver, Arguments& args) { driver.level(roundToInt(args.number())); }},
+    {"complete", [](Driver& driver, Arguments& args) { driver.complete(roundToInt(args.number())); }},
     {"open", [](Driver& driver, Arguments& args) { driver.open(args.rest()); }},
     {"shot", [](Driver& driver, Arguments& args) { driver.shot(args.rest()); }},
     {"restart", [](Driver& driver, Arguments&) { driver.restart(); }},

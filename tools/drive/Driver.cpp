@@ -12,11 +12,16 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
+#include "model/Codes.h"
 #include "model/Globals.h"
 #include "model/records/Levels.h"
+#include "model/records/Profile.h"
 #include "platform/local/LocalPlatform.h"
 #include "puzzle/Level.h"
 #include "puzzle/LevelSolution.h"
+#include "store/Connection.h"
+#include "store/DatabaseManager.h"
+#include "ui/game/board/GridScript.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/ScreensManager.h"
 
@@ -29,7 +34,7 @@ constexpr Seconds LongestEntrance = 1.2s;
 int framesIn(Seconds length) { return roundToInt(length / Driver::FrameTime); }
 
 ScreenType screenNamed(std::string_view name) {
-    const auto type = screenTypeNamed(name);
+    const auto type = ScreenRegistry::typeNamed(name);
     if (!type) {
         throw DriverError(fmt::format("There is no screen type '{}'", name));
     }
@@ -268,13 +273,22 @@ void Driver::stroke(const std::vector<int>& cells, Seconds step) {
     up();
 }
 
+void Driver::untilBoardReady() {
+    const auto ready = [this] {
+        const GridScript* grid = running() ? GridScript::find() : nullptr;
+        return grid && grid->isStartAnimFinished() && !grid->isGameCompleted() && !engine().sceneChangePending();
+    };
+    until(ready, "a board to play on");
+}
+
 void Driver::solve(Seconds step) {
     requireRunning();
-    const auto state = globals().gameState;
+    const auto state = globals().currentGameState;
     if (scene() != "Game" || !state || state->levelSolution.empty()) {
         throw DriverError("No level with a stored solution is being played");
     }
-    for (const SolutionLine& line : parseSolution(state->levelSolution, parseLevel(state->levelDetail).grid()).solution) {
+    untilBoardReady();
+    for (const SolutionLine& line : parseSolution(state->levelSolution, parseLevel(state->levelDetail)).solution) {
         stroke(line.points, step);
     }
 }
@@ -333,10 +347,44 @@ void Driver::load(std::string_view name) {
     frame();
 }
 
+void Driver::level(int levelNo) {
+    awaitStartUp();
+    const auto state = globals().currentGameState = std::make_shared<GameState>();
+    state->gamePlayMode = GamePlayMode::NORMAL;
+    state->levelNo = levelNo - 1;
+    DatabaseManager::instance().unlockAndSetLevel(true);
+    if (state->levelDetail.empty()) {
+        throw DriverError(fmt::format("There is no level {}", levelNo));
+    }
+    load("Game");
+}
+
+void Driver::complete(int levels) {
+    awaitStartUp();
+    constexpr int SecondsALevel = 30;
+    Connection& database = DatabaseManager::instance().dbConn();
+    database.execute("UPDATE GameLevel SET isLocked = ?, status = ?, time = ?, score = ?, stars = 3 WHERE levelNo <= ?",
+                     {Status::NO, GameLevelStatus::COMPLETED, SecondsALevel, 1'000'000 - SecondsALevel, levels});
+    database.execute("UPDATE Stages SET isCompleted = ? WHERE levelEnd <= ?", {Status::YES, levels});
+    DatabaseManager::instance().SaveUserProfile(globals().userProfile);
+}
+
+void Driver::awaitStartUp() {
+    until([this] { return scene() != "Splash" && scene() != "Empty" && !engine().sceneChangePending(); }, "the game to start");
+}
+
 void Driver::open(std::string_view name) {
     const ScreenType type = screenNamed(name);
-    until([&] { return scene() != "Splash" && scene() != "Empty" && !engine().sceneChangePending(); }, "the game to start");
-    OPEN
+    awaitStartUp();
+    const ScreenRegistryRow& row = ScreenRegistry::instance().row(type);
+    if (!row.sample) {
+        throw DriverError(fmt::format("No feature has added the screen {}", name));
+    }
+    if (row.scene && engine().sceneNumber() != *row.scene) {
+        *row.scene == GameScenes::Game ? level(globals().userProfile->normalGameLevelsCompleted + 1) : engine().loadScene(*row.scene);
+        wait(LongestEntrance);
+    }
+    pushScreen(type, row.sample());
     frame();
     if (!isOpen(name)) {
         throw DriverError(fmt::format("The screen {} did not open", name));

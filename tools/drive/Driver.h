@@ -45,6 +45,10 @@ public:
     void untilScreen(std::string_view type);
     void untilText(std::string_view text);
     void untilTappable(std::string_view what);
+    /// Until the splash has handed over to a scene.
+    void awaitStartUp();
+    /// Until a level's dots have appeared.
+    void untilBoardReady();
     void background(Seconds length);
 
     // Looking
@@ -86,6 +90,10 @@ public:
     void set(const std::string& assignment);
     void resize(Vec2 windowSize);
     void load(std::string_view scene);
+    /// Goes straight to this level of the campaign.
+    void level(int levelNo);
+    /// Stores the first levels as completed, without their rewards.
+    void complete(int levels);
     /// Pushes a screen with its sample record.
     void open(std::string_view type);
 

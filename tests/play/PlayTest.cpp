@@ -1,0 +1,63 @@
+#include "play/PlayTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Strings.h"
+#include "drive/Commands.h"
+#include "ui/shell/ScreensManager.h"
+
+namespace pellow::test {
+
+PlayTest::~PlayTest() { stop(); }
+
+void PlayTest::stop() {
+    if (driver_) {
+        driver_->quit();
+        EXPECT_EQ(driver_->errors(), 0) << "An exception escaped inside the game; its log line is above";
+        now_ = driver_->clock().trueUtcNow();
+        driver_.reset();
+    }
+}
+
+Driver& PlayTest::start(const std::string& player, std::vector<std::string> settings) {
+    stop();
+    settings.insert(settings.begin(), "services.dir=" + (folder_ / "services").string());
+    // Far apart, because the driver counts the seed up at each restart.
+    const std::uint64_t seed = 1000 * ++starts_;
+    return driver_.emplace(ApplicationOptions{.dataDir = dataDir(player), .windowSize = {540, 960}, .seed = seed, .settings = std::move(settings)}, now_);
+}
+
+Driver& PlayTest::startOnHome(int levelsCompleted, const std::string& player, std::vector<std::string> settings) {
+    start(player, std::move(settings)).complete(levelsCompleted);
+    game().load("Home");
+    game().wait(1.5s);
+    for (const ScreenType type : ScreensManager::instance().openScreens()) {
+        popScreen(type);
+    }
+    game().wait(0.5s);
+    return game();
+}
+
+void PlayTest::openLevel(int levelNo) {
+    game().level(levelNo);
+    game().untilBoardReady();
+}
+
+void PlayTest::tap(std::string_view what) {
+    game().untilTappable(what);
+    game().tap(what);
+}
+
+void PlayTest::play(std::string_view commands) {
+    for (const std::string& line : split(commands, "\n")) {
+        if (trim(line).empty()) {
+            continue;
+        }
+        const Json answer = runCommand(game(), line);
+        if (!answer["ok"].get<bool>()) {
+            throw DriverError(trim(line) + ": " + answer["error"].get<std::string>());
+        }
+    }
+}
+
+}  // namespace pellow::test
