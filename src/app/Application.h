@@ -21,8 +21,8 @@ struct ApplicationOptions {
     std::function<bool(const std::string&)> openUrl;
 };
 
-/// Builds and owns the whole game, and starts it on the splash. Whoever owns it provides a Clock, feeds `engine()` input
-/// and frames, and destroys it to quit.
+/// Builds and owns the whole game, and starts it on the splash. Whoever owns it provides a Clock, feeds `engine()`
+/// input and frames, and destroys it to quit.
 class Application {
 public:
     /// Throws, with a message for the player, when the settings, the data folder or the database cannot be used.

@@ -38,7 +38,9 @@ int main(int argc, char** argv) {
     ApplicationOptions options{.dataDir = defaultDataDir(), .seed = GameRandom::freshSeed()};
     CLI::App command("Pellow: join the coloured dots with lines until the grid is full.", "pellow");
     command.set_version_flag("--version", "Pellow " PELLOW_VERSION);
-    command.add_option("--data-dir", options.dataDir, "Where progress and settings are kept")->type_name("DIR")->capture_default_str();
+    command.add_option("--data-dir", options.dataDir, "Where progress and settings are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
     command.add_option("--set", options.settings, "Changes a setting for this run")->type_name("KEY=VALUE");
     CLI11_PARSE(command, argc, argv);
 

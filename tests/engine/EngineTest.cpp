@@ -164,7 +164,8 @@ TEST_F(EngineTest, ATweenStartsFromWhereTheNodeIsAfterItsDelayAndAYoyoComesBack)
 }
 
 TEST_F(EngineTest, AnchoredNodesFollowTheWindowWhichGetsBarsWhenItIsWide) {
-    Node& corner = canvas().addChild().stretch(Insets::all(10)).addChild().place(Anchor::TopRight, {-20, -30}, {100, 50});
+    Node& corner =
+        canvas().addChild().stretch(Insets::all(10)).addChild().place(Anchor::TopRight, {-20, -30}, {100, 50});
     EXPECT_EQ(corner.worldRect(), (Rect{410, 870, 100, 50}));
     engine_.resize({540, 1200});
     EXPECT_EQ(corner.worldRect().max(), Vec2(510, 1160));
@@ -230,7 +231,8 @@ TEST_F(EngineTest, APagerAndAWheelComeToRestOnAnItem) {
 }
 
 TEST_F(EngineTest, AMaskedInputEditsWholeCharactersAndNeverShowsThem) {
-    auto& input = canvas().addChild().setSize({600, 100}).add<TextInput>(TextInput::Style{}).setMasked(true).setMaxLength(3);
+    auto& input =
+        canvas().addChild().setSize({600, 100}).add<TextInput>(TextInput::Style{}).setMasked(true).setMaxLength(3);
     input.onSubmit.connect(input, [&](const std::string& text) { calls_ = text; });
     tap({});
     engine_.keyboard().type("aé😀x");
@@ -261,7 +263,8 @@ TEST_F(EngineTest, ASingletonIsSetUpOnceAndOutlivesScenesAndRivals) {
 
 TEST_F(EngineTest, APoolHandsOutTheOldestAndGrowsWhenEmpty) {
     EXPECT_EQ(ObjectPool<Text>::Instance(), nullptr);
-    auto& pool = *ObjectPool<Text>::Instance([](Node& parent) -> Text& { return parent.spawn<Text>("Text"); }, 1, "Text");
+    auto& pool =
+        *ObjectPool<Text>::Instance([](Node& parent) -> Text& { return parent.spawn<Text>("Text"); }, 1, "Text");
     Text& first = pool.GetObject();
     Text& second = pool.GetObject();
     pool.ReturnObject(second);

@@ -8,7 +8,9 @@
 
 namespace pellow::test {
 
-PlayTest::~PlayTest() { stop(); }
+PlayTest::~PlayTest() {
+    stop();
+}
 
 void PlayTest::stop() {
     if (driver_) {
@@ -24,7 +26,10 @@ Driver& PlayTest::start(const std::string& player, std::vector<std::string> sett
     settings.insert(settings.begin(), "services.dir=" + (folder_ / "services").string());
     // Far apart, because the driver counts the seed up at each restart.
     const std::uint64_t seed = 1000 * ++starts_;
-    return driver_.emplace(ApplicationOptions{.dataDir = dataDir(player), .windowSize = {540, 960}, .seed = seed, .settings = std::move(settings)}, now_);
+    return driver_.emplace(
+        ApplicationOptions{
+            .dataDir = dataDir(player), .windowSize = {540, 960}, .seed = seed, .settings = std::move(settings)},
+        now_);
 }
 
 Driver& PlayTest::startOnHome(int levelsCompleted, const std::string& player, std::vector<std::string> settings) {

@@ -20,7 +20,8 @@ protected:
     /// own, and all share the cloud and the date.
     Driver& start(const std::string& player = "player", std::vector<std::string> settings = {});
     /// Starts a player who has completed this many levels, and goes on to Home with nothing open over it.
-    Driver& startOnHome(int levelsCompleted = 0, const std::string& player = "player", std::vector<std::string> settings = {});
+    Driver& startOnHome(int levelsCompleted = 0, const std::string& player = "player",
+                        std::vector<std::string> settings = {});
     /// Leaves whatever is on screen for this level of the campaign, and waits until its board takes touches.
     void openLevel(int levelNo);
 

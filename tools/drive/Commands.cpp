@@ -60,7 +60,10 @@ private:
 
 void until(Driver& driver, Arguments& args) {
     static const std::map<std::string, void (Driver::*)(std::string_view)> Waits = {
-        {"scene", &Driver::untilScene}, {"screen", &Driver::untilScreen}, {"text", &Driver::untilText}, {"tappable", &Driver::untilTappable}};
+        {"scene", &Driver::untilScene},
+        {"screen", &Driver::untilScreen},
+        {"text", &Driver::untilText},
+        {"tappable", &Driver::untilTappable}};
     const auto wait = Waits.find(args.word());
     if (wait == Waits.end()) {
         throw DriverError("Wait until a scene, screen, text or tappable");
@@ -90,10 +93,11 @@ Json state(const Driver& driver) {
     Json answer = {{"ok", true}, {"scene", driver.scene()}, {"screens", driver.screens()}, {"nodes", Json::array()}};
     for (const SeenNode& seen : seenNodes()) {
         const Rect rect = seen.pixelRect();
-        answer["nodes"].push_back({{"name", seen.name()},
-                                   {"text", seen.text()},
-                                   {"rect", {roundToInt(rect.x), roundToInt(rect.y), roundToInt(rect.width), roundToInt(rect.height)}},
-                                   {"tappable", seen.tapPoint().has_value()}});
+        answer["nodes"].push_back(
+            {{"name", seen.name()},
+             {"text", seen.text()},
+             {"rect", {roundToInt(rect.x), roundToInt(rect.y), roundToInt(rect.width), roundToInt(rect.height)}},
+             {"tappable", seen.tapPoint().has_value()}});
     }
     answer["errors"] = driver.errors();
     return answer;

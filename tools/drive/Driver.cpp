@@ -31,7 +31,9 @@ namespace {
 /// Longer than any screen takes to come in.
 constexpr Seconds LongestEntrance = 1.2s;
 
-int framesIn(Seconds length) { return roundToInt(length / Driver::FrameTime); }
+int framesIn(Seconds length) {
+    return roundToInt(length / Driver::FrameTime);
+}
 
 ScreenType screenNamed(std::string_view name) {
     const auto type = ScreenRegistry::typeNamed(name);
@@ -60,7 +62,8 @@ std::vector<Vec2> cellCenters(const std::vector<int>& cells) {
     std::vector<Vec2> centers;
     for (const int cell : cells) {
         const std::string name = fmt::format("cell{}", cell);
-        const auto match = std::find_if(seen.begin(), seen.end(), [&](const SeenNode& one) { return one.name() == name; });
+        const auto match =
+            std::find_if(seen.begin(), seen.end(), [&](const SeenNode& one) { return one.name() == name; });
         if (match == seen.end()) {
             throw DriverError(fmt::format("No cell {} is in view", cell));
         }
@@ -71,7 +74,9 @@ std::vector<Vec2> cellCenters(const std::vector<int>& cells) {
 
 }  // namespace
 
-Driver::Driver(ApplicationOptions options, DateTime utcNow) : options_(std::move(options)), clock_(utcNow) { restart(); }
+Driver::Driver(ApplicationOptions options, DateTime utcNow) : options_(std::move(options)), clock_(utcNow) {
+    restart();
+}
 
 // The game's life
 
@@ -97,7 +102,9 @@ void Driver::restart() {
     frame();
 }
 
-int Driver::errors() const { return earlierErrors_ + (running() ? Log::instance().escapedExceptions() : 0); }
+int Driver::errors() const {
+    return earlierErrors_ + (running() ? Log::instance().escapedExceptions() : 0);
+}
 
 // Time
 
@@ -120,7 +127,8 @@ void Driver::wait(Seconds length) {
 void Driver::until(const std::function<bool()>& condition, std::string_view what) {
     for (int left = framesIn(Patience); !condition(); --left) {
         if (left == 0) {
-            throw DriverError(fmt::format("Waited in vain for {}; the scene is {} and the screens are [{}]", what, scene(), join(screens(), ", ")));
+            throw DriverError(fmt::format("Waited in vain for {}; the scene is {} and the screens are [{}]", what,
+                                          scene(), join(screens(), ", ")));
         }
         frame();
     }
@@ -206,7 +214,8 @@ void Driver::tap(std::string_view what) {
     requireRunning();
     const auto point = findTapPoint(what);
     if (!point) {
-        throw DriverError(fmt::format("'{}' cannot be tapped; the scene is {} and the screens are [{}]", what, scene(), join(screens(), ", ")));
+        throw DriverError(fmt::format("'{}' cannot be tapped; the scene is {} and the screens are [{}]", what, scene(),
+                                      join(screens(), ", ")));
     }
     tapAt(*point);
 }
@@ -309,7 +318,9 @@ void Driver::type(const std::string& text) {
 }
 
 void Driver::key(std::string_view name) {
-    static const std::map<std::string_view, Key> Keys = {{"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Left", Key::Left}, {"Right", Key::Right}, {"Home", Key::Home}, {"End", Key::End}, {"Enter", Key::Enter}};
+    static const std::map<std::string_view, Key> Keys = {
+        {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Left", Key::Left},  {"Right", Key::Right},
+        {"Home", Key::Home},           {"End", Key::End},       {"Enter", Key::Enter}};
     requireRunning();
     if (!Keys.contains(name)) {
         throw DriverError(fmt::format("There is no key '{}'", name));
@@ -370,7 +381,8 @@ void Driver::complete(int levels) {
 }
 
 void Driver::awaitStartUp() {
-    until([this] { return scene() != "Splash" && scene() != "Empty" && !engine().sceneChangePending(); }, "the game to start");
+    until([this] { return scene() != "Splash" && scene() != "Empty" && !engine().sceneChangePending(); },
+          "the game to start");
 }
 
 void Driver::open(std::string_view name) {
@@ -381,7 +393,8 @@ void Driver::open(std::string_view name) {
         throw DriverError(fmt::format("No feature has added the screen {}", name));
     }
     if (row.scene && engine().sceneNumber() != *row.scene) {
-        *row.scene == GameScenes::Game ? level(globals().userProfile->normalGameLevelsCompleted + 1) : engine().loadScene(*row.scene);
+        *row.scene == GameScenes::Game ? level(globals().userProfile->normalGameLevelsCompleted + 1)
+                                       : engine().loadScene(*row.scene);
         wait(LongestEntrance);
     }
     pushScreen(type, row.sample());

@@ -64,6 +64,8 @@ void Monkey::tapSomething() {
     driver_.wait(0.5s);
 }
 
-Vec2 Monkey::anyPixel() { return engine().viewport().pixelRect().pointAt({random_.unit(), random_.unit()}); }
+Vec2 Monkey::anyPixel() {
+    return engine().viewport().pixelRect().pointAt({random_.unit(), random_.unit()});
+}
 
 }  // namespace pellow

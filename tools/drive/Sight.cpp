@@ -38,19 +38,24 @@ bool reads(const Node& node, std::string_view caption) {
     if (const Text* text = shownText(node); text && text->plainText() == caption) {
         return true;
     }
-    return std::any_of(node.children().begin(), node.children().end(), [&](const auto& child) { return child->active() && reads(*child, caption); });
+    return std::any_of(node.children().begin(), node.children().end(),
+                       [&](const auto& child) { return child->active() && reads(*child, caption); });
 }
 
 }  // namespace
 
-const std::string& SeenNode::name() const { return node->name(); }
+const std::string& SeenNode::name() const {
+    return node->name();
+}
 
 std::string SeenNode::text() const {
     const Text* text = shownText(*node);
     return text ? text->plainText() : "";
 }
 
-bool SeenNode::hasCaption(std::string_view caption) const { return reads(*node, caption); }
+bool SeenNode::hasCaption(std::string_view caption) const {
+    return reads(*node, caption);
+}
 
 std::optional<Vec2> SeenNode::tapPoint() const {
     const auto* touchable = node->get<Touchable>();
@@ -67,7 +72,8 @@ std::optional<Vec2> SeenNode::tapPoint() const {
 
 Rect SeenNode::pixelRect() const {
     const Viewport& viewport = engine().viewport();
-    return Rect::between(viewport.toPixel(rect.pointAt(Anchor::TopLeft)), viewport.toPixel(rect.pointAt(Anchor::BottomRight)));
+    return Rect::between(viewport.toPixel(rect.pointAt(Anchor::TopLeft)),
+                         viewport.toPixel(rect.pointAt(Anchor::BottomRight)));
 }
 
 std::vector<SeenNode> seenNodes() {
@@ -81,7 +87,8 @@ std::optional<Vec2> findTapPoint(std::string_view what) {
     const auto seen = seenNodes();
     for (const bool byName : {true, false}) {
         for (auto one = seen.rbegin(); one != seen.rend(); ++one) {
-            const bool matches = byName ? one->node->name() == what : one->node->get<Touchable>() && one->hasCaption(what);
+            const bool matches =
+                byName ? one->node->name() == what : one->node->get<Touchable>() && one->hasCaption(what);
             if (const auto point = matches ? one->tapPoint() : std::nullopt) {
                 return point;
             }
@@ -95,7 +102,8 @@ std::vector<std::string> textFaults() {
     for (const SeenNode& seen : seenNodes()) {
         if (const Text* text = shownText(*seen.node)) {
             if (text->isClipped() || text->hasMissingGlyph()) {
-                faults.push_back(fmt::format("'{}' {}", text->plainText(), text->isClipped() ? "is clipped" : "lacks a glyph"));
+                faults.push_back(
+                    fmt::format("'{}' {}", text->plainText(), text->isClipped() ? "is clipped" : "lacks a glyph"));
             }
         } else if (const Icon* icon = seen.node->get<Icon>(); icon && icon->hasMissingGlyph()) {
             faults.push_back(fmt::format("There is no icon '{}'", icon->icon()));
