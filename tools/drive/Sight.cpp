@@ -14,7 +14,7 @@ constexpr float Invisible = 0.01F;
 
 void collect(Node& node, const Transform& parentToWorld, Rect clip, float alpha, std::vector<SeenNode>& seen) {
     alpha *= node.alpha();
-    if (!node.active() || alpha < Invisible) {
+    if (!node.active() || node.hidden() || alpha < Invisible) {
         return;
     }
     const Transform toWorld = parentToWorld * node.localTransform();
