@@ -39,6 +39,16 @@ std::span<const BoardLine> Board::getLinesById(int dotId) const {
     return linesStartingAt(lines_, dotId);
 }
 
+std::vector<const BoardLine*> Board::getCompLinesById(int dotId) const {
+    std::vector<const BoardLine*> found;
+    for (const BoardLine& line : getLinesById(dotId)) {
+        if (isComplete(line)) {
+            found.push_back(&line);
+        }
+    }
+    return found;
+}
+
 std::span<BoardLine> Board::linesOf(const Dot& dot) {
     return linesStartingAt(lines_, dot.id);
 }
@@ -154,7 +164,7 @@ void Board::makeLatest(const BoardLine& line) {
     }
 }
 
-void Board::removeCheckMarks(const Line& line) {
+void Board::removeOrUpdateDotSymbols(const Line& line) {
     if (!line.points.empty()) {
         tiles_[line.points.front()].hasCheckMark = false;
         tiles_[line.points.back()].hasCheckMark = false;
@@ -162,13 +172,13 @@ void Board::removeCheckMarks(const Line& line) {
 }
 
 void Board::clearLine(BoardLine& line) {
-    removeCheckMarks(line);
+    removeOrUpdateDotSymbols(line);
     line.invalidated |= !line.points.empty();
     line.points.clear();
 }
 
 void Board::truncateLine(BoardLine& line, int lastIndex) {
-    removeCheckMarks(line);
+    removeOrUpdateDotSymbols(line);
     line.points.resize(lastIndex + 1);
     line.invalidated = true;
     onLineTruncated.emit();

@@ -55,6 +55,8 @@ public:
     const std::vector<BoardLine>& lines() const { return lines_; }
     int indexOf(const BoardLine& line) const { return static_cast<int>(&line - lines_.data()); }
     std::span<const BoardLine> getLinesById(int dotId) const;
+    /// Those of them that are complete.
+    std::vector<const BoardLine*> getCompLinesById(int dotId) const;
     /// In order of completion.
     const std::vector<const BoardLine*>& completedLines() const { return completedLines_; }
     bool isComplete(const BoardLine& line) const;
@@ -112,7 +114,9 @@ private:
     /// Whether a line may take this way: see the first rule above.
     bool isLegalPath(const std::vector<int>& path) const;
 
-    void removeCheckMarks(const Line& line);
+    void addCheckMark(int tileId) { tiles_[tileId].hasCheckMark = true; }
+    /// Takes the check marks off the line's ends.
+    void removeOrUpdateDotSymbols(const Line& line);
     void clearLine(BoardLine& line);
     void truncateLine(BoardLine& line, int lastIndex);
     /// True when it was complete.
@@ -137,6 +141,7 @@ private:
     bool stepTo(int tileId, int keptCells);
     void walkTo(int tileId, int keptCells);
     void cutLinesAt(int tileId);
+    void checkNaddBridgeIntersection(int tileId, BoardLine& other);
     void withdrawCuts();
 
     const Level level_;

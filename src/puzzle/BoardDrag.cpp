@@ -6,6 +6,14 @@
 #include "puzzle/GridWalk.h"
 
 namespace pellow {
+namespace {
+
+void recordCut(BoardLine& line, int tileId) {
+    line.intersectedLinePoints.push_back(tileId);
+    line.invalidated = true;
+}
+
+}  // namespace
 
 bool Board::doMouseEnter(int tileId, Seconds now) {
     if (!isDrawing() || !level_.contains(tileId)) {
@@ -92,12 +100,20 @@ void Board::walkTo(int tileId, int keptCells) {
 
 void Board::cutLinesAt(int tileId) {
     for (BoardLine* other : getLinesHavingTile(tileId)) {
-        const bool crossesOnBridge =
-            isBridge(tileId) && isHorLineOnBridge(*other, tileId) != isHorLineOnBridge(*current_, tileId);
-        if (other != current_ && !crossesOnBridge) {
-            other->intersectedLinePoints.push_back(tileId);
-            other->invalidated = true;
+        if (other == current_) {
+            continue;
         }
+        if (isBridge(tileId)) {
+            checkNaddBridgeIntersection(tileId, *other);
+        } else {
+            recordCut(*other, tileId);
+        }
+    }
+}
+
+void Board::checkNaddBridgeIntersection(int tileId, BoardLine& other) {
+    if (isHorLineOnBridge(other, tileId) == isHorLineOnBridge(*current_, tileId)) {
+        recordCut(other, tileId);
     }
 }
 

@@ -166,8 +166,8 @@ void Board::completeCurrentLine(bool isHint) {
     completedLines_.push_back(current_);
     current_->isCompAnimPending = true;
     if (isHint) {
-        tiles_[current_->points.front()].hasCheckMark = true;
-        tiles_[current_->points.back()].hasCheckMark = true;
+        addCheckMark(current_->points.front());
+        addCheckMark(current_->points.back());
     }
 }
 

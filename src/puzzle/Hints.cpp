@@ -75,11 +75,11 @@ const SolutionLine* Hints::prepare(const SolutionLine& line) {
     if (!dot || !dot->isMultiLine() || !board_.tile(line.points.back()).dot) {
         return &line;
     }
-    const auto own = board_.getLinesById(dot->id);
-    if (std::ranges::all_of(own, [&](const BoardLine& other) { return board_.isComplete(other); })) {
+    const auto complete = board_.getCompLinesById(dot->id);
+    if (std::ssize(complete) >= dot->maxNoOfLines) {
         const auto rival =
-            std::ranges::find_if(own, [&](const Line& other) { return other.points.back() == line.points.back(); });
-        board_.makeLatest(rival == own.end() ? own.back() : *rival);
+            std::ranges::find(complete, line.points.back(), [](const Line* own) { return own->points.back(); });
+        board_.makeLatest(rival == complete.end() ? *complete.back() : **rival);
     }
     return &line;
 }

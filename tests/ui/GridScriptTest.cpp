@@ -225,6 +225,19 @@ TEST_F(GridScriptTest, SolvingOnesOwnLevelStoresTheLinesAsItsSolution) {
     EXPECT_EQ(parseSolution(database.GetDesignedLevelById("mine")->levelSolution, small), answer);
 }
 
+TEST_F(GridScriptTest, DroppedCellsLandWhereTheyWere) {
+    play(small);
+    const Vec2 place = pixelOf(6);
+    bool landed = false;
+    grid->start(grid->view().animateTiles({*grid, [&] { landed = true; }}));
+    run(400ms);
+    EXPECT_LT(pixelOf(6).y, pixelOf(8).y) << "the upper left corner comes last";
+    EXPECT_FALSE(landed);
+    run(1s);
+    EXPECT_TRUE(landed);
+    EXPECT_NEAR(pixelOf(6).y, place.y, 0.01);
+}
+
 TEST_F(GridScriptTest, TheHelpersDrawWithoutCharge) {
     play(small, answer);
     press({0, 1});

@@ -10,7 +10,7 @@ namespace pellow {
 namespace {
 
 /// The height from which the cells fall.
-constexpr float DropHeight = 2000;
+constexpr float INIT_VER_OFFSET = 2000;
 /// Closes the cracks that rounding could leave between the cells' touch areas.
 constexpr float CellOverlap = 0.01f;
 
@@ -20,11 +20,15 @@ BoardView::BoardView(Grid grid, Theme theme) : grid_(grid), theme_(std::move(the
 
 void BoardView::onCreate() {
     node().setSize(Vec2{grid_.width, grid_.height} * pitch_);
+    CreateTiles();
+    dotLayer_ = &node().addChild("dots").stretch().setTouchable(false);
+}
+
+void BoardView::CreateTiles() {
     Node& cellLayer = node().addChild("cells").stretch();
     for (int tileId = 0; tileId < grid_.tileCount(); ++tileId) {
         addCell(cellLayer, tileId);
     }
-    dotLayer_ = &node().addChild("dots").stretch().setTouchable(false);
 }
 
 void BoardView::addCell(Node& layer, int tileId) {
@@ -128,7 +132,7 @@ std::vector<Vec2> BoardView::strokePoints(int index) const {
 
 Routine BoardView::animateTiles(Callback<> onLanded) {
     for (Node* cell : cells_) {
-        cell->setOffset({0, DropHeight});
+        cell->setOffset({0, INIT_VER_OFFSET});
     }
     Tween latest;
     for (int diagonal = grid_.width - 1; diagonal > -grid_.height; --diagonal) {

@@ -19,8 +19,9 @@ class DotView;
 /// The cells are nodes named "cell0", "cell1" and so on by tile id, and the discs "Dot_" and the dot's id.
 class BoardView : public Component {
 public:
-    /// The largest side of a cell.
-    static constexpr float MaxPitch = 200;
+    /// The largest side of a cell, in hundreds of units and in units.
+    static constexpr float MAX_TILE_SIZE = 2;
+    static constexpr float MaxPitch = 100 * MAX_TILE_SIZE;
     /// The room that a board leaves at each side of the screen.
     static constexpr float SideMargin = 30;
 
@@ -73,6 +74,7 @@ private:
     enum class Passage { Vertical, Horizontal };
 
     void onCreate() override;
+    void CreateTiles();
     void addCell(Node& layer, int tileId);
     void cover(Node& child, GridPosition position) const;
     Vec2 toLocal(Vec2 inCells) const;

@@ -23,7 +23,7 @@ constexpr Color TileBlueColor = Color::hex(0x171A45);
 constexpr Color TileBorderBlueColor = Color::hex(0x3A4190);
 
 /// The theme in force. The later levels shuffle the colours that they use, but never the grey at index 0.
-Theme themeFor(const Level& level, int levelNo) {
+Theme loadTheme(const Level& level, int levelNo) {
     Theme theme = uiGlobals().gameTheme;
     auto& colorsList = theme.gameDotColors;
     if (levelNo >= FirstShuffledLevel) {
@@ -55,7 +55,7 @@ Level GridScript::loadLevelData() {
 }
 
 void GridScript::onCreate() {
-    view_ = &node().spawn<BoardView>("gamePanelRect", levelData(), themeFor(levelData(), state_.levelNo));
+    view_ = &node().spawn<BoardView>("gamePanelRect", levelData(), loadTheme(levelData(), state_.levelNo));
     effects_ = &view_->node().spawn<StrokeEffects>("effects", *view_);
     touchBlockPanel_ = &node().spawn<Touchable>("touchBlockPanel").node().stretch().setActive(false);
     connectInput();
@@ -116,10 +116,7 @@ void GridScript::connectRules() {
 
 void GridScript::onTilesAnimCompletion() {
     EventBusManager::unSubscribe(EvtType::OnTilesAnimCompletion, *this);
-    view_->drawBridges(levelData().bridges);
-    for (const Dot& dot : levelData().dots) {
-        view_->drawDot(dot).node().setScale(0);
-    }
+    drawLevel();
     if (levelData().dots.empty()) {
         return;
     }
@@ -127,6 +124,13 @@ void GridScript::onTilesAnimCompletion() {
     isDemo_ = hud_.isDemoLevel();
     if (isDemo_) {
         hud_.showDemo(*this);
+    }
+}
+
+void GridScript::drawLevel() {
+    view_->drawBridges(levelData().bridges);
+    for (const Dot& dot : levelData().dots) {
+        view_->drawDot(dot).node().setScale(0);
     }
 }
 
@@ -139,6 +143,7 @@ Routine GridScript::startDotsGrowAnim() {
         }
         growth = tween(view_->dot(dot.id)->node()).scaleTo(1, 0.7s).ease(Ease::OutBack);
     }
+    // The letters appear once every dot has its full size.
     growth.onComplete([this] { onColorBlindSettingChange(); });
     isStartAnimFinished_ = true;
     blockTouches(false);

@@ -43,6 +43,8 @@ public:
     void updateTimeForPause() { clock_.skipInterval(); }
     /// Shows the level's time limit in place of the time.
     void initLevelTime();
+    /// A plainer tick, to run in place of the board's own: it ignores open screens, ColorRace and ad breaks.
+    Routine updateScore();
 
     /// Draws the shortest missing line of the stored solution and then calls the HUD's `onHintApplied`, unless it is a
     /// help hint. Nothing happens without a missing line, or while another hint is being drawn.
@@ -76,6 +78,7 @@ private:
     void connectInput();
     void connectRules();
     void onTilesAnimCompletion();
+    void drawLevel();
     Routine startDotsGrowAnim();
     void onLineChanged(const BoardLine& line);
     void onThemeChange();
@@ -90,6 +93,7 @@ private:
 
     // GridScriptPlay.cpp.
     Routine updateTime();
+    bool isPlaying() const;
     void checkForGameCompletion();
     void runLevelCompAnimation();
     void playHint(const SolutionLine* line, bool isHelpHint);

@@ -37,12 +37,28 @@ Routine GridScript::updateTime() {
             }
         }
         checkForGameCompletion();
-        if (isStartAnimFinished_ && !isGameCompleted_ && !hud_.isGamePaused() && !hud_.isScreenOpen()) {
+        if (isPlaying() && !hud_.isScreenOpen()) {
             clock_.countInterval();
         } else {
             clock_.skipInterval();
         }
     }
+}
+
+Routine GridScript::updateScore() {
+    while (!isGameCompleted_) {
+        co_await wait(TickInterval);
+        checkForGameCompletion();
+        if (isPlaying()) {
+            clock_.addInterval();
+        } else {
+            clock_.skipInterval();
+        }
+    }
+}
+
+bool GridScript::isPlaying() const {
+    return isStartAnimFinished_ && !isGameCompleted_ && !hud_.isGamePaused();
 }
 
 void GridScript::initLevelTime() {

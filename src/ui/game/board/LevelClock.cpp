@@ -20,16 +20,20 @@ void LevelClock::start() {
     hud_.showTime(text(time_));
 }
 
-void LevelClock::countInterval() {
+float LevelClock::addInterval() {
     const Seconds now = Clock::instance().monotonic();
     const auto interval = static_cast<float>((now - std::exchange(lastTime_, now)).count());
     time_ += interval;
+    hud_.showTime(text(time_));
+    return interval;
+}
+
+void LevelClock::countInterval() {
+    const float interval = addInterval();
     if (time_ - lastColorRaceReport_ >= ColorRaceReportInterval) {
         lastColorRaceReport_ = time_;
         // PENDING(ColorRaceBootstrap): ColorRaceBootstrap::ReportLevelProgress(levelNo_, time_);
     }
-    hud_.showTime(text(time_));
-
     if (!hud_.isAdBreakDue()) {
         adBreakTimer_ += interval;
         if (adBreakTimer_ >= AdBreakInterval) {

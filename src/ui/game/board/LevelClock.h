@@ -18,6 +18,8 @@ public:
 
     void start();
     void countInterval();
+    /// Counts and shows it, but tells nobody. Answers its length in seconds.
+    float addInterval();
     void skipInterval();
 
     /// In seconds.

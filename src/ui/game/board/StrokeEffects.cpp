@@ -84,6 +84,10 @@ void StrokeEffects::endStroke() {
     scriptedFinger_.reset();
     cancelTweens(hover_->node());
     hover_->node().setActive(false);
+    clearPoppedDots();
+}
+
+void StrokeEffects::clearPoppedDots() {
     for (DotView* disc : std::exchange(poppedDots_, {})) {
         disc->setPopped(false);
     }

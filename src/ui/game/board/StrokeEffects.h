@@ -42,6 +42,7 @@ private:
     void onCreate() override;
     void lateUpdate() override;
     Vec2 finger() const;
+    void clearPoppedDots();
 
     BoardView& view_;
     Box* hover_ = nullptr;
