@@ -12,6 +12,7 @@
 #include "platform/local/LocalPlatform.h"
 #include "services/Services.h"
 #include "ui/shell/ScreenRegistry.h"
+#include "ui/standins/StandIns.h"
 
 namespace pellow {
 namespace {
@@ -46,6 +47,7 @@ struct Application::Parts : Owner {
     Model model;
     Services services;
     ScreenRegistry screens;
+    StandIns standIns;
 };
 
 Application::Application(const ApplicationOptions& options) : parts_(std::make_unique<Parts>(options)) {

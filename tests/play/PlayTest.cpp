@@ -26,10 +26,12 @@ Driver& PlayTest::start(const std::string& player, std::vector<std::string> sett
     settings.insert(settings.begin(), "services.dir=" + (folder_ / "services").string());
     // Far apart, because the driver counts the seed up at each restart.
     const std::uint64_t seed = 1000 * ++starts_;
-    return driver_.emplace(
+    driver_.emplace(
         ApplicationOptions{
             .dataDir = dataDir(player), .windowSize = {540, 960}, .seed = seed, .settings = std::move(settings)},
         now_);
+    game().watchAds(true);
+    return game();
 }
 
 Driver& PlayTest::startOnHome(int levelsCompleted, const std::string& player, std::vector<std::string> settings) {

@@ -17,7 +17,7 @@ protected:
     ~PlayTest() override;
 
     /// Starts the game on the splash, after quitting the one that was running. Every player has a data folder of their
-    /// own, and all share the cloud and the date.
+    /// own, and all share the cloud and the date. Ads are watched and closed, until `game().watchAds(false)`.
     Driver& start(const std::string& player = "player", std::vector<std::string> settings = {});
     /// Starts a player who has completed this many levels, and goes on to Home with nothing open over it.
     Driver& startOnHome(int levelsCompleted = 0, const std::string& player = "player",

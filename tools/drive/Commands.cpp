@@ -141,6 +141,7 @@ const std::map<std::string, Action> Actions = {
     {"load", [](Driver& driver, Arguments& args) { driver.load(args.rest()); }},
     {"level", [](Driver& driver, Arguments& args) { driver.level(roundToInt(args.number())); }},
     {"complete", [](Driver& driver, Arguments& args) { driver.complete(roundToInt(args.number())); }},
+    {"ads", [](Driver& driver, Arguments& args) { driver.watchAds(args.word() == "watch"); }},
     {"open", [](Driver& driver, Arguments& args) { driver.open(args.rest()); }},
     {"shot", [](Driver& driver, Arguments& args) { driver.shot(args.rest()); }},
     {"restart", [](Driver& driver, Arguments&) { driver.restart(); }},

@@ -16,6 +16,7 @@
 #include "model/Globals.h"
 #include "model/records/Levels.h"
 #include "model/records/Profile.h"
+#include "platform/local/LocalAds.h"
 #include "platform/local/LocalPlatform.h"
 #include "puzzle/Level.h"
 #include "puzzle/LevelSolution.h"
@@ -111,9 +112,22 @@ int Driver::errors() const {
 void Driver::frame() {
     requireRunning();
     clock_.advance(FrameTime);
+    closeWatchedAd();
     engine().frame();
     if (engine().quitRequested()) {
         quit();
+    }
+}
+
+void Driver::closeWatchedAd() {
+    const auto ad = platform::LocalPlatform::instance().localAds().openAd();
+    adShownFor_ = ad ? adShownFor_ + FrameTime : 0s;
+    if (!watchesAds_ || !ad || adShownFor_ < (ad == platform::AdFormat::Rewarded ? 5.2s : 0.2s)) {
+        return;
+    }
+    if (const auto point = findTapPoint("closeAd")) {
+        engine().pointer().press(*point);
+        engine().pointer().release();
     }
 }
 

@@ -79,6 +79,8 @@ public:
     /// Draws the lines of the level's stored solution.
     void solve(Seconds step = 0.15s);
     void back();
+    /// While on, every full-screen ad is watched until it has earned its reward, if any, and then closed.
+    void watchAds(bool on) { watchesAds_ = on; }
     /// Into the focused input.
     void type(const std::string& text);
     /// "Enter", "Backspace" and so on.
@@ -99,11 +101,14 @@ public:
 
 private:
     void requireRunning() const;
+    void closeWatchedAd();
 
     ApplicationOptions options_;
     VirtualClock clock_;
     std::optional<Application> application_;
     int earlierErrors_ = 0;
+    bool watchesAds_ = false;
+    Seconds adShownFor_{};
 };
 
 }  // namespace pellow
