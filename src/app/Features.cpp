@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "ui/game/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
 
@@ -8,6 +9,7 @@ namespace pellow {
 void addFeatures(ScreenRegistry& registry) {
     addShellScreens(registry);
     addSplashScreens(registry);
+    addGameScreens(registry);
 }
 
 }  // namespace pellow

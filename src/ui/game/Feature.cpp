@@ -1,0 +1,37 @@
+#include "ui/game/Feature.h"
+
+#include "model/Globals.h"
+#include "ui/game/GameUIManager.h"
+#include "ui/game/dialogs/ContinueDialogs.h"
+#include "ui/game/dialogs/GameInfoDialog.h"
+#include "ui/game/dialogs/GameRestartScreen.h"
+#include "ui/game/dialogs/LifeDialogs.h"
+#include "ui/game/dialogs/PauseScreen.h"
+#include "ui/game/dialogs/PowerupBuyScreen.h"
+#include "ui/game/dialogs/SkipLevelInfoScreen.h"
+#include "ui/shell/ScreenRegistry.h"
+
+namespace pellow {
+
+void addGameScreens(ScreenRegistry& registry) {
+    registry.addScene(GameScenes::Game, "Game", [](Node& scene) { scene.add<GameUIManager>(); });
+
+    registry.add<PauseScreen>(ScreenType::PauseScreen, GameScenes::Game);
+    registry.add<GameInfoDialog>(ScreenType::GameInfoDialog, GameScenes::Game);
+    registry.add<SkipLevelInfoScreen>(
+        ScreenType::SkipLevelInfoScreen, [] { return SkipLevelInfoScreenData{.cost = globals().levelSkipCost}; },
+        GameScenes::Game);
+    registry.add<OutOfMovesScreen>(ScreenType::OutOfMovesScreen, GameScenes::Game);
+    registry.add<OutOfTimeScreen>(ScreenType::OutOfTimeScreen, GameScenes::Game);
+    registry.add<PowerupBuyScreen>(
+        ScreenType::PowerupBuyScreen,
+        [] {
+            return PowerupBuyScreenData{.isHint = true, .message = "A hint draws one line for you.", .cost = globals().hintCost};
+        },
+        GameScenes::Game);
+    registry.add<GameRestartScreen>(ScreenType::GameRestartScreen, GameScenes::Game);
+    registry.add<NoMoreLifeScreen>(ScreenType::NoMoreLifeScreen);
+    registry.add<LifeBuyScreen>(ScreenType::LifeBuyScreen);
+}
+
+}  // namespace pellow

@@ -1,0 +1,75 @@
+#include "ui/game/LeaveLevel.h"
+
+#include "model/Globals.h"
+#include "store/DatabaseManager.h"
+#include "ui/shell/Shell.h"
+#include "model/records/Challenges.h"
+
+namespace pellow {
+namespace {
+
+void openDesigner(int screen) {
+    globals().uiTarget.sceneIndex = GameScenes::LevelDesigner;
+    globals().uiTarget.screen = screen;
+    hopToScene("LevelDesigner");
+}
+
+}  // namespace
+
+void leaveGameFor(std::string scene) {
+    globals().previousScene = "Game";
+    hopToScene(std::move(scene));
+}
+
+void exitFromGameScreen(bool isAbandoned) {
+    UINavigationInfo& target = globals().uiTarget;
+    const UINavigationInfo& previous = globals().uiPrevious;
+    const bool hasLevel = !globals().currentGameState->levelDetail.empty();
+    switch (globals().currentGameState->gamePlayMode) {
+        case GamePlayMode::NORMAL:
+            return hasLevel ? leaveGameFor("Game") : hopToScene("Home");
+        case GamePlayMode::FRIEND_CHALLENGE:
+            return hasLevel && !isAbandoned ? leaveGameFor("Levels") : hopToScene("FriendChallenges");
+        case GamePlayMode::DAILY_CHALLENGE:
+            return hasLevel && !isAbandoned ? leaveGameFor("Levels") : hopToScene("DailyChallenges");
+        case GamePlayMode::FRIEND_DESIGNED_LEVELS:
+            if (hasLevel) {
+                return leaveGameFor("Levels");
+            }
+            target.selectedFriendId = previous.selectedFriendId;
+            target.selectedPackId = previous.selectedPackId;
+            return openDesigner(ScreenName::LDFriendsPacks);
+        case GamePlayMode::TEST_DESIGNED_LEVELS:
+            return openDesigner(ScreenName::LDDesigner);
+        case GamePlayMode::OWN_DESIGNED_LEVELS:
+            target.selectedPackId = previous.selectedPackId;
+            return openDesigner(ScreenName::LDMyLevels);
+        case GamePlayMode::TOURNAMENT:
+            if (hasLevel) {
+                return leaveGameFor("Levels");
+            }
+            target.sceneIndex = GameScenes::Tournament;
+            return hopToScene("Tournament");
+        default:
+            return;
+    }
+}
+
+void askToQuitChallenge(std::string title, const Callback<bool>& onAbandonYes, const Callback<bool>& onAbandonNo) {
+    pushScreen(ScreenType::ChoiceDialog, ChoiceDialogData{.title = std::move(title),
+                                                          .message = "Do you really want to quit the challenge?",
+                                                          .buttonTexts = {"Yes", "No"},
+                                                          .buttonColors = {ButtonColor::Red, ButtonColor::Green},
+                                                          .buttonCallbacks = {onAbandonYes, onAbandonNo},
+                                                          .onPop = onAbandonNo});
+}
+
+void abandonChallenge() {
+    DatabaseManager& database = DatabaseManager::instance();
+    if (auto challenge = database.GetDailyChallengeById_Firestore(globals().currentGameState->challengeId)) {
+        challenge->status = DailyChallengeStatus::ABANDONED;
+        database.UpdateDailyChallenge_Firestore(*challenge);
+    }
+}
+
+}  // namespace pellow

@@ -1,0 +1,226 @@
+#include "ui/game/LevelEndSequence.h"
+
+#include <cmath>
+
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "model/Globals.h"
+#include "platform/Device.h"
+#include "platform/Prefs.h"
+#include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
+#include "store/DatabaseManager.h"
+#include "ui/game/GameUIManager.h"
+#include "ui/game/hud/DemoHand.h"
+#include "ui/game/hud/HudView.h"
+#include "ui/shell/Shell.h"
+#include "model/records/Rewards.h"
+#include "ui/shell/records/Ads.h"
+#include "ui/shell/records/Completion.h"
+#include "ui/shell/records/Rewards.h"
+
+namespace pellow {
+namespace {
+
+constexpr int MegabytesForParticles = 4000;
+constexpr auto DailyRewardOfferedKey = "DRLevelEnd";
+
+/// What every result takes from the game state, before its time, moves and score.
+LevelStats resultOf(const GameState& state) {
+    return {.levelId = state.levelId,
+            .levelUUID = state.levelUUID,
+            .levelNo = state.levelNo,
+            .tourId = state.tourId,
+            .challengeId = state.challengeId,
+            .preScore = state.preScore,
+            .preTime = state.preTime,
+            .preMoves = state.preMoves,
+            .stars = GameUIManager::noOfStars,
+            .preStars = state.preStars,
+            .status = GameLevelStatus::COMPLETED,
+            .gamePlayMode = state.gamePlayMode,
+            .hintUsed = state.hintUsed,
+            .hintPurchased = state.hintPurchased,
+            .RVShown = state.RVShown};
+}
+
+/// Whether this level closes a stage that has not been cleared yet. Booking the level clears it, so ask first.
+bool endsOpenStage(const LevelStats& result) {
+    if (result.gamePlayMode != GamePlayMode::NORMAL || result.levelNo % Constants::LevelsPerStage != 0) {
+        return false;
+    }
+    DatabaseManager& database = DatabaseManager::instance();
+    auto stage = database.GetCurrentStage(result.levelId);
+    if (!stage) {
+        database.checkAndCreateStage(result.levelNo);
+        stage = database.GetCurrentStage(result.levelId);
+    }
+    return stage && stage->isCompleted == Status::NO;
+}
+
+void countIfNew(int levelNo) {
+    if (globals().userProfile->normalGameLevelsCompleted < levelNo) {
+        prefs().addInt("LevelSinceIslands");
+    }
+}
+
+bool isInterstitialDue(int levelNo) {
+    const AdsManager& ads = AdsManager::instance();
+    return !ads.adBreakIntShownThisLevel && AppManager::instance().didShowLEAD(levelNo, "INT", true) && ads.isIntsLoaded();
+}
+
+/// Once, for a player who is short of hints and has never taken a daily reward.
+bool isDailyRewardDue() {
+    const UserProfile& profile = *globals().userProfile;
+    return globals().currentGameState->gamePlayMode == GamePlayMode::NORMAL && profile.normalGameLevelsCompleted > 20 &&
+           profile.remainingHints <= 2 && profile.lastDRAvailedID == 0 && !prefs().hasKey(DailyRewardOfferedKey);
+}
+
+void offerDailyReward() {
+    const AppManager& app = AppManager::instance();
+    if (!app.doShowNewDailyReward()) {
+        prefs().setInt(DailyRewardOfferedKey, Status::YES);
+        pushScreen(ScreenType::DailyRewardManager, DailyRewardData{.fromLocal = false});
+    } else if (const auto rewards = app.getNewDailyRewardsFromLocals()) {
+        pushScreen(ScreenType::DailyRewardScreen, DailyRewardScreenData{.fromLocal = false, .rewardList = *rewards});
+        prefs().setInt(DailyRewardOfferedKey, Status::YES);
+    }
+}
+
+}  // namespace
+
+Routine LevelEndSequence::run(float time, int noOfMoves, bool isDemoInProgress) {
+    MusicController::playConfettiSfx();
+    if (!platform::device().isAndroid() || platform::device().memoryMegabytes() >= MegabytesForParticles) {
+        co_await wait(0.2s);
+        view_.playWinParticles();
+    }
+    if (hasBookedResult_) {
+        co_return;
+    }
+    bookWin(time, noOfMoves, isDemoInProgress);
+    view_.gameFreezePanel().setActive(true);
+    showInterstitial_ = isInterstitialDue(levelStatsForLevelComplitionScreen_.levelNo);
+    openScreens();
+    view_.slideAway();
+}
+
+void LevelEndSequence::bookWin(float time, int noOfMoves, bool isDemoInProgress) {
+    hasBookedResult_ = true;
+    GameState& state = *globals().currentGameState;
+    LevelStats& result = levelStatsForLevelComplitionScreen_ = resultOf(state);
+    state.time = result.time = truncateToInt(std::floor(time));
+    state.moves = result.moves = noOfMoves;
+    state.score = result.score = Constants::SuperScore - result.time;
+    result.colorRacePlayMs = std::max(0, roundToInt(time * 1000.0F));
+
+    if (isDemoInProgress) {
+        prefs().setInt(DemoHand::DoneKey, Status::YES);
+        prefs().save();
+    }
+    isStageCompleted_ = endsOpenStage(result);
+    logInfo("Level {} solved, levels completed: {}", result.levelNo, globals().userProfile->normalGameLevelsCompleted);
+    countIfNew(result.levelNo);
+    AppManager::instance().levelCompleted(result, {}, false);
+}
+
+void LevelEndSequence::bookSkip() {
+    hasBookedResult_ = true;
+    const LevelStats result = resultOf(*globals().currentGameState);
+    AppManager::instance().levelCompleted(result, {}, true);
+    countIfNew(result.levelNo);
+}
+
+LevelCompletionData LevelEndSequence::completionData(bool isInterstitial) const {
+    return {.isStageCompleted = isStageCompleted_,
+            .levelstats = levelStatsForLevelComplitionScreen_,
+            .topScorer = hud_.weeklyBestScorer,
+            .stars = GameUIManager::noOfStars,
+            .isInterstitial = isInterstitial};
+}
+
+// Each screen lies above the one before, so the player meets them from the last to the first.
+void LevelEndSequence::openScreens() {
+    const int mode = globals().currentGameState->gamePlayMode;
+    const bool wasLastLevel = globals().currentGameState->levelDetail.empty();
+    if (mode != GamePlayMode::DAILY_CHALLENGE && mode != GamePlayMode::TOURNAMENT) {
+        displayAllScreensForNormalGame();
+        return;
+    }
+
+    hud_.onAllBtnsClickConfig();
+    if (mode == GamePlayMode::DAILY_CHALLENGE && wasLastLevel) {
+        hud_.globalBestScorer.reset();
+        hud_.friendBestScorer.reset();
+        pushScreen(ScreenType::DCstageCompletionScreen, completionData(showInterstitial_));
+        checkForPopUpAndRewards(SceneTypes::DAILY_CHALLENGE, RewardTypes::DAILYCHALLENGE);
+    } else {
+        pushScreen(ScreenType::DailyChallengeLevelCompletion, completionData(false));
+        if (mode == GamePlayMode::TOURNAMENT) {
+            checkForPopUpAndRewards(SceneTypes::GAME_UI, wasLastLevel ? std::optional(RewardTypes::TOURNAMENT) : std::nullopt);
+        }
+    }
+    displayPopUpScreen();
+    displayRewardScreen();
+}
+
+void LevelEndSequence::checkForPopUpAndRewards(const std::string& sceneType, std::optional<int> rewardType) {
+    currentPopUpObj_ = AppManager::instance().getPopUp(sceneType);
+    if (rewardType) {
+        reward_ = AppManager::instance().giveReward(*rewardType);
+    }
+}
+
+void LevelEndSequence::displayAllScreensForNormalGame() {
+    const bool isDailyRewardShow = !isStageCompleted_ && isDailyRewardDue();
+    checkForPopUpAndRewards(isStageCompleted_ ? SceneTypes::STAGE_COMPLETED : SceneTypes::GAME_UI);
+    ShowNormalLevelCompletionScreen();
+    displayPopUpScreen();
+    if (isDailyRewardShow) {
+        offerDailyReward();
+    }
+}
+
+void LevelEndSequence::ShowNormalLevelCompletionScreen() {
+    AppManager& app = AppManager::instance();
+    if (isStageCompleted_ || currentPopUpObj_.doShow || showInterstitial_ || !app.doShowRatePopUp()) {
+        onLevelCompleteRateUsScreenPop();
+        return;
+    }
+    // PENDING(InAppReviewAndroid): if it exists, call initFlow() and pass isNative = true
+    pushScreen(ScreenType::ReviewUsScreen,
+               ReviewUsScreenData{.onPop = {*this, [this] { onLevelCompleteRateUsScreenPop(); }},
+                                  .isNative = false,
+                                  .popupObj = app.getRatePopUp(),
+                                  .isFromHome = false});
+}
+
+void LevelEndSequence::onLevelCompleteRateUsScreenPop() const {
+    pushScreen(ScreenType::NormalLevelCompletionScreen, completionData(showInterstitial_));
+}
+
+void LevelEndSequence::displayPopUpScreen() const {
+    const std::string& type = currentPopUpObj_.PopUpType;
+    const bool hasScreen = type == PopUpType::APP_REVIEW || type == PopUpType::FB_LOGIN_POPUP || type == PopUpType::APP_SHARE;
+    if (currentPopUpObj_.doShow && hasScreen) {
+        pushScreen(ScreenType::AdsPopup, AdsPopupData{.isNative = false, .popupObj = currentPopUpObj_});
+    }
+}
+
+void LevelEndSequence::displayRewardScreen() const {
+    if (reward_) {
+        pushScreen(ScreenType::InfoDialogSmall, InfoData{.title = "Reward", .infoText = reward_->msg});
+    }
+}
+
+void LevelEndSequence::onBtnGiveAccessClick() {
+    currentPopUpObj_.BtnOkPressed = true;
+    AppManager::instance().performActionOnPopUp(currentPopUpObj_);
+}
+
+void LevelEndSequence::onBtnNotNowClick() {
+    currentPopUpObj_.BtnCancelPressed = true;
+    AppManager::instance().performActionOnPopUp(currentPopUpObj_);
+}
+
+}  // namespace pellow

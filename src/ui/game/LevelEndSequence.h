@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/motion/Routine.h"
+#include "model/records/Levels.h"
+#include "model/records/Config.h"
+#include "model/records/Rewards.h"
+
+namespace pellow {
+
+class GameUIManager;
+class HudView;
+struct LevelCompletionData;
+
+/// Ends a level: it celebrates the win, books the result, and opens the screens that the play mode calls for.
+///
+/// Booking moves the game state on to the next level, so whatever concerns the level just played is read from
+/// `levelStatsForLevelComplitionScreen_`.
+class LevelEndSequence : public Owner {
+public:
+    LevelEndSequence(GameUIManager& hud, HudView& view) : hud_(hud), view_(view) {}
+
+    /// `time` is in seconds.
+    Routine run(float time, int noOfMoves, bool isDemoInProgress);
+    /// Counts the level as solved in no time. No celebration and no screen follows.
+    void bookSkip();
+    /// A level is booked once, as won or as skipped.
+    bool hasBookedResult() const { return hasBookedResult_; }
+
+    /// The two answers to the popup that this level's end has chosen.
+    void onBtnGiveAccessClick();
+    void onBtnNotNowClick();
+
+private:
+    void bookWin(float time, int noOfMoves, bool isDemoInProgress);
+    void openScreens();
+    void checkForPopUpAndRewards(const std::string& sceneType, std::optional<int> rewardType = {});
+    void displayAllScreensForNormalGame();
+    void ShowNormalLevelCompletionScreen();
+    void onLevelCompleteRateUsScreenPop() const;
+    void displayPopUpScreen() const;
+    void displayRewardScreen() const;
+    LevelCompletionData completionData(bool isInterstitial) const;
+
+    GameUIManager& hud_;
+    HudView& view_;
+
+    LevelStats levelStatsForLevelComplitionScreen_;
+    PopUp currentPopUpObj_;
+    std::optional<RewardDef> reward_;
+    bool hasBookedResult_ = false;
+    bool isStageCompleted_ = false;
+    bool showInterstitial_ = false;
+};
+
+}  // namespace pellow
