@@ -26,7 +26,8 @@ void addGameScreens(ScreenRegistry& registry) {
     registry.add<PowerupBuyScreen>(
         ScreenType::PowerupBuyScreen,
         [] {
-            return PowerupBuyScreenData{.isHint = true, .message = "A hint draws one line for you.", .cost = globals().hintCost};
+            return PowerupBuyScreenData{
+                .isHint = true, .message = "A hint draws one line for you.", .cost = globals().hintCost};
         },
         GameScenes::Game);
     registry.add<GameRestartScreen>(ScreenType::GameRestartScreen, GameScenes::Game);

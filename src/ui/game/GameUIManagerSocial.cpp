@@ -8,13 +8,13 @@
 #include "model/Globals.h"
 #include "model/Texts.h"
 #include "model/UIGlobals.h"
+#include "model/records/Rewards.h"
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/shell/Shell.h"
-#include "model/records/Rewards.h"
 #include "ui/shell/records/Account.h"
 
 namespace pellow {
@@ -49,7 +49,8 @@ void GameUIManager::nativeShare() {
             Picture::named("app_icon").resized(SharePictureSize, SharePictureSize).saveJpeg(file);
         }
         const std::string link = Constants::storeRedirectUrl();
-        // PENDING(NativeShareOlder): NativeShareOlder::imageShareWrapper(Texts::shareText + link, file, link, Texts::shareTitle);
+        // PENDING(NativeShareOlder): NativeShareOlder::imageShareWrapper(Texts::shareText + link, file, link,
+        // Texts::shareTitle);
         AppManager::instance().logAnalyticsEvents("Others_Popup_Sharing");
     } catch (const std::exception& error) {
         logWarning("Sharing failed: {}", error.what());
@@ -103,10 +104,12 @@ Picture GameUIManager::takeScreenshot(int imageWidth, int imageHeight, int start
         return {};
     }
     const Rect screen = engine().viewport().pixelRect();
-    const Vec2 topLeft{screen.x + static_cast<float>(startX), screen.max().y - static_cast<float>(startY + imageHeight)};
+    const Vec2 topLeft{screen.x + static_cast<float>(startX),
+                       screen.max().y - static_cast<float>(startY + imageHeight)};
     Picture picture =
         Graphics::instance().screenshot().cropped(Rect::between(topLeft, topLeft + Vec2{imageWidth, imageHeight}));
-    picture.saveJpeg(platform::device().dataDir() / fmt::format("screenshot_{}.png", globals().currentGameState->levelNo));
+    picture.saveJpeg(platform::device().dataDir() /
+                     fmt::format("screenshot_{}.png", globals().currentGameState->levelNo));
     return picture;
 }
 

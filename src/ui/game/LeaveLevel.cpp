@@ -1,9 +1,9 @@
 #include "ui/game/LeaveLevel.h"
 
 #include "model/Globals.h"
+#include "model/records/Challenges.h"
 #include "store/DatabaseManager.h"
 #include "ui/shell/Shell.h"
-#include "model/records/Challenges.h"
 
 namespace pellow {
 namespace {

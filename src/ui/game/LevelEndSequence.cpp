@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "model/Globals.h"
+#include "model/records/Rewards.h"
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
@@ -14,7 +15,6 @@
 #include "ui/game/hud/DemoHand.h"
 #include "ui/game/hud/HudView.h"
 #include "ui/shell/Shell.h"
-#include "model/records/Rewards.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Completion.h"
 #include "ui/shell/records/Rewards.h"
@@ -66,7 +66,8 @@ void countIfNew(int levelNo) {
 
 bool isInterstitialDue(int levelNo) {
     const AdsManager& ads = AdsManager::instance();
-    return !ads.adBreakIntShownThisLevel && AppManager::instance().didShowLEAD(levelNo, "INT", true) && ads.isIntsLoaded();
+    return !ads.adBreakIntShownThisLevel && AppManager::instance().didShowLEAD(levelNo, "INT", true) &&
+           ads.isIntsLoaded();
 }
 
 /// Once, for a player who is short of hints and has never taken a daily reward.
@@ -157,7 +158,8 @@ void LevelEndSequence::openScreens() {
     } else {
         pushScreen(ScreenType::DailyChallengeLevelCompletion, completionData(false));
         if (mode == GamePlayMode::TOURNAMENT) {
-            checkForPopUpAndRewards(SceneTypes::GAME_UI, wasLastLevel ? std::optional(RewardTypes::TOURNAMENT) : std::nullopt);
+            checkForPopUpAndRewards(SceneTypes::GAME_UI,
+                                    wasLastLevel ? std::optional(RewardTypes::TOURNAMENT) : std::nullopt);
         }
     }
     displayPopUpScreen();
@@ -201,7 +203,8 @@ void LevelEndSequence::onLevelCompleteRateUsScreenPop() const {
 
 void LevelEndSequence::displayPopUpScreen() const {
     const std::string& type = currentPopUpObj_.PopUpType;
-    const bool hasScreen = type == PopUpType::APP_REVIEW || type == PopUpType::FB_LOGIN_POPUP || type == PopUpType::APP_SHARE;
+    const bool hasScreen =
+        type == PopUpType::APP_REVIEW || type == PopUpType::FB_LOGIN_POPUP || type == PopUpType::APP_SHARE;
     if (currentPopUpObj_.doShow && hasScreen) {
         pushScreen(ScreenType::AdsPopup, AdsPopupData{.isNative = false, .popupObj = currentPopUpObj_});
     }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/motion/Routine.h"
-#include "model/records/Levels.h"
 #include "model/records/Config.h"
+#include "model/records/Levels.h"
 #include "model/records/Rewards.h"
 
 namespace pellow {

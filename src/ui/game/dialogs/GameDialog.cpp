@@ -28,7 +28,8 @@ void playVideo(Callback<bool> onVideoPop) {
 }
 
 kit::ExButton& videoButton(Node& parent, std::string text, kit::Action action) {
-    return kit::button(parent, "onBtnVideoAdClick", std::move(text), kit::Blue, std::move(action)).setIcon("smart_display");
+    return kit::button(parent, "onBtnVideoAdClick", std::move(text), kit::Blue, std::move(action))
+        .setIcon("smart_display");
 }
 
 }  // namespace pellow::offers

@@ -83,7 +83,8 @@ void NoMoreLifeScreen::build() {
     titleText_ = &frame.title;
     lifeQtyText_ = &kit::label(kit::picture(frame.body, "heart", 260).node(), "", kit::TextSize::Hero);
     buildCountdown(frame.body);
-    costLayout_ = &kit::button(frame.body, "OnBtnBuyLife", "", kit::Green, [this] { buyLives(lifeCostWithCoins_, lifeQtyWithCoins_); });
+    costLayout_ = &kit::button(frame.body, "OnBtnBuyLife", "", kit::Green,
+                               [this] { buyLives(lifeCostWithCoins_, lifeQtyWithCoins_); });
     costLayout_->setIcon("favorite");
     videoLayout_ = &offers::videoButton(frame.body, "+1 life", [this] { onBtnVideoAdClick(); }).node();
 }

@@ -26,7 +26,8 @@ constexpr std::array<SettingRow, 4> SettingRows{{
     {"onBtnSoundClick", "volume_up", "Sounds", &GameSettings::sounds, "sounds", {}},
     {"onBtnMusicClick", "music_note", "Music", &GameSettings::music, "music", EvtType::MusicSettingChange},
     {"onBtnVibrationClick", "vibration", "Vibration", &GameSettings::vibrate, "vibrate", {}},
-    {"onBtnColorBlindClick", "visibility", "Color blind", &GameSettings::colorBlind, "colorBlind", EvtType::ColorBlindSettingChange},
+    {"onBtnColorBlindClick", "visibility", "Color blind", &GameSettings::colorBlind, "colorBlind",
+     EvtType::ColorBlindSettingChange},
 }};
 
 void change(const SettingRow& row, bool on) {
@@ -65,12 +66,14 @@ void PauseScreen::build() {
     Node& switches = kit::cardColumn(frame.body, 0, Insets::all(12));
     switches.get<Box>()->setColor(lerp(kit::CardColor, kit::CardEdge, 0.5F));
     for (const SettingRow& row : SettingRows) {
-        auto& toggle = kit::toggleRow(switches, row.handler, row.icon, row.text, false, [&row](bool on) { change(row, on); });
+        auto& toggle =
+            kit::toggleRow(switches, row.handler, row.icon, row.text, false, [&row](bool on) { change(row, on); });
         settings_.push_back({row.value, &toggle});
     }
 
-    const auto ways = kit::buttonRow(frame.body, {{"OnBtnHomeClick", "Home", kit::Blue, [this] { OnBtnHomeClick(); }},
-                                                  {"onBtnProfileClick", "Profile", kit::Violet, [this] { onBtnProfileClick(); }}});
+    const auto ways =
+        kit::buttonRow(frame.body, {{"OnBtnHomeClick", "Home", kit::Blue, [this] { OnBtnHomeClick(); }},
+                                    {"onBtnProfileClick", "Profile", kit::Violet, [this] { onBtnProfileClick(); }}});
     ways[0]->setIcon("home").setTextSize(kit::TextSize::Body);
     ways[1]->setIcon("person").setTextSize(kit::TextSize::Body);
     const auto ends = kit::buttonRow(frame.body, {{"onBtnExitClick", "Exit", kit::Red, [this] { onBtnExitClick(); }},

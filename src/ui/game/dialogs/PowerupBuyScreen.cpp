@@ -23,7 +23,8 @@ void PowerupBuyScreen::build() {
     infoText_ = &kit::paragraph(frame.body);
 
     const std::string quantity = "+" + std::to_string(CoinsBuyQty);
-    btnBuy_ = &kit::button(frame.body, "onBtnBuyPowerUpClick", "Buy " + quantity, kit::Green, [this] { onBtnBuyPowerUpClick(); });
+    btnBuy_ = &kit::button(frame.body, "onBtnBuyPowerUpClick", "Buy " + quantity, kit::Green,
+                           [this] { onBtnBuyPowerUpClick(); });
     videoSection_ = &offers::videoButton(frame.body, "Free " + quantity, [this] { onBtnVideoAdClick(); }).node();
     userCoinsQtyText_ = &kit::coinCounter(node());
 }

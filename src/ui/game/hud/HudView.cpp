@@ -49,7 +49,8 @@ void HudView::buildTopBanner() {
     topBannerImage_ = &banner.spawn<Box>("topBannerImage");
     topBannerImage_->node().stretch({.top = -BannerOverhang});
 
-    Icon& back = kit::flatButton(banner, "onBtnBackGameClick", "arrow_back_ios_new", [this] { hud_.onBtnBackGameClick(); });
+    Icon& back =
+        kit::flatButton(banner, "onBtnBackGameClick", "arrow_back_ios_new", [this] { hud_.onBtnBackGameClick(); });
     back.node().place(Anchor::Left, {kit::Gap, 0});
     Icon& settings = kit::flatButton(banner, "onBtnSettingsClick", "settings", [this] { hud_.onBtnSettingsClick(); });
     settings.node().place(Anchor::Right, {-16, 0});
@@ -70,13 +71,16 @@ void HudView::placeCoins(Node& counter) {
 void HudView::buildBottomStrip() {
     bottomStrip_ = &kit::row(node(), 0, 68, Anchor::Top).setName("bottomStrip");
     bottomStrip_->place(Anchor::Bottom, {0, kit::BannerHeight + 14}, {kit::ContentWidth, ButtonSize + 6 + PriceHeight});
-    const auto addButton = [this](std::string name, std::string icon, kit::Tone tone, void (GameUIManager::*handler)()) {
-        return &kit::iconButton(*bottomStrip_, std::move(name), std::move(icon), tone, [this, handler] { (hud_.*handler)(); }, ButtonSize);
+    const auto addButton = [this](std::string name, std::string icon, kit::Tone tone,
+                                  void (GameUIManager::*handler)()) {
+        return &kit::iconButton(
+            *bottomStrip_, std::move(name), std::move(icon), tone, [this, handler] { (hud_.*handler)(); }, ButtonSize);
     };
     resetBtn_ = addButton("onBtnResetClick", "replay", kit::Grey, &GameUIManager::onBtnResetClick);
     topPanelBtnHints_ = addButton("onBtnHintClick", "lightbulb", kit::Blue, &GameUIManager::onBtnHintClick);
     skipLevelBtn_ = addButton("onBtnLevelSkipClick", "skip_next", kit::Violet, &GameUIManager::onBtnLevelSkipClick);
-    topPanelBtnVideoAd_ = addButton("onBtnVideoAdClick", "smart_display", kit::Green, &GameUIManager::onBtnVideoAdClick);
+    topPanelBtnVideoAd_ =
+        addButton("onBtnVideoAdClick", "smart_display", kit::Green, &GameUIManager::onBtnVideoAdClick);
     hintCostText_ = &addPrice(*topPanelBtnHints_);
     levelSkipCostText_ = &addPrice(*skipLevelBtn_);
     videoRewardText_ = &addPrice(*topPanelBtnVideoAd_);

@@ -8,7 +8,9 @@ namespace pellow {
 class PowerupsValueSpriteSelector : public Component {
 public:
     /// For up to two, for three, and for more characters.
-    static constexpr Vec2 sizeFor(std::size_t characters) { return {characters > 3 ? 99 : characters == 3 ? 75 : 55, 55}; }
+    static constexpr Vec2 sizeFor(std::size_t characters) {
+        return {characters > 3 ? 99 : characters == 3 ? 75 : 55, 55};
+    }
 
     void updateText(std::string text) {
         node().setSize(sizeFor(text.size()));
