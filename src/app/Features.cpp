@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "ui/game/Feature.h"
+#include "ui/completion/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
 
@@ -10,6 +11,7 @@ void addFeatures(ScreenRegistry& registry) {
     addShellScreens(registry);
     addSplashScreens(registry);
     addGameScreens(registry);
+    addCompletionScreens(registry);
 }
 
 }  // namespace pellow

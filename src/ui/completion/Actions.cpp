@@ -1,0 +1,173 @@
+#include "ui/completion/Actions.h"
+
+#include "base/Log.h"
+#include "engine/draw/Picture.h"
+#include "model/Globals.h"
+#include "model/Texts.h"
+#include "model/UIGlobals.h"
+#include "model/Utillites.h"
+#include "model/records/Designer.h"
+#include "platform/Device.h"
+#include "platform/Prefs.h"
+#include "platform/Sharing.h"
+#include "platform/SignIn.h"
+#include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
+#include "ui/shell/NativeShareOlder.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Account.h"
+#include "ui/shell/records/Designer.h"
+#include "ui/shell/records/Social.h"
+
+namespace pellow::completion {
+namespace {
+
+constexpr int HintsForSharing = 5;
+constexpr auto GameEndReviewKey = "GameEndReview";
+constexpr Seconds StorePageDelay = 0.2s;
+
+/// The answer goes to a service, so that it counts even when the screen has gone.
+void shareStoreLink(std::function<void(bool posted)> done = {}) {
+    auto onResult = [done = std::move(done)](const platform::LinkShareResult& result) {
+        const bool posted = result.completion == platform::Completion::Done;
+        logInfo("Link share {}{}", posted ? "posted " : "not posted ", posted ? result.postId : result.error);
+        if (done) {
+            done(posted);
+        }
+    };
+    platform::facebook().shareLink({.url = Constants::storeRedirectUrl()}, {AppManager::instance(), onResult});
+}
+
+Path sharePictureFile() {
+    Path file = platform::device().dataDir() / "shareImage.jpg";
+    if (!std::filesystem::exists(file)) {
+        Picture::named("share_card").saveJpeg(file);
+    }
+    return file;
+}
+
+}  // namespace
+
+std::string timeText(int seconds, int minuteDigits) {
+    return fmt::format("{:0{}}:{:02}", seconds / 60, minuteDigits, seconds % 60);
+}
+
+bool isFacebookLoggedIn() {
+    return platform::facebook().isLoggedIn();
+}
+
+void askForFacebookLogin(Callback<bool> onPop) {
+    pushScreen(ScreenType::FBScreen,
+               FBScreenData{Texts::fbLoginTitle, Texts::lbFbLoginMsg, FBAction::Login, std::move(onPop)});
+}
+
+void logEvent(const std::string& name) {
+    AppManager::instance().logAnalyticsEvents(name, true);
+}
+
+void shareGame(const PictureShare& pictureShare) {
+    if (isFacebookLoggedIn()) {
+        shareStoreLink();
+        return;
+    }
+    try {
+        const std::string link = Constants::storeRedirectUrl();
+        if (pictureShare.throughWrapper) {
+            NativeShareOlder::imageShareWrapper(Texts::shareText + link, sharePictureFile(), link, Texts::shareTitle);
+        } else {
+            NativeShareOlder::imageShare(Texts::shareText + link, sharePictureFile(), link, Texts::shareTitle);
+        }
+        if (!pictureShare.event.empty()) {
+            logEvent(pictureShare.event);
+        }
+    } catch (const std::exception& error) {
+        logError("Exception in Share: {}\r\n", error.what());
+    }
+}
+
+bool ShareForHints::wasTaken() {
+    return prefs().getInt(UIGlobals::gameShareKey) == Status::YES;
+}
+
+void ShareForHints::begin(Callback<> onPaid) {
+    if (isFacebookLoggedIn()) {
+        share(onPaid);
+    } else {
+        askForFacebookLogin({*this, [this, onPaid](bool) { share(onPaid); }});
+    }
+}
+
+void ShareForHints::share(const Callback<>& onPaid) {
+    if (!isFacebookLoggedIn() || std::exchange(sharing_, true)) {
+        return;
+    }
+    const Callback<> onClosed{*this, [this] { sharing_ = false; }};
+    shareStoreLink([onClosed, onPaid](bool posted) {
+        onClosed();
+        if (posted) {
+            prefs().setInt(UIGlobals::gameShareKey, Status::YES);
+            globals().userProfile->remainingHints += HintsForSharing;
+            AppManager::instance().updateUserProfile(globals().userProfile, true);
+            onPaid();
+        }
+    });
+}
+
+void reviewGame() {
+    after(AppManager::instance(), StorePageDelay, [] {
+        platform::sharing().openUrl(platform::device().isAndroid() ? Constants::playStoreAppUrl()
+                                                                   : Constants::appStoreAppUrl());
+        AppManager::instance().setUserReview();
+    });
+}
+
+bool askForRatingOnce(const std::string& buttonText, Callback<> onRate) {
+    if (prefs().hasKey(GameEndReviewKey)) {
+        return false;
+    }
+    prefs().setInt(GameEndReviewKey, Status::YES);
+    pushScreen(ScreenType::ChoiceDialogSmall,
+               ChoiceDialogSmallData{
+                   .title = "Rate",
+                   .message = "Thank you for playing Pellow.\nKindly Rate Us and let us know if you want more levels.",
+                   .buttonText = buttonText,
+                   .buttonCallback = std::move(onRate)});
+    return true;
+}
+
+bool canOpenLeaderboard() {
+    const bool online = Utillites::isInternetAvailable();
+    if (!online) {
+        logInfo("No internet connection. Leaderboard not opened.");
+    }
+    return online;
+}
+
+void openLevelLeaderboard(int levelId, Callback<bool> onPop) {
+    const GameState& state = *globals().currentGameState;
+    if (state.gamePlayMode == GamePlayMode::FRIEND_DESIGNED_LEVELS ||
+        state.gamePlayMode == GamePlayMode::OWN_DESIGNED_LEVELS) {
+        if (!globals().designedLevels.empty()) {
+            pushScreen(ScreenType::LDLeaderboard,
+                       LDLeaderboardData{state.levelUUID, globals().designedLevels.front().packId,
+                                         DesignedLevelLeaderboardTypes::Level_LB});
+        }
+    } else if (canOpenLeaderboard()) {
+        pushScreen(ScreenType::NormalLeaderBoard,
+                   NormalLBData{std::move(onPop), std::to_string(levelId), NormalLBData::LeaderBoardType::Level});
+    }
+}
+
+void showLevelEndInterstitial(int levelNo) {
+    AdsManager& ads = AdsManager::instance();
+    if (!ads.adBreakIntShownThisLevel && AppManager::instance().didShowLEAD(levelNo, "INT", true) &&
+        ads.isIntsLoaded()) {
+        ads.showGameEndInterstitial();
+    }
+}
+
+void toggleFireworks([[maybe_unused]] bool on) {
+    // PENDING(GameUIManager): if (auto* hud = GameUIManager::find()) { hud->ToggleFireworksOnStageCompletion(on); }
+}
+
+}  // namespace pellow::completion

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Callback.h"
+
+// What the side buttons of the completion screens have in common. The click sound is the caller's to play.
+namespace pellow::completion {
+
+/// Minutes and seconds, as "1:15", or as "01:15" with two `minuteDigits`.
+std::string timeText(int seconds, int minuteDigits = 1);
+
+bool isFacebookLoggedIn();
+/// `onPop` runs when the dialog closes, whether or not the player has logged in.
+void askForFacebookLogin(Callback<bool> onPop);
+
+/// Logs an event for the analytics and the attribution service.
+void logEvent(const std::string& name);
+
+/// How a player who is not on Facebook shares the game's picture.
+struct PictureShare {
+    /// Logged afterwards, unless it is empty.
+    std::string event = "Others_App_Sharing";
+    /// Whether the device decides how the picture is handed over.
+    bool throughWrapper = true;
+};
+
+/// Shares the store link through Facebook, or else with the game's picture through the share sheet.
+void shareGame(const PictureShare& pictureShare = {});
+
+/// The offer of five hints for sharing the store link through Facebook.
+class ShareForHints : public Owner {
+public:
+    static bool wasTaken();
+
+    /// Asks the player to log in first if need be. Does nothing while an earlier share is still open.
+    void begin(Callback<> onPaid = {});
+
+private:
+    void share(const Callback<>& onPaid);
+
+    bool sharing_ = false;
+};
+
+/// Opens the store page in a moment, and ends the review prompts.
+void reviewGame();
+/// After the campaign's last level the player is asked to rate the game, once ever. Answers whether that was now.
+bool askForRatingOnce(const std::string& buttonText, Callback<> onRate);
+
+/// Whether a cloud leaderboard can be opened; it is logged when not.
+bool canOpenLeaderboard();
+/// Opens the ranking of a numbered level, or of the designed level being played.
+void openLevelLeaderboard(int levelId, Callback<bool> onPop = {});
+
+/// Shows the interstitial that is due after this level, if any.
+void showLevelEndInterstitial(int levelNo);
+/// The game screen's fireworks, where there is a game screen.
+void toggleFireworks(bool on);
+
+}  // namespace pellow::completion

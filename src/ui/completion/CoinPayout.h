@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "engine/scene/Component.h"
+
+namespace pellow {
+
+class Particles;
+namespace kit {
+class CoinCounter;
+}
+
+/// The coin balance of a completion screen, with the coins that fly to it and the count-up that follows. It only shows:
+/// the coins are paid before. Its node covers the screen.
+class CoinPayout : public Component {
+public:
+    explicit CoinPayout(kit::CoinCounter& counter) : counter_(counter) {}
+
+    /// Shows the profile's coins; the next count-up starts from them.
+    void showBalance();
+    /// Sends coins from a node to the counter. `onFirstCoin` always comes, even when nothing was won.
+    void fly(const Node& from, int coins, Callback<> onFirstCoin);
+    /// Counts up to the profile's coins.
+    void countUp(Callback<> onCounted);
+    /// Takes the coins out of the air and ends the count-up; neither reports.
+    void stop();
+
+private:
+    void onCreate() override;
+    void onCoinLanded();
+
+    kit::CoinCounter& counter_;
+    Particles* coinEffect_ = nullptr;
+    int previousCoins_ = 0;
+};
+
+}  // namespace pellow

@@ -1,0 +1,196 @@
+#include "ui/completion/LevelRewardScreen.h"
+
+#include <fmt/format.h>
+
+#include "engine/widgets/Particles.h"
+#include "model/Globals.h"
+#include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
+#include "ui/completion/CoinPayout.h"
+#include "ui/completion/MultiplierDial.h"
+#include "ui/completion/Parts.h"
+#include "ui/completion/ViewSolutionManager.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Ads.h"
+
+namespace pellow {
+namespace {
+
+constexpr int RewardedCoins = 5;
+/// What the dial multiplies.
+constexpr int WinAmount = 5;
+constexpr float FadeValue = 0.9F;
+/// The part of the title's ribbon that stands above the card.
+constexpr float RibbonRise = 70;
+
+}  // namespace
+
+// ---- The look
+
+void LevelRewardScreen::build() {
+    fadeImage_ = &kit::backdrop(node());
+    layer_ = &node().addChild("Dialog").stretch();
+    viewSolutionManager_ = &fadeImage_->node().add<ViewSolutionManager>(*fadeImage_, *layer_);
+    confetti_ = &layer_->addChild("Confetti").stretch().add<Particles>();
+
+    dialogPanel_ = &kit::column(*layer_, 30, {.top = RibbonRise}).setWidth(kit::DialogWidth);
+    Node& body = buildCard();
+    buildButtons(body);
+
+    Node& footer = kit::column(*dialogPanel_, 20);
+    Node& actions = completion::actionRow(footer);
+    Node& peekHint = kit::row(footer, 44, 12);
+    kit::icon(peekHint, "visibility", 40, kit::QuietText);
+    kit::word(peekHint, "Hold anywhere to see your solution", kit::TextSize::Caption, kit::QuietText);
+    addToReveal(footer);
+
+    auto& counter = kit::coinCounter(*layer_);
+    addToReveal(counter.node());
+    buildExtras({*layer_, body, actions});
+    hintOffer_ = &completion::action(actions, "onBtnOptionalShareClick", "lightbulb", "+5 hints",
+                                     [this] { onBtnOptionalShareClick(); });
+    payout_ = &layer_->addChild("CoinEffect").stretch().add<CoinPayout>(counter);
+}
+
+Node& LevelRewardScreen::buildCard() {
+    const kit::Dialog card = completion::card(*dialogPanel_, kit::Violet);
+    levelNoText_ = &card.title.setSize(kit::TextSize::Title);
+    levelTimeText_ = &completion::timeRow(card.body);
+    dial_ = &card.body.spawn<MultiplierDial>("Dial", [this](int multiplier) { showMultiplier(multiplier); });
+    revealElements_ = {&card.panel, &dial_->node()};
+    return card.body;
+}
+
+void LevelRewardScreen::buildButtons(Node& body) {
+    btnVideoAd_ = &kit::button(body, "onBtnVideoAdClick", "", kit::Blue, [this] { onBtnVideoAdClick(); });
+    btnVideoAd_->setIcon("smart_display");
+    btnNext_ = &kit::button(body, "onBtnNextLevel", "Next", kit::Green, [this] { onBtnNextLevel(); });
+    btnNext_->setCoins(fmt::format("+{}", WinAmount));
+    addToReveal(btnVideoAd_->node());
+    addToReveal(btnNext_->node());
+}
+
+void LevelRewardScreen::setDialogSize() {
+    completion::placeDialog(*dialogPanel_, completion::dialogFactor());
+}
+
+void LevelRewardScreen::showMultiplier(int multiplier) {
+    btnVideoAd_->setText(fmt::format("X{} REWARD", multiplier)).setCoins(fmt::format("+{}", multiplier * WinAmount));
+}
+
+// ---- Opening
+
+void LevelRewardScreen::show(const LevelCompletionData& data, int minuteDigits, bool skipInactive) {
+    incomingData_ = data;
+    isclicked_ = isPaid_ = false;
+    levelNoText_->setText(fmt::format("LEVEL {}", data.levelstats.levelNo));
+    levelTimeText_->setText(completion::timeText(data.levelstats.time, minuteDigits));
+    btnVideoAd_->setInteractable(AdsManager::instance().isRewardedVideoAvailable());
+    hintOffer_->setActive(!completion::ShareForHints::wasTaken());
+    dial_->swing();
+    setDialogSize();
+    completion::hideForReveal(*fadeImage_, revealElements_);
+    startRoutine(whileOpen(), reveal(skipInactive));
+}
+
+void LevelRewardScreen::CleanUp() {
+    incomingData_.onPop = {};
+    payout_->stop();
+}
+
+Routine LevelRewardScreen::reveal(bool skipInactive) {
+    setTouches(false);
+    co_await completion::fadeIn(fadeImage_, FadeValue);
+    payout_->showBalance();
+    confetti_->play(Burst::confetti(confetti_->node().rect(), completion::partyColors()));
+    co_await completion::popIn(revealElements_, skipInactive);
+    completion::showLevelEndInterstitial(incomingData_.levelstats.levelNo);
+    co_await wait(completion::RevealRest);
+    onRevealed();
+    setTouches(true);
+}
+
+void LevelRewardScreen::setTouches(bool allowed) {
+    layer_->setTouchable(allowed);
+    viewSolutionManager_->setEnabled(allowed);
+}
+
+// ---- Paying
+
+bool LevelRewardScreen::takeClick() {
+    if (std::exchange(isclicked_, true)) {
+        return false;
+    }
+    MusicController::playClickEffects();
+    return true;
+}
+
+void LevelRewardScreen::releaseClick() {
+    isclicked_ = false;
+    setTouches(true);
+}
+
+void LevelRewardScreen::onBtnNextLevel() {
+    if (!takeClick()) {
+        return;
+    }
+    if (isPaid_) {
+        onCounted();
+    } else {
+        collect(RewardedCoins, btnNext_->node());
+    }
+}
+
+void LevelRewardScreen::onBtnVideoAdClick() {
+    if (isPaid_ || !takeClick()) {
+        return;
+    }
+    btnVideoAd_->setInteractable(false);
+    multiplier_ = dial_->lock();
+    setTouches(false);
+    pushScreen(ScreenType::VideoAd, VideoAdData{.onPop = {whileOpen(), [this](bool give) { OnVideoAdPop(give); }},
+                                                .rewardType = RewardTypes::VIDEOAD,
+                                                .isFromDR = true,
+                                                .placement = AdPlacements::OnLevelEnd});
+}
+
+void LevelRewardScreen::OnVideoAdPop(bool giveReward) {
+    if (isPaid_) {
+        return;
+    }
+    if (giveReward) {
+        collect(WinAmount * multiplier_, btnVideoAd_->node());
+    } else {
+        releaseClick();
+    }
+}
+
+void LevelRewardScreen::payForLevel() {
+    pay(RewardedCoins);
+}
+
+void LevelRewardScreen::pay(int coins) {
+    if (!std::exchange(isPaid_, true)) {
+        globals().userProfile->coins += coins;
+        AppManager::instance().updateUserProfile(globals().userProfile);
+    }
+}
+
+void LevelRewardScreen::collect(int coins, const Node& from) {
+    pay(coins);
+    // Nothing may be opened over the screen now, or the screens that follow would pile up on it.
+    setTouches(false);
+    payout_->fly(from, coins, {*this, [this] { OnFirstParticleFinished(); }});
+    globals().previousScene = "Game";
+    onPaid();
+}
+
+void LevelRewardScreen::OnFirstParticleFinished() {
+    payout_->countUp({*this, [this] { onCounted(); }});
+}
+
+void LevelRewardScreen::shareForHints() {
+    shareForHints_.begin({*this, [this] { hintOffer_->setActive(false); }});
+}
+
+}  // namespace pellow

@@ -1,0 +1,157 @@
+#include "ui/completion/NormalLevelCompletionScreen.h"
+
+#include "model/Globals.h"
+#include "model/Texts.h"
+#include "model/Utillites.h"
+#include "platform/Prefs.h"
+#include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/islands/MetaislandDownloader.h"
+#include "ui/completion/Parts.h"
+#include "ui/completion/Routes.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Islands.h"
+
+namespace pellow {
+namespace {
+
+constexpr int LastLevelWithIslandPiece = 601;
+
+}  // namespace
+
+void NormalLevelCompletionScreen::buildExtras(const Slots& slots) {
+    addToReveal(completion::cornerButton(slots.layer, "onBtnHome", "home", [this] { onBtnHome(); }));
+
+    // PENDING(ColorRaceLevelCompleteRow): add raceRow_ to slots.body at sibling index 1; it pops in with the card
+    completion::action(slots.actions, "onBtnLevelLeaderBoard", "leaderboard", "Ranks",
+                       [this] { onBtnLevelLeaderBoard(); });
+    completion::action(slots.actions, "onBtnShareClick", "share", "Share", [this] { onBtnShareClick(); });
+    completion::action(slots.actions, "onBtnReviewClick", "star", "Rate", onBtnReviewClick);
+}
+
+void NormalLevelCompletionScreen::Init(const LevelCompletionData& data) {
+    // PENDING(ColorRaceLevelCompleteRow): raceRow_->Prepare();
+    loadMetaScreen_ = false;
+    isGameEnd_ = data.levelstats.gamePlayMode == GamePlayMode::NORMAL && !completion::hasNextLevel();
+    if (isGameEnd_) {
+        completion::logEvent("Game_End");
+    }
+    show(data, /*minuteDigits=*/2, /*skipInactive=*/true);
+}
+
+void NormalLevelCompletionScreen::onRevealed() {
+    // PENDING(ColorRaceLevelCompleteRow): raceRow_->PlayWhenShown();
+}
+
+// ---- Going on
+
+void NormalLevelCompletionScreen::CheckIslandUnlock() {
+    const AppManager& app = AppManager::instance();
+    const int levelNo = incomingData_.levelstats.levelNo;
+    // Asked first, because the answer can change "LastIteration".
+    const bool earnsPiece = app.CanUnlockIslandPiece(levelNo);
+    if (!earnsPiece || prefs().getInt("LastIteration", Status::NO) == Status::YES ||
+        levelNo > LastLevelWithIslandPiece) {
+        return;
+    }
+    loadMetaScreen_ = MetaislandDownloader::IsIslandDataDownloaded();
+    if (!loadMetaScreen_) {
+        app.checkAndSetUnlockIsland();
+    }
+}
+
+void NormalLevelCompletionScreen::onCounted() {
+    if (std::exchange(loadMetaScreen_, false)) {
+        openIslandScreen();
+    } else if (incomingData_.isStageCompleted) {
+        openStageScreen();
+    } else {
+        loadNextLevel();
+    }
+}
+
+void NormalLevelCompletionScreen::openIslandScreen() {
+    const LevelStats& stats = incomingData_.levelstats;
+    const auto onPop = [this] {
+        completion::toggleFireworks(false);
+        releaseClick();
+    };
+    completion::toggleFireworks(stats.levelNo % Constants::LevelsPerStage == 0);
+    pushScreen(ScreenType::MetaVerseManager,
+               MetaVerseScreenData{.islandsDefs = MetaislandDownloader::instance().islandsData(),
+                                   .localFolderPath = MetaislandDownloader::instance().GetLocalExtractionPath(),
+                                   .jsonFolderLocalPath = MetaislandDownloader::instance().GetLocalJsonFilePath(),
+                                   .onPop = {*this, onPop},
+                                   .maxLevelNo = stats.levelNo,
+                                   .isStageScreenPending = incomingData_.isStageCompleted,
+                                   .levelstats = stats});
+}
+
+void NormalLevelCompletionScreen::openStageScreen() const {
+    completion::toggleFireworks(true);
+    // The stage's screen replaces this one, which therefore cannot own the callback.
+    const Callback<> onPop{ScreensManager::instance(), [] { completion::toggleFireworks(false); }};
+    pushScreen(ScreenType::StageCompletion, StageCompletionData{onPop, incomingData_.levelstats});
+}
+
+void NormalLevelCompletionScreen::loadNextLevel() {
+    if (completion::continueCampaign()) {
+        return;
+    }
+    const int mode = globals().currentGameState->gamePlayMode;
+    const bool movesOn = mode == GamePlayMode::FRIEND_DESIGNED_LEVELS || mode == GamePlayMode::TOURNAMENT;
+    if (movesOn && completion::hasNextLevel()) {
+        completion::loadNextLevelOfSet();
+    } else {
+        completion::exitFromGameScreen(completion::ExitRoutes::ByWayOfHome);
+    }
+}
+
+// ---- The other buttons
+
+void NormalLevelCompletionScreen::onBtnHome() {
+    if (takeClick()) {
+        payForLevel();
+        completion::goHome();
+    }
+}
+
+void NormalLevelCompletionScreen::OnBtnBack() {
+    MusicController::playClickEffects();
+    incomingData_.onPop();
+    if (!isGameEnd_ || !completion::askForRatingOnce(Texts::ok, {*this, onBtnReviewClick})) {
+        completion::exitFromGameScreen(completion::ExitRoutes::ByWayOfHome);
+        close();
+    }
+}
+
+void NormalLevelCompletionScreen::onBtnLevelLeaderBoard() const {
+    MusicController::playClickEffects();
+    if (!Utillites::isInternetAvailable()) {
+        pushScreen(ScreenType::ChoiceDialog,
+                   ChoiceDialogData{"NO INTERNET", Texts::noInternetMsg, {"Retry"}, {ButtonColor::Green}, {nullptr}});
+        return;
+    }
+    AdsManager::instance().hideBanner();
+    completion::openLevelLeaderboard(incomingData_.levelstats.levelId);
+}
+
+void NormalLevelCompletionScreen::onBtnReviewClick() {
+    globals().blockInterstitialAds = true;
+    MusicController::playClickEffects();
+    completion::logEvent("Review_LC");
+    completion::reviewGame();
+}
+
+void NormalLevelCompletionScreen::onBtnShareClick() const {
+    globals().blockInterstitialAds = true;
+    completion::logEvent("Share_LC");
+    MusicController::playClickEffects({*this, [] { completion::shareGame(); }});
+}
+
+void NormalLevelCompletionScreen::onBtnOptionalShareClick() {
+    MusicController::playClickEffects();
+    shareForHints();
+}
+
+}  // namespace pellow

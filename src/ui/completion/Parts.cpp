@@ -1,0 +1,93 @@
+#include "ui/completion/Parts.h"
+
+#include "engine/motion/Tween.h"
+#include "engine/scene/Engine.h"
+
+namespace pellow::completion {
+namespace {
+
+constexpr float MaxDialogFactor = 1.3F;
+constexpr float DegreesOfSunburstASecond = 12;
+
+class Turning : public Component {
+    void update() override { node().setRotation(node().rotation() - DegreesOfSunburstASecond * engine().deltaTime()); }
+};
+
+}  // namespace
+
+kit::Dialog card(Node& parent, kit::Tone tone, float width) {
+    const kit::Dialog dialog = kit::dialog(parent, " ", tone, width);
+    dialog.backdrop.node().setActive(false);
+    return dialog;
+}
+
+Node& actionRow(Node& parent) {
+    return kit::row(parent, ActionSize.y + 40, 0, Anchor::Top).setName("Actions");
+}
+
+Node& action(Node& row, std::string name, std::string icon, std::string caption, kit::Action onTap) {
+    Node& cell = row.addChild("Action").setSize(ActionSize);
+    auto& button = kit::iconButton(cell, std::move(name), std::move(icon), kit::Slate, std::move(onTap), kit::Target);
+    kit::caption(button, std::move(caption));
+    return cell;
+}
+
+Node& cornerButton(Node& screen, std::string name, std::string icon, kit::Action onTap) {
+    auto& button = kit::iconButton(screen, std::move(name), std::move(icon), kit::Slate, std::move(onTap), kit::Target);
+    return button.node().setAnchor(Anchor::TopLeft).setOffset({kit::Margin + kit::Target / 2, -kit::HeaderHeight / 2});
+}
+
+Text& timeRow(Node& parent, float size) {
+    Node& row = kit::row(parent, size * 1.2F, 14).setName("Time");
+    kit::icon(row, "timer", size, kit::QuietText);
+    return kit::word(row, "", size);
+}
+
+Node& sunburst(Node& parent, float size, Color color) {
+    return kit::picture(parent, "rays", size).setColor(color).node().add<Turning>().node();
+}
+
+std::vector<Color> partyColors() {
+    return {kit::Green.face, kit::Blue.face, kit::Violet.face, kit::Red.face, kit::Gold.face};
+}
+
+float dialogFactor(float designAspect) {
+    const Vec2 screen = engine().viewport().screenSize();
+    const float factor = designAspect / (screen.y / std::max(screen.x, 1.0F));
+    return factor < MaxDialogFactor ? factor : 1;
+}
+
+float placeDialog(Node& dialog, float scale) {
+    dialog.layoutNow();
+    const Vec2 room = engine().viewport().canvasSize() - Vec2{2 * kit::Gap, kit::HeaderHeight + kit::BannerHeight};
+    const float fitting = std::min({scale, room.x / dialog.width(), room.y / dialog.height()});
+    dialog.setOffset({0, (kit::BannerHeight - kit::HeaderHeight + kit::Gap) / 2}).setScale(fitting);
+    return fitting;
+}
+
+void hideForReveal(Graphic& backdrop, const std::vector<Node*>& elements) {
+    cancelTweens(backdrop);
+    backdrop.setAlpha(0);
+    for (Node* element : elements) {
+        cancelTweens(element->setScale(0));
+    }
+}
+
+Routine fadeIn(Graphic* backdrop, float alpha) {
+    co_await wait(0.35s);
+    tween(*backdrop).value(0, alpha, 0.3s, [backdrop](float value) { backdrop->setAlpha(value); });
+    co_await wait(0.15s);
+}
+
+Routine popIn(std::vector<Node*> elements, bool skipInactive) {
+    for (Node* element : elements) {
+        if (skipInactive && !element->active()) {
+            element->setScale(1);
+            continue;
+        }
+        tween(*element).scaleTo(1, 0.15s).ease(Ease::OutBack);
+        co_await wait(0.1s);
+    }
+}
+
+}  // namespace pellow::completion

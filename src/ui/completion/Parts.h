@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/kit/Kit.h"
+
+// The look and the entrance that the completion screens share.
+namespace pellow::completion {
+
+/// The size of one cell of an action row.
+inline constexpr Vec2 ActionSize{186.66667F, 130.8F};
+
+/// A titled card with no backdrop of its own, for a screen that places and reveals it by itself.
+kit::Dialog card(Node& parent, kit::Tone tone, float width = kit::DialogWidth);
+/// A row for `action`s.
+Node& actionRow(Node& parent);
+/// A small button with a caption, in a cell of its own. Answers the cell.
+Node& action(Node& row, std::string name, std::string icon, std::string caption, kit::Action onTap);
+/// A button in the top left corner of a screen, level with the coin counter.
+Node& cornerButton(Node& screen, std::string name, std::string icon, kit::Action onTap);
+/// A stopwatch and a time. Answers the time's text, whose parent is the row.
+Text& timeRow(Node& parent, float size = kit::TextSize::Title);
+/// Rays of light that turn slowly.
+Node& sunburst(Node& parent, float size, Color color);
+
+/// The colours of confetti and fireworks.
+std::vector<Color> partyColors();
+
+/// What a completion dialog is scaled by in this window: the ratio of `designAspect` to the window's own height over
+/// width, or 1 from 1.3 on.
+float dialogFactor(float designAspect = 1.7777778F);
+/// Centres a dialog between the header and the banner at that scale, or smaller where it would not fit.
+float placeDialog(Node& dialog, float scale);
+
+/// Hides what `fadeIn` and `popIn` bring in.
+void hideForReveal(Graphic& backdrop, const std::vector<Node*>& elements);
+/// The first step of a reveal: a pause to admire the board, and then the backdrop darkens.
+Routine fadeIn(Graphic* backdrop, float alpha);
+/// The second step: the elements pop in one after the other.
+Routine popIn(std::vector<Node*> elements, bool skipInactive = true);
+/// The wait between the last element and the first touch.
+inline constexpr Seconds RevealRest = 0.2s;
+
+}  // namespace pellow::completion

@@ -1,0 +1,254 @@
+#include "ui/completion/StageCompletion.h"
+
+#include "base/Log.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Engine.h"
+#include "engine/widgets/Particles.h"
+#include "model/Globals.h"
+#include "model/records/Rewards.h"
+#include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
+#include "store/DatabaseManager.h"
+#include "ui/completion/Actions.h"
+#include "ui/completion/CoinPayout.h"
+#include "ui/completion/Parts.h"
+#include "ui/completion/Routes.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Ads.h"
+#include "ui/shell/records/Social.h"
+
+namespace pellow {
+namespace {
+
+constexpr float BackgroundAlpha = 0.9F;
+constexpr Vec2 LayoutBounds{1012.48F, 1520};
+constexpr Seconds AvailabilityCheckInterval = 0.5s;
+/// The count-up starts after this long even if no coin has reported.
+constexpr Seconds ClaimFallback = 2.5s;
+
+bool isVideoAvailable() {
+    return AdsManager::instance().isRewardedVideoAvailable();
+}
+
+}  // namespace
+
+// ---- The look
+
+void StageCompletion::build() {
+    dialogBackground_ = &kit::backdrop(node());
+    confetti_ = &node().addChild("Confetti").stretch().add<Particles>();
+    Node& root = node().addChild("SafeArea").stretch();
+    Node& header = root.addChild("CoinHeader").dockTop(kit::HeaderHeight - 2 * kit::Gap);
+    Node& area = root.addChild("ContentArea");
+    Node& content = kit::column(area, 30, {.top = 70}).setWidth(kit::DialogWidth);
+    layout_ = {&root, &header, &area, &content, nullptr, LayoutBounds};
+
+    const kit::Dialog card = completion::card(content, kit::Gold);
+    stageText_ = &card.title;
+    stageTimeText_ = &completion::timeRow(card.body, kit::TextSize::Heading);
+    Node& prize = buildPrize(card.body);
+    doubleClaimButton_ =
+        &kit::button(card.body, "OnBtnClaimDouble", "Claim x2", kit::Blue, [this] { OnBtnClaimDouble(); });
+    doubleClaimButton_->setIcon("smart_display");
+    claimButton_ = &kit::button(card.body, "OnBtnClaim", "Claim", kit::Green, [this] { OnBtnClaim(); });
+    Node& footer = content.addChild("Footer");
+    buildActions(footer);
+
+    auto& counter = kit::coinCounter(header);
+    payout_ = &node().addChild("CoinEffect").stretch().add<CoinPayout>(counter);
+    revealElements_ = {&card.panel,           &prize,  &doubleClaimButton_->node(),
+                       &claimButton_->node(), &footer, &counter.node()};
+}
+
+Node& StageCompletion::buildPrize(Node& body) {
+    Node& prize = body.addChild("Prize").setHeight(520);
+    completion::sunburst(prize, 660, kit::Gold.face.withAlpha(0.55F)).setY(50);
+    chest_ = &kit::picture(prize, "chest_closed", 380);
+    chest_->node().setY(60);
+    Node& amount = kit::row(prize, 120).dockBottom(120);
+    rewardMsgText_ = &kit::coinAmount(amount, "", kit::TextSize::Hero, kit::Gold.face);
+    return prize;
+}
+
+void StageCompletion::buildActions(Node& footer) {
+    Node& row = completion::actionRow(footer).place(Anchor::Top).setWidth(3 * completion::ActionSize.x);
+    footer.setHeight(row.height());
+    completion::action(row, "onBtnLeaderBoard", "leaderboard", "Ranks", [this] { onBtnLeaderBoard(); });
+    completion::action(row, "onBtnShareClick", "share", "Share", [this] { onBtnShareClick(); });
+    completion::action(row, "onBtnReview", "star", "Rate", [this] { onBtnReview(); });
+    layout_.actionButtons = &row;
+}
+
+void StageCompletion::ApplySafeArea() const {
+    layout_.ApplySafeArea(engine().viewport().safeArea());
+}
+
+// ---- Opening and closing
+
+void StageCompletion::Init(const std::any& data) {
+    const auto* record = std::any_cast<StageCompletionData>(&data);
+    if (!record) {
+        logError("StageCompletion: invalid screen data.");
+        return;
+    }
+    StopAnimations();
+    countingCoins_ = false;
+    onPop_ = record->onPop;
+    showStage(record->levelstats.levelNo);
+    showReward();
+    ApplySafeArea();
+    completion::hideForReveal(*dialogBackground_, revealElements_);
+    SetInteraction(false);
+    startRoutine(session_, reveal());
+    startRoutine(session_, watchVideoAvailability());
+}
+
+void StageCompletion::CleanUp() {
+    StopAnimations();
+    onPop_ = {};
+}
+
+void StageCompletion::showStage(int levelNo) {
+    const int stageNo = (levelNo + Constants::LevelsPerStage - 1) / Constants::LevelsPerStage;
+    stageId_ = fmt::format("stage-{}", stageNo);
+    DatabaseManager& db = DatabaseManager::instance();
+    auto stage = db.GetStageByStageId(stageId_);
+    if (!stage) {
+        db.checkAndCreateStage(levelNo);
+        stage = db.GetStageByStageId(stageId_);
+    }
+    const int time = stage ? static_cast<int>(db.GetTotalScore(stage->levelStart, stage->levelEnd).score) : 0;
+    stageText_->setText(fmt::format("STAGE {} COMPLETE", stageNo));
+    stageTimeText_->setText(completion::timeText(time));
+}
+
+void StageCompletion::showReward() {
+    const RewardDef reward = AppManager::instance().getReward(RewardTypes::STAGE).value_or(RewardDef{});
+    rewardSource_ = reward.name.empty() ? "Stage" : reward.name;
+    claim_.Reset(reward.hints);
+    chest_->setPicture("chest_closed");
+    rewardMsgText_->setText(fmt::format("+{}", claim_.amount()));
+    doubleClaimButton_->setCoins(fmt::format("+{}", 2 * claim_.amount()));
+    payout_->showBalance();
+}
+
+Routine StageCompletion::reveal() {
+    co_await completion::fadeIn(dialogBackground_, BackgroundAlpha);
+    confetti_->play(Burst::confetti(confetti_->node().rect(), completion::partyColors()));
+    co_await completion::popIn(revealElements_);
+    co_await wait(completion::RevealRest);
+    ready_ = true;
+    SetInteraction(true);
+}
+
+Routine StageCompletion::watchVideoAvailability() {
+    while (true) {
+        co_await waitRealtime(AvailabilityCheckInterval);
+        ApplySafeArea();
+        SetInteraction(isIdle());
+    }
+}
+
+void StageCompletion::SetInteraction(bool enabled) {
+    layout_.safeAreaRoot->setTouchable(enabled);
+    // While they pop in, the buttons already look as they will; the touches are what is held back.
+    const bool open = !claim_.InProgress();
+    claimButton_->setInteractable(open);
+    doubleClaimButton_->setInteractable(open && isVideoAvailable());
+}
+
+void StageCompletion::StopAnimations() {
+    ready_ = false;
+    session_.renew();
+    videoRequest_.renew();
+    payout_->stop();
+    cancelTweens(*dialogBackground_);
+    for (const Node* element : revealElements_) {
+        cancelTweens(*element);
+    }
+}
+
+// ---- The claim
+
+void StageCompletion::OnBtnClaim() {
+    if (ready_ && claim_.TryBegin()) {
+        MusicController::playClickEffects();
+        SetInteraction(false);
+        GrantReward(1);
+    }
+}
+
+void StageCompletion::OnBtnClaimDouble() {
+    if (!ready_ || !isVideoAvailable() || !claim_.TryBegin()) {
+        return;
+    }
+    MusicController::playClickEffects();
+    SetInteraction(false);
+    videoRequest_.renew();
+    pushScreen(ScreenType::VideoAd, VideoAdData{.onPop = {videoRequest_, [this](bool ok) { onVideoResult(ok); }},
+                                                .rewardType = RewardTypes::STAGE,
+                                                .requireRewardCompletion = true,
+                                                .rewardHandledByCaller = true,
+                                                .placement = AdPlacements::OnLevelEnd});
+}
+
+void StageCompletion::onVideoResult(bool success) {
+    if (success) {
+        GrantReward(2);
+    } else {
+        claim_.Cancel();
+        SetInteraction(isIdle());
+    }
+}
+
+void StageCompletion::GrantReward(int multiplier) {
+    const std::optional<int> payout = claim_.TryAward(multiplier);
+    if (!payout) {
+        return;
+    }
+    payout_->showBalance();
+    globals().userProfile->coins += *payout;
+    AppManager::instance().ProcessHintsStats(rewardSource_, *payout, stageId_, std::to_string(multiplier));
+    AppManager::instance().updateUserProfile(globals().userProfile);
+
+    rewardMsgText_->setText(fmt::format("+{}", *payout));
+    tween(chest_->setPicture("chest_open").node()).punchScale(0.2F, 0.5s);
+    payout_->fly(chest_->node(), *payout, {session_, [this] { OnFirstParticleFinished(); }});
+    pellow::after(session_, ClaimFallback, [this] { OnFirstParticleFinished(); });
+}
+
+void StageCompletion::OnFirstParticleFinished() {
+    if (!claim_.Granted() || std::exchange(countingCoins_, true)) {
+        return;
+    }
+    const auto finish = [this] {
+        onPop_();
+        completion::continueCampaign();
+    };
+    payout_->countUp({session_, finish});
+}
+
+// ---- The other buttons
+
+void StageCompletion::onBtnLeaderBoard() const {
+    if (completion::canOpenLeaderboard() && isIdle()) {
+        MusicController::playClickEffects();
+        pushScreen(ScreenType::NormalLeaderBoard,
+                   NormalLBData{.stageLevelId = stageId_, .type = NormalLBData::LeaderBoardType::Stage});
+    }
+}
+
+void StageCompletion::onBtnReview() const {
+    if (isIdle()) {
+        MusicController::playClickEffects();
+        completion::reviewGame();
+    }
+}
+
+void StageCompletion::onBtnShareClick() const {
+    if (isIdle()) {
+        MusicController::playClickEffects({*this, [] { completion::shareGame(); }});
+    }
+}
+
+}  // namespace pellow
