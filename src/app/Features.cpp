@@ -1,7 +1,7 @@
 #include "app/Features.h"
 
-#include "ui/game/Feature.h"
 #include "ui/completion/Feature.h"
+#include "ui/game/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
 

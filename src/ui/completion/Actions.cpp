@@ -13,7 +13,6 @@
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
-#include "ui/shell/NativeShareOlder.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
 #include "ui/shell/records/Designer.h"
@@ -72,11 +71,9 @@ void shareGame(const PictureShare& pictureShare) {
     }
     try {
         const std::string link = Constants::storeRedirectUrl();
-        if (pictureShare.throughWrapper) {
-            NativeShareOlder::imageShareWrapper(Texts::shareText + link, sharePictureFile(), link, Texts::shareTitle);
-        } else {
-            NativeShareOlder::imageShare(Texts::shareText + link, sharePictureFile(), link, Texts::shareTitle);
-        }
+        // PENDING(NativeShareOlder): imageShareWrapper if pictureShare.throughWrapper, else imageShare
+        platform::sharing().share(
+            {.subject = Texts::shareTitle, .text = Texts::shareText + link, .file = sharePictureFile()});
         if (!pictureShare.event.empty()) {
             logEvent(pictureShare.event);
         }
