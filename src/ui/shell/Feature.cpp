@@ -3,7 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
-#include "ui/shell/ScreenRegistry.h"
+#include "ui/shell/dialogs/StandardDialog.h"
 
 namespace pellow {
 namespace {
@@ -20,6 +20,10 @@ class EmptyScript : public Component {
 
 void addShellScreens(ScreenRegistry& registry) {
     registry.addScene(GameScenes::Empty, "Empty", [](Node& scene) { scene.add<EmptyScript>(); });
+    addLoader(registry);
+    addInfoDialogs(registry);
+    addChoiceDialogs(registry);
+    addInputDialog(registry);
 }
 
 }  // namespace pellow

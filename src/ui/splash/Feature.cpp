@@ -1,13 +1,13 @@
 #include "ui/splash/Feature.h"
 
 #include "model/Codes.h"
-#include "ui/kit/Basics.h"
 #include "ui/shell/ScreenRegistry.h"
+#include "ui/splash/SplashScript.h"
 
 namespace pellow {
 
 void addSplashScreens(ScreenRegistry& registry) {
-    registry.addScene(GameScenes::Splash, "Splash", [](Node& scene) { kit::logo(scene); });
+    registry.addScene(GameScenes::Splash, "Splash", [](Node& scene) { scene.add<SplashScript>(); });
 }
 
 }  // namespace pellow

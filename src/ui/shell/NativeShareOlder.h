@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "base/Files.h"
+
+/// Hands a text, or a text with a picture, to the device's share sheet. A link is shared as part of the text.
+namespace pellow::NativeShareOlder {
+
+void imageShare(const std::string& shareText, const Path& imagePath);
+/// The same, but it does nothing on an iPad.
+void imageShareWrapper(const std::string& shareText, const Path& imagePath);
+void textShare(const std::string& shareText, const std::string& subject);
+
+}  // namespace pellow::NativeShareOlder
