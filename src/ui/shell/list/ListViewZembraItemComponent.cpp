@@ -65,7 +65,7 @@ void ListViewZembraItemComponent::onCreate() {
     buildTexts(row);
     buildControls(row);
     if (layout_.banner) {
-        bannerText_ = &kit::chip(node());
+        bannerText_ = &kit::chip(node(), "");
         Node& banner = bannerText_->node().parent()->place(Anchor::TopLeft, {kit::Gap, 10});
         bannerImage_ = &banner.spawn<Image>("BannerImage");
         bannerImage_->node().setIgnoresLayout(true).stretch().sendToBack();
