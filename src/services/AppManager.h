@@ -27,10 +27,13 @@ class AnalyticsQueues;
 class CloudProfile;
 class DataRestore;
 struct Achievement;
+struct DailyChallengeDef;
+struct DailyChallengeLevel;
 struct DailyRewardDef;
 struct FeaturesConfig;
 struct IAPProductDef;
 struct LEAD;
+struct LeaderBoard;
 struct LevelStats;
 struct PopUp;
 struct RewardDef;
@@ -193,6 +196,25 @@ public:
     /// For ColorRace: a numbered level has ended. It carries this play's own result, whether the level was skipped, and
     /// whether it had been completed before.
     Signal<const LevelStats&, bool, bool> onNormalLevelCompleted;
+
+    // ---- Daily challenges (challenges/DailyChallenges.cpp). See ChallengeManager for the answers.
+
+    /// Answers at once from the stored week while that is fresh and holds today.
+    void getDailyChallengesFromCloud_Firestore(Callback<int, const std::vector<DailyChallengeDef>&> callBackMethod);
+    /// The stored week up to today.
+    std::vector<DailyChallengeDef> getDailyChallengesFromLocal_Firestore() const;
+    /// Answers at once.
+    void getDailyChallengeLevelsList_Firestore(
+        const std::string& challengeId,
+        const Callback<int, const std::vector<DailyChallengeLevel>&>& callBackMethod) const;
+    /// Uploads every finished day that has not been confirmed yet.
+    void SyncDailyChallengesToCloud_Firestore();
+    /// A day has one board, whatever the skill level, the tab or the period.
+    void getDailyChallengeLeaderBoard_Firestore(const DailyChallengeDef& dailyChallenge,
+                                                Callback<int, const std::vector<LeaderBoard>&> callBackMethod);
+    /// Ranks the day's stored time. A hidden player gets no answer.
+    void getMyDailyChlngLeaderBoardRank_Firestore(const DailyChallengeDef& dailyChallenge,
+                                                  Callback<int, const std::optional<LeaderBoard>&> callBackMethod);
 
     // ---- Coins, rewards and powerups (economy/Coins.cpp). Whatever changes the profile saves it.
 

@@ -9,6 +9,7 @@
 #include "services/account/NativeEventManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/ApplovinManager.h"
+#include "services/challenges/ChallengeManager.h"
 #include "services/cloud/AppsFlyerInit.h"
 #include "services/cloud/FirebaseManager.h"
 #include "services/cloud/ImageCacheManager.h"
@@ -28,6 +29,7 @@ struct Services::Managers {
     AppManager app;
     MetaislandDownloader islands;
     MusicController music;
+    ChallengeManager challenges;
 
     AppleSigninManager appleSignIn;
     GoogleSignInManager googleSignIn;

@@ -1,6 +1,7 @@
 #include "platform/local/LocalPlatform.h"
 
 #include "base/Log.h"
+#include "platform/local/ChallengeWeek.h"
 #include "platform/local/LocalAds.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalContext.h"
@@ -15,7 +16,10 @@
 namespace pellow::platform {
 
 struct LocalPlatform::Services {
-    explicit Services(LocalOptions options) : context(std::move(options)) { applyLogSetting(); }
+    explicit Services(LocalOptions options) : context(std::move(options)) {
+        applyLogSetting();
+        documents.publish("DailyChallenge", challengeWeek);
+    }
 
     void applyLogSetting() const {
         if (Log* log = Log::find()) {

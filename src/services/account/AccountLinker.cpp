@@ -314,7 +314,7 @@ void AccountLinker::startOverAsGuest(Provider provider, const StatusCallBackDele
         }
         guarded("a sign-out's answer", [&] { callback(status); });
         AppManager::instance().GetDailyRewardsListLocal();
-        // PENDING(AppManager::getDailyChallengesFromCloud_Firestore): fetch the daily challenges, with no callback
+        AppManager::instance().getDailyChallengesFromCloud_Firestore({});
     };
     app.appStartUp({app, started});
 

@@ -133,7 +133,7 @@ void AppManager::likeOnFacebook() {
 }
 
 void AppManager::syncUserProgressWithServer() {
-    // PENDING(AppManager::SyncDailyChallengesToCloud_Firestore): SyncDailyChallengesToCloud_Firestore();
+    SyncDailyChallengesToCloud_Firestore();
 }
 
 void AppManager::userLevelsLoadedFromCloud(const StatusCallBackDelegate& statusCallBack) {

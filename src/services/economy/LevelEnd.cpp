@@ -132,7 +132,7 @@ private:
         }
         challenge.status = DailyChallengeStatus::COMPLETE;
         database().UpdateDailyChallenge_Firestore(challenge);
-        // PENDING(AppManager::SyncDailyChallengesToCloud_Firestore): app_.SyncDailyChallengesToCloud_Firestore();
+        app_.SyncDailyChallengesToCloud_Firestore();
         finishedChallenge_ = true;
     }
 
