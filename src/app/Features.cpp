@@ -2,6 +2,7 @@
 
 #include "ui/completion/Feature.h"
 #include "ui/game/Feature.h"
+#include "ui/islands/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
 
@@ -12,6 +13,7 @@ void addFeatures(ScreenRegistry& registry) {
     addSplashScreens(registry);
     addGameScreens(registry);
     addCompletionScreens(registry);
+    addIslandScreens(registry);
 }
 
 }  // namespace pellow

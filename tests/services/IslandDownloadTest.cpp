@@ -78,8 +78,7 @@ TEST_F(IslandDownload, AFreshInstallGetsTwentyIslandsOfSixPieces) {
     for (const MetaIslandsDef& island : downloader().islandsData()) {
         SCOPED_TRACE(island.islandName);
         EXPECT_EQ(island.islandId, position++);
-        const auto files = IslandFiles::of(downloader().GetLocalExtractionPath(), downloader().GetLocalJsonFilePath(),
-                                           island.islandName);
+        const auto files = downloader().filesOf(island);
         const auto layout = parseLayout(readFile(files.layout).value_or(""));
         ASSERT_TRUE(layout);
         ASSERT_EQ(std::ssize(layout->objectDetails), 1 + island.totalParts);

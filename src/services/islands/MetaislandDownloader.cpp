@@ -16,6 +16,7 @@
 #include "platform/Settings.h"
 #include "services/cloud/FirebaseManager.h"
 #include "services/islands/IslandArchive.h"
+#include "services/islands/IslandLayout.h"
 
 namespace pellow {
 namespace {
@@ -240,6 +241,10 @@ Path MetaislandDownloader::GetLocalExtractionPath() const {
 
 Path MetaislandDownloader::GetLocalJsonFilePath() const {
     return currentConfig_ ? IslandArchive(*currentConfig_).layoutFolder() : Path{};
+}
+
+IslandFiles MetaislandDownloader::filesOf(const MetaIslandsDef& island) const {
+    return IslandFiles::of(GetLocalExtractionPath(), GetLocalJsonFilePath(), island.islandName);
 }
 
 void MetaislandDownloader::SetCurrentIslandSprites(const std::vector<Picture>& sprites) {

@@ -15,6 +15,7 @@
 namespace pellow {
 
 class IslandArchive;
+struct IslandFiles;
 
 /// The islands' data source: once a start it reads their configuration and sees that their art is on the device.
 ///
@@ -45,6 +46,7 @@ public:
     /// The folders of the pictures and of the layouts; empty until a configuration is in use.
     Path GetLocalExtractionPath() const;
     Path GetLocalJsonFilePath() const;
+    IslandFiles filesOf(const MetaIslandsDef& island) const;
     bool isIntialized() const { return isIntialized_; }
 
     void SetCurrentIslandSprites(const std::vector<Picture>& sprites);

@@ -72,10 +72,7 @@ void IslandHomeUi::InitIslandMeta() {
     HideIsland();
     plate_->setIsland(*island);
     logInfo("initIslandName:  {}", island->islandName);
-    const auto& downloader = MetaislandDownloader::instance();
-    view_->load(
-        IslandFiles::of(downloader.GetLocalExtractionPath(), downloader.GetLocalJsonFilePath(), island->islandName),
-        {*this, [this] { UpdateIslandProgress(); }});
+    view_->load(MetaislandDownloader::instance().filesOf(*island), {*this, [this] { UpdateIslandProgress(); }});
 }
 
 void IslandHomeUi::UpdateIslandProgress() {

@@ -5,7 +5,7 @@
 #include "services/AppManager.h"
 #include "services/islands/MetaislandDownloader.h"
 #include "ui/islands/PartReveal.h"
-#include "ui/kit/Gauges.h"
+#include "ui/kit/Kit.h"
 
 namespace pellow {
 
@@ -83,6 +83,13 @@ void IslandPlate::showStanding(const MetaIslandsDef& island, IslandStanding play
 
 float shareOf(int pieces, const MetaIslandsDef& island) {
     return island.totalParts > 0 ? static_cast<float>(pieces) / static_cast<float>(island.totalParts) : 0;
+}
+
+kit::Page skyPage(Node& screen, std::function<void()> onBack) {
+    const kit::Page page = kit::page(screen, "Islands");
+    page.header.setColor(kit::BackgroundBottom.withAlpha(0.35F));
+    kit::backButton(page, "OnBtnBack", std::move(onBack));
+    return page;
 }
 
 void paintSky(Box& background, const MetaIslandsDef& island) {

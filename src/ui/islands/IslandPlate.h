@@ -12,6 +12,7 @@ class Image;
 class Text;
 namespace kit {
 class ProgressBar;
+struct Page;
 }
 
 /// Where the player stands among the islands, as last stored.
@@ -50,6 +51,8 @@ private:
 
 /// The share of an island that this many pieces make.
 float shareOf(int pieces, const MetaIslandsDef& island);
+/// A page with a back button, whose header lets the sky show through.
+kit::Page skyPage(Node& screen, std::function<void()> onBack);
 /// Paints the sky behind an island.
 void paintSky(Box& background, const MetaIslandsDef& island);
 

@@ -1,5 +1,7 @@
 #include "ui/islands/PartReveal.h"
 
+#include "base/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 
 namespace pellow {
@@ -29,6 +31,28 @@ Routine revealPart(Weak<Image> part, int revealFrameCount, Callback<> onRevealed
         setRevealAmount(*part, static_cast<float>(frame) / static_cast<float>(revealFrameCount));
     }
     onRevealed();
+}
+
+Routine AnimateImageCoroutine(Weak<Image> image, std::vector<Picture> sprites, Seconds duration) {
+    for (std::size_t i = 0; image && i < sprites.size(); ++i) {
+        image->setPicture(sprites[i]);
+        co_await wait(duration / sprites.size());
+    }
+    if (image) {
+        image->node().setActive(false);
+    }
+}
+
+void SetImageAlpha(Image* image, float alpha) {
+    if (image) {
+        image->setAlpha(alpha);
+    } else {
+        logError("Image component is null.");
+    }
+}
+
+float RemapRange(float value, float inMin, float inMax, float outMin, float outMax) {
+    return inMin < inMax ? lerp(outMin, outMax, (std::clamp(value, inMin, inMax) - inMin) / (inMax - inMin)) : outMin;
 }
 
 }  // namespace pellow

@@ -1,0 +1,208 @@
+#include "engine/scene/ObjectPool.h"
+#include "engine/widgets/Box.h"
+#include "engine/widgets/Image.h"
+#include "platform/Prefs.h"
+#include "play/PlayTest.h"
+#include "services/islands/IslandLayout.h"
+#include "services/islands/MetaislandDownloader.h"
+#include "ui/islands/BM_ParticleEffectScript.h"
+#include "ui/islands/IslandBuilder.h"
+#include "ui/islands/IslandHomeUi.h"
+#include "ui/islands/IslandUiElements.h"
+#include "ui/shell/ScreensManager.h"
+#include "engine/widgets/Text.h"
+
+namespace pellow {
+namespace {
+
+using testing::IsEmpty;
+
+class Islands : public test::PlayTest {
+protected:
+    static Node& screen(ScreenType type) { return ScreensManager::instance().screen(type)->node(); }
+    static Node& reveal(std::string_view area = "mainArea") { return *screen(ScreenType::MetaVerseManager).find(area); }
+    static Node& card(std::string_view island) { return *screen(ScreenType::MetaDisplayScreenNew).find(island); }
+
+    static IslandFiles filesOf(int island) {
+        const auto& downloader = MetaislandDownloader::instance();
+        return downloader.filesOf(downloader.islandsData().at(island));
+    }
+
+    /// An island's parts, "#" in colour, "." in grey and "~" in between, followed by what its plate says of it.
+    static std::string looks(const Node& island) {
+        std::string text;
+        for (const auto& part : island.find("Container")->children()) {
+            const float amount = part->get<Image>()->saturation();
+            text += amount == 1 ? '#' : amount == 0 ? '.' : '~';
+        }
+        for (const char* name : {"IslandName", "IslandProgress", "IslandUnlock"}) {
+            if (const Node* label = island.find(name); label->activeInTree()) {
+                text += " " + label->get<Text>()->text();
+            }
+        }
+        return text;
+    }
+};
+
+TEST_F(Islands, TheNewPieceTurnsFromGreyToColourAsTheBarFills) {
+    startOnHome(15).open("MetaVerseManager");
+    game().wait(1.3s);
+    EXPECT_EQ(looks(reveal()), "##.... Beacon Bay 33%");
+    game().wait(0.7s);
+    EXPECT_THAT(looks(reveal()), testing::StartsWith("##~... Beacon Bay 4"));
+    EXPECT_FALSE(game().canTap("Next"));
+    game().wait(1s);
+    EXPECT_EQ(looks(reveal()), "###... Beacon Bay 50%");
+    tap("Next");
+    EXPECT_THAT(game().screens(), IsEmpty());
+}
+
+TEST_F(Islands, ASixthPieceCompletesItsIslandAndUnlocksTheNext) {
+    // Between two pieces the stored piece is still -1, but the level is no island's last.
+    for (const int levels : {90, 93}) {
+        startOnHome(levels, std::to_string(levels)).open("MetaVerseManager");
+        EXPECT_EQ(looks(reveal()), "#####. Windmill Farm 83%");
+        game().untilText("Island Completed");
+        game().wait(2s);
+        EXPECT_EQ(looks(reveal()), "###### Windmill Farm 100%");
+        EXPECT_FALSE(game().canTap("Next"));
+        tap("OnNextUnlockBtnClick");
+        game().untilTappable("Next");
+        EXPECT_EQ(looks(reveal("newIslandUnlockedArea")), "...... Frosty Floe 0%");
+        EXPECT_FALSE(prefs().hasKey("LastIteration"));
+    }
+}
+
+TEST_F(Islands, TheLastPieceEndsTheGameAndLeavesEveryCardComplete) {
+    startOnHome(600).open("MetaVerseManager");
+    tap("Next");
+    EXPECT_EQ(prefs().getInt("LastIteration"), 100);
+    play("open MetaDisplayScreenNew\n until text Moon Base\n wait 1");
+    EXPECT_EQ(looks(card("Moon Base")), "###### Moon Base 100%");
+}
+
+TEST_F(Islands, TheRevealOffersNextWhenTheArtIsDamaged) {
+    startOnHome(25);
+    const std::function<void()> damages[] = {
+        [] {
+            std::filesystem::remove(filesOf(0).spritesFolder / "pines.png");
+            replaceFile(filesOf(0).spritesFolder / "jetty.png", "not a picture");
+        },
+        [] { replaceFile(filesOf(0).layout, "{\"objectDetails\": [{"); },
+        [] { MetaislandDownloader::instance().SetIslandData({}); },
+    };
+    for (const auto& damage : damages) {
+        damage();
+        play("open MetaVerseManager\n wait 1\n tap Next\n wait 1");
+        EXPECT_THAT(game().screens(), IsEmpty());
+    }
+}
+
+TEST_F(Islands, TheGalleryOpensAtTheCurrentIslandAndACardThatFailsWaitsAlone) {
+    startOnHome(100);
+    std::filesystem::remove(filesOf(1).layout);
+    std::filesystem::remove(filesOf(2).spritesFolder / "cow.png");
+    play("open MetaDisplayScreenNew\n wait 2");
+    EXPECT_TRUE(game().shows("Frosty Floe"));
+    EXPECT_FALSE(game().shows("Beacon Bay"));
+    EXPECT_EQ(looks(card("Beacon Bay")), "###### Beacon Bay 100%");
+    EXPECT_TRUE(card("Palm Cove").find("Spinner")->activeInTree());
+    EXPECT_EQ(looks(card("Windmill Farm")), "##### Windmill Farm 100%");
+    EXPECT_EQ(looks(card("Frosty Floe")), "##.... Frosty Floe 33%");
+    EXPECT_EQ(looks(card("Golden Dunes")), "...... Golden Dunes Unlock at Level 120");
+
+    game().wheel({270, 480}, 1000);
+    game().wait(2s);
+    EXPECT_TRUE(game().shows("Moon Base"));
+    EXPECT_EQ(screen(ScreenType::MetaDisplayScreenNew).getInChildren<Box>()->color(),
+              MetaislandDownloader::instance().islandsData().back().bgColor1.color());
+}
+
+TEST_F(Islands, CardsGiveTheirImagesBackHoweverSoonTheGalleryIsLeft) {
+    startOnHome();
+    play("open MetaDisplayScreenNew\n wait 2\n tap OnBtnBack\n wait 2");
+    const std::size_t pooled = ObjectPool<Image>::instance().availableCount();
+    EXPECT_GE(pooled, 120u);
+    for (const Seconds stay : {0.1s, 0.4s, 0.6s}) {
+        game().open("MetaDisplayScreenNew");
+        game().wait(stay);
+        play("back\n wait 2");
+        EXPECT_EQ(ObjectPool<Image>::instance().availableCount(), pooled);
+    }
+}
+
+TEST_F(Islands, ATileFillsInWhenTheDownloadArrivesAndIgnoresSurplusParts) {
+    startOnHome(155, "player", {"online=false"});
+    auto& tile = engine().canvas().spawn<IslandHomeUi>("Tile");
+    game().wait(1s);
+    EXPECT_EQ(looks(tile.node()), " Beacon Bay 0%");
+
+    game().set("online=true");
+    MetaislandDownloader::instance().FetchConfig();
+    game().wait(2s);
+    EXPECT_EQ(looks(tile.node()), "#..... Blossom Garden 16%");
+
+    auto layout = parseLayout(readFile(filesOf(0).layout).value()).value();
+    std::ranges::reverse(layout.objectDetails);
+    layout.objectDetails.push_back(layout.objectDetails.front());
+    replaceFile(filesOf(0).layout, toJsonText(layout));
+    tile.SetupIsland(0);
+    game().wait(1s);
+    EXPECT_EQ(looks(tile.node()), "###### Beacon Bay 100%");
+}
+
+TEST_F(Islands, ThePagedViewerTurnsBothWaysAndStopsAtTheFirstIsland) {
+    startOnHome(35).open("MetaDisplayScreen");
+    const auto page = [this](std::string_view commands) {
+        play(commands);
+        game().wait(1s);
+        return looks(screen(ScreenType::MetaDisplayScreen));
+    };
+    EXPECT_EQ(page(""), "#..... Palm Cove 16%");
+    EXPECT_EQ(page("tap onNextClick"), "...... Windmill Farm Unlock at Level 60");
+    EXPECT_EQ(page("tap onPreClick\n tap onPreClick\n tap onPreClick"), "###### Beacon Bay");
+}
+
+TEST_F(Islands, ACardPreviewsItsPiecesInTurn) {
+    startOnHome(30);
+    play("open MetaDisplayScreenNew\n wait 2");
+    auto& preview = *card("Beacon Bay").get<IslandUiElements>();
+    preview.HideColorIslandParts();
+    preview.RevealPartColor();
+    game().wait(3.1s);
+    preview.ApplyColorOnIslandPart();
+    game().wait(5.1s);
+    preview.ShowColorPartially();
+    EXPECT_THAT(looks(preview.node()), testing::StartsWith("##~..."));
+}
+
+TEST_F(Islands, LayeredBuildingsKeepTheirLayersInOrder) {
+    namespace Creator = BuildingMetaObjectPlacementJsonCreator;
+    startOnHome();
+    const IslandFiles files = filesOf(0);
+    const std::string json = readFile(files.layout).value();
+    auto& parent = engine().canvas().spawn<Image>("Building");
+    const std::set<std::string> filter{"sailboat", "ground"};
+    EXPECT_EQ(Creator::CreateBuildingMeta(engine().canvas(), parent, json, files.spritesFolder, filter, RefRectSide::right).size(), 2u);
+    EXPECT_EQ(parent.node().position().x, (1080 - 1920) / 2);
+    const Image* cottage = Creator::GenerateImage(json, parent.node(), "cottage", files.spritesFolder, RefRectSide::left);
+    ASSERT_TRUE(cottage);
+    EXPECT_EQ(cottage->node().parent(), &parent.node().child(1));
+    EXPECT_EQ(parent.node().child(2).name(), "6");
+}
+
+TEST_F(Islands, TheSparkleReportsWhenItHasEnded) {
+    startOnHome();
+    auto& sparkle = engine().canvas().spawn<BM_ParticleEffectScript>("Sparkle");
+    int completions = 0;
+    sparkle.OnParticleSystemCompleted.connect(sparkle, [&] { ++completions; });
+    sparkle.Play();
+    sparkle.StopEffect(0.5s);
+    game().wait(0.4s);
+    EXPECT_EQ(completions, 0);
+    game().wait(0.2s);
+    EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+}  // namespace pellow
