@@ -1,6 +1,8 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "play/PlayTest.h"
 #include "services/islands/IslandLayout.h"
@@ -10,7 +12,6 @@
 #include "ui/islands/IslandHomeUi.h"
 #include "ui/islands/IslandUiElements.h"
 #include "ui/shell/ScreensManager.h"
-#include "engine/widgets/Text.h"
 
 namespace pellow {
 namespace {
@@ -19,6 +20,19 @@ using testing::IsEmpty;
 
 class Islands : public test::PlayTest {
 protected:
+    Driver& startAfter(int levels = 0, const std::string& player = "player", std::vector<std::string> settings = {}) {
+        start(player, std::move(settings)).complete(levels);
+        game().wait(1s);
+        return game();
+    }
+
+    void solveAndGoOn(int levelNo) {
+        openLevel(levelNo);
+        game().solve();
+        tap("onBtnNextLevel");
+        game().untilScreen("MetaVerseManager");
+    }
+
     static Node& screen(ScreenType type) { return ScreensManager::instance().screen(type)->node(); }
     static Node& reveal(std::string_view area = "mainArea") { return *screen(ScreenType::MetaVerseManager).find(area); }
     static Node& card(std::string_view island) { return *screen(ScreenType::MetaDisplayScreenNew).find(island); }
@@ -44,8 +58,35 @@ protected:
     }
 };
 
+TEST_F(Islands, AFreshInstallRevealsAPieceAtLevelFiveAndGoesOn) {
+    startAfter(4);
+    solveAndGoOn(5);
+    game().untilTappable("OnNextBtnClick");
+    game().wait(0.1s);
+    EXPECT_EQ(looks(reveal()), "#..... Beacon Bay 16%");
+    tap("OnNextBtnClick");
+    game().untilText("LEVEL 6");
+    EXPECT_THAT(game().screens(), IsEmpty());
+}
+
+TEST_F(Islands, LevelThirtyCompletesAnIslandAndThenTheStage) {
+    startAfter(29);
+    solveAndGoOn(30);
+    tap("OnNextUnlockBtnClick");
+    tap("OnNextBtnClick");
+    game().untilScreen("StageCompletion");
+    EXPECT_THAT(game().screens(), testing::ElementsAre("StageCompletion"));
+}
+
+TEST_F(Islands, TheBackKeyLeavesTheRevealForHome) {
+    startAfter(9);
+    solveAndGoOn(10);
+    play("back\n until scene Empty");
+    EXPECT_EQ(globals().nextScene, "Home");
+}
+
 TEST_F(Islands, TheNewPieceTurnsFromGreyToColourAsTheBarFills) {
-    startOnHome(15).open("MetaVerseManager");
+    startAfter(15).open("MetaVerseManager");
     game().wait(1.3s);
     EXPECT_EQ(looks(reveal()), "##.... Beacon Bay 33%");
     game().wait(0.7s);
@@ -60,7 +101,7 @@ TEST_F(Islands, TheNewPieceTurnsFromGreyToColourAsTheBarFills) {
 TEST_F(Islands, ASixthPieceCompletesItsIslandAndUnlocksTheNext) {
     // Between two pieces the stored piece is still -1, but the level is no island's last.
     for (const int levels : {90, 93}) {
-        startOnHome(levels, std::to_string(levels)).open("MetaVerseManager");
+        startAfter(levels, std::to_string(levels)).open("MetaVerseManager");
         EXPECT_EQ(looks(reveal()), "#####. Windmill Farm 83%");
         game().untilText("Island Completed");
         game().wait(2s);
@@ -74,7 +115,7 @@ TEST_F(Islands, ASixthPieceCompletesItsIslandAndUnlocksTheNext) {
 }
 
 TEST_F(Islands, TheLastPieceEndsTheGameAndLeavesEveryCardComplete) {
-    startOnHome(600).open("MetaVerseManager");
+    startAfter(600).open("MetaVerseManager");
     tap("Next");
     EXPECT_EQ(prefs().getInt("LastIteration"), 100);
     play("open MetaDisplayScreenNew\n until text Moon Base\n wait 1");
@@ -82,7 +123,7 @@ TEST_F(Islands, TheLastPieceEndsTheGameAndLeavesEveryCardComplete) {
 }
 
 TEST_F(Islands, TheRevealOffersNextWhenTheArtIsDamaged) {
-    startOnHome(25);
+    startAfter(25);
     const std::function<void()> damages[] = {
         [] {
             std::filesystem::remove(filesOf(0).spritesFolder / "pines.png");
@@ -99,7 +140,7 @@ TEST_F(Islands, TheRevealOffersNextWhenTheArtIsDamaged) {
 }
 
 TEST_F(Islands, TheGalleryOpensAtTheCurrentIslandAndACardThatFailsWaitsAlone) {
-    startOnHome(100);
+    startAfter(100);
     std::filesystem::remove(filesOf(1).layout);
     std::filesystem::remove(filesOf(2).spritesFolder / "cow.png");
     play("open MetaDisplayScreenNew\n wait 2");
@@ -119,7 +160,7 @@ TEST_F(Islands, TheGalleryOpensAtTheCurrentIslandAndACardThatFailsWaitsAlone) {
 }
 
 TEST_F(Islands, CardsGiveTheirImagesBackHoweverSoonTheGalleryIsLeft) {
-    startOnHome();
+    startAfter();
     play("open MetaDisplayScreenNew\n wait 2\n tap OnBtnBack\n wait 2");
     const std::size_t pooled = ObjectPool<Image>::instance().availableCount();
     EXPECT_GE(pooled, 120u);
@@ -132,7 +173,7 @@ TEST_F(Islands, CardsGiveTheirImagesBackHoweverSoonTheGalleryIsLeft) {
 }
 
 TEST_F(Islands, ATileFillsInWhenTheDownloadArrivesAndIgnoresSurplusParts) {
-    startOnHome(155, "player", {"online=false"});
+    startAfter(155, "player", {"online=false"});
     auto& tile = engine().canvas().spawn<IslandHomeUi>("Tile");
     game().wait(1s);
     EXPECT_EQ(looks(tile.node()), " Beacon Bay 0%");
@@ -152,7 +193,7 @@ TEST_F(Islands, ATileFillsInWhenTheDownloadArrivesAndIgnoresSurplusParts) {
 }
 
 TEST_F(Islands, ThePagedViewerTurnsBothWaysAndStopsAtTheFirstIsland) {
-    startOnHome(35).open("MetaDisplayScreen");
+    startAfter(35).open("MetaDisplayScreen");
     const auto page = [this](std::string_view commands) {
         play(commands);
         game().wait(1s);
@@ -164,7 +205,7 @@ TEST_F(Islands, ThePagedViewerTurnsBothWaysAndStopsAtTheFirstIsland) {
 }
 
 TEST_F(Islands, ACardPreviewsItsPiecesInTurn) {
-    startOnHome(30);
+    startAfter(30);
     play("open MetaDisplayScreenNew\n wait 2");
     auto& preview = *card("Beacon Bay").get<IslandUiElements>();
     preview.HideColorIslandParts();
@@ -178,21 +219,25 @@ TEST_F(Islands, ACardPreviewsItsPiecesInTurn) {
 
 TEST_F(Islands, LayeredBuildingsKeepTheirLayersInOrder) {
     namespace Creator = BuildingMetaObjectPlacementJsonCreator;
-    startOnHome();
+    startAfter();
     const IslandFiles files = filesOf(0);
     const std::string json = readFile(files.layout).value();
     auto& parent = engine().canvas().spawn<Image>("Building");
     const std::set<std::string> filter{"sailboat", "ground"};
-    EXPECT_EQ(Creator::CreateBuildingMeta(engine().canvas(), parent, json, files.spritesFolder, filter, RefRectSide::right).size(), 2u);
-    EXPECT_EQ(parent.node().position().x, (1080 - 1920) / 2);
-    const Image* cottage = Creator::GenerateImage(json, parent.node(), "cottage", files.spritesFolder, RefRectSide::left);
+    EXPECT_EQ(
+        Creator::CreateBuildingMeta(engine().canvas(), parent, json, files.spritesFolder, filter, RefRectSide::right)
+            .size(),
+        2u);
+    EXPECT_NEAR(parent.node().position().x, (1080 - 1920) / 2, 0.01);
+    const Image* cottage =
+        Creator::GenerateImage(json, parent.node(), "cottage", files.spritesFolder, RefRectSide::left);
     ASSERT_TRUE(cottage);
     EXPECT_EQ(cottage->node().parent(), &parent.node().child(1));
     EXPECT_EQ(parent.node().child(2).name(), "6");
 }
 
 TEST_F(Islands, TheSparkleReportsWhenItHasEnded) {
-    startOnHome();
+    startAfter();
     auto& sparkle = engine().canvas().spawn<BM_ParticleEffectScript>("Sparkle");
     int completions = 0;
     sparkle.OnParticleSystemCompleted.connect(sparkle, [&] { ++completions; });

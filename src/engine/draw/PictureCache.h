@@ -11,7 +11,8 @@ namespace pellow {
 /// Keeps pictures rasterised at the sizes they were last shown, within a budget of memory.
 class PictureCache {
 public:
-    static constexpr std::size_t MaxBytes = 64 << 20;
+    /// What the last frame showed is kept whatever it takes. The renderer holds a copy of everything as well.
+    static constexpr std::size_t MaxBytes = 6 << 20;
 
     /// The picture made for showing at this many pixels, rasterised now if need be.
     std::shared_ptr<const Texture> exact(const Picture& picture, Vec2 pixels, bool grey);

@@ -13,12 +13,12 @@ void BM_ParticleEffectScript::onCreate() {
 void BM_ParticleEffectScript::Play() {
     node().setActive(true);
     Burst sparkles;
-    sparkles.count = 44;
+    sparkles.count = 34;
     sparkles.picture = Picture::named("sparkle");
     sparkles.colors = {Color::White, kit::Gold.face, Color::hex(0xFFF3C4)};
     sparkles.area = node().size() * 0.8F;
-    sparkles.speed = {40, 260};
-    sparkles.size = {28, 76};
+    sparkles.speed = {140, 460};
+    sparkles.size = {22, 62};
     sparkles.duration = 0.9s;
     particleEffect_->play(sparkles);
     start(reportCompletion());

@@ -21,9 +21,11 @@ Data withDownloadedIslands(Data data) {
 }  // namespace
 
 void addIslandScreens(ScreenRegistry& registry) {
-    registry.add<MetaVerseManager>(ScreenType::MetaVerseManager, [] { return withDownloadedIslands(MetaVerseScreenData{.fromDevMenu = true}); });
+    registry.add<MetaVerseManager>(ScreenType::MetaVerseManager,
+                                   [] { return withDownloadedIslands(MetaVerseScreenData{.fromDevMenu = true}); });
     registry.add<MetaDisplayScreen>(ScreenType::MetaDisplayScreen);
-    registry.add<MetaDisplayScreenNew>(ScreenType::MetaDisplayScreenNew, [] { return withDownloadedIslands(MetaDisplayScreenNewData{}); });
+    registry.add<MetaDisplayScreenNew>(ScreenType::MetaDisplayScreenNew,
+                                       [] { return withDownloadedIslands(MetaDisplayScreenNewData{}); });
 }
 
 }  // namespace pellow

@@ -13,7 +13,7 @@ class Text;
 namespace kit {
 class ProgressBar;
 struct Page;
-}
+}  // namespace kit
 
 /// Where the player stands among the islands, as last stored.
 struct IslandStanding {

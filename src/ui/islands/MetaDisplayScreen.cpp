@@ -21,10 +21,17 @@ constexpr float PlateY = -520;
 void MetaDisplayScreen::build() {
     const kit::Page page = skyPage(node(), [this] { OnBtnBack(); });
     bgImage_ = &page.background.clearGradient();
-    baseImage_ = &page.body.addChild("Island").place(Anchor::Center, {0, 140}, {1000, 1000}).add<IslandView>(IslandView::Kind::Card);
-    plate_ = &page.body.addChild("Plate").place(Anchor::Center, {0, PlateY}, {600, 200}).setActive(false).add<IslandPlate>();
-    kit::iconButton(plate_->node(), "onPreClick", "chevron_left", kit::Slate, [this] { onPreClick(); }).node().place(Anchor::TopLeft, {-172, 4});
-    kit::iconButton(plate_->node(), "onNextClick", "chevron_right", kit::Slate, [this] { onNextClick(); }).node().place(Anchor::TopRight, {172, 4});
+    baseImage_ = &page.body.addChild("Island")
+                      .place(Anchor::Center, {0, 140}, {1000, 1000})
+                      .add<IslandView>(IslandView::Kind::Card);
+    plate_ =
+        &page.body.addChild("Plate").place(Anchor::Center, {0, PlateY}, {600, 200}).setActive(false).add<IslandPlate>();
+    kit::iconButton(plate_->node(), "onPreClick", "chevron_left", kit::Slate, [this] { onPreClick(); })
+        .node()
+        .place(Anchor::TopLeft, {-172, 4});
+    kit::iconButton(plate_->node(), "onNextClick", "chevron_right", kit::Slate, [this] { onNextClick(); })
+        .node()
+        .place(Anchor::TopRight, {172, 4});
     emptyState_ = &kit::emptyState(page.body, "landscape", "The islands have not been downloaded yet.").node();
 }
 
@@ -65,7 +72,8 @@ void MetaDisplayScreen::initIsland(bool isNext, bool init) {
     const float x = isNext ? -node().width() : node().width();
     cancelTweens(*this);
     cancelTweens(picture);
-    tween(*this).color(bgImage_->color(), island.bgColor1.color(), 0.4s, [this](Color color) { bgImage_->setColor(color); });
+    tween(*this).color(bgImage_->color(), island.bgColor1.color(), 0.4s,
+                       [this](Color color) { bgImage_->setColor(color); });
     tween(picture).moveXTo(x, SlideTime).onComplete([=, this, &picture] {
         fillPage(island);
         picture.setX(init ? 0 : -x);
@@ -80,7 +88,8 @@ void MetaDisplayScreen::fillPage(const MetaIslandsDef& island) {
     if (currentIslandIndex_ > player_.islandIndex) {
         earned = 0;
         plate_->showUnlockLevel(currentIslandIndex_);
-    } else if (currentIslandIndex_ < player_.islandIndex || (player_.islandIndex == LastIsland && player_.pieceIndex == LastPiece)) {
+    } else if (currentIslandIndex_ < player_.islandIndex ||
+               (player_.islandIndex == LastIsland && player_.pieceIndex == LastPiece)) {
         plate_->showNameOnly();
     } else {
         earned = player_.pieceIndex + 1;
@@ -90,9 +99,9 @@ void MetaDisplayScreen::fillPage(const MetaIslandsDef& island) {
     // The picture shows only when it is whole.
     baseImage_->node().setActive(false);
     baseImage_->load(MetaislandDownloader::instance().filesOf(island), {*this, [this, earned] {
-        showEarned(baseImage_->parts(), earned);
-        baseImage_->node().setActive(true);
-    }});
+                                                                            showEarned(baseImage_->parts(), earned);
+                                                                            baseImage_->node().setActive(true);
+                                                                        }});
 }
 
 void MetaDisplayScreen::setDialogSize() {

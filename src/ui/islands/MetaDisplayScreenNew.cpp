@@ -13,7 +13,8 @@ namespace pellow {
 void MetaDisplayScreenNew::build() {
     const kit::Page page = skyPage(node(), [this] { OnBtnBack(); });
     bgImg_ = &page.background;
-    scrollRect_ = kit::scrollColumn(page.body, 2 * kit::Margin, {.top = kit::Margin, .bottom = 2 * kit::Margin}).getInParents<ScrollView>();
+    scrollRect_ = kit::scrollColumn(page.body, 2 * kit::Margin, {.top = kit::Margin, .bottom = 2 * kit::Margin})
+                      .getInParents<ScrollView>();
     scrollRect_->setBarColor(kit::TextColor.withAlpha(0.3F));
 }
 
@@ -36,7 +37,8 @@ Routine MetaDisplayScreenNew::addCards(int islandIndex) {
     }
 
     const int last = std::max(static_cast<int>(cards.size()) - 1, 0);
-    const float fromTop = static_cast<float>(std::clamp(last - islandIndex, 0, last)) / static_cast<float>(std::max(last, 1));
+    const float fromTop =
+        static_cast<float>(std::clamp(last - islandIndex, 0, last)) / static_cast<float>(std::max(last, 1));
     node().layoutNow();
     scrollRect_->scrollTo(fromTop * scrollRect_->maxScroll());
     scrollRect_->onScroll.connect(*this, [this] { onScrollValueChanged(); });

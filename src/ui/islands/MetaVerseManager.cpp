@@ -4,6 +4,8 @@
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "ui/game/GameUIManager.h"
+#include "ui/game/LeaveLevel.h"
 #include "ui/islands/BM_ParticleEffectScript.h"
 #include "ui/islands/IslandBuilder.h"
 #include "ui/islands/IslandPlate.h"
@@ -109,7 +111,8 @@ void MetaVerseManager::choosePiece() {
 
 std::vector<Image*> MetaVerseManager::SetupIsland(const Area& area, const MetaIslandsDef& island) const {
     area.plate->setIsland(island);
-    const auto files = IslandFiles::of(incomingData_.localFolderPath, incomingData_.jsonFolderLocalPath, island.islandName);
+    const auto files =
+        IslandFiles::of(incomingData_.localFolderPath, incomingData_.jsonFolderLocalPath, island.islandName);
     const auto layout = parseLayout(readFile(files.layout).value_or(""));
     if (!layout) {
         logError("MetaVerseManager: Cannot read the layout {}", files.layout.string());
@@ -165,7 +168,8 @@ void MetaVerseManager::onProgressBarFilled() {
     tween(stars_->setActive(true).setAlpha(0)).fadeTo(1, 0.25s);
     MusicController::playCompleteSfx();
     const bool islandCompleted = AppManager::instance().checkAndSetUnlockIsland();
-    const bool allCompleted = prefs().getInt("CurrentIslandIndex") == LastIsland && islandCompleted && islandIndex_ >= LastIsland;
+    const bool allCompleted =
+        prefs().getInt("CurrentIslandIndex") == LastIsland && islandCompleted && islandIndex_ >= LastIsland;
     if (allCompleted) {
         prefs().setInt("LastIteration", Status::YES);
         prefs().save();
@@ -215,15 +219,17 @@ void MetaVerseManager::OnBtnBack() {
     if (incomingData_.isStageScreenPending) {
         pushStageCompletion();
     } else {
-        globals().previousScene = "Game";
-        hopToScene("Home");
+        leaveGameFor("Home");
     }
     finish();
 }
 
 void MetaVerseManager::pushStageCompletion() {
-    // PENDING(GameUIManager): give the record an onPop, owned by the HUD, that calls ToggleFireworksOnStageCompletion(false)
-    pushScreen(ScreenType::StageCompletion, StageCompletionData{.levelstats = incomingData_.levelstats});
+    Callback<> stopFireworks;
+    if (GameUIManager* hud = GameUIManager::find()) {
+        stopFireworks = {*hud, [hud] { hud->ToggleFireworksOnStageCompletion(false); }};
+    }
+    pushScreen(ScreenType::StageCompletion, StageCompletionData{stopFireworks, incomingData_.levelstats});
 }
 
 void MetaVerseManager::loadNextLevel() {

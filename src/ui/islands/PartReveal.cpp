@@ -8,7 +8,7 @@ namespace pellow {
 namespace {
 
 /// Dims the grey, or snow and clouds would look the same before and after.
-constexpr Color GreyTint = Color::hex(0xA4A9D2);
+constexpr Color GreyTint = Color::hex(0xB8BDE8);
 
 }  // namespace
 
