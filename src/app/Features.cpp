@@ -3,6 +3,7 @@
 #include "ui/completion/Feature.h"
 #include "ui/game/Feature.h"
 #include "ui/islands/Feature.h"
+#include "ui/home/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
 
@@ -11,6 +12,7 @@ namespace pellow {
 void addFeatures(ScreenRegistry& registry) {
     addShellScreens(registry);
     addSplashScreens(registry);
+    addHomeScreens(registry);
     addGameScreens(registry);
     addCompletionScreens(registry);
     addIslandScreens(registry);

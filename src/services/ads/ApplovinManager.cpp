@@ -77,7 +77,8 @@ void ApplovinManager::onAppLovinInitCallBack(const platform::AdConfiguration& sd
     InitializeAds();
     InitializeRevPaidEvents();
     initDone_ = true;
-    if (!sdkConfiguration.gdprApplies && AppManager::instance().isPrivacyApplied()) {
+    gdprApplies_ = sdkConfiguration.gdprApplies;
+    if (!gdprApplies_ && AppManager::instance().isPrivacyApplied()) {
         updateApplovinConsent();
     }
     setMuted(!globals().gameSettings.sounds);

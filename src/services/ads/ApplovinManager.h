@@ -22,6 +22,8 @@ public:
     /// Needs the profile. Later calls do nothing.
     void initAppLovin();
     bool initDone() const { return initDone_; }
+    /// The service has reported that the player is where the GDPR holds.
+    bool gdprApplies() const { return gdprApplies_; }
 
     /// False, and nothing done, until the service is ready.
     bool showBanner();
@@ -81,6 +83,7 @@ private:
 
     bool initStarted_ = false;
     bool initDone_ = false;
+    bool gdprApplies_ = false;
     bool isReward_ = false;
     bool isFullscreenShowing_ = false;
     std::string interstitialPlacement_;

@@ -1,0 +1,126 @@
+// What the Home scene looks like under NewHomeUIManager.
+#include "engine/scene/Engine.h"
+#include "model/UIGlobals.h"
+#include "ui/home/NewHomeUIManager.h"
+#include "ui/kit/Kit.h"
+
+namespace pellow {
+namespace {
+
+constexpr float ColumnWidth = 860;
+constexpr float StatusBarHeight = 75;
+
+/// A dark pill with a picture, which can be tapped.
+Node& pill(Node& parent, std::string name, std::string_view picture, kit::Action action) {
+    Node& pill = kit::grow(kit::row(parent, 92, 12, Anchor::Left, 16).setName(std::move(name)));
+    pill.add<Box>(kit::WellColor, Box::Round);
+    pill.add<Button>(std::move(action)).setMargin(10);
+    kit::picture(pill, picture, 64);
+    return pill;
+}
+
+/// A card that can be tapped, with an icon and a title; its status goes on the right.
+Node& taskCard(Node& parent, std::string name, std::string icon, std::string title, Color color, kit::Action action) {
+    Node& card = kit::row(parent, 170, kit::Gap, Anchor::Left, 36).setName(std::move(name));
+    card.add<Box>(kit::CardColor, kit::Corner).setOutline(4, kit::CardEdge);
+    card.add<Button>(std::move(action));
+    kit::icon(card, std::move(icon), 84, color);
+    kit::grow(kit::label(card, std::move(title), kit::TextSize::Body, kit::TextColor, Align::MiddleLeft).node());
+    return card;
+}
+
+}  // namespace
+
+void NewHomeUIManager::onCreate() {
+    themeBackground_ = &kit::background(node());
+    buildMiddle();
+    buildTopBanner();
+    buildBottomBanner();
+}
+
+void NewHomeUIManager::buildTopBanner() {
+    topBanner_ = &kit::row(node(), kit::HeaderHeight, kit::Gap, Anchor::Left, 36).dockTop(kit::HeaderHeight);
+    bottomImages_.push_back(&topBanner_->add<Box>(kit::CardColor));
+
+    userImage_ = &kit::avatar(*topBanner_, 124).setRing(kit::Blue.face);
+    userImage_->node().setName("onBtnProfileClick").add<Button>([this] { onBtnProfileClick(); });
+
+    Node& lives = pill(*topBanner_, "onBtnLifeClick", "heart", [this] { onBtnLifeClick(); });
+    userLifesQty_ = &kit::word(lives);
+    userLifesStatus_ = &kit::label(lives, "", kit::TextSize::Small, kit::QuietText);
+    kit::grow(userLifesStatus_->node());
+
+    Node& coins = pill(*topBanner_, "onBtnShopClick", "coin", [this] { onBtnShopClick(); });
+    userCoins_ = &kit::label(coins);
+    kit::grow(userCoins_->node());
+    kit::icon(coins, "add_circle", 52, kit::Green.face);
+
+    btnsImages_.push_back(&kit::flatButton(*topBanner_, "onBtnSettingsClick", "settings", [this] { onBtnSettingsClick(); }));
+}
+
+void NewHomeUIManager::buildMiddle() {
+    Node& column = kit::column(node(), 44).setWidth(ColumnWidth);
+    kit::logo(column).add<KeepSize>();
+
+    Node& progress = kit::row(column, kit::Target);
+    kit::picture(progress, "star", 84);
+    userLevel_ = &kit::word(progress, "", kit::TextSize::Heading);
+    themeTextList_.push_back(userLevel_);
+    levelBarImage_ = &kit::progressBar(progress, {600, 48}, kit::Gold.face);
+    kit::grow(levelBarImage_->node());
+
+    auto& play = kit::button(column, "onBtnFreePlayClick", "Play", kit::Green, [this] { onBtnFreePlayClick(); });
+    btnFreePlay_ = &play.setTextSize(kit::TextSize::Hero).setRadius(56).node().setHeight(204);
+
+    Node& challenges = taskCard(column, "onBtnDailyChallengesClick", "event", "Daily Challenge", kit::Violet.face,
+                                [this] { onBtnDailyChallengesClick(); });
+    dailyChlgBarImage_ = &kit::progressBar(challenges, {220, 60}, kit::Violet.face);
+    txtDailyChlngCount_ = &kit::label(dailyChlgBarImage_->node(), "", kit::TextSize::Small);
+
+    Node& reward = taskCard(column, "onBtnDailyReward", "card_giftcard", "Daily Reward", kit::Blue.face,
+                            [this] { onBtnDailyReward(); });
+    dailyRewardProgText_ = &kit::word(reward, "", kit::TextSize::Small, kit::QuietText);
+    dailyRewardNImage_ = &kit::badge(reward);
+
+    btnVideoAd_ = &kit::button(column, "onBtnVideoAdClick", "Free coins", kit::Blue, [this] { onBtnVideoAdClick(); });
+    btnVideoAd_->setIcon("smart_display");
+}
+
+void NewHomeUIManager::buildBottomBanner() {
+    Node& banner = kit::row(node(), kit::TabBarHeight).dockBottom(kit::TabBarHeight);
+    bottomImages_.push_back(&banner.add<Box>(kit::CardColor));
+    const auto addButton = [&](std::string name, std::string icon, kit::Action action) {
+        Icon& button = kit::flatButton(banner, std::move(name), std::move(icon), std::move(action));
+        kit::grow(button.node());
+        return btnsImages_.emplace_back(&button);
+    };
+    addButton("onBtnLevelBrowserClick", "apps", [this] { onBtnLevelBrowserClick(); });
+    btnDesignLevels_ = &addButton("onBtnDesignerClick", "draw", [this] { onBtnDesignerClick(); })->node();
+    btnInvite_ = addButton("onBtnShareClick", "share", [this] { onBtnShareClick(); });
+    addButton("onBtnAboutClick", "info_outline", [this] { onBtnAboutClick(); });
+    addButton("onAndroidBack", "power_settings_new", [this] { onAndroidBack(); });
+}
+
+void NewHomeUIManager::applyTheme() {
+    const Theme& theme = uiGlobals().gameTheme;
+    engine().setBackground(theme.gameBackgroundColor);
+    themeBackground_->clearGradient().setColor(theme.gameBackgroundColor);
+    for (Box* banner : bottomImages_) {
+        banner->setColor(theme.gameTopBannerColor);
+    }
+    for (Icon* icon : btnsImages_) {
+        icon->setColor(theme.gameTopBannerTextColor);
+    }
+    for (Text* text : themeTextList_) {
+        text->setColor(theme.gameTopBannerTextColor);
+    }
+}
+
+void NewHomeUIManager::setTopBannerSize() {
+    const Vec2 screen = engine().viewport().screenSize();
+    if (const float k = (16.0F / 9) / (screen.y / screen.x); k < 1) {
+        topBanner_->setScale(k).setOffset({0, -StatusBarHeight * k});
+    }
+}
+
+}  // namespace pellow
