@@ -78,7 +78,10 @@ void BottomBarAnim::ApplyLabelStyle() {
 
 void BottomBarAnim::SetTabLabelText(int index) {
     selectedTabLabel_->setText(toUpper(Tabs[index].label));
-    selectedTabLabel_->node().setParent(barIcons_.at(index)->node()).setAnchor(Anchor::Bottom).setOffset({0, tabLabelY});
+    selectedTabLabel_->node()
+        .setParent(barIcons_.at(index)->node())
+        .setAnchor(Anchor::Bottom)
+        .setOffset({0, tabLabelY});
 }
 
 void BottomBarAnim::ApplyInstantEffect(int index, const Callback<>& onComplete) {

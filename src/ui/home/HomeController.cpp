@@ -68,9 +68,10 @@ void HomeController::checkNLoadLandingScreen() {
         openDailyReward(updater());
     } else if ((panel == "Stage_LB" || panel == "Level_LB") && !stageLevelId.empty()) {
         using Type = NormalLBData::LeaderBoardType;
-        pushScreen(ScreenType::NormalLeaderBoard, NormalLBData{.onPop = updater(),
-                                                               .stageLevelId = stageLevelId,
-                                                               .type = panel == "Stage_LB" ? Type::Stage : Type::Level});
+        pushScreen(ScreenType::NormalLeaderBoard,
+                   NormalLBData{.onPop = updater(),
+                                .stageLevelId = stageLevelId,
+                                .type = panel == "Stage_LB" ? Type::Stage : Type::Level});
     }
 }
 

@@ -68,7 +68,9 @@ Node& HomeUIManager::buildTitle() {
     userImage_->node().setName("profileBtn").add<Button>([this] { OnBottomBarClick(HomeTab::Profile); });
 
     const auto quietButton = [&](std::string name, std::string icon, kit::Action action) -> Node& {
-        return kit::flatButton(corner, std::move(name), std::move(icon), std::move(action), kit::QuietText).setSize(60).node();
+        return kit::flatButton(corner, std::move(name), std::move(icon), std::move(action), kit::QuietText)
+            .setSize(60)
+            .node();
     };
     quietButton("onBtnAboutClick", "info_outline", [this] { onBtnAboutClick(); });
     quietButton("onBtnRateusClick", "star_border", [this] { onBtnRateusClick(); });
@@ -122,7 +124,8 @@ void HomeUIManager::buildMainButtons(HomePanels::Parts& parts) {
     lblLvlTxt_ = &play.label();
     parts.btnFreePlay = &play.node().setAnchor(anchorAt(0.5F, 1524)).setSize({720, 204});
     Node& glass = play.face().addChild("Glass").stretch().setClipping(true);
-    parts.shineObj = &glass.spawn<Box>("Shine", Color::White.withAlpha(0.3F)).node().setSize({64, 280}).setRotation(-20);
+    parts.shineObj =
+        &glass.spawn<Box>("Shine", Color::White.withAlpha(0.3F)).node().setSize({64, 280}).setRotation(-20);
 }
 
 // The bar lives among the screens, so that it can lie over a tab's screen and under that screen's dialogs.

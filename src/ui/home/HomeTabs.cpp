@@ -15,10 +15,25 @@ namespace {
 using enum ScreenType;
 
 /// A change of tab leaves these alone, and they do not keep a tab selected.
-constexpr ScreenType footerDisableScreens[] = {
-    FbLoader, FBScreen, VideoAd, Loader, ReviewUsScreen, InfoDialogSmall, MetaDisplayScreenNew, DailyRewardScreen,
-    DailyRewardManager, MoreGamesScreen, InfoDialog, InputDialogSmall, ChoiceDialogSmall, ChoiceDialogSmallSingleBtn,
-    ChoiceDialogTallTwoBtns, NameAndAvatarSelectionScreen, ColorRaceOptInScreen, ColorRaceMainScreen, ColorRaceResultScreen};
+constexpr ScreenType footerDisableScreens[] = {FbLoader,
+                                               FBScreen,
+                                               VideoAd,
+                                               Loader,
+                                               ReviewUsScreen,
+                                               InfoDialogSmall,
+                                               MetaDisplayScreenNew,
+                                               DailyRewardScreen,
+                                               DailyRewardManager,
+                                               MoreGamesScreen,
+                                               InfoDialog,
+                                               InputDialogSmall,
+                                               ChoiceDialogSmall,
+                                               ChoiceDialogSmallSingleBtn,
+                                               ChoiceDialogTallTwoBtns,
+                                               NameAndAvatarSelectionScreen,
+                                               ColorRaceOptInScreen,
+                                               ColorRaceMainScreen,
+                                               ColorRaceResultScreen};
 
 /// The bar stays away for as long as one of these is open.
 constexpr ScreenType footerOverlayScreens[] = {MoreGamesScreen, ColorRaceOptInScreen, ColorRaceMainScreen,

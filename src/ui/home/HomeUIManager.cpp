@@ -104,7 +104,8 @@ void HomeUIManager::HandleUserLoggedOut() {
 // ---- Announcements
 
 void HomeUIManager::checkColorRacePendingResult() {
-    // PENDING(ColorRaceBootstrap): if (ColorRaceBootstrap::HasPendingResult()) { after(AnnouncementDelay, [] { if (ColorRaceBootstrap::HasPendingResult()) { ColorRaceBootstrap::ShowPendingResult(); } }); }
+    // PENDING(ColorRaceBootstrap): if (ColorRaceBootstrap::HasPendingResult()) { after(AnnouncementDelay, [] { if
+    // (ColorRaceBootstrap::HasPendingResult()) { ColorRaceBootstrap::ShowPendingResult(); } }); }
 }
 
 bool HomeUIManager::privacyAndNewLevelsAlert() {
@@ -161,7 +162,8 @@ void HomeUIManager::leaveFor(std::string nextLevel) {
 
 void HomeUIManager::loadNextLevel(const std::string& nextLevel) {
     // The game state alone cannot tell Play from the designer's buttons, which keep whatever state there was.
-    const bool isFirstPlay = nextLevel == LevelBrowserScene && levelsCompleted() == 0 && !prefs().hasKey(SkipLevelScreenKey);
+    const bool isFirstPlay =
+        nextLevel == LevelBrowserScene && levelsCompleted() == 0 && !prefs().hasKey(SkipLevelScreenKey);
     if (!isFirstPlay) {
         engine().loadScene(nextLevel);
         return;

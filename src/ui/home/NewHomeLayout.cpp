@@ -55,7 +55,8 @@ void NewHomeUIManager::buildTopBanner() {
     kit::grow(userCoins_->node());
     kit::icon(coins, "add_circle", 52, kit::Green.face);
 
-    btnsImages_.push_back(&kit::flatButton(*topBanner_, "onBtnSettingsClick", "settings", [this] { onBtnSettingsClick(); }));
+    btnsImages_.push_back(
+        &kit::flatButton(*topBanner_, "onBtnSettingsClick", "settings", [this] { onBtnSettingsClick(); }));
 }
 
 void NewHomeUIManager::buildMiddle() {

@@ -8,6 +8,7 @@
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
+#include "model/records/Challenges.h"
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
@@ -117,7 +118,8 @@ void NewHomeUIManager::setVideoBtnStatus() {
 void NewHomeUIManager::showDailyReward() {
     doUpdateDRTime_ = AppManager::instance().isTodayDailyRewardAvailed();
     if (doUpdateDRTime_) {
-        globals().TimeToNextDailyReward = LastSecondOfDay - std::chrono::floor<std::chrono::seconds>(DateTime::now().timeOfDay());
+        globals().TimeToNextDailyReward =
+            LastSecondOfDay - std::chrono::floor<std::chrono::seconds>(DateTime::now().timeOfDay());
     }
     dailyRewardProgText_->setText(doUpdateDRTime_ ? hoursText(globals().TimeToNextDailyReward) : RewardWaiting);
     dailyRewardNImage_->setCount(doUpdateDRTime_ ? 0 : 1);
@@ -129,7 +131,8 @@ void NewHomeUIManager::showProgress() {
     userLevel_->setText(std::to_string(levelsCompleted()));
     // The root makes the first levels show on the bar.
     const auto completed = static_cast<float>(levelsCompleted());
-    levelBarImage_->setValue(std::sqrt(completed / (completed + static_cast<float>(globals().totalLevels)) * 0.85F) + 0.075F);
+    levelBarImage_->setValue(std::sqrt(completed / (completed + static_cast<float>(globals().totalLevels)) * 0.85F) +
+                             0.075F);
 }
 
 void NewHomeUIManager::showLives() {
@@ -249,7 +252,8 @@ void NewHomeUIManager::onLifeBuyScreenPop() {
 void NewHomeUIManager::onBtnProfileClick() {
     MusicController::playClickEffects();
     const std::string userId = globals().userProfile->userId;
-    pushScreen(ScreenType::Profile, ProfileData{.userId = userId, .onPop = {*this, [this, userId] { onProfilePop(userId); }}});
+    pushScreen(ScreenType::Profile,
+               ProfileData{.userId = userId, .onPop = {*this, [this, userId] { onProfilePop(userId); }}});
 }
 
 void NewHomeUIManager::onProfilePop(const std::string& userId) {
