@@ -2,7 +2,6 @@
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "play/PlayTest.h"
 #include "services/islands/IslandLayout.h"
@@ -35,6 +34,7 @@ protected:
 
     static Node& screen(ScreenType type) { return ScreensManager::instance().screen(type)->node(); }
     static Node& reveal(std::string_view area = "mainArea") { return *screen(ScreenType::MetaVerseManager).find(area); }
+    static Node& homeTile() { return *engine().canvas().find("onBtnIslandClick"); }
     static Node& card(std::string_view island) { return *screen(ScreenType::MetaDisplayScreenNew).find(island); }
 
     static IslandFiles filesOf(int island) {
@@ -76,13 +76,35 @@ TEST_F(Islands, LevelThirtyCompletesAnIslandAndThenTheStage) {
     tap("OnNextBtnClick");
     game().untilScreen("StageCompletion");
     EXPECT_THAT(game().screens(), testing::ElementsAre("StageCompletion"));
+
+    play("load Home\n wait 2");
+    EXPECT_EQ(looks(homeTile()), "...... Palm Cove 0%");
+    tap("onBtnIslandClick");
+    play("until screen MetaDisplayScreenNew\n wait 2");
+    EXPECT_EQ(looks(card("Beacon Bay")), "###### Beacon Bay 100%");
+    tap("OnBtnBack");
+    game().untilTappable("onBtnIslandClick");
+}
+
+TEST_F(Islands, ABrokenArchiveCostsOnlyTheRevealAndTheNextStartMendsIt) {
+    const Path archive = dataDir("services") / "filestore/islands_1.zip";
+    replaceFile(archive, readFile(packageDir() / "filestore/islands_1.zip").value().substr(0, 100'000));
+    startAfter(4);
+    openLevel(5);
+    game().solve();
+    tap("onBtnNextLevel");
+    game().untilText("LEVEL 6");
+
+    std::filesystem::remove(archive);
+    play("restart\n until scene Home\n wait 2");
+    EXPECT_EQ(looks(homeTile()), "#..... Beacon Bay 16%");
 }
 
 TEST_F(Islands, TheBackKeyLeavesTheRevealForHome) {
     startAfter(9);
     solveAndGoOn(10);
-    play("back\n until scene Empty");
-    EXPECT_EQ(globals().nextScene, "Home");
+    play("back\n until scene Home\n wait 2");
+    EXPECT_EQ(looks(homeTile()), "##.... Beacon Bay 33%");
 }
 
 TEST_F(Islands, TheNewPieceTurnsFromGreyToColourAsTheBarFills) {

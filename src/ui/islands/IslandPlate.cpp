@@ -20,6 +20,7 @@ void IslandPlate::onCreate() {
     titleTxt_->node().setName("IslandName").stretch({.left = kit::Gap, .right = kit::Gap});
 
     progressBar_ = &kit::progressBar(node());
+    progressBar_->node().get<Box>()->setOutline(3, kit::TextColor.withAlpha(0.18F));
     progressTxt_ = progressBar_->node().getInChildren<Text>();
     progressTxt_->node().setName("IslandProgress");
     unlockTxt_ = &kit::label(node());
