@@ -40,8 +40,6 @@ void AppManager::connectLowerLayers() {
         logOnCrashlytics(line);
         logExceptionOnCrashlytics(error);
     });
-    // PENDING(ColorRaceBootstrap): database.onProfileReset.connect(*this, [] {
-    // ColorRaceBootstrap::PrepareForProfileReset(); });
 }
 
 }  // namespace pellow

@@ -16,6 +16,10 @@
 #include "services/cloud/PushNotificationsManager.h"
 #include "services/islands/MetaislandDownloader.h"
 #include "store/DatabaseManager.h"
+#include "colorrace/ColorRaceCore.h"
+#include "services/race/ColorRaceBootstrap.h"
+#include "services/race/ColorRaceEventManager.h"
+#include "services/race/ColorRaceMobileClock.h"
 
 namespace pellow {
 
@@ -41,6 +45,11 @@ struct Services::Managers {
     AppsFlyerInit attribution;
     ApplovinManager adMediation;
     AdsManager ads;
+
+    ColorRaceCore raceCore;
+    ColorRaceMobileClock raceClock;
+    ColorRaceBootstrap raceBootstrap;
+    ColorRaceEventManager raceEvents;
 };
 
 Services::Services(const Path& packageDir) : managers_(std::make_unique<Managers>(packageDir)) {}

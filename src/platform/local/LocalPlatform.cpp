@@ -12,6 +12,7 @@
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalSharing.h"
 #include "platform/local/LocalSignIn.h"
+#include "platform/local/RaceCalendar.h"
 
 namespace pellow::platform {
 
@@ -19,6 +20,7 @@ struct LocalPlatform::Services {
     explicit Services(LocalOptions options) : context(std::move(options)) {
         applyLogSetting();
         documents.publish("DailyChallenge", challengeWeek);
+        publishRaceCalendars(remoteConfig);
     }
 
     void applyLogSetting() const {

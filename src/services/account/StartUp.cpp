@@ -16,6 +16,7 @@
 #include "services/cloud/ServerTime.h"
 #include "services/economy/DefaultDailyReward.h"
 #include "store/DatabaseManager.h"
+#include "services/race/ColorRaceBootstrap.h"
 
 namespace pellow {
 namespace {
@@ -64,7 +65,7 @@ void AppManager::appStartUp(const StatusCallBackDelegate& statusCallBack) {
         // Left over when the game ended during a daily reward's video; it would misprice every later video.
         prefs().deleteKey("DRVideo");
         setupUserProfile();
-        // PENDING(ColorRaceBootstrap): ColorRaceBootstrap::CompleteProfileReset();
+        ColorRaceBootstrap::CompleteProfileReset();
         FirebaseManager::instance().Init();
         setupConfigs();
         locateIfUnknown();
@@ -117,7 +118,7 @@ void AppManager::setupUserProfile() {
         guest->populateDefaultValues();
         database.SaveUserProfile(guest);
     }
-    // PENDING(ColorRaceBootstrap): ColorRaceBootstrap::Install();
+    ColorRaceBootstrap::Install();
 }
 
 void AppManager::setupConfigs() {

@@ -7,24 +7,12 @@
 #include "platform/Prefs.h"
 #include "platform/Settings.h"
 #include "services/AppManager.h"
+#include "services/race/ColorRaceMobileClock.h"
 
 namespace pellow::ServerTime {
 namespace {
 
 constexpr auto LastAnswerKey = "ServerDateTime";
-
-/// What the game reads of the service's answer.
-struct TimeData {
-    std::string utc_datetime;
-
-    /// Only a time that names its zone counts.
-    std::optional<DateTime> UtcDateTime() const {
-        const auto time = DateTime::parse(utc_datetime);
-        return time && time->kind() == DateKind::Utc ? time : std::nullopt;
-    }
-
-    void fields(Fields& field) { field("utc_datetime", utc_datetime); }
-};
 
 void handleAnswer(const platform::HttpResponse& response) {
     if (!response.success() || !Utillites::IsJson(response.body)) {
@@ -49,6 +37,11 @@ void handleAnswer(const platform::HttpResponse& response) {
 
 }  // namespace
 
+std::optional<DateTime> TimeData::UtcDateTime() const {
+    const auto time = DateTime::parse(utc_datetime);
+    return time && time->kind() == DateKind::Utc ? time : std::nullopt;
+}
+
 void PopulateServerTime() {
     platform::http().send({.url = setting("timeUrl")}, {AppManager::instance(), handleAnswer});
 }
@@ -62,7 +55,7 @@ void checkAndSetServerTime() {
 
 void SetServerTime(DateTime serverTime) {
     serverTime = serverTime.withKind(DateKind::Utc);
-    // PENDING(ColorRaceMobileClock): ColorRaceMobileClock::Synchronize(serverTime);
+    ColorRaceMobileClock::Synchronize(serverTime);
 
     const DateTime now = DateTime::now();
     const DateTime comparable = now - serverTime < 48h ? serverTime.toLocal() : serverTime;

@@ -1,12 +1,22 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Record.h"
 
 /// Asks a world-time service for the time, and keeps its answer together with what the device's clock read then.
 namespace pellow::ServerTime {
 
 inline constexpr auto serverTimeKey = "ServerTime_serverTime";
 inline constexpr auto localTimeKey = "ServerTime_localTime";
+
+/// What the game reads of the service's answer.
+struct TimeData {
+    std::string utc_datetime;
+
+    /// Only a time that names its zone counts.
+    std::optional<DateTime> UtcDateTime() const;
+    void fields(Fields& field) { field("utc_datetime", utc_datetime); }
+};
 
 /// A failed or malformed answer changes nothing.
 void PopulateServerTime();

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "ui/shell/Scenes.h"
+#include "services/race/ColorRaceBootstrap.h"
 
 namespace pellow::completion {
 namespace {
@@ -78,7 +79,7 @@ void goHome() {
 }
 
 bool continueCampaign() {
-    // PENDING(ColorRaceBootstrap): if (ColorRaceBootstrap::RedirectHomeForResult()) { return true; }
+    if (ColorRaceBootstrap::RedirectHomeForResult()) { return true; }
     if (playMode() != GamePlayMode::NORMAL) {
         return false;
     }

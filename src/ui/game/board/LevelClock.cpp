@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/Numbers.h"
 #include "ui/game/board/BoardHud.h"
+#include "services/race/ColorRaceBootstrap.h"
 
 namespace pellow {
 namespace {
@@ -15,7 +16,7 @@ constexpr float AdBreakInterval = 10;
 }  // namespace
 
 void LevelClock::start() {
-    // PENDING(ColorRaceBootstrap): ColorRaceBootstrap::ClearLevelProgress();
+    ColorRaceBootstrap::ClearLevelProgress();
     skipInterval();
     hud_.showTime(text(time_));
 }
@@ -32,7 +33,7 @@ void LevelClock::countInterval() {
     const float interval = addInterval();
     if (time_ - lastColorRaceReport_ >= ColorRaceReportInterval) {
         lastColorRaceReport_ = time_;
-        // PENDING(ColorRaceBootstrap): ColorRaceBootstrap::ReportLevelProgress(levelNo_, time_);
+        ColorRaceBootstrap::ReportLevelProgress(levelNo_, time_);
     }
     if (!hud_.isAdBreakDue()) {
         adBreakTimer_ += interval;
