@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "colorrace/ColorRaceCore.h"
 #include "platform/Device.h"
 #include "services/AppManager.h"
 #include "services/MusicController.h"
@@ -15,11 +16,10 @@
 #include "services/cloud/ImageCacheManager.h"
 #include "services/cloud/PushNotificationsManager.h"
 #include "services/islands/MetaislandDownloader.h"
-#include "store/DatabaseManager.h"
-#include "colorrace/ColorRaceCore.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "services/race/ColorRaceEventManager.h"
 #include "services/race/ColorRaceMobileClock.h"
+#include "store/DatabaseManager.h"
 
 namespace pellow {
 

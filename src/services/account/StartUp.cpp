@@ -15,8 +15,8 @@
 #include "services/cloud/ImageCacheManager.h"
 #include "services/cloud/ServerTime.h"
 #include "services/economy/DefaultDailyReward.h"
-#include "store/DatabaseManager.h"
 #include "services/race/ColorRaceBootstrap.h"
+#include "store/DatabaseManager.h"
 
 namespace pellow {
 namespace {

@@ -23,9 +23,8 @@ bool isUnseenLoss(const ColorRaceService& race) {
 }
 
 bool isHomeInView() {
-    const Node* panel = ColorRaceBootstrap::instance().homePanel.get();
-    return engine().focused() && engine().sceneName() == "Home" && screens() && screens()->isIdle() && panel &&
-           panel->activeInTree() && !ApplovinManager::instance().IsFullscreenShowing();
+    return engine().focused() && engine().sceneName() == "Home" && screens() && screens()->isHomeIdle() &&
+           !ApplovinManager::instance().IsFullscreenShowing();
 }
 
 }  // namespace

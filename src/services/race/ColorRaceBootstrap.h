@@ -11,7 +11,6 @@ namespace pellow {
 
 class ColorRacePresenter;
 class ColorRaceScheduleSession;
-class Node;
 class VemmosColorRaceClock;
 struct ColorRaceConfig;
 
@@ -69,8 +68,6 @@ public:
 
     /// Null in a game without screens.
     std::unique_ptr<ColorRacePresenter> presenter;
-    /// Home names its panel here: a loss is shown only while that is active.
-    Weak<Node> homePanel;
     /// Raised by a tap on any entry button.
     Signal<> OpenRequested;
     /// Asks every entry button to bring itself up to date.

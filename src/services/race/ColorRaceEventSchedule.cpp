@@ -114,8 +114,9 @@ ColorRaceEventWindow Resolve(std::string_view remoteJson, DateTime nowUtc) {
 void ClearSavedProgress() {
     VemmosColorRaceStorage().Clear();
     if (ColorRaceService::IsInitialized()) {
-        logWarning("[ColorRace] Saved progress cleared, but the running service keeps the old state in memory until "
-                   "the game is started again.");
+        logWarning(
+            "[ColorRace] Saved progress cleared, but the running service keeps the old state in memory until "
+            "the game is started again.");
     } else {
         logInfo("[ColorRace] Saved progress cleared. The avatar picker shows again on the next run.");
     }

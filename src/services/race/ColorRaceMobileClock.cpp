@@ -122,9 +122,10 @@ void ColorRaceMobileClock::finishFetching(const std::string& failures) {
     if (!Clock().IsReady()) {
         reason_ = failures;
         Clock().UseDeviceFallback(DateTime::utcNow());
-        logWarning("[ColorRace][Clock] DEVICE FALLBACK: no trusted same-boot anchor; {} Using device UTC once, then "
-                   "monotonic elapsed time. Retrying server sync in 30 seconds.",
-                   reason_);
+        logWarning(
+            "[ColorRace][Clock] DEVICE FALLBACK: no trusted same-boot anchor; {} Using device UTC once, then "
+            "monotonic elapsed time. Retrying server sync in 30 seconds.",
+            reason_);
     }
     fetching_ = false;
     nextRequest_ = sinceBoot() + RetrySeconds;

@@ -11,8 +11,8 @@ public:
 
     /// Whether the scene can open screens at all.
     virtual bool hasScreens() const = 0;
-    /// No screen is open, and one could be opened.
-    virtual bool isIdle() const = 0;
+    /// Home's panel is up with no screen over it, and one could be opened.
+    virtual bool isHomeIdle() const = 0;
     virtual bool isResultPresenting() const = 0;
 
     virtual void showOptIn(OptIn face) = 0;

@@ -59,10 +59,10 @@ void VemmosColorRaceRecordingSink::Submit(const ColorRaceRecording& recording) {
         return;
     }
     const auto onWritten = [id = *id, recording](const platform::Outcome& outcome) {
-        ColorRaceEventManager::Log(
-            outcome.ok() ? fmt::format("Recorded {}/{} (category {}, bucket {}, avgPace {:.2f})", CollectionName, id,
-                                       recording.category, recording.paceBucket, recording.avgPace)
-                         : fmt::format("Recording {} not stored: {}", id, outcome.error));
+        ColorRaceEventManager::Log(outcome.ok() ? fmt::format("Recorded {}/{} (category {}, bucket {}, avgPace {:.2f})",
+                                                              CollectionName, id, recording.category,
+                                                              recording.paceBucket, recording.avgPace)
+                                                : fmt::format("Recording {} not stored: {}", id, outcome.error));
     };
     try {
         Json fields = Serialize(recording);

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
-#include "ui/shell/Scenes.h"
 #include "services/race/ColorRaceBootstrap.h"
+#include "ui/shell/Scenes.h"
 
 namespace pellow::completion {
 namespace {
@@ -79,7 +79,9 @@ void goHome() {
 }
 
 bool continueCampaign() {
-    if (ColorRaceBootstrap::RedirectHomeForResult()) { return true; }
+    if (ColorRaceBootstrap::RedirectHomeForResult()) {
+        return true;
+    }
     if (playMode() != GamePlayMode::NORMAL) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "platform/Prefs.h"
+#include "services/race/ColorRaceBootstrap.h"
 #include "store/DatabaseManager.h"
 #include "ui/islands/IslandHomeUi.h"
 #include "ui/kit/Kit.h"
@@ -104,8 +105,13 @@ void HomeUIManager::HandleUserLoggedOut() {
 // ---- Announcements
 
 void HomeUIManager::checkColorRacePendingResult() {
-    // PENDING(ColorRaceBootstrap): if (ColorRaceBootstrap::HasPendingResult()) { after(AnnouncementDelay, [] { if
-    // (ColorRaceBootstrap::HasPendingResult()) { ColorRaceBootstrap::ShowPendingResult(); } }); }
+    if (ColorRaceBootstrap::HasPendingResult()) {
+        after(AnnouncementDelay, [] {
+            if (ColorRaceBootstrap::HasPendingResult()) {
+                ColorRaceBootstrap::ShowPendingResult();
+            }
+        });
+    }
 }
 
 bool HomeUIManager::privacyAndNewLevelsAlert() {

@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/race/ColorRaceBootstrap.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/LeaveLevel.h"
 #include "ui/islands/BM_ParticleEffectScript.h"
@@ -233,7 +234,9 @@ void MetaVerseManager::pushStageCompletion() {
 }
 
 void MetaVerseManager::loadNextLevel() {
-    // PENDING(ColorRaceBootstrap): if (ColorRaceBootstrap::RedirectHomeForResult()) return;
+    if (ColorRaceBootstrap::RedirectHomeForResult()) {
+        return;
+    }
     const GameState& state = *globals().currentGameState;
     if (state.gamePlayMode == GamePlayMode::NORMAL) {
         globals().previousScene = "Home";

@@ -9,8 +9,9 @@ namespace {
 using namespace ColorRaceEventSchedule;
 
 std::string event(std::string_view id, int firstDay, int lastDay, std::string_view more = "") {
-    return fmt::format(R"({{"eventId":"{}","startUtc":"2026-03-{:02}T00:00:00Z","endUtc":"2026-03-{:02}T00:00:00Z"{}}})",
-                       id, firstDay, lastDay, more);
+    return fmt::format(
+        R"({{"eventId":"{}","startUtc":"2026-03-{:02}T00:00:00Z","endUtc":"2026-03-{:02}T00:00:00Z"{}}})", id, firstDay,
+        lastDay, more);
 }
 
 std::string calendar(const std::vector<std::string>& events, std::string_view more = "") {
@@ -52,9 +53,9 @@ TEST(RaceCalendar, NamesWhatIsWrongWithAText) {
 }
 
 TEST(RaceCalendar, SelectsByTimeAndVersionAndTheSelectionReadsBackTheSame) {
-    const std::string json = calendar({event("a", 1, 8, R"(,"tuning":{"entryCost":0})"),
-                                       event("b", 8, 15, R"(,"minAppVersion":300)")},
-                                      R"(,"minAppVersion":200,"defaults":{"unlockLevel":3})");
+    const std::string json =
+        calendar({event("a", 1, 8, R"(,"tuning":{"entryCost":0})"), event("b", 8, 15, R"(,"minAppVersion":300)")},
+                 R"(,"minAppVersion":200,"defaults":{"unlockLevel":3})");
     const Payload payload = TryRead(json).value;
     EXPECT_FALSE(Select(payload, DateTime(2026, 3, 2), 199));
     EXPECT_FALSE(Select(payload, DateTime(2026, 3, 8), 299));

@@ -4,8 +4,8 @@
 
 #include "base/Clock.h"
 #include "base/Numbers.h"
-#include "ui/game/board/BoardHud.h"
 #include "services/race/ColorRaceBootstrap.h"
+#include "ui/game/board/BoardHud.h"
 
 namespace pellow {
 namespace {
