@@ -2,8 +2,9 @@
 
 #include "ui/completion/Feature.h"
 #include "ui/game/Feature.h"
-#include "ui/islands/Feature.h"
 #include "ui/home/Feature.h"
+#include "ui/islands/Feature.h"
+#include "ui/levels/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
 
@@ -11,6 +12,7 @@ namespace pellow {
 
 void addFeatures(ScreenRegistry& registry) {
     addShellScreens(registry);
+    addLevelsScreens(registry);
     addSplashScreens(registry);
     addHomeScreens(registry);
     addGameScreens(registry);

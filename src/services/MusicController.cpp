@@ -17,6 +17,7 @@ namespace {
 constexpr auto AllScreensMusic = "music_1";
 constexpr auto GameScreenMusic = "music_2";
 constexpr auto ClickClip = "click";
+constexpr float ClickVolume = 0.7F;
 constexpr float MusicVolume = 0.4F;
 constexpr int FadeSteps = 7;
 
@@ -45,7 +46,7 @@ void MusicController::playClickEffects(Callback<> oncomplete) {
     Audio* audio = Audio::find();
     const Seconds length = audio && settings.sounds ? audio->length(ClickClip) : Seconds{};
     if (length > Seconds{}) {
-        audio->play(ClickClip);
+        audio->play(ClickClip, ClickVolume);
         if (oncomplete) {
             after(instance(), 2 * length, oncomplete);
         }

@@ -1,0 +1,72 @@
+#include "ui/levels/BrowserRoutes.h"
+
+#include "engine/scene/Engine.h"
+#include "model/Globals.h"
+#include "model/records/Designer.h"
+#include "store/DatabaseManager.h"
+#include "ui/shell/Scenes.h"
+
+namespace pellow {
+namespace {
+
+std::shared_ptr<DesignedLevelNode> placeInPack(const std::string& levelUUID) {
+    auto node = globals().designedLevelsLinkedList = linkDesignedLevels(globals().designedLevels);
+    while (node && node->value._id != levelUUID) {
+        node = node->next;
+    }
+    return node;
+}
+
+}  // namespace
+
+void startBrowsedLevel(const LevelBrowser& level, const std::string& levelUUID) {
+    GameState& state = *globals().currentGameState;
+    state.levelId = level.id;
+    state.levelNo = level.levelNo;
+    DatabaseManager::instance().unlockAndSetLevel(false);
+
+    if (state.gamePlayMode == GamePlayMode::FRIEND_DESIGNED_LEVELS) {
+        state.levelUUID = levelUUID;
+        state.designedLevelLLNode = placeInPack(levelUUID);
+    }
+    if (state.gamePlayMode == GamePlayMode::TOURNAMENT) {
+        switch (state.levelType) {
+            case LevelType::MiniGame:
+                return engine().loadScene(GameScenes::MiniGame);
+            case LevelType::Maze:
+                return engine().loadScene(GameScenes::MazeGame);
+        }
+    }
+    globals().previousScene = "Levels";
+    if (state.gamePlayMode == GamePlayMode::NORMAL) {
+        globals().nextScene = "Game";
+        engine().loadScene(GameScenes::Game);
+    } else {
+        hopToScene("Game");
+    }
+}
+
+void leaveLevelBrowser() {
+    UINavigationInfo& target = globals().uiTarget;
+    switch (globals().currentGameState->gamePlayMode) {
+        case GamePlayMode::NORMAL:
+            globals().targetScene = "Home";
+            globals().targetPanel = "Stages";
+            return hopToScene("Home");
+        case GamePlayMode::FRIEND_CHALLENGE:
+            return hopToScene("FriendChallenges");
+        case GamePlayMode::DAILY_CHALLENGE:
+            return hopToScene("DailyChallenges");
+        case GamePlayMode::FRIEND_DESIGNED_LEVELS:
+            target.sceneIndex = GameScenes::LevelDesigner;
+            target.screen = ScreenName::LDFriendsPacks;
+            target.selectedFriendId = globals().uiPrevious.selectedFriendId;
+            target.selectedPackId = globals().uiPrevious.selectedPackId;
+            return hopToScene("LevelDesigner");
+        case GamePlayMode::TOURNAMENT:
+            target.sceneIndex = GameScenes::Tournament;
+            return hopToScene("Tournament");
+    }
+}
+
+}  // namespace pellow

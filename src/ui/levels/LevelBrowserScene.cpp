@@ -1,0 +1,221 @@
+#include "ui/levels/LevelBrowserScene.h"
+
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/Engine.h"
+#include "model/EventBusManager.h"
+#include "model/Globals.h"
+#include "model/UIGlobals.h"
+#include "model/Utillites.h"
+#include "model/records/Designer.h"
+#include "platform/Prefs.h"
+#include "platform/SignIn.h"
+#include "services/AppManager.h"
+#include "store/DatabaseManager.h"
+#include "ui/kit/Frames.h"
+#include "ui/levels/BrowserRoutes.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Rewards.h"
+#include "ui/shell/records/Settings.h"
+#include "ui/shell/records/Social.h"
+#include "ui/social/ListviewItem.h"
+
+namespace pellow {
+namespace {
+
+constexpr float BottomBarHeight = 200;
+constexpr float BannerDropHeight = 1125;
+constexpr float TallScreenRatio = 2.1F;
+constexpr float StatusBarHeight = 75;
+constexpr TimeSpan DailyRewardInterval = 10min;
+
+/// Offers the daily reward at most every ten minutes, once today's has been claimed.
+void checkDailyReward(const Owner& owner) {
+    const DateTime now = DateTime::now();
+    if (!prefs().hasKey("isFirstTimeDR")) {
+        prefs().setString("isFirstTimeDR", "No");
+        prefs().setDate("lastDisplayDR", now);
+    }
+    const AppManager& app = AppManager::instance();
+    const DateTime last = prefs().getDate("lastDisplayDR").value_or(now.addDays(-30));
+    if (!app.isTodayDailyRewardAvailed() || now - last <= DailyRewardInterval) {
+        return;
+    }
+    prefs().setDate("lastDisplayDR", now);
+    if (const auto rewards = app.doShowNewDailyReward() ? app.getNewDailyRewardsFromLocals() : std::nullopt) {
+        const Callback<bool> click{owner, [](bool) { MusicController::playClickEffects(); }};
+        pushScreen(ScreenType::DailyRewardScreen,
+                   DailyRewardScreenData{.fromLocal = true, .rewardList = *rewards, .onPop = click});
+    }
+}
+
+}  // namespace
+
+int LevelBrowserScene::playMode() {
+    return globals().currentGameState->gamePlayMode;
+}
+
+void LevelBrowserScene::onCreate() {
+    themeBackground_ = &node().add<Box>();
+    pager_ = &node().spawn<Pager>("Pages");
+    pager_->node().stretch({.top = kit::HeaderHeight, .bottom = kit::BannerHeight + BottomBarHeight});
+    emptyState_ = &kit::emptyState(node(), "grid_off", "There are no levels here yet.").node();
+    buildBottomButtons();
+    userRankData_ = &node().spawn<ListviewItem>("UserRank");
+    userRankData_->node().place(Anchor::Bottom, userRankDataDefaultPos);
+    buildBanner();
+
+    EventBusManager::subscribe(EvtType::ThemeChange, *this, [this] { applyTheme(); });
+    applyTheme();
+}
+
+void LevelBrowserScene::buildBanner() {
+    topBanner_ = &node().spawn<Box>("TopBanner");
+    Node& banner = topBanner_->node().dockTop(kit::HeaderHeight);
+    topBannerText_ = &kit::label(banner, "Levels", kit::TextSize::Title);
+    topBannerText_->node().setName("Title").stretch({.left = 160, .right = 160});
+    btnsImages_ = {&kit::flatButton(banner, "onBtnBackClick", "arrow_back_ios_new", [this] { onBtnBackClick(); }),
+                   &kit::flatButton(banner, "onBtnSettingsClick", "settings", [this] { onBtnSettingsClick(); })};
+    btnsImages_[0]->node().place(Anchor::Left, {kit::Gap, 0});
+    btnsImages_[1]->node().place(Anchor::Right, {-kit::Gap, 0});
+}
+
+void LevelBrowserScene::buildBottomButtons() {
+    bottomBtns_ = &kit::row(node(), BottomBarHeight, 64).dockBottom(BottomBarHeight, kit::BannerHeight + kit::Gap);
+    const auto add = [this](const char* name, const char* icon, const char* text, kit::Tone tone, auto handler) {
+        kit::caption(kit::iconButton(*bottomBtns_, name, icon, tone, [=, this] { (this->*handler)(); }), text);
+    };
+    add("onBtnFirstClick", "first_page", "First", kit::Grey, &LevelBrowserScene::onBtnFirstClick);
+    add("onBtnCurrentClick", "my_location", "Current", kit::Green, &LevelBrowserScene::onBtnCurrentClick);
+    add("onBtnStageLBClick", "leaderboard", "Ranking", kit::Violet, &LevelBrowserScene::onBtnStageLBClick);
+    add("onBtnLastClick", "last_page", "Last", kit::Grey, &LevelBrowserScene::onBtnLastClick);
+}
+
+void LevelBrowserScene::applyTheme() {
+    const Theme& theme = uiGlobals().gameTheme;
+    engine().setBackground(theme.gameBackgroundColor);
+    themeBackground_->setColor(theme.gameBackgroundColor);
+    topBanner_->setColor(theme.gameTopBannerColor);
+    topBannerText_->setColor(theme.gameTopBannerTextColor);
+    for (Icon* image : btnsImages_) {
+        image->setColor(theme.gameTopBannerTextColor);
+    }
+}
+
+void LevelBrowserScene::onStart() {
+    dropBanner();
+    AppManager::instance().currentScene(SceneTypes::LEVEL_BROWSER);
+    engine().pointer().setDragThreshold(roundToInt(engine().viewport().scaleFactor() * Constants::dragThreshold));
+    MusicController::setupMusic();
+    ScreensManager::instance().setBackHandler({*this, [this] { onBtnBackClick(); }});
+    loadLevels();
+}
+
+void LevelBrowserScene::onDestroy() {
+    globals().levelBrowser.clear();
+}
+
+void LevelBrowserScene::dropBanner() {
+    const Vec2 screen = engine().viewport().screenSize();
+    const bool belowStatusBar = screen.y > screen.x * TallScreenRatio && AppManager::instance().isAndroid15();
+    Node& banner = topBanner_->node().setOffset({0, BannerDropHeight});
+    tween(banner)
+        .offsetTo({0, belowStatusBar ? -StatusBarHeight : 0}, 0.8s)
+        .ease(Ease::OutElastic)
+        .overshoot(0.1F)
+        .period(0.5F)
+        .delay(0.1s);
+}
+
+void LevelBrowserScene::loadLevels() {
+    const int mode = playMode();
+    bottomBtns_->setActive(mode == GamePlayMode::NORMAL || mode == GamePlayMode::TEST_DESIGNED_LEVELS ||
+                           mode == GamePlayMode::OWN_DESIGNED_LEVELS);
+    AppManager& app = AppManager::instance();
+    const auto onChallengeLevels = [this](int status, const auto&) {
+        if (status == Constants::Success) {
+            buildPages();
+        }
+    };
+    switch (mode) {
+        case GamePlayMode::NORMAL:
+            checkDailyReward(*this);
+            return buildPages();
+        case GamePlayMode::DAILY_CHALLENGE:
+            return app.getDailyChallengeLevelsList_Firestore(globals().currentGameState->challengeId,
+                                                             {*this, onChallengeLevels});
+        case GamePlayMode::FRIEND_DESIGNED_LEVELS:
+            // PENDING(GetDesignedLevelsFromLocal): call it in place of this query
+            globals().designedLevels =
+                DatabaseManager::instance().GetDesignedLevelByPackId(globals().uiPrevious.selectedPackId);
+            return buildPages();
+        case GamePlayMode::TOURNAMENT:
+            topBannerText_->setText("Tournament");
+            return buildPages();
+    }
+}
+
+void LevelBrowserScene::buildPages() {
+    DatabaseManager& db = DatabaseManager::instance();
+    globals().levelBrowser = db.GetLevelBrowser();
+    if (globals().levelBrowser.empty()) {
+        return;
+    }
+    const int playedLevelNo = globals().previousScene == "Game" ? globals().currentGameState->levelNo : 0;
+    if (playedLevelNo > 0) {
+        globals().previousScene = "Levels";
+    }
+    pages_ = LevelPages(globals().levelBrowser, playMode(), db.GetLastUnlockedGameLevel(), playedLevelNo);
+    emptyState_->setActive(false);
+    showPages();
+}
+
+void LevelBrowserScene::showStage(int stageNo) {
+    currentStage_ = stageNo;
+    userRankData_->node().setOffset(userRankDataDefaultPos);
+    topBannerText_->setText(pages_.isStagesLockedPage(stageNo)       ? "Stages Locked"
+                            : playMode() == GamePlayMode::TOURNAMENT ? "Tournament"
+                                                                     : "Stage - " + std::to_string(stageNo));
+}
+
+bool LevelBrowserScene::isInView(int pageNo) const {
+    const float width = pager_->viewLength();
+    return std::abs(pager_->scroll() - static_cast<float>(pageNo - 1) * width) < std::max(width - 1, 1.0F);
+}
+
+void LevelBrowserScene::turnTo(int pageNo) {
+    MusicController::playClickEffects();
+    if (pages_.noOfPages() > 0) {
+        glideTo(pageNo);
+    }
+}
+
+void LevelBrowserScene::openStageLeaderboard(int stageNo) {
+    if (!Utillites::isInternetAvailable()) {
+        logInfo("No internet connection. Leaderboard not opened.");
+        return;
+    }
+    MusicController::playClickEffects();
+    isFbLogin_ = isFbLogin_ || platform::facebook().isLoggedIn();
+    // Signing in or out changes whose levels these are.
+    const auto reloadForAnotherPlayer = [this](bool) {
+        if (platform::facebook().isLoggedIn() != isFbLogin_) {
+            engine().loadScene(engine().sceneName());
+        }
+    };
+    pushScreen(ScreenType::NormalLeaderBoard, NormalLBData{.onPop = {*this, reloadForAnotherPlayer},
+                                                           .stageLevelId = "stage-" + std::to_string(stageNo)});
+}
+
+void LevelBrowserScene::onBtnSettingsClick() {
+    MusicController::playClickEffects();
+    pushScreen(ScreenType::SettingScreen, SettingsData{});
+}
+
+void LevelBrowserScene::onBtnBackClick() {
+    MusicController::playClickEffects();
+    leaveLevelBrowser();
+}
+
+}  // namespace pellow

@@ -1,0 +1,102 @@
+#include "ui/levels/LevelsPage.h"
+
+#include <fmt/core.h>
+
+#include "model/EventBusManager.h"
+#include "model/Globals.h"
+#include "model/UIGlobals.h"
+#include "model/records/Designer.h"
+#include "ui/kit/Frames.h"
+
+namespace pellow {
+namespace {
+
+constexpr float Pitch = 190;
+constexpr float GridWidth = (LevelsPage::pageRows - 1) * Pitch + LevelButton::Size;
+constexpr float GridY = -80;
+constexpr float TitleY = 580;
+
+int playMode() {
+    return globals().currentGameState->gamePlayMode;
+}
+
+}  // namespace
+
+void LevelsPage::onCreate() {
+    Node& heading = node().addChild("Heading").setSize({GridWidth, kit::Target}).setY(TitleY);
+    stageNoText_ = &kit::label(heading, "", kit::TextSize::Heading, kit::TextColor, Align::MiddleLeft);
+    const auto open = [this] { onStageLbClick(); };
+    leaderboardBtn_ = &kit::iconButton(heading, "onStageLbClick", "leaderboard", kit::Violet, open, kit::Target).node();
+    leaderboardBtn_->place(Anchor::Right);
+    grid_ = &node().addChild("Levels").setY(GridY);
+
+    EventBusManager::subscribe(EvtType::ThemeChange, *this, [this] { applyTheme(); });
+    applyTheme();
+}
+
+void LevelsPage::applyTheme() {
+    stageNoText_->setColor(uiGlobals().gameTheme.gameTopBannerTextColor);
+}
+
+void LevelsPage::SetData(const LevelPage& page) {
+    page_ = page;
+    stageNoText_->setText(fmt::format("Stage {0}", page.stageNo));
+    leaderboardBtn_->setActive(kind_ == BrowserKind::Scroller || playMode() == GamePlayMode::NORMAL);
+    if (inView_) {
+        fillButtons();
+    }
+}
+
+void LevelsPage::setInView(bool inView) {
+    if (std::exchange(inView_, inView) == inView) {
+        return;
+    }
+    if (inView) {
+        fillButtons();
+    } else {
+        grid_->destroyChildren();
+        levelButtons_.clear();
+    }
+}
+
+void LevelsPage::fillButtons() {
+    const int count = static_cast<int>(page_.levels.size());
+    while (std::ssize(levelButtons_) < count) {
+        levelButtons_.push_back(&grid_->spawn<LevelButton>("Level", kind_));
+    }
+    bool marked = false;
+    for (int index = 0; index < std::ssize(levelButtons_); ++index) {
+        LevelButton& button = *levelButtons_[index];
+        if (!button.node().setActive(index < count).active()) {
+            continue;
+        }
+        const LevelBrowser& level = page_.levels[index];
+        marked = page_.marks(level, playMode()) || (marked && kind_ == BrowserKind::Paged);
+        button.SetHomePosition(buttonPosition(index, count, playMode()));
+        button.init(level, marked, designedLevelId(index));
+    }
+}
+
+std::string LevelsPage::designedLevelId(int index) const {
+    const auto& levels = globals().designedLevels;
+    const std::size_t position = (stageNo() - 1) * LevelPages::NoOfLevelsPerPage + index;
+    return playMode() == GamePlayMode::FRIEND_DESIGNED_LEVELS && position < levels.size() ? levels[position]._id : "";
+}
+
+Vec2 LevelsPage::buttonPosition(int index, int count, int gamePlayMode) {
+    const int row = index / pageRows;
+    const int inRow = std::min(count - row * pageRows, pageRows);
+    const int rows = gamePlayMode == GamePlayMode::NORMAL ? pageCols : (count + pageRows - 1) / pageRows;
+    return Vec2{2 * (index % pageRows) - (inRow - 1), (rows - 1) - 2 * row} * (Pitch / 2);
+}
+
+int LevelsPage::getLevelButtonIndex(int levelNo) {
+    const int digit = levelNo % 10;
+    return playMode() == GamePlayMode::NORMAL && digit < pageRows ? levelNo - 2 * digit + 4 : levelNo;
+}
+
+void buildStagesLockedPage(Node& page) {
+    kit::emptyState(page, "lock", "Complete more stages\nto unlock the next ones.");
+}
+
+}  // namespace pellow

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/kit/Buttons.h"
+#include "ui/levels/LevelButton.h"
+#include "ui/levels/LevelPages.h"
+
+namespace pellow {
+
+/// One stage of either level browser: its title, its leaderboard button and up to thirty levels. It can be refilled.
+class LevelsPage : public Component {
+public:
+    static constexpr int pageRows = 5;  ///< The buttons in a row.
+    static constexpr int pageCols = 6;  ///< The rows.
+
+    LevelsPage(BrowserKind kind, std::function<void(int stageNo)> openLeaderboard)
+        : kind_(kind), openLeaderboard_(std::move(openLeaderboard)) {}
+
+    /// The page's levels must outlive it.
+    void SetData(const LevelPage& page);
+    /// A page has buttons only while it is in view, which it is not at first.
+    void setInView(bool inView);
+    int stageNo() const { return page_.stageNo; }
+    void onStageLbClick() const { openLeaderboard_(stageNo()); }
+
+    /// Where a button lies among `count`: each row is centred, and outside the campaign so is the block.
+    static Vec2 buttonPosition(int index, int count, int gamePlayMode);
+    /// In the campaign, reverses the first five of every ten.
+    static int getLevelButtonIndex(int levelNo);
+
+private:
+    void onCreate() override;
+    void fillButtons();
+    std::string designedLevelId(int index) const;
+    void applyTheme();
+
+    BrowserKind kind_;
+    std::function<void(int)> openLeaderboard_;
+    LevelPage page_;
+    bool inView_ = false;
+
+    Text* stageNoText_ = nullptr;
+    Node* leaderboardBtn_ = nullptr;
+    Node* grid_ = nullptr;
+    std::vector<LevelButton*> levelButtons_;
+};
+
+/// Fills the page that follows the last stage on show.
+void buildStagesLockedPage(Node& page);
+
+}  // namespace pellow
