@@ -33,3 +33,5 @@ add_custom_target(package_files DEPENDS ${packaged_files})
 add_dependencies(package_data package_files)
 
 install(DIRECTORY ${PELLOW_SHARE_DIR} DESTINATION share)
+install(FILES packaging/pellow.desktop DESTINATION share/applications)
+install(FILES assets/pictures/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME pellow.svg)
