@@ -5,6 +5,7 @@
 #include "ui/home/Feature.h"
 #include "ui/islands/Feature.h"
 #include "ui/levels/Feature.h"
+#include "ui/settings/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
 
@@ -15,6 +16,7 @@ void addFeatures(ScreenRegistry& registry) {
     addLevelsScreens(registry);
     addSplashScreens(registry);
     addHomeScreens(registry);
+    addSettingsScreens(registry);
     addGameScreens(registry);
     addCompletionScreens(registry);
     addIslandScreens(registry);

@@ -13,6 +13,7 @@
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "ui/shell/NativeShareOlder.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
 #include "ui/shell/records/Designer.h"
@@ -35,14 +36,6 @@ void shareStoreLink(std::function<void(bool posted)> done = {}) {
         }
     };
     platform::facebook().shareLink({.url = Constants::storeRedirectUrl()}, {AppManager::instance(), onResult});
-}
-
-Path sharePictureFile() {
-    Path file = platform::device().dataDir() / "shareImage.jpg";
-    if (!std::filesystem::exists(file)) {
-        Picture::named("share_card").saveJpeg(file);
-    }
-    return file;
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ void shareGame(const PictureShare& pictureShare) {
         const std::string link = Constants::storeRedirectUrl();
         // PENDING(NativeShareOlder): imageShareWrapper if pictureShare.throughWrapper, else imageShare
         platform::sharing().share(
-            {.subject = Texts::shareTitle, .text = Texts::shareText + link, .file = sharePictureFile()});
+            {.subject = Texts::shareTitle, .text = Texts::shareText + link, .file = NativeShareOlder::sharePictureFile()});
         if (!pictureShare.event.empty()) {
             logEvent(pictureShare.event);
         }

@@ -9,10 +9,11 @@
 #include "model/Texts.h"
 #include "model/UIGlobals.h"
 #include "model/records/Rewards.h"
-#include "platform/Device.h"
 #include "platform/Prefs.h"
+#include "platform/Device.h"
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
+#include "ui/shell/NativeShareOlder.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
@@ -21,7 +22,6 @@ namespace pellow {
 namespace {
 
 constexpr Seconds ShareRewardDelay = 1.5s;
-constexpr int SharePictureSize = 512;
 
 void payShareReward() {
     if (const auto reward = AppManager::instance().giveReward(RewardTypes::FBSHARE)) {
@@ -44,13 +44,7 @@ void GameUIManager::firstNativeShare() {
 
 void GameUIManager::nativeShare() {
     try {
-        const Path file = platform::device().dataDir() / "shareImage.jpg";
-        if (!std::filesystem::exists(file)) {
-            Picture::named("app_icon").resized(SharePictureSize, SharePictureSize).saveJpeg(file);
-        }
-        const std::string link = Constants::storeRedirectUrl();
-        // PENDING(NativeShareOlder): NativeShareOlder::imageShareWrapper(Texts::shareText + link, file, link,
-        // Texts::shareTitle);
+        NativeShareOlder::imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(), NativeShareOlder::sharePictureFile());
         AppManager::instance().logAnalyticsEvents("Others_Popup_Sharing");
     } catch (const std::exception& error) {
         logWarning("Sharing failed: {}", error.what());

@@ -7,7 +7,6 @@
 #include "model/Globals.h"
 #include "model/Texts.h"
 #include "model/UIGlobals.h"
-#include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/ads/ApplovinManager.h"
@@ -26,16 +25,6 @@ namespace {
 
 constexpr Seconds PushPopUpDelay = 1s;
 constexpr int TestDialogCount = 6;
-
-Path shareImagePath() {
-    return platform::device().dataDir() / "shareImage.jpg";
-}
-
-void writeShareImageIfMissing() {
-    if (!std::filesystem::exists(shareImagePath())) {
-        Picture::named("share_card").saveJpeg(shareImagePath());
-    }
-}
 
 void logShareFailure(const std::exception& error) {
     logError("Exception in Share: {}", error.what());
@@ -83,7 +72,7 @@ void HomeController::announceHome() {
 
 void HomeController::checkForShareImage() {
     try {
-        writeShareImageIfMissing();
+        NativeShareOlder::sharePictureFile();
     } catch (const std::exception& error) {
         logShareFailure(error);
     }
@@ -158,8 +147,7 @@ void HomeController::onBtnShareClick() {
     globals().blockInterstitialAds = true;
     MusicController::playClickEffects();
     try {
-        writeShareImageIfMissing();
-        NativeShareOlder::imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(), shareImagePath());
+        NativeShareOlder::imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(), NativeShareOlder::sharePictureFile());
         AppManager::instance().logAnalyticsEvents("Others_App Sharing", true);
     } catch (const std::exception& error) {
         logShareFailure(error);

@@ -1,6 +1,7 @@
 // What Home looks like.
 #include "engine/scene/Viewport.h"
 #include "ui/home/HomeUIManager.h"
+#include "ui/home/TournamentNotice.h"
 #include "ui/home/VideoBadge.h"
 #include "ui/islands/IslandHomeUi.h"
 #include "ui/kit/Kit.h"
@@ -55,6 +56,7 @@ void HomeUIManager::onCreate() {
     parts.sidePanel = &buildRightPanel();
     parts.bottomPanel = &buildBottomPanel();
     panels_ = &node().add<HomePanels>(std::move(parts));
+    node().add<TournamentNotice>(*this);
 }
 
 Node& HomeUIManager::buildTitle() {

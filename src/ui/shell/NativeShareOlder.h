@@ -7,6 +7,9 @@
 /// Hands a text, or a text with a picture, to the device's share sheet. A link is shared as part of the text.
 namespace pellow::NativeShareOlder {
 
+/// The picture that goes with the game's link. It is written if it is missing, which may throw.
+Path sharePictureFile();
+
 void imageShare(const std::string& shareText, const Path& imagePath);
 /// The same, but it does nothing on an iPad.
 void imageShareWrapper(const std::string& shareText, const Path& imagePath);

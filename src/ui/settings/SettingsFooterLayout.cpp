@@ -1,0 +1,32 @@
+#include "ui/settings/SettingsFooterLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/shell/HomeLink.h"
+
+namespace pellow {
+namespace {
+
+constexpr float footerClearance = 60;
+constexpr float Tolerance = 0.001F;
+
+}  // namespace
+
+void SettingsFooterLayout::lateUpdate() {
+    const HomeLink* home = HomeLink::find();
+    if (!home || content_.height() <= 0) {
+        return;
+    }
+    // Measured to where the bar rests, or the list would swell behind each dialog that sends the bar away.
+    const Node& bar = home->bottomBar();
+    const float barTop = bar.toWorld(Vec2{0, bar.height()} - bar.offset()).y;
+    const float room = node().parent()->worldRect().max().y - barTop - footerClearance;
+    const float scale = std::min(room / content_.height(), 1.0F);
+    if (room > 0 && std::abs(scale - content_.scale().y) > Tolerance) {
+        content_.setScale(scale);
+        layoutChanged();
+    }
+}
+
+}  // namespace pellow

@@ -1,0 +1,226 @@
+#include "base/Files.h"
+#include "engine/scene/Engine.h"
+#include "engine/widgets/Pager.h"
+#include "model/Globals.h"
+#include "model/records/Challenges.h"
+#include "platform/Prefs.h"
+#include "platform/local/LocalPlatform.h"
+#include "platform/local/LocalSharing.h"
+#include "play/PlayTest.h"
+#include "services/AppManager.h"
+#include "services/cloud/ImageCacheManager.h"
+#include "store/DatabaseManager.h"
+#include "ui/home/HomeUIManager.h"
+#include "ui/home/IslandCarousel.h"
+#include "ui/home/TournamentNotice.h"
+#include "ui/home/VideoBadge.h"
+#include "ui/kit/Gauges.h"
+#include "ui/shell/ScreenRegistry.h"
+#include "ui/shell/Shell.h"
+
+namespace pellow::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// Takes the place of another feature's screen: these tests are about what Home opens, not about what that does.
+class BlankScreen : public IScreen {
+    void build() override { kit::background(node()); }
+    void Init(const std::any&) override {}
+};
+
+class HomeTest : public PlayTest {
+protected:
+    template <class T>
+    static T& part() {
+        return *engine().canvas().getInChildren<T>();
+    }
+    static int selectedTab() { return BottomBarAnim::instance().selectedIndex(); }
+
+    static void blankOut(std::initializer_list<ScreenType> types) {
+        for (const ScreenType type : types) {
+            ScreenRegistry::instance().row(type).obj = [] { return std::make_unique<BlankScreen>(); };
+        }
+    }
+    void reloadHome(Seconds wait = 3s) {
+        game().load("Home");
+        game().wait(wait);
+    }
+};
+
+TEST_F(HomeTest, TabsReplaceEachOtherAndBackReturnsHome) {
+    startOnHome(4);
+    blankOut({ScreenType::Profile, ScreenType::ShopManager, ScreenType::NormalLeaderBoard});
+    EXPECT_TRUE(game().shows("Level 5"));
+    for (const auto& [tab, screen] : {std::pair{"tabProfile", "Profile"}, {"tabShop", "ShopManager"},
+                                      {"tabRank", "NormalLeaderBoard"}, {"tabSettings", "SettingScreen"}}) {
+        tap(tab);
+        game().wait(1.5s);
+        EXPECT_THAT(game().screens(), ElementsAre(screen));
+    }
+    EXPECT_EQ(selectedTab(), HomeTab::Settings);
+    EXPECT_TRUE(HomeLink::instance().homePanel().hidden());
+
+    play("back\nwait 0.5");
+    EXPECT_THAT(game().screens(), IsEmpty());
+    EXPECT_EQ(selectedTab(), HomeTab::Home);
+    EXPECT_TRUE(game().canTap("onBtnFreePlayClick"));
+}
+
+TEST_F(HomeTest, BackAsksBeforeQuitting) {
+    startOnHome(4);
+    play("back\nuntil text There are still many more puzzles\nwait 1\nback\nwait 0.5");
+    EXPECT_THAT(game().screens(), IsEmpty());
+    play("back\nwait 1\ntap Confirm");
+    EXPECT_TRUE(!game().running() || engine().quitRequested());
+}
+
+TEST_F(HomeTest, OnlyTheFirstPlayGoesStraightIntoLevelOne) {
+    startOnHome(0);
+    prefs().deleteKey("SkipLevelScreen");
+    tap("onBtnFreePlayClick");
+    game().untilScene("Game");
+    EXPECT_EQ(globals().currentGameState->levelNo, 1);
+
+    reloadHome();
+    tap("onBtnFreePlayClick");
+    game().untilScene("LevelsEnhancedScroller");
+}
+
+TEST_F(HomeTest, ANewPlayersDesignButtonOpensTheDesigner) {
+    startOnHome(0);
+    prefs().deleteKey("SkipLevelScreen");
+    globals().currentGameState->gamePlayMode = GamePlayMode::NORMAL;
+    play("tap onBtnDesignerClick\nwait 0.5");
+    EXPECT_NE(game().scene(), "Game");
+    EXPECT_FALSE(prefs().hasKey("SkipLevelScreen"));
+}
+
+TEST_F(HomeTest, BackingOutOfTheLoaderKeepsTheAchievementsClosed) {
+    startOnHome(4);
+    blankOut({ScreenType::AchievementsScreen});
+    play("tap onBtnAchievements\nwait 0.6\nback\nwait 1.5");
+    EXPECT_THAT(game().screens(), IsEmpty());
+    play("tap onBtnAchievements\nwait 3.2");
+    EXPECT_THAT(game().screens(), ElementsAre("AchievementsScreen"));
+}
+
+TEST_F(HomeTest, APushMessageOpensItsPanelOnce) {
+    startOnHome(4);
+    blankOut({ScreenType::DailyRewardManager, ScreenType::NormalLeaderBoard});
+    globals().targetScene = "Home";
+    globals().targetPanel = "Stage_LB";
+    reloadHome(0.5s);
+    EXPECT_THAT(game().screens(), IsEmpty());
+    EXPECT_EQ(globals().targetPanel, "");
+
+    globals().targetScene = "Home";
+    globals().targetPanel = "daily_reward";
+    reloadHome(0.5s);
+    EXPECT_TRUE(game().isOpen("DailyRewardManager"));
+    EXPECT_EQ(globals().targetScene, "");
+}
+
+TEST_F(HomeTest, NewLevelsAreAnnouncedOnceToWhoeverFinishedTheOldOnes) {
+    start().complete(2400);
+    blankOut({ScreenType::NewLevelsScreen});
+    reloadHome(1.5s);
+    EXPECT_TRUE(game().isOpen("NewLevelsScreen"));
+    reloadHome(1.5s);
+    EXPECT_FALSE(game().isOpen("NewLevelsScreen"));
+}
+
+TEST_F(HomeTest, AMissingIslandIsExplainedAndThePanelsComeBack) {
+    startOnHome(4, "player", {"online=false"});
+    tap("onBtnIslandClick");
+    play("until text No Internet\nwait 1\nback\nuntil tappable onBtnFreePlayClick\nuntil tappable tabShop");
+}
+
+TEST_F(HomeTest, TheTabBarStaysAwayUnderMoreGames) {
+    startOnHome(4);
+    blankOut({ScreenType::MoreGamesScreen});
+    part<HomeUIManager>().onBtnMoreGamesClick();
+    ToogleFooter(true);
+    game().wait(1.5s);
+    EXPECT_LT(HomeLink::instance().bottomBar().offset().y, -200);
+    play("back\nuntil tappable tabShop");
+}
+
+TEST_F(HomeTest, SharingSendsTheLinkWithThePicture) {
+    startOnHome(4);
+    tap("onBtnShareClick");
+    const auto& shared = platform::LocalPlatform::instance().localSharing().sharedItems();
+    ASSERT_EQ(shared.size(), 1U);
+    EXPECT_THAT(shared[0].text, ::testing::EndsWith(Constants::storeRedirectUrl()));
+    EXPECT_TRUE(Picture::fromFile(shared[0].file));
+    EXPECT_TRUE(globals().blockInterstitialAds);
+}
+
+TEST_F(HomeTest, ThePortraitIsLookedUpByTheClearId) {
+    startOnHome(4);
+    const Picture portrait = Picture::named("coin").resized(24, 24);
+    replaceFile(ImageCacheManager::cacheFileOf(Constants::socialPictureUrl() + "12345/picture?height=128&width=128").value(), portrait.encodePng());
+    globals().userProfile->facebookId = AppManager::instance().Encrypt("12345");
+    reloadHome(1s);
+    EXPECT_EQ(part<kit::Avatar>().node().getInChildren<Image>()->picture().width(), 24);
+}
+
+TEST_F(HomeTest, ARunningTournamentIsAnnouncedOnceAndCountedDown) {
+    startOnHome(4);
+    globals().installDt = DateTime::now().addHours(-1);
+    const auto tournament = std::make_shared<Tournament>(Tournament{.tourTitle = "Spring Cup",
+                                                                    .endDt = "2026-03-02 11:00:00",
+                                                                    .state = TournamentState::INP,
+                                                                    .serverTime = "2026-03-02 09:00:00"});
+    auto& notice = part<TournamentNotice>();
+    notice.getTournamentCallback(Constants::Success, tournament);
+    play("until text Spring Cup has begun!\nwait 1\nback");
+    notice.getTourData();
+    EXPECT_THAT(game().screens(), IsEmpty());
+
+    notice.setTourNoti();
+    EXPECT_EQ(notice.statusString(), "Ends in ");
+    EXPECT_EQ(notice.remainingTime(), 123min);
+}
+
+TEST_F(HomeTest, TheCarouselTurnsToTheCurrentIsland) {
+    startOnHome(4);
+    prefs().setInt("CurrentIslandIndex", 1);
+    auto& carousel = HomeLink::instance().homePanel().addChild().setSize({600, 720}).add<IslandCarousel>(3);
+    carousel.AnimateIslands();
+    game().wait(1s);
+    EXPECT_EQ(carousel.node().getInChildren<Pager>()->page(), 1);
+    EXPECT_EQ(carousel.node().siblingIndex(), 2);
+}
+
+TEST_F(HomeTest, TheVideoBadgeSwingsAlongAParabolaUntilStopped) {
+    startOnHome(4);
+    auto& badge = part<VideoBadge>();
+    EXPECT_THAT(badge.getPoints3({}, 4, 1), ElementsAre(Vec2{2, 4}, Vec2{1, 1}, Vec2{-1, 1}, Vec2{-2, 4}));
+    badge.freeHintAnim();
+    game().wait(2.7s);
+    EXPECT_LT(badge.node().rotation(), -10);
+    badge.stopFreeHintAnim();
+    game().wait(0.5s);
+    EXPECT_EQ(badge.node().rotation(), 0);
+}
+
+TEST_F(HomeTest, TheBannerHomeCountsLivesAndPlaysTheLatestLevel) {
+    startOnHome(4, "player", {"ui.bannerHome=true"});
+    EXPECT_TRUE(game().shows("0/1"));
+    EXPECT_FALSE(game().canTap("tabShop"));
+
+    const int lives = globals().userProfile->lives = 2;
+    reloadHome(0.5s);
+    globals().lifeUnlockTime = 2s;
+    game().wait(2s);
+    EXPECT_GT(globals().userProfile->lives, lives);
+
+    tap("onBtnFreePlayClick");
+    game().untilScene("Game");
+    EXPECT_EQ(globals().currentGameState->levelNo, DatabaseManager::instance().GetLastPlayedGameLevel()->levelNo);
+}
+
+}  // namespace
+}  // namespace pellow::test

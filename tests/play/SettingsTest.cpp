@@ -1,0 +1,154 @@
+#include "ui/settings/Settings.h"
+
+#include "base/Files.h"
+#include "engine/audio/Audio.h"
+#include "model/Globals.h"
+#include "platform/Prefs.h"
+#include "platform/local/LocalAds.h"
+#include "platform/local/LocalPlatform.h"
+#include "platform/local/LocalSharing.h"
+#include "play/PlayTest.h"
+#include "ui/shell/ScreensManager.h"
+
+namespace pellow::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class SettingsTest : public PlayTest {
+protected:
+    void openSettings(std::vector<std::string> settings = {}) {
+        startOnHome(4, "player", std::move(settings));
+        play("tap tabSettings\nuntil screen SettingScreen");
+    }
+    void openUnderPrivacyLaw(std::vector<std::string> settings = {}) {
+        settings.emplace_back("location.country=Germany");
+        openSettings(std::move(settings));
+    }
+    void confirm(std::string_view row) {
+        tap(row);
+        game().wait(1s);
+        tap("Confirm");
+    }
+    static platform::LocalSharing& sharing() { return platform::LocalPlatform::instance().localSharing(); }
+};
+
+TEST_F(SettingsTest, SwitchesActAtOnceAndOutlastARestart) {
+    openSettings();
+    EXPECT_FALSE(game().canTap("OnBtnBack"));
+    play("tap Music\ntap Sound_Effects\nwait 0.5");
+    EXPECT_NE(Audio::instance().music(), "");
+    EXPECT_TRUE(platform::LocalPlatform::instance().localAds().choices().muted);
+
+    game().restart();
+    game().awaitStartUp();
+    EXPECT_TRUE(globals().gameSettings.music);
+    EXPECT_FALSE(globals().gameSettings.sounds);
+}
+
+TEST_F(SettingsTest, TheSupportMailNamesTheVersionAndThePlayer) {
+    openSettings();
+    play("tap Contact_Us\nwait 0.3");
+    ASSERT_EQ(sharing().openedUrls().size(), 1U);
+    const std::string& mail = sharing().openedUrls()[0];
+    EXPECT_THAT(mail, StartsWith("mailto:" + Constants::contactEmail() + "?subject=User%20feedback%20on%20Pellow%20v" +
+                                 globals().AppVersion));
+    EXPECT_THAT(mail, HasSubstr(globals().userProfile->userId));
+    EXPECT_THAT(mail, HasSubstr("%20100&body=Pellow%20team"));
+}
+
+TEST_F(SettingsTest, ASocialPageFallsBackToTheWebOnlyWhenItsAppDidNotOpen) {
+    openSettings();
+    play("tap Follow_Insta\nwait 0.4\nbackground 2\nwait 1.5\ntap Follow_Twitter\nwait 1.5");
+    EXPECT_THAT(sharing().openedUrls(),
+                ElementsAre(Constants::app_instagram(), Constants::app_twitter(), Constants::url_twitter()));
+}
+
+TEST_F(SettingsTest, ThePrivacyRowsFollowThePlayersRegion) {
+    openSettings({"location.country=Brazil"});
+    EXPECT_TRUE(game().canTap("Request_Your_Data"));
+    EXPECT_FALSE(game().canTap("Delete_Your_Data"));
+
+    startOnHome(4, "european", {"location.country=Germany", "ads.gdpr=true"});
+    play("tap tabSettings\nuntil screen SettingScreen");
+    EXPECT_TRUE(game().canTap("Delete_Your_Data"));
+    EXPECT_TRUE(game().canTap("Follow_Twitter")) << "The longest list must still end above the tab bar";
+    EXPECT_FALSE(game().canTap("Turn_Off_Consent"));
+    play("tap onBtnPrivacyPolicySettingsClick\nwait 1.5\ntap answerYes\nwait 1.5");
+    EXPECT_THAT(game().screens(), ElementsAre("SettingScreen"));
+    EXPECT_TRUE(game().canTap("tabHome"));
+}
+
+TEST_F(SettingsTest, HidingHoldsThePlayerOnTheLoaderAndCanBeUndone) {
+    openUnderPrivacyLaw();
+    confirm("Hide_Your_Data");
+    play("wait 1\nback");
+    EXPECT_THAT(game().screens(), ElementsAre("SettingScreen", "Loader"));
+    play("until text Visibility disabled!\nwait 1\ntap OK\nuntil tappable tabHome");
+    EXPECT_EQ(globals().userProfile->hideMe, Status::YES);
+
+    confirm("Show Your Data");
+    play("until text Visibility enabled!\nwait 1\nback\nuntil tappable tabHome");
+    EXPECT_EQ(globals().userProfile->hideMe, Status::NO);
+    EXPECT_TRUE(game().shows("Hide Your Data"));
+}
+
+TEST_F(SettingsTest, ConsentFlipsInTheProfile) {
+    openUnderPrivacyLaw();
+    const bool consented = globals().userProfile->adConsent > 0;
+    confirm("Turn_Off_Consent");
+    game().untilText(consented ? "turned OFF Successfully" : "turned ON Successfully");
+    EXPECT_EQ(globals().userProfile->adConsent, consented ? Status::NO : Status::YES);
+}
+
+TEST_F(SettingsTest, TheExportIsSharedOnlyWhenOnline) {
+    openSettings();
+    game().set("online=false");
+    confirm("Request_Your_Data");
+    play("until text Data Fetch Request Failed!\nwait 1\nback\nuntil tappable tabHome");
+    EXPECT_TRUE(sharing().sharedItems().empty());
+
+    game().set("online=true");
+    confirm("Request_Your_Data");
+    game().wait(5.2s);
+    ASSERT_EQ(sharing().sharedItems().size(), 1U);
+    const std::string text = readFile(dataDir() / "user_data.txt").value();
+    EXPECT_THAT(text, HasSubstr("\nEmail Id: NA\nFacebook Id: None\nuserId: " + globals().userProfile->userId + "\nLevelPlayed: 4\n"));
+    EXPECT_EQ(text.rfind("Name: "), 0U);
+}
+
+TEST_F(SettingsTest, OnlyADeletionThatSucceedsEndsTheGame) {
+    openUnderPrivacyLaw();
+    game().set("online=false");
+    confirm("Delete_Your_Data");
+    play("until text Connectivity Issue\nwait 1\ntap OK\nuntil tappable tabHome");
+    EXPECT_FALSE(ScreensManager::isGameBlocked());
+
+    game().set("online=true");
+    confirm("Delete_Your_Data");
+    game().untilText("deleted permanently");
+    EXPECT_TRUE(ScreensManager::isGameBlocked());
+}
+
+TEST_F(SettingsTest, CopyingShowsANoticeThatGoesByItself) {
+    openSettings();
+    static_cast<Settings*>(ScreensManager::instance().screen(ScreenType::SettingScreen))->CopyToClipBoard("u1");
+    game().wait(1s);
+    EXPECT_EQ(sharing().clipboard(), "u1");
+    EXPECT_TRUE(game().shows("Text copied to clipboard"));
+    game().wait(1.5s);
+    EXPECT_FALSE(game().shows("Text copied to clipboard"));
+}
+
+TEST_F(SettingsTest, TheOlderScreenStoresTheThemeThatItsPickerShows) {
+    startOnHome(4, "player", {"ui.olderSettings=true"});
+    play("open SettingScreen\nuntil screen SettingScreen\ntap onBtnColorBlind\ntap ClickOnComp\nwait 0.5\nback");
+    EXPECT_EQ(prefs().getInt("colorBlind"), 1);
+    EXPECT_EQ(prefs().getInt("theme"), 701);
+    EXPECT_EQ(globals().gameSettings.selectedThemeId, 701);
+}
+
+}  // namespace
+}  // namespace pellow::test
