@@ -53,8 +53,10 @@ TEST_F(HomeTest, TabsReplaceEachOtherAndBackReturnsHome) {
     startOnHome(4);
     blankOut({ScreenType::Profile, ScreenType::ShopManager, ScreenType::NormalLeaderBoard});
     EXPECT_TRUE(game().shows("Level 5"));
-    for (const auto& [tab, screen] : {std::pair{"tabProfile", "Profile"}, {"tabShop", "ShopManager"},
-                                      {"tabRank", "NormalLeaderBoard"}, {"tabSettings", "SettingScreen"}}) {
+    for (const auto& [tab, screen] : {std::pair{"tabProfile", "Profile"},
+                                      {"tabShop", "ShopManager"},
+                                      {"tabRank", "NormalLeaderBoard"},
+                                      {"tabSettings", "SettingScreen"}}) {
         tap(tab);
         game().wait(1.5s);
         EXPECT_THAT(game().screens(), ElementsAre(screen));
@@ -160,7 +162,9 @@ TEST_F(HomeTest, SharingSendsTheLinkWithThePicture) {
 TEST_F(HomeTest, ThePortraitIsLookedUpByTheClearId) {
     startOnHome(4);
     const Picture portrait = Picture::named("coin").resized(24, 24);
-    replaceFile(ImageCacheManager::cacheFileOf(Constants::socialPictureUrl() + "12345/picture?height=128&width=128").value(), portrait.encodePng());
+    replaceFile(
+        ImageCacheManager::cacheFileOf(Constants::socialPictureUrl() + "12345/picture?height=128&width=128").value(),
+        portrait.encodePng());
     globals().userProfile->facebookId = AppManager::instance().Encrypt("12345");
     reloadHome(1s);
     EXPECT_EQ(part<kit::Avatar>().node().getInChildren<Image>()->picture().width(), 24);

@@ -115,7 +115,8 @@ TEST_F(SettingsTest, TheExportIsSharedOnlyWhenOnline) {
     game().wait(5.2s);
     ASSERT_EQ(sharing().sharedItems().size(), 1U);
     const std::string text = readFile(dataDir() / "user_data.txt").value();
-    EXPECT_THAT(text, HasSubstr("\nEmail Id: NA\nFacebook Id: None\nuserId: " + globals().userProfile->userId + "\nLevelPlayed: 4\n"));
+    EXPECT_THAT(text, HasSubstr("\nEmail Id: NA\nFacebook Id: None\nuserId: " + globals().userProfile->userId +
+                                "\nLevelPlayed: 4\n"));
     EXPECT_EQ(text.rfind("Name: "), 0U);
 }
 

@@ -65,8 +65,9 @@ void shareGame(const PictureShare& pictureShare) {
     try {
         const std::string link = Constants::storeRedirectUrl();
         // PENDING(NativeShareOlder): imageShareWrapper if pictureShare.throughWrapper, else imageShare
-        platform::sharing().share(
-            {.subject = Texts::shareTitle, .text = Texts::shareText + link, .file = NativeShareOlder::sharePictureFile()});
+        platform::sharing().share({.subject = Texts::shareTitle,
+                                   .text = Texts::shareText + link,
+                                   .file = NativeShareOlder::sharePictureFile()});
         if (!pictureShare.event.empty()) {
             logEvent(pictureShare.event);
         }

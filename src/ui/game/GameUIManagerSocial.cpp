@@ -9,12 +9,12 @@
 #include "model/Texts.h"
 #include "model/UIGlobals.h"
 #include "model/records/Rewards.h"
-#include "platform/Prefs.h"
 #include "platform/Device.h"
+#include "platform/Prefs.h"
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
-#include "ui/shell/NativeShareOlder.h"
 #include "ui/game/GameUIManager.h"
+#include "ui/shell/NativeShareOlder.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
 
@@ -44,7 +44,8 @@ void GameUIManager::firstNativeShare() {
 
 void GameUIManager::nativeShare() {
     try {
-        NativeShareOlder::imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(), NativeShareOlder::sharePictureFile());
+        NativeShareOlder::imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(),
+                                            NativeShareOlder::sharePictureFile());
         AppManager::instance().logAnalyticsEvents("Others_Popup_Sharing");
     } catch (const std::exception& error) {
         logWarning("Sharing failed: {}", error.what());

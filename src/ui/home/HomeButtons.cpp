@@ -67,6 +67,7 @@ void HomeUIManager::onBtnSOfferClick() {
 void HomeUIManager::onBtnRateusClick() {
     MusicController::playClickEffects();
     const auto OnReviewPop = [this] { ToogleBottomBar(true); };
+    // PENDING(InAppReviewAndroid): isNative is whether that component exists
     const ReviewUsScreenData review{.onPop = {*this, OnReviewPop},
                                     .isNative = true,
                                     .popupObj = AppManager::instance().getRatePopUp(),

@@ -147,7 +147,8 @@ void HomeController::onBtnShareClick() {
     globals().blockInterstitialAds = true;
     MusicController::playClickEffects();
     try {
-        NativeShareOlder::imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(), NativeShareOlder::sharePictureFile());
+        NativeShareOlder::imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(),
+                                            NativeShareOlder::sharePictureFile());
         AppManager::instance().logAnalyticsEvents("Others_App Sharing", true);
     } catch (const std::exception& error) {
         logShareFailure(error);

@@ -39,7 +39,8 @@ void TournamentNotice::getTourData() {
 }
 
 void TournamentNotice::fetch() {
-    // PENDING(AppManager::getTournamentFromCloud): AppManager::instance().getTournamentFromCloud({*this, [this](int status, std::shared_ptr<Tournament> tournament) { getTournamentCallback(status, std::move(tournament)); }});
+    // PENDING(AppManager::getTournamentFromCloud): AppManager::instance().getTournamentFromCloud({*this, [this](int
+    // status, std::shared_ptr<Tournament> tournament) { getTournamentCallback(status, std::move(tournament)); }});
 }
 
 void TournamentNotice::getTournamentCallback(int status, std::shared_ptr<Tournament> tournament) {
@@ -67,17 +68,20 @@ void TournamentNotice::setTourSingleNoti(const Tournament& tournament) {
 }
 
 void TournamentNotice::announceStart(const Tournament& tournament) {
-    if (prefs().hasKey(AnnouncedKey) || DateTime::now() - globals().installDt <= 50min || home_.isAnySmallDialogPresent()) {
+    if (prefs().hasKey(AnnouncedKey) || DateTime::now() - globals().installDt <= 50min ||
+        home_.isAnySmallDialogPresent()) {
         return;
     }
-    pushScreen(ScreenType::ChoiceDialogTallTwoBtns,
-               ChoiceDialogSmallTwoBtnsData{
-                   .title = Texts::tourStartTitle,
-                   .message = fmt::format("\n{} has begun!\n\n{}\n\nComplete it before the timer expires to gain huge Rewards. Play it NOW.",
-                                          tournament.tourTitle, tournament.tourInfo),
-                   .buttonTexts = {Texts::play},
-                   .buttonColors = {ButtonColor::Green},
-                   .buttonCallbacks = {{*this, [this] { home_.onBtnTournamentClick(); }}}});
+    pushScreen(
+        ScreenType::ChoiceDialogTallTwoBtns,
+        ChoiceDialogSmallTwoBtnsData{
+            .title = Texts::tourStartTitle,
+            .message = fmt::format(
+                "\n{} has begun!\n\n{}\n\nComplete it before the timer expires to gain huge Rewards. Play it NOW.",
+                tournament.tourTitle, tournament.tourInfo),
+            .buttonTexts = {Texts::play},
+            .buttonColors = {ButtonColor::Green},
+            .buttonCallbacks = {{*this, [this] { home_.onBtnTournamentClick(); }}}});
     prefs().setInt(AnnouncedKey, Status::YES);
 }
 

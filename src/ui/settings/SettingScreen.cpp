@@ -41,7 +41,8 @@ void SettingScreen::build() {
     musicText_ = &addSwitch(card, "onBtnMusic", "music_note", "Music", &SettingScreen::onBtnMusic);
     soundsText_ = &addSwitch(card, "onBtnSounds", "volume_up", "Sounds", &SettingScreen::onBtnSounds);
     vibrationText_ = &addSwitch(card, "onBtnVibration", "vibration", "Vibration", &SettingScreen::onBtnVibration);
-    colorBlindText_ = &addSwitch(card, "onBtnColorBlind", "visibility", "Colour blind", &SettingScreen::onBtnColorBlind);
+    colorBlindText_ =
+        &addSwitch(card, "onBtnColorBlind", "visibility", "Colour blind", &SettingScreen::onBtnColorBlind);
     darkThemeText_ = &addSwitch(card, "onBtnDarkTheme", "dark_mode", "Dark theme", &SettingScreen::onBtnDarkTheme);
     buildThemePicker(list);
 }

@@ -59,8 +59,8 @@ void Settings::buildSwitches(Node& list) {
 }
 
 Text& Settings::addLink(Node& card, SettingsItemType type, std::string icon, std::string text) {
-    Text& label =
-        kit::linkRow(card, nodeName(type), std::move(icon), std::move(text), [this, type] { onSettingsItemClick(type); });
+    Text& label = kit::linkRow(card, nodeName(type), std::move(icon), std::move(text),
+                               [this, type] { onSettingsItemClick(type); });
     buttons_[type] = &label.node().parent()->setHeight(RowHeight);
     return label;
 }
@@ -88,7 +88,8 @@ void Settings::buildPrivacyRows(Node& card) {
 void Settings::buildSocialPages(Node& list) {
     Node& row = kit::row(list, RowHeight);
     const auto addPage = [&](SettingsItemType type, std::string icon, std::string text) {
-        auto& button = kit::button(row, nodeName(type), std::move(text), kit::Slate, [this, type] { onSettingsItemClick(type); });
+        auto& button =
+            kit::button(row, nodeName(type), std::move(text), kit::Slate, [this, type] { onSettingsItemClick(type); });
         kit::grow(button.setIcon(std::move(icon), 48).setTextSize(kit::TextSize::Small).node().setHeight(RowHeight));
     };
     addPage(Like_FB, "thumb_up", "Facebook");
