@@ -13,6 +13,10 @@ class EmptyScript : public Component {
     void onStart() override {
         engine().setBackground(uiGlobals().gameTheme.gameBackgroundColor);
         engine().loadScene(globals().nextScene);
+        // An unknown name must not leave the player on a blank screen.
+        if (!engine().sceneChangePending()) {
+ engine().loadScene(GameScenes::Home);
+}
     }
 };
 

@@ -1,4 +1,6 @@
 // The dialogs that only tell the player something.
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "model/Constants.h"
@@ -113,7 +115,7 @@ class GDPRScreen : public StandardDialog<GDPRScreenData> {
 
 /// A page of help or rules, which scrolls when it is long.
 class Help : public StandardDialog<HelpData> {
-    static constexpr float MaxTextHeight = 1250;
+    static constexpr float MaxTextHeight = 1300;
 
     void build() override {
         view_ = &buildCard(kit::Violet).addChild("Page");
@@ -127,9 +129,12 @@ class Help : public StandardDialog<HelpData> {
         setDialogSize(card().panel);
     }
 
-    void set(std::string title, std::string helpText) {
+    void set(std::string title, const std::string& helpText) {
         setTitle(std::move(title));
-        helpText_->setText(std::move(helpText));
+        // Lines are indented by markup; stray spaces before it would put their bullets out of line.
+        std::vector<std::string> lines = split(trim(helpText), "\n");
+        std::ranges::transform(lines, lines.begin(), trim);
+        helpText_->setText(join(lines, "\n"));
         node().layoutNow();
         view_->setHeight(std::min(helpText_->node().height(), MaxTextHeight));
         view_->getInChildren<ScrollView>()->scrollTo(0);

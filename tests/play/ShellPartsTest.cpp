@@ -1,0 +1,117 @@
+#include "engine/audio/Audio.h"
+#include "model/EventBusManager.h"
+#include "model/Globals.h"
+#include "platform/local/LocalDevice.h"
+#include "play/ShellFixture.h"
+#include "ui/shell/NavigationController.h"
+#include "ui/shell/Toast.h"
+#include "ui/shell/list/ListViewZembra.h"
+
+namespace pellow::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ShellParts : public ShellTest {
+protected:
+    void SetUp() override { startOnStage(); }
+
+    ListViewZembra& listOf(ListRowLayout layout, ListViewZembra::Order order, std::vector<std::string> names) {
+        auto& list = stage_->addChild().stretch().add<ListViewZembra>(layout, order);
+        for (const std::string& name : names) {
+            list.Add({.leftText1 = name, .buttonText = "Play " + name, .checkBoxInteractable = name != "Fixed"});
+        }
+        game().frame();
+        return list;
+    }
+};
+
+TEST_F(ShellParts, AClickCompletesOnceAfterItsSoundOrAtOnceWithoutOne) {
+    const auto& device = dynamic_cast<platform::LocalDevice&>(platform::device());
+    const int pulses = device.pulses();
+    MusicController::playClickEffects(note("done"));
+    EXPECT_THAT(calls_, IsEmpty());
+    game().wait(2 * Audio::instance().length("click") + 0.05s);
+    EXPECT_THAT(takeCalls(), ElementsAre("done"));
+
+    globals().gameSettings.sounds = false;
+    Audio::instance().clearPlayed();
+    MusicController::playClickEffects(note("done"));
+    MusicController::playCoinsSfx();
+    EXPECT_THAT(takeCalls(), ElementsAre("done"));
+    EXPECT_THAT(Audio::instance().played(), IsEmpty());
+    EXPECT_EQ(device.pulses(), pulses + 2);
+}
+
+TEST_F(ShellParts, TheMusicRestartsOnlyWhenItsTrackChanges) {
+    Audio& audio = Audio::instance();
+    EXPECT_EQ(audio.music(), "");
+    audio.clearPlayed();
+    globals().gameSettings.music = true;
+    EventBusManager::publishEvent(EvtType::MusicSettingChange);
+    MusicController::setupMusic();
+    EXPECT_THAT(audio.played(), ElementsAre("music_1"));
+    openLevel(5);
+    EXPECT_EQ(audio.music(), "music_2");
+
+    // The stored setting is still off, and it is read again after an advertisement.
+    EventBusManager::publishEvent(EvtType::OnRvClosed);
+    game().wait(4.5s);
+    EXPECT_EQ(audio.music(), "");
+}
+
+TEST_F(ShellParts, ASecondToastGetsItsFullTime) {
+    auto& toast = stage_->spawn<Toast>("Toast");
+    toast.show("First");
+    game().wait(2.5s);
+    toast.show("Second");
+    game().wait(2.5s);
+    EXPECT_TRUE(game().shows("Second"));
+    game().wait(1.2s);
+    EXPECT_FALSE(game().shows("Second"));
+}
+
+TEST_F(ShellParts, PanelsTakeTurnsUnderTheBanner) {
+    NavigationController navigation;
+    navigation.topBanner = kit::label(*stage_).node().setPivot(Anchor::Top);
+    for (const char* name : {"One", "Two", "Three"}) {
+        kit::label(stage_->addChild(name).setX(1600), std::string("Panel ") + name);
+    }
+    navigation.overlayPanelToNavigate("One", "First");
+    navigation.navigateTo("Two", "Second");
+    game().wait(1.5s);
+    EXPECT_TRUE(game().shows("Panel Two") && game().shows("Second"));
+    EXPECT_FALSE(game().shows("Panel One"));
+    navigation.navigateFromSide("Three", "Third");
+    game().wait(1.5s);
+    EXPECT_TRUE(game().shows("Panel Three"));
+    EXPECT_FALSE(game().shows("Panel Two"));
+}
+
+TEST_F(ShellParts, AListReportsRowsByTheirPlaceAsShown) {
+    using enum ListViewZembra::Order;
+    for (const auto& [order, click] : {std::pair{ByFirstText, "row 0 Play a"}, {AsAdded, "row 1 Play a"}}) {
+        auto& list = listOf({.button1 = true}, order, {"B", "a", "c"});
+        list.onButton1Click.connect(*this, note<int, const std::string&>("row"));
+        tap("Play a");
+        EXPECT_THAT(takeCalls(), ElementsAre(click));
+        list.Clear();
+        game().frame();
+        EXPECT_FALSE(game().shows("Play"));
+        list.node().destroy();
+    }
+}
+
+TEST_F(ShellParts, SelectingTicksOnlyTheRowsThatThePlayerCouldTick) {
+    auto& list = listOf({.checkbox = true}, ListViewZembra::Order::AsAdded, {"Fixed", "Free"});
+    list.Select(0);
+    tap("onCheckboxValueChanged");
+    EXPECT_FALSE(list.Items()[0].isChecked);
+    EXPECT_TRUE(list.Items()[1].isChecked && list.isSelected(1));
+    tap("onCheckboxValueChanged");
+    EXPECT_FALSE(list.Items()[1].isChecked || list.isSelected(1));
+}
+
+}  // namespace
+}  // namespace pellow::test
