@@ -72,6 +72,20 @@ TEST_F(ShellParts, ASecondToastGetsItsFullTime) {
     EXPECT_FALSE(game().shows("Second"));
 }
 
+TEST_F(ShellParts, TheInGameNotificationFadesByItselfAndMakesWayOnceHidden) {
+    ScreensManager& manager = ScreensManager::instance();
+    manager.showInGameNoti("First");
+    manager.showInGameNoti("Second");
+    game().wait(0.8s);
+    EXPECT_TRUE(game().shows("First"));
+    game().wait(1.5s);
+    EXPECT_FALSE(game().shows("First"));
+    manager.hideInGameNoti();
+    game().wait(0.7s);
+    manager.showInGameNoti("Second");
+    game().untilText("Second");
+}
+
 TEST_F(ShellParts, PanelsTakeTurnsUnderTheBanner) {
     NavigationController navigation;
     navigation.topBanner = kit::label(*stage_).node().setPivot(Anchor::Top);

@@ -13,6 +13,7 @@
 #include "services/ads/AdsManager.h"
 #include "ui/shell/BlockingScreen.h"
 #include "ui/shell/LayoutHelpers.h"
+#include "ui/shell/Notification2.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/TransitionManager.h"
 
@@ -330,6 +331,7 @@ bool ScreensManager::isGameBlocked() {
 void ScreensManager::showGameBlockScreen() {
     prefs().setInt(BlockedKey, Status::YES);
     if (!blockingObj_) {
+        updateAds(false);
         blockingObj_ = engine().canvas().addChild("BlockingScreen").stretch();
         blockingObj_->add<BlockingScreen>().showBlockScreen();
     }
@@ -339,9 +341,8 @@ void ScreensManager::showInGameNoti(const std::string& msg) {
     if (inGameNoti_) {
         return;
     }
-    inGameNoti_ = engine().canvas().addChild("InGameNotification").setY(InGameNotiHiddenY);
-    // PENDING(Notification2): inGameNoti_->add<Notification2>().show(msg, InGameNotiTime);
-    (void)msg;
+    inGameNoti_ = engine().canvas().addChild("InGameNotification");
+    inGameNoti_->add<Notification2>().show(msg, InGameNotiTime);
 }
 
 void ScreensManager::hideInGameNoti() {

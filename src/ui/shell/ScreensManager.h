@@ -44,7 +44,7 @@ public:
     /// Whether an earlier `showGameBlockScreen` holds.
     static bool isGameBlocked();
 
-    /// A short message that drops in from the top. It does nothing while one is showing.
+    /// A short message over everything. There is one at a time: the next needs `hideInGameNoti` first.
     void showInGameNoti(const std::string& msg);
     void hideInGameNoti();
     /// Logs the open screens from the top down.

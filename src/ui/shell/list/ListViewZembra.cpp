@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/Strings.h"
 
 namespace pellow {
@@ -14,7 +15,11 @@ public:
     void SetData(int index) {
         if (index < std::ssize(list_.items_)) {
             index_ = index;
-            view_->SetData(list_.items_[index]);
+            try {
+view_->SetData(list_.items_[index]);
+} catch (const std::exception& error) {
+logInfo("Exception in Set Data: Item index = {} Exception = {}", index, error.what());
+}
             color(false);
         }
     }
