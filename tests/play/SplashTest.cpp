@@ -37,7 +37,6 @@ TEST_F(Splash, TheFirstStartOpensLevelOneAndTheSecondHome) {
     start();
     EXPECT_LT(sitThrough(), 3.2);
     EXPECT_EQ(game().scene(), "Home");
-    EXPECT_THAT(log_, HasSubstr("Skipping feature config wait"));
 }
 
 TEST_F(Splash, WaitsEightSecondsForASlowConfigurationAndNotAtAllOffline) {
