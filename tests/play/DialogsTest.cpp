@@ -59,7 +59,8 @@ TEST_F(Dialogs, EachWayOutTellsTheCallerItsOwnAnswer) {
 }
 
 TEST_F(Dialogs, OneReopenedInMidEntranceStillGrowsToItsFullSize) {
-    for (const auto& [size, scale] : {std::pair{Vec2{1080, 1920}, 1.0F}, {{1080, 2340}, 0.8205F}, {{1536, 2048}, 1.0F}}) {
+    for (const auto& [size, scale] :
+         {std::pair{Vec2{1080, 1920}, 1.0F}, {{1080, 2340}, 0.8205F}, {{1536, 2048}, 1.0F}}) {
         game().resize(size);
         pushScreen(ScreenType::ChoiceDialogSmall, ChoiceDialogSmallData{});
         play("wait 0.1\nback");
@@ -87,8 +88,9 @@ TEST_F(Dialogs, AnUnfitRecordIsLoggedAndShowsNoButton) {
 
 TEST_F(Dialogs, TheInputStaysOpenUntilItsTextIsAcceptable) {
     InputDialogData record{"Name", "", 3, 6, {"My pack"}, note<const std::string&>("saved"), note("pop")};
-    const std::pair<const char*, const char*> refused[] = {
-        {" a b ", "at least 3 characters"}, {"abcdefg", "more than 6 characters"}, {"My pack", "This value is invalid"}};
+    const std::pair<const char*, const char*> refused[] = {{" a b ", "at least 3 characters"},
+                                                           {"abcdefg", "more than 6 characters"},
+                                                           {"My pack", "This value is invalid"}};
     for (const auto& [text, error] : refused) {
         open(ScreenType::InputDialogSmall, record);
         game().type(text);

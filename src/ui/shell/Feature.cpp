@@ -15,8 +15,8 @@ class EmptyScript : public Component {
         engine().loadScene(globals().nextScene);
         // An unknown name must not leave the player on a blank screen.
         if (!engine().sceneChangePending()) {
- engine().loadScene(GameScenes::Home);
-}
+            engine().loadScene(GameScenes::Home);
+        }
     }
 };
 

@@ -16,10 +16,10 @@ public:
         if (index < std::ssize(list_.items_)) {
             index_ = index;
             try {
-view_->SetData(list_.items_[index]);
-} catch (const std::exception& error) {
-logInfo("Exception in Set Data: Item index = {} Exception = {}", index, error.what());
-}
+                view_->SetData(list_.items_[index]);
+            } catch (const std::exception& error) {
+                logInfo("Exception in Set Data: Item index = {} Exception = {}", index, error.what());
+            }
             color(false);
         }
     }
