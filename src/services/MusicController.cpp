@@ -17,7 +17,6 @@ namespace {
 constexpr auto AllScreensMusic = "music_1";
 constexpr auto GameScreenMusic = "music_2";
 constexpr auto ClickClip = "click";
-constexpr float ClickVolume = 0.7F;
 constexpr float MusicVolume = 0.4F;
 constexpr int FadeSteps = 7;
 
@@ -46,7 +45,7 @@ void MusicController::playClickEffects(Callback<> oncomplete) {
     Audio* audio = Audio::find();
     const Seconds length = audio && settings.sounds ? audio->length(ClickClip) : Seconds{};
     if (length > Seconds{}) {
-        audio->play(ClickClip, ClickVolume);
+        audio->play(ClickClip, Constants::SfxVolume);
         if (oncomplete) {
             after(instance(), 2 * length, oncomplete);
         }
