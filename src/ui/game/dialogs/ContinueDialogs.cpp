@@ -13,7 +13,7 @@ void ContinueDialog<Data>::buildOffer(std::string title, std::string icon, std::
     kit::paragraph(frame.body, "Keep your lines and play on!");
     btnBuy_ = &kit::button(frame.body, std::move(buyHandler), "", kit::Green, [this] { onBtnBuy(); });
     btnVideoAd_ = &offers::videoButton(frame.body, "", [this] { onBtnVideoAdClick(); });
-    userCoinsQtyText_ = &kit::coinCounter(this->node());
+    userCoinsQtyText_ = &offers::balance(this->node().addChild("Banner").dockTop(kit::HeaderHeight));
 }
 
 template <class Data>

@@ -49,6 +49,8 @@ private:
 namespace offers {
 
 int coins();
+/// Shows the balance in a banner at the top of the screen, exactly over the dimmed counter of the HUD.
+kit::CoinCounter& balance(Node& banner);
 /// When the player has too few coins, it opens the shop instead.
 bool canPayOrOpenShop(int cost, Callback<bool> onShopPop = {});
 

@@ -26,7 +26,7 @@ void PowerupBuyScreen::build() {
     btnBuy_ = &kit::button(frame.body, "onBtnBuyPowerUpClick", "Buy " + quantity, kit::Green,
                            [this] { onBtnBuyPowerUpClick(); });
     videoSection_ = &offers::videoButton(frame.body, "Free " + quantity, [this] { onBtnVideoAdClick(); }).node();
-    userCoinsQtyText_ = &kit::coinCounter(node());
+    userCoinsQtyText_ = &offers::balance(node().addChild("Banner").dockTop(kit::HeaderHeight));
 }
 
 void PowerupBuyScreen::show(const PowerupBuyScreenData& data) {

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "ui/game/hud/HudView.h"
-
 namespace pellow {
 namespace {
 
@@ -18,16 +16,14 @@ float worldScale(const Node& node) {
 void SkipLevelInfoScreen::build() {
     const kit::Dialog frame = buildDialog("Skip level");
     msgText_ = &kit::paragraph(frame.body);
-    btnYes_ = kit::buttonRow(frame.body, {{"OnBtnBack", "No", kit::Red, [this] { OnBtnBack(); }},
-                                          {"onBtnYesClick", "Yes", kit::Green, [this] { onBtnYesClick(); }}})[1];
-    btnYes_->setTextSize(kit::TextSize::Body);
+    const auto answers =
+        kit::buttonRow(frame.body, {{"OnBtnBack", "No", kit::Red, [this] { OnBtnBack(); }},
+                                    {"onBtnYesClick", "Yes", kit::Green, [this] { onBtnYesClick(); }}});
+    answers[0]->setTextSize(kit::TextSize::Body);
+    btnYes_ = &answers[1]->setTextSize(kit::TextSize::Body);
 
     topBannerRect_ = &node().addChild("topBannerRect").dockTop(kit::HeaderHeight);
-    coinsTxt_ = &kit::coinCounter(*topBannerRect_);
-    coinsTxt_->node().get<Box>()->setColor(kit::CardColor);
-    HudView::placeCoins(coinsTxt_->node());
-    // The HUD's counter has a plus sign at its end, and this one must cover all of it.
-    kit::spacer(coinsTxt_->node(), 34);
+    coinsTxt_ = &offers::balance(*topBannerRect_);
 }
 
 void SkipLevelInfoScreen::show(const SkipLevelInfoScreenData& data) {

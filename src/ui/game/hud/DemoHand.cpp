@@ -17,9 +17,12 @@ constexpr int Repeats = 2;
 
 }  // namespace
 
+Node& DemoHand::addHand(Node& parent) {
+    return kit::picture(parent, "hand", 220).node().setPivot(Fingertip);
+}
+
 void DemoHand::onCreate() {
-    hand_ = &kit::picture(node(), "hand", 220);
-    hand_->node().setPivot(Fingertip).setActive(false);
+    hand_ = &addHand(node()).setActive(false);
 }
 
 void DemoHand::showDemo(const GridScript& grid) {
@@ -42,9 +45,9 @@ void DemoHand::stroke(Seconds delay, Seconds duration) {
     const auto moveHand = [this](float share) {
         const Vec2 from = grid_->view().cell(dotTiles_[startPos_]).worldPosition();
         const Vec2 to = grid_->view().cell(dotTiles_[startPos_ - 1]).worldPosition();
-        hand_->node().setWorldPosition(from + (to - from) * share);
+        hand_->setWorldPosition(from + (to - from) * share);
     };
-    hand_->node().setActive(true);
+    hand_->setActive(true);
     moveHand(0);
     tween(*this).value(0, 1, duration, moveHand).delay(delay).onComplete([this] { onDemoAnimationCompleted(); });
 }
@@ -61,7 +64,7 @@ void DemoHand::onDemoAnimationCompleted() {
 void DemoHand::rest() {
     isAnimRunning_ = false;
     cancelTweens(*this);
-    hand_->node().setActive(false);
+    hand_->setActive(false);
 }
 
 void DemoHand::mouseDown() {

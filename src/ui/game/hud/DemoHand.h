@@ -7,7 +7,6 @@
 namespace pellow {
 
 class GridScript;
-class Image;
 
 /// Teaches the stroke on the first level: a hand slides from a dot to its partner three times, gives way to the
 /// player's finger, and after each lift shows the next pair that is still free.
@@ -15,6 +14,9 @@ class DemoHand : public Component {
 public:
     /// The stored setting that exists once the level has been solved with the hand.
     static constexpr auto DoneKey = "DemoDone";
+
+    /// The picture of a hand, with its pivot on the fingertip.
+    static Node& addHand(Node& parent);
 
     /// The dots are paired from the top row down, two by two. A level with fewer than two shows nothing.
     void showDemo(const GridScript& grid);
@@ -34,7 +36,7 @@ private:
     void rest();
 
     const GridScript* grid_ = nullptr;
-    Image* hand_ = nullptr;
+    Node* hand_ = nullptr;
     std::vector<int> dotTiles_;
     /// The index in `dotTiles_` at which the stroke starts; it ends on the one before.
     std::size_t startPos_ = 1;

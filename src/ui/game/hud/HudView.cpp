@@ -57,9 +57,9 @@ void HudView::buildTopBanner() {
     bannerIcons_ = {&back, &settings};
 
     levelText_ = &kit::label(banner, "", kit::TextSize::Heading);
-    levelText_->node().setName("levelNo").place(Anchor::Center, {-50, 28}, {330, 76});
+    levelText_->node().setName("levelNo").place(Anchor::Center, {-64, 28}, {292, 76});
     timeText_ = &kit::label(banner, "0:00", 44);
-    timeText_->node().setName("time").place(Anchor::Center, {-50, -40}, {330, 58});
+    timeText_->node().setName("time").place(Anchor::Center, {-64, -40}, {292, 58});
     coins_ = &kit::coinCounter(banner, "onBtnShopClick", [this] { hud_.onBtnShopClick(); });
     placeCoins(coins_->node());
 }

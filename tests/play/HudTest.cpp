@@ -1,0 +1,243 @@
+#include "engine/draw/Picture.h"
+#include "model/UIGlobals.h"
+#include "platform/Prefs.h"
+#include "play/GameTest.h"
+#include "services/ads/AdsManager.h"
+#include "store/DatabaseManager.h"
+#include "ui/board/BoardView.h"
+#include "ui/game/hud/HandDemoManager.h"
+#include "ui/game/hud/HintsAnimationManager.h"
+#include "ui/shell/records/Ads.h"
+#include "ui/shell/records/Completion.h"
+#include "ui/shell/records/Rewards.h"
+
+namespace pellow::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum ScreenType;
+
+class HudTest : public GameTest {
+protected:
+    static GameLevel stored(int levelId) { return DatabaseManager::instance().GetLevelById(levelId).value(); }
+    static Node& hand() { return *engine().canvas().find("demoImage")->find("hand"); }
+    LevelCompletionData completion(ScreenType type = NormalLevelCompletionScreen) {
+        return recordOf<LevelCompletionData>(type);
+    }
+
+    void awaitAdBreak() {
+        startAt(101);
+        blank({AdBreakScreen, NormalLevelCompletionScreen});
+        for (const char* key : {"installDt", Globals::interstialDtKey}) {
+            prefs().setDate(key, DateTime::now().addDays(-5));
+        }
+        globals().lastIntShownDT = DateTime::now().addDays(-5);
+        game().until([] { return hud().isAdBreakDue(); }, "an ad break");
+    }
+};
+
+TEST_F(HudTest, TheHandTeachesLevelOneUntilItIsWon) {
+    startAt(1);
+    blank({NormalLevelCompletionScreen});
+    EXPECT_TRUE(game().shows(state().levelMsg));
+    EXPECT_TRUE(hand().active());
+    game().wait(5.5s);
+    EXPECT_FALSE(hand().active()) << "It rests after three strokes";
+
+    game().stroke(solutionLine(0), 0.03s);
+    game().wait(0.3s);
+    ASSERT_TRUE(hand().active());
+    for (const int cell : solutionLine(0)) {
+        EXPECT_FALSE(grid().view().cell(cell).worldRect().contains(hand().worldPosition()));
+    }
+
+    win();
+    EXPECT_EQ(prefs().getInt("DemoDone"), Status::YES);
+    openLevel(1);
+    EXPECT_FALSE(hand().active());
+}
+
+TEST_F(HudTest, AWinIsStoredAndShownAndNoButtonCanDropIt) {
+    startAt(3);
+    blank({NormalLevelCompletionScreen});
+    const int levelId = state().levelId;
+    game().wait(2s);
+    game().solve(0.03s);
+    play("back \n tap onBtnResetClick");
+    game().until([] { return grid().isGameCompleted(); }, "the win");
+    play("back \n wait 1");
+
+    EXPECT_THAT(game().screens(), ElementsAre("NormalLevelCompletionScreen"));
+    const LevelStats shown = completion().levelstats;
+    EXPECT_EQ(shown.levelNo, 3);
+    EXPECT_GE(shown.time, 2);
+    EXPECT_EQ(shown.time, shown.colorRacePlayMs / 1000);
+    EXPECT_EQ(stored(levelId).score, 1'000'000 - shown.time);
+    EXPECT_EQ(stored(levelId).moves, grid().levelData().noOfLines);
+    EXPECT_EQ(state().levelNo, 4);
+    EXPECT_EQ(prefs().getInt("LevelSinceIslands"), 1);
+    EXPECT_FALSE(game().canTap("onBtnHintClick"));
+}
+
+TEST_F(HudTest, AStageEndsOnlyTheFirstTimeAndTheDailyRewardIsOfferedOnce) {
+    startAt(30);
+    blank({NormalLevelCompletionScreen, DailyRewardManager, AdsPopup, ReviewUsScreen});
+    editProfile([](UserProfile& player) { player.remainingHints = 2; });
+    for (const auto& [endsStage, offersReward] : {std::pair{true, false}, {false, true}, {false, false}}) {
+        win();
+        if (offersReward) {
+            EXPECT_FALSE(game().isOpen("NormalLevelCompletionScreen")) << "The rate prompt comes first";
+        }
+        if (game().isOpen("ReviewUsScreen")) {
+            answer<ReviewUsScreenData>(ReviewUsScreen);
+        }
+        EXPECT_EQ(completion().isStageCompleted, endsStage);
+        EXPECT_EQ(game().isOpen("DailyRewardManager"), offersReward);
+        openLevel(30);
+    }
+    EXPECT_EQ(prefs().getInt("LevelSinceIslands"), 1);
+}
+
+TEST_F(HudTest, TheLastLevelOfAChallengeOrATournamentIsRewardedOverItsOwnScreen) {
+    startAt(3);
+    blank({DCstageCompletionScreen, DailyChallengeLevelCompletion, AdsPopup});
+    for (const auto& [mode, screen, rewardType] :
+         {std::tuple{GamePlayMode::DAILY_CHALLENGE, "DCstageCompletionScreen", RewardTypes::DAILYCHALLENGE},
+          {GamePlayMode::TOURNAMENT, "DailyChallengeLevelCompletion", RewardTypes::TOURNAMENT}}) {
+        openLevel(3);
+        state().gamePlayMode = mode;
+        const int coins = profile().coins;
+        win();
+        ASSERT_FALSE(game().screens().empty());
+        EXPECT_EQ(game().screens().front(), screen);
+        EXPECT_EQ(game().screens().back(), "InfoDialogSmall");
+        EXPECT_EQ(profile().coins - coins, AppManager::instance().getReward(rewardType).value().hints);
+    }
+}
+
+TEST_F(HudTest, AHintIsPaidOnceDrawnAndThenCoolsDown) {
+    startAt(3, 0);
+    blank({ShopManager});
+    tap("onBtnHintClick");
+    EXPECT_FALSE(clockRuns());
+    editProfile([](UserProfile& player) { player.coins = globals().hintCost; });
+    answer<NewShopManagerData>(ShopManager, false);
+    EXPECT_TRUE(clockRuns());
+
+    tap("onBtnHintClick");
+    EXPECT_EQ(profile().coins, globals().hintCost);
+    game().wait(2.8s);
+    EXPECT_EQ(profile().coins, 0);
+    EXPECT_EQ(state().hintUsed, 1);
+    EXPECT_GT(grid().board().getGridFillPercentage(), 0);
+    EXPECT_FALSE(game().canTap("onBtnHintClick"));
+    game().wait(0.3s);
+    EXPECT_TRUE(game().canTap("onBtnHintClick"));
+}
+
+TEST_F(HudTest, FiveSkipsAreExplainedAndASkipCarriesNoMovesOver) {
+    startAt(3);
+    blank({NormalLevelCompletionScreen});
+    win();
+    const int lines = profile().linesCount;
+    const int coins = profile().coins;
+    const int levelId = state().levelId;
+    game().load("Game");
+    game().untilBoardReady();
+
+    prefs().setInt("LevelSkipCount", 3);
+    play("tap onBtnLevelSkipClick \n wait 0.6 \n tap No");
+    EXPECT_TRUE(clockRuns());
+    play("tap onBtnLevelSkipClick \n wait 0.6 \n tap onBtnYesClick \n until text LEVEL 5");
+    EXPECT_EQ(stored(levelId).status, GameLevelStatus::COMPLETED);
+    EXPECT_EQ(stored(levelId).moves, 0);
+    EXPECT_EQ(profile().linesCount, lines);
+
+    tap("onBtnLevelSkipClick");
+    game().untilText("LEVEL 6");
+    EXPECT_EQ(profile().coins, coins - 2 * globals().levelSkipCost);
+    EXPECT_THAT(game().screens(), IsEmpty());
+}
+
+TEST_F(HudTest, TheClockRunsAgainAfterAScreenThatWasOpenInTheBackground) {
+    startAt(3);
+    blank({SettingScreen});
+    play("tap onBtnSettingsClick \n wait 1 \n background 5");
+    EXPECT_FALSE(clockRuns());
+    game().back();
+    EXPECT_TRUE(clockRuns());
+
+    play("back \n wait 0.6 \n background 5");
+    EXPECT_FALSE(clockRuns());
+    tap("Resume");
+    EXPECT_TRUE(clockRuns());
+    EXPECT_LT(grid().time(), 5);
+}
+
+TEST_F(HudTest, AnAdBreakEndsWithItsScreenEvenWithoutAnAd) {
+    awaitAdBreak();
+    game().stroke(solutionLine(0), 0.03s);
+    EXPECT_TRUE(game().isOpen("AdBreakScreen"));
+    EXPECT_FALSE(clockRuns());
+    game().back();
+    EXPECT_TRUE(clockRuns());
+    game().stroke(solutionLine(1), 0.03s);
+    EXPECT_THAT(game().screens(), IsEmpty());
+}
+
+TEST_F(HudTest, TheClockStandsWhileAnAdOutlastsTheBreaksScreen) {
+    awaitAdBreak();
+    game().watchAds(false);
+    game().stroke(solutionLine(0), 0.03s);
+    recordOf<AdBreakScreenData>(AdBreakScreen).showInterstial();
+    popScreen(AdBreakScreen);
+    EXPECT_FALSE(clockRuns());
+    tap("closeAd");
+    EXPECT_TRUE(clockRuns());
+    EXPECT_TRUE(AdsManager::instance().adBreakIntShownThisLevel);
+}
+
+TEST_F(HudTest, OnlyTheFirstShareIsPaid) {
+    startAt(3, 0);
+    const int reward = AppManager::instance().getReward(RewardTypes::FBSHARE).value().hints;
+    for (int share = 0; share < 2; ++share) {
+        hud().firstNativeShare();
+        game().wait(1.6s);
+        EXPECT_EQ(profile().coins, reward);
+    }
+    EXPECT_TRUE(Picture::fromFile(dataDir() / "shareImage.jpg"));
+}
+
+TEST_F(HudTest, TheLevelTestWalksOnForFreeAndLeavesACapture) {
+    startAt(3, 0);
+    blank({NormalLevelCompletionScreen});
+    uiGlobals().testLevels = true;
+    state().levelSolution.clear();
+    game().load("Game");
+    game().untilText("LEVEL 4");
+    EXPECT_EQ(profile().coins, 0);
+    EXPECT_EQ(Picture::fromBytes(readFile(dataDir() / "screenshot_3.png").value()).size(), (Vec2{540, 807}));
+}
+
+TEST_F(HudTest, TheTappingHandAndTheRollingCounterRunToTheirEnds) {
+    startAt(3);
+    auto& counter = engine().canvas().addChild().stretch().add<HintsAnimationManager>();
+    auto& tapper = engine().canvas().spawn<HandDemoManager>("tapper");
+    int loops = 0;
+    tapper.TargetUIObject = counter.node().find("onBtnHintsClick");
+    tapper.startHandAnim(1, {tapper, [&](int count) { loops = count; }});
+    counter.startHintsAnimation(7, 40);
+
+    game().wait(2s);
+    EXPECT_TRUE(tapper.node().find("hand")->active());
+    EXPECT_FALSE(game().canTap("onBtnBackGameClick"));
+    game().wait(2.4s);
+    EXPECT_EQ(loops, 2);
+    EXPECT_FALSE(tapper.node().find("hand")->active());
+    EXPECT_TRUE(game().shows("47"));
+    EXPECT_TRUE(game().canTap("onBtnBackGameClick"));
+}
+
+}  // namespace
+}  // namespace pellow::test
