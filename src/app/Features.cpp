@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "ui/ads/Feature.h"
 #include "ui/completion/Feature.h"
 #include "ui/game/Feature.h"
 #include "ui/home/Feature.h"
@@ -13,6 +14,7 @@ namespace pellow {
 
 void addFeatures(ScreenRegistry& registry) {
     addShellScreens(registry);
+    addAdsScreens(registry);
     addLevelsScreens(registry);
     addSplashScreens(registry);
     addHomeScreens(registry);

@@ -67,7 +67,7 @@ constexpr Entry Table[] = {
     {ScreenType::CardsCollectionManager, "CardsCollectionManager", Full},
     {ScreenType::CardShowScreen, "CardShowScreen", Small | Banner},
     {ScreenType::OfferScreen, "OfferScreen", Small | Banner},
-    {ScreenType::OfferWallManager, "OfferWallManager", Full},
+    {ScreenType::OfferWallManager, "OfferWallManager", Small | Banner},
     {ScreenType::OutOfTimeScreen, "OutOfTimeScreen", Small | Banner},
     {ScreenType::PowerupBuyScreen, "PowerupBuyScreen", Small | Banner},
     {ScreenType::VideoAdStatusBack, "VideoAdStatusBack", Small | Banner},
