@@ -35,6 +35,7 @@ Engine::~Engine() {
 }
 
 void Engine::addScene(int number, std::string name, SceneBuilder build) {
+    std::erase_if(scenes_, [&](const Scene& scene) { return scene.number == number; });
     scenes_.push_back({number, std::move(name), std::move(build)});
 }
 

@@ -1,7 +1,6 @@
 #include "ui/completion/Actions.h"
 
 #include "base/Log.h"
-#include "engine/draw/Picture.h"
 #include "model/Globals.h"
 #include "model/Texts.h"
 #include "model/UIGlobals.h"
@@ -13,8 +12,12 @@
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "ui/completion/Routes.h"
+#include "ui/game/GameUIManager.h"
 #include "ui/shell/NativeShareOlder.h"
 #include "ui/shell/Shell.h"
+#include "ui/shell/records/Ads.h"
+#include "ui/shell/records/Rewards.h"
 #include "ui/shell/records/Account.h"
 #include "ui/shell/records/Designer.h"
 #include "ui/shell/records/Social.h"
@@ -63,11 +66,8 @@ void shareGame(const PictureShare& pictureShare) {
         return;
     }
     try {
-        const std::string link = Constants::storeRedirectUrl();
-        // PENDING(NativeShareOlder): imageShareWrapper if pictureShare.throughWrapper, else imageShare
-        platform::sharing().share({.subject = Texts::shareTitle,
-                                   .text = Texts::shareText + link,
-                                   .file = NativeShareOlder::sharePictureFile()});
+        const auto share = pictureShare.throughWrapper ? NativeShareOlder::imageShareWrapper : NativeShareOlder::imageShare;
+        share(Texts::shareText + Constants::storeRedirectUrl(), NativeShareOlder::sharePictureFile());
         if (!pictureShare.event.empty()) {
             logEvent(pictureShare.event);
         }
@@ -135,12 +135,10 @@ bool canOpenLeaderboard() {
 }
 
 void openLevelLeaderboard(int levelId, Callback<bool> onPop) {
-    const GameState& state = *globals().currentGameState;
-    if (state.gamePlayMode == GamePlayMode::FRIEND_DESIGNED_LEVELS ||
-        state.gamePlayMode == GamePlayMode::OWN_DESIGNED_LEVELS) {
+    if (isPlayingPack()) {
         if (!globals().designedLevels.empty()) {
             pushScreen(ScreenType::LDLeaderboard,
-                       LDLeaderboardData{state.levelUUID, globals().designedLevels.front().packId,
+                       LDLeaderboardData{globals().currentGameState->levelUUID, globals().designedLevels.front().packId,
                                          DesignedLevelLeaderboardTypes::Level_LB});
         }
     } else if (canOpenLeaderboard()) {
@@ -157,8 +155,22 @@ void showLevelEndInterstitial(int levelNo) {
     }
 }
 
-void toggleFireworks([[maybe_unused]] bool on) {
-    // PENDING(GameUIManager): if (auto* hud = GameUIManager::find()) { hud->ToggleFireworksOnStageCompletion(on); }
+void toggleFireworks(bool on) {
+    if (auto* hud = GameUIManager::find()) {
+        hud->ToggleFireworksOnStageCompletion(on);
+    }
+}
+
+void openAchievements(const Owner& screen, Callback<bool> onPop) {
+    pushScreen(ScreenType::Loader, LoaderData{});
+    after(screen, 1s, [onPop] { pushScreen(ScreenType::AchievementsScreen, AchievementData{onPop}); });
+    after(ScreensManager::instance(), 2s, [] { popScreen(ScreenType::Loader); });
+}
+
+void openCoinVideo(Callback<bool> onPop) {
+    pushScreen(ScreenType::VideoAd, VideoAdData{.onPop = std::move(onPop),
+                                                .rewardType = RewardTypes::VIDEOAD,
+                                                .placement = AdPlacements::OnLevelEnd});
 }
 
 }  // namespace pellow::completion

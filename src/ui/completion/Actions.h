@@ -22,7 +22,7 @@ void logEvent(const std::string& name);
 struct PictureShare {
     /// Logged afterwards, unless it is empty.
     std::string event = "Others_App_Sharing";
-    /// Whether the device decides how the picture is handed over.
+    /// The wrapper leaves out the devices on which the sheet does not work.
     bool throughWrapper = true;
 };
 
@@ -57,5 +57,10 @@ void openLevelLeaderboard(int levelId, Callback<bool> onPop = {});
 void showLevelEndInterstitial(int levelNo);
 /// The game screen's fireworks, where there is a game screen.
 void toggleFireworks(bool on);
+
+/// Opens the achievements behind a short wait.
+void openAchievements(const Owner& screen, Callback<bool> onPop);
+/// Opens a video that pays its coins by itself.
+void openCoinVideo(Callback<bool> onPop = {});
 
 }  // namespace pellow::completion

@@ -4,6 +4,10 @@
 #include "ui/completion/DailyChallengeLevelCompletion.h"
 #include "ui/completion/NormalLevelCompletionScreen.h"
 #include "ui/completion/StageCompletion.h"
+#include "ui/completion/AdLevelCompletionScreen.h"
+#include "ui/completion/DCstageCompletionScreen.h"
+#include "ui/completion/LevelCompletion.h"
+#include "platform/Settings.h"
 #include "ui/shell/ScreenRegistry.h"
 
 namespace pellow {
@@ -19,19 +23,37 @@ LevelCompletionData sampleResult(int gamePlayMode, int levelNo) {
             .stars = 3};
 }
 
+LevelCompletionData sampleChallenge() {
+    LevelCompletionData data = sampleResult(GamePlayMode::DAILY_CHALLENGE, Constants::LevelsPerChallenge);
+    data.topScorer = {{.userId = "sample-1", .firstName = "Ann Marie", .avatar = "1", .score = 131},
+                      {.userId = "sample-2", .firstName = "Tomasz", .avatar = "4", .score = 164},
+                      {.userId = "sample-3", .firstName = "Yuki", .avatar = "7", .score = 240}};
+    return data;
+}
+
+/// A setting brings back the older screen in place of T.
+template <class T>
+std::unique_ptr<IScreen> makeLevelEnd() {
+    if (settingFlag("ui.olderLevelCompletion")) {
+        return std::make_unique<LevelCompletion>();
+    }
+    return std::make_unique<T>();
+}
+
 }  // namespace
 
 void addCompletionScreens(ScreenRegistry& registry) {
-    registry.add<NormalLevelCompletionScreen>(
-        ScreenType::NormalLevelCompletionScreen, [] { return sampleResult(GamePlayMode::NORMAL, 124); },
-        GameScenes::Game);
-    registry.add<DailyChallengeLevelCompletion>(
-        ScreenType::DailyChallengeLevelCompletion, [] { return sampleResult(GamePlayMode::DAILY_CHALLENGE, 2); },
-        GameScenes::Game);
-    registry.add<StageCompletion>(
-        ScreenType::StageCompletion,
-        [] { return StageCompletionData{.levelstats = sampleResult(GamePlayMode::NORMAL, 30).levelstats}; },
-        GameScenes::Game);
+    const auto campaignLevel = [] { return sampleResult(GamePlayMode::NORMAL, 124); };
+    const auto challengeLevel = [] { return sampleResult(GamePlayMode::DAILY_CHALLENGE, 2); };
+    const auto stage = [] { return StageCompletionData{.levelstats = {.levelNo = Constants::LevelsPerStage}}; };
+
+    registry.add(ScreenType::NormalLevelCompletionScreen, makeLevelEnd<NormalLevelCompletionScreen>, campaignLevel,
+                 GameScenes::Game);
+    registry.add(ScreenType::DailyChallengeLevelCompletion, makeLevelEnd<DailyChallengeLevelCompletion>, challengeLevel,
+                 GameScenes::Game);
+    registry.add<StageCompletion>(ScreenType::StageCompletion, stage, GameScenes::Game);
+    registry.add<DCstageCompletionScreen>(ScreenType::DCstageCompletionScreen, sampleChallenge, GameScenes::Game);
+    registry.add<AdLevelCompletionScreen>(ScreenType::AdNormalLevelCompletionScreen, sampleChallenge, GameScenes::Game);
 }
 
 }  // namespace pellow

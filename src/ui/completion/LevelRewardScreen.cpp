@@ -10,6 +10,7 @@
 #include "ui/completion/MultiplierDial.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/ViewSolutionManager.h"
+#include "ui/game/GameUIManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
 
@@ -20,8 +21,6 @@ constexpr int RewardedCoins = 5;
 /// What the dial multiplies.
 constexpr int WinAmount = 5;
 constexpr float FadeValue = 0.9F;
-/// The part of the title's ribbon that stands above the card.
-constexpr float RibbonRise = 70;
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void LevelRewardScreen::build() {
     viewSolutionManager_ = &fadeImage_->node().add<ViewSolutionManager>(*fadeImage_, *layer_);
     confetti_ = &layer_->addChild("Confetti").stretch().add<Particles>();
 
-    dialogPanel_ = &kit::column(*layer_, 30, {.top = RibbonRise}).setWidth(kit::DialogWidth);
+    dialogPanel_ = &kit::column(*layer_, 30, {.top = completion::RibbonRise}).setWidth(kit::DialogWidth);
     Node& body = buildCard();
     buildButtons(body);
 
@@ -102,7 +101,10 @@ Routine LevelRewardScreen::reveal(bool skipInactive) {
     setTouches(false);
     co_await completion::fadeIn(fadeImage_, FadeValue);
     payout_->showBalance();
-    confetti_->play(Burst::confetti(confetti_->node().rect(), completion::partyColors()));
+    // The board's scene throws confetti of its own; the mini-games do not.
+    if (!GameUIManager::find()) {
+ confetti_->play(Burst::confetti(confetti_->node().rect(), completion::partyColors()));
+}
     co_await completion::popIn(revealElements_, skipInactive);
     completion::showLevelEndInterstitial(incomingData_.levelstats.levelNo);
     co_await wait(completion::RevealRest);

@@ -43,6 +43,12 @@ Text& timeRow(Node& parent, float size) {
     return kit::word(row, "", size);
 }
 
+Text& valueRow(Node& parent, std::string title) {
+    Node& row = kit::row(parent, 60);
+    kit::word(row, std::move(title), kit::TextSize::Small, kit::QuietText);
+    return kit::word(row);
+}
+
 Node& sunburst(Node& parent, float size, Color color) {
     return kit::picture(parent, "rays", size).setColor(color).node().add<Turning>().node();
 }
@@ -57,12 +63,11 @@ float dialogFactor(float designAspect) {
     return factor < MaxDialogFactor ? factor : 1;
 }
 
-float placeDialog(Node& dialog, float scale) {
+void placeDialog(Node& dialog, float scale) {
     dialog.layoutNow();
     const Vec2 room = engine().viewport().canvasSize() - Vec2{2 * kit::Gap, kit::HeaderHeight + kit::BannerHeight};
     const float fitting = std::min({scale, room.x / dialog.width(), room.y / dialog.height()});
     dialog.setOffset({0, (kit::BannerHeight - kit::HeaderHeight + kit::Gap) / 2}).setScale(fitting);
-    return fitting;
 }
 
 void hideForReveal(Graphic& backdrop, const std::vector<Node*>& elements) {

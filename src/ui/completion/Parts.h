@@ -7,6 +7,8 @@
 // The look and the entrance that the completion screens share.
 namespace pellow::completion {
 
+/// The part of a card's title ribbon that stands above the card.
+inline constexpr float RibbonRise = 70;
 /// The size of one cell of an action row.
 inline constexpr Vec2 ActionSize{186.66667F, 130.8F};
 
@@ -20,6 +22,8 @@ Node& action(Node& row, std::string name, std::string icon, std::string caption,
 Node& cornerButton(Node& screen, std::string name, std::string icon, kit::Action onTap);
 /// A stopwatch and a time. Answers the time's text, whose parent is the row.
 Text& timeRow(Node& parent, float size = kit::TextSize::Title);
+/// A quiet title and a value. Answers the value's text, whose parent is the row.
+Text& valueRow(Node& parent, std::string title);
 /// Rays of light that turn slowly.
 Node& sunburst(Node& parent, float size, Color color);
 
@@ -30,7 +34,7 @@ std::vector<Color> partyColors();
 /// width, or 1 from 1.3 on.
 float dialogFactor(float designAspect = 1.7777778F);
 /// Centres a dialog between the header and the banner at that scale, or smaller where it would not fit.
-float placeDialog(Node& dialog, float scale);
+void placeDialog(Node& dialog, float scale);
 
 /// Hides what `fadeIn` and `popIn` bring in.
 void hideForReveal(Graphic& backdrop, const std::vector<Node*>& elements);

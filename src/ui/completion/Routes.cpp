@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "services/race/ColorRaceBootstrap.h"
+#include "ui/game/LeaveLevel.h"
 #include "ui/shell/Scenes.h"
 
 namespace pellow::completion {
@@ -17,65 +18,35 @@ void hop(const char* previousScene, const char* nextScene) {
     hopToScene(nextScene);
 }
 
-void toDesigner(int screen) {
-    UINavigationInfo& target = globals().uiTarget;
-    target.sceneIndex = GameScenes::LevelDesigner;
-    target.screen = screen;
-    if (screen != ScreenName::LDDesigner) {
-        target.selectedPackId = globals().uiPrevious.selectedPackId;
-    }
-    if (screen == ScreenName::LDFriendsPacks) {
-        target.selectedFriendId = globals().uiPrevious.selectedFriendId;
-    }
-    hopToScene("LevelDesigner");
-}
-
-void leaveCampaignOrChallenge(ExitRoutes routes, bool isAbandoned) {
-    const bool byWayOfHome = routes == ExitRoutes::ByWayOfHome;
-    const bool campaign = playMode() == GamePlayMode::NORMAL;
-    if (hasNextLevel() && !(campaign ? byWayOfHome : isAbandoned)) {
-        hop(byWayOfHome ? "Home" : "Game", "Levels");
-    } else if (playMode() == GamePlayMode::DAILY_CHALLENGE) {
-        hopToScene("DailyChallenges");
-    } else {
-        if (byWayOfHome) {
-            globals().previousScene = "Levels";
-        }
-        hopToScene(campaign ? "Home" : "FriendChallenges");
-    }
-}
-
 }  // namespace
 
 bool hasNextLevel() {
     return !globals().currentGameState->levelDetail.empty();
 }
 
+bool isPlayingPack() {
+    return playMode() == GamePlayMode::FRIEND_DESIGNED_LEVELS || playMode() == GamePlayMode::OWN_DESIGNED_LEVELS;
+}
+
 void exitFromGameScreen(ExitRoutes routes, bool isAbandoned) {
-    switch (playMode()) {
-        case GamePlayMode::NORMAL:
-        case GamePlayMode::FRIEND_CHALLENGE:
-        case GamePlayMode::DAILY_CHALLENGE:
-            return leaveCampaignOrChallenge(routes, isAbandoned);
-        case GamePlayMode::FRIEND_DESIGNED_LEVELS:
-            return hasNextLevel() ? hop("Game", "Levels") : toDesigner(ScreenName::LDFriendsPacks);
-        case GamePlayMode::TEST_DESIGNED_LEVELS:
-            return toDesigner(ScreenName::LDDesigner);
-        case GamePlayMode::OWN_DESIGNED_LEVELS:
-            return toDesigner(ScreenName::LDMyLevels);
-        case GamePlayMode::TOURNAMENT:
-            if (hasNextLevel()) {
-                return hop("Game", "Levels");
-            }
-            globals().uiTarget.sceneIndex = GameScenes::Tournament;
-            return hopToScene("Tournament");
-        default:
-            return;
+    const int mode = playMode();
+    const bool byWayOfHome = routes == ExitRoutes::ByWayOfHome;
+    const bool isChallenge = mode == GamePlayMode::FRIEND_CHALLENGE || mode == GamePlayMode::DAILY_CHALLENGE;
+    if (byWayOfHome && mode == GamePlayMode::NORMAL) {
+        hop("Levels", "Home");
+    } else if (byWayOfHome && isChallenge && hasNextLevel() && !isAbandoned) {
+        hop("Home", "Levels");
+    } else if (byWayOfHome && mode == GamePlayMode::FRIEND_CHALLENGE) {
+        hop("Levels", "FriendChallenges");
+    } else if (mode == GamePlayMode::NORMAL && hasNextLevel()) {
+        leaveGameFor("Levels");
+    } else {
+        pellow::exitFromGameScreen(isAbandoned);
     }
 }
 
 void goHome() {
-    hop("Game", "Home");
+    leaveGameFor("Home");
 }
 
 bool continueCampaign() {
@@ -102,6 +73,16 @@ void loadNextLevelOfSet() {
             return engine().loadScene(GameScenes::MiniGame);
         default:
             return engine().loadScene(GameScenes::Game);
+    }
+}
+
+void playNextLevel() {
+    globals().previousScene = "Game";
+    const int mode = playMode();
+    const bool hasSequence = mode == GamePlayMode::NORMAL || mode == GamePlayMode::DAILY_CHALLENGE ||
+                             mode == GamePlayMode::TOURNAMENT || isPlayingPack();
+    if (hasSequence && hasNextLevel()) {
+        loadNextLevelOfSet();
     }
 }
 

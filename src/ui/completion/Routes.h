@@ -5,6 +5,8 @@ namespace pellow::completion {
 
 /// Whether the play mode has a level after the one just solved.
 bool hasNextLevel();
+/// Whether the level is of a designed pack, a friend's or the player's own.
+bool isPlayingPack();
 
 /// The screens agree on how to leave designed levels and tournaments, but not on the other play modes.
 enum class ExitRoutes {
@@ -23,5 +25,7 @@ void goHome();
 bool continueCampaign();
 /// Plays the next level of a challenge, a pack or a tournament in the scene that suits it.
 void loadNextLevelOfSet();
+/// Next on the screens that pay nothing: the same, in every play mode that has a level to go on to.
+void playNextLevel();
 
 }  // namespace pellow::completion

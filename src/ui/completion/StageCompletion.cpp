@@ -40,7 +40,7 @@ void StageCompletion::build() {
     Node& root = node().addChild("SafeArea").stretch();
     Node& header = root.addChild("CoinHeader").dockTop(kit::HeaderHeight - 2 * kit::Gap);
     Node& area = root.addChild("ContentArea");
-    Node& content = kit::column(area, 30, {.top = 70}).setWidth(kit::DialogWidth);
+    Node& content = kit::column(area, 30, {.top = completion::RibbonRise}).setWidth(kit::DialogWidth);
     layout_ = {&root, &header, &area, &content, nullptr, LayoutBounds};
 
     const kit::Dialog card = completion::card(content, kit::Gold);

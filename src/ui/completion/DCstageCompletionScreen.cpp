@@ -1,0 +1,94 @@
+#include "ui/completion/DCstageCompletionScreen.h"
+
+#include "engine/motion/Tween.h"
+#include "model/Globals.h"
+#include "model/UIGlobals.h"
+#include "services/ads/AdsManager.h"
+#include "ui/completion/FriendsBoard.h"
+#include "ui/completion/Parts.h"
+#include "ui/completion/Routes.h"
+#include "ui/completion/Standings.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Settings.h"
+
+namespace pellow {
+namespace {
+
+constexpr float DesignAspect = 2.1653333F;
+constexpr Seconds InterstitialDelay = 0.5s;
+
+}  // namespace
+
+void DCstageCompletionScreen::buildExtras() {
+    completion::cornerButton(node(), "onBtnHome", "home", onBtnHome);
+    Node& settings = completion::cornerButton(node(), "onBtnSettingsClick", "settings", onBtnSettingsClick);
+    settings.setAnchor(Anchor::TopRight).setOffset(settings.offset() * Vec2{-1, 1});
+    kit::picture(*board_->node().parent(), "cup", 170).node().sendToBack();
+}
+
+void DCstageCompletionScreen::Init(const DCstageCompletionData& data) {
+    showLevel(data);
+    offerVideo(false);
+    if (data.levelstats.gamePlayMode == GamePlayMode::DAILY_CHALLENGE) {
+        showDailyChallenge(completion::currentChallenge());
+    }
+    completion::processAchievements(data.isStageCompleted);
+    setDialogSize();
+    Utillites::AnimateSmallScreen(node(), *dialog_, dialog_->scale().x);
+    tween(whileOpen()).delayedCall(InterstitialDelay, [levelNo = data.levelstats.levelNo] {
+        completion::showLevelEndInterstitial(levelNo);
+    });
+}
+
+void DCstageCompletionScreen::setDialogSize() {
+    cancelTweens(*dialog_);
+    completion::placeDialog(*dialog_, completion::dialogFactor(DesignAspect));
+}
+
+void DCstageCompletionScreen::startMainAnim() {
+    Node& cover = node().spawn<Box>("Cover", uiGlobals().gameTheme.gameBackgroundColor).node().stretch();
+    tween(cover).fadeTo(0, 0.5s).delay(0.1s).onComplete([&cover] { cover.destroy(); });
+    node().setPosition({});
+    tween(dialog_->setScale(0)).scaleTo(1, 0.3s).delay(0.1s).ease(Ease::OutQuad);
+}
+
+void DCstageCompletionScreen::fillLBData() {
+    if (const auto own = missingOwnRow()) {
+        completion::sortInOwnRow(lbList_, *own);
+    }
+    board_->populateLB(lbList_, FriendsBoard::rowLimit());
+}
+
+void DCstageCompletionScreen::exitFromGameScreen() {
+    dialog_->setActive(false);
+    completion::exitFromGameScreen(completion::ExitRoutes::ByWayOfHome);
+}
+
+void DCstageCompletionScreen::onBtnShareClick() {
+    globals().blockInterstitialAds = true;
+    completion::logEvent("Share_LC");
+    turnOffCelebration();
+    MusicController::playClickEffects({*this, [] { completion::shareGame(); }});
+}
+
+void DCstageCompletionScreen::onLoggedIn() {
+    globals().previousScene = "Levels";
+    hopToScene("Home");
+}
+
+void DCstageCompletionScreen::onLeaderboardChosen() {
+    AdsManager::instance().hideBanner();
+}
+
+void DCstageCompletionScreen::onBtnHome() {
+    MusicController::playClickEffects();
+    cancelAllTweens();
+    completion::goHome();
+}
+
+void DCstageCompletionScreen::onBtnSettingsClick() {
+    MusicController::playClickEffects();
+    pushScreen(ScreenType::SettingScreen, SettingsData{});
+}
+
+}  // namespace pellow

@@ -1,0 +1,105 @@
+#include "ui/completion/FriendsBoard.h"
+
+#include "base/Numbers.h"
+#include "model/Globals.h"
+#include "services/cloud/ImageCacheManager.h"
+#include "ui/completion/Actions.h"
+#include "ui/completion/LoaderDots.h"
+#include "ui/completion/Standings.h"
+#include "ui/kit/Kit.h"
+
+namespace pellow {
+namespace {
+
+constexpr float RowHeight = 88;
+constexpr float PortraitSize = 68;
+
+void addTexts(Node& row, std::string left, std::string right, Color color) {
+    kit::grow(kit::label(row, std::move(left), kit::TextSize::Small, color, Align::MiddleLeft).node());
+    kit::word(row, std::move(right), kit::TextSize::Small, color);
+}
+
+}  // namespace
+
+int FriendsBoard::rowLimit() {
+    return completion::isFacebookLoggedIn() ? RowViews : RowViews - 1;
+}
+
+void FriendsBoard::onCreate() {
+    node().add<Box>(kit::WellColor, kit::Corner);
+    node().add<Stack>(Axis::Vertical, StackStyle{.padding = Insets::all(16), .fill = true, .fit = true});
+    kit::label(node(), "Ranks", kit::TextSize::Small, kit::QuietText);
+    rows_ = &kit::column(node(), 0).setActive(false);
+    status_ = &node().addChild("Status").setHeight(110);
+    lbLoader_ = &status_->spawn<LoaderDots>("Loader");
+    lbMsgPanel_ = &kit::label(*status_, "No times from friends yet.", kit::TextSize::Small).node().stretch();
+    lbMsgPanel_->setActive(false);
+}
+
+void FriendsBoard::showLoader() {
+    if (!lbLoader_->node().active()) {
+        status_->setActive(true);
+        lbMsgPanel_->setActive(false);
+        lbLoader_->begin();
+    }
+}
+
+void FriendsBoard::stopLoader() {
+    lbLoader_->stop();
+}
+
+void FriendsBoard::showMessage() {
+    stopLoader();
+    status_->setActive(true);
+    lbMsgPanel_->setActive(true);
+}
+
+void FriendsBoard::populateLB(const std::vector<LeaderBoard>& rows, int limit) {
+    if (rows.empty()) {
+        showMessage();
+        return;
+    }
+    stopLoader();
+    status_->setActive(false);
+    // Each fill gets a new panel, so that a picture which is still loading cannot land in another player's row.
+    rows_->setActive(false).destroy();
+    rows_ = &kit::column(node(), 0).setSiblingIndex(1);
+    const int count = std::min(static_cast<int>(rows.size()), limit);
+    for (int i = 0; i < count; ++i) {
+        addPlayerRow(rows[i], i + 1);
+    }
+    if (count < RowViews && !completion::isFacebookLoggedIn()) {
+        addLoginRow();
+    }
+}
+
+void FriendsBoard::hideLoginRow() {
+    if (loginRow_) {
+        loginRow_->setActive(false);
+    }
+}
+
+Node& FriendsBoard::addRow(std::string name, std::function<void()> onTap) {
+    return kit::row(*rows_, RowHeight, 20, Anchor::Left, 12).setName(std::move(name)).add<Button>(std::move(onTap)).node();
+}
+
+void FriendsBoard::addPlayerRow(const LeaderBoard& player, int position) {
+    Node& row = addRow("onLBItemClick" + std::to_string(position), [this, id = player.userId] { onRow_(id); });
+    kit::Avatar& portrait = kit::avatar(row, PortraitSize, parseInt(player.avatar).value_or(0));
+    const bool isOwn = player.userId == globals().userProfile->userId;
+    addTexts(row, completion::getFirstLimitedName(player.firstName), completion::timeText(player.score),
+             isOwn ? kit::Gold.face : kit::TextColor);
+    if (const std::string url = completion::pictureUrl(player.facebookId); !url.empty()) {
+        ImageCacheManager::instance().getImage(
+            url, {portrait, [&portrait](const Picture& picture) { portrait.setPicture(picture); }});
+    }
+}
+
+void FriendsBoard::addLoginRow() {
+    Node& row = addRow("onBtnFbLogin", onLogin_);
+    kit::icon(row, "account_circle", PortraitSize, kit::Blue.face);
+    addTexts(row, "Login", "See friends", kit::Blue.face);
+    loginRow_ = row;
+}
+
+}  // namespace pellow

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "model/records/Social.h"
+
+namespace pellow {
+
+class LoaderDots;
+
+/// The small board of fastest times on a completion screen. It shows its rows, a wait or a message.
+class FriendsBoard : public Component {
+public:
+    static constexpr int RowViews = 5;
+
+    FriendsBoard(std::function<void(const std::string& userId)> onRow, std::function<void()> onLogin)
+        : onRow_(std::move(onRow)), onLogin_(std::move(onLogin)) {}
+
+    /// A player who is not logged in leaves one row to the invitation.
+    static int rowLimit();
+
+    void showLoader();
+    void stopLoader();
+    /// Tells that there are no times to show.
+    void showMessage();
+    /// Below the rows, where there is room, a player who is not logged in is invited to.
+    void populateLB(const std::vector<LeaderBoard>& rows, int limit);
+    void hideLoginRow();
+
+private:
+    void onCreate() override;
+    Node& addRow(std::string name, std::function<void()> onTap);
+    void addPlayerRow(const LeaderBoard& player, int position);
+    void addLoginRow();
+
+    std::function<void(const std::string&)> onRow_;
+    std::function<void()> onLogin_;
+    Node* rows_ = nullptr;
+    Node* status_ = nullptr;
+    Node* lbMsgPanel_ = nullptr;
+    LoaderDots* lbLoader_ = nullptr;
+    Weak<Node> loginRow_;
+};
+
+}  // namespace pellow

@@ -1,0 +1,292 @@
+#include "ui/completion/LevelCompletion.h"
+
+#include <fmt/format.h>
+
+#include "engine/motion/Tween.h"
+#include "model/EventBusManager.h"
+#include "model/Globals.h"
+#include "model/UIGlobals.h"
+#include "model/records/Rewards.h"
+#include "services/ads/AdsManager.h"
+#include "services/cloud/ImageCacheManager.h"
+#include "store/DatabaseManager.h"
+#include "ui/completion/Parts.h"
+#include "ui/completion/Routes.h"
+#include "ui/completion/Standings.h"
+#include "ui/shell/Shell.h"
+
+namespace pellow {
+namespace {
+
+constexpr Seconds IntroTime = 0.8s;
+constexpr int MostCountSteps = 40;
+constexpr float LineWidth = 4;
+
+}  // namespace
+
+// ---- The look
+
+void LevelCompletion::build() {
+    kit::backdrop(node());
+    completion::cornerButton(node(), "OnBtnBack", "arrow_back_ios_new", [this] { OnBtnBack(); });
+    dialog_ = &kit::column(node(), 30, {.top = completion::RibbonRise}).setWidth(kit::DialogWidth);
+    const kit::Dialog card = completion::card(*dialog_, kit::Grey);
+    Node& body = card.body;
+    themeBackground_ = &card.panel.get<Box>()->setOutline(6, kit::Grey.face);
+    topBannerImage_ = &card.ribbon;
+    levelNoText_ = &card.title;
+
+    lastLevelText_ = &kit::paragraph(body, "Congratulations!", kit::TextSize::Heading);
+    levelTimeText_ = &kit::label(body, "", kit::TextSize::Heading);
+    buildScores(body);
+    horLine_ = kit::divider(body).get<Box>();
+    secondText_ = &kit::paragraph(body);
+    videoAdBtn_ = &kit::button(body, "onBtnVideoAd", "Free coins", kit::Blue, [this] { onBtnVideoAd(); }).node();
+    btnNext_ = &kit::button(body, "onBtnNextLevel", "Next", kit::Green, [this] { onBtnNextLevel(); });
+    btnExit_ = &kit::button(body, "onBtnExit", "Exit", kit::Green, onBtnExit).node();
+    buildActions();
+}
+
+void LevelCompletion::buildScores(Node& body) {
+    constexpr float Height = 300;
+    scores_ = &kit::row(body, Height);
+    Node& time = kit::grow(kit::column(*scores_, 8));
+    lblTime_ = &kit::label(time, "Time", kit::TextSize::Small);
+    normalPlayLevelTimeText_ = &kit::label(time, "", kit::TextSize::Hero);
+
+    bestScoresPanel_ = &kit::grow(kit::row(*scores_, Height));
+    verLine_ = &bestScoresPanel_->spawn<Box>("Line");
+    verLine_->node().setSize({LineWidth, Height});
+    Node& best = kit::grow(kit::column(*bestScoresPanel_, 8));
+    lblfriend_ = &kit::label(best, "Your best", kit::TextSize::Small);
+    friendImage_ = &kit::avatar(best, 110);
+    friendImage_->node().add<KeepSize>();
+    friendName_ = &kit::label(best, "", kit::TextSize::Small);
+    friendScore_ = &kit::label(best);
+    btnFbLogin_ = &kit::button(best, "onBtnFbLogin", "Login", kit::Blue, [this] { onBtnFbLogin(); }).node();
+}
+
+void LevelCompletion::buildActions() {
+    using completion::action;
+    Node& row = completion::actionRow(*dialog_);
+    btnLb_ = &action(row, "onBtnLevelLeaderBoard", "leaderboard", "Ranks", [this] { onBtnLevelLeaderBoard(); });
+    btnRateShare_ = {&action(row, "onBtnShareClick", "share", "Share", onBtnShareClick),
+                     &action(row, "onBtnReviewClick", "star", "Rate", onBtnReviewClick)};
+    hintOffer_ = &action(row, "onBtnOptionalShareClick", "lightbulb", "+5 hints", [this] { onBtnOptionalShareClick(); });
+    btnAchievements_ = &action(row, "onBtnAchiementClick", "military_tech", "Awards", [this] { onBtnAchiementClick(); });
+    achievementsNoti_ = &kit::badge(btnAchievements_->child(0));
+}
+
+void LevelCompletion::onEnable() {
+    EventBusManager::subscribe(EvtType::ThemeChange, *this, [this] { applyTheme(); });
+}
+
+void LevelCompletion::onDisable() {
+    EventBusManager::unSubscribe(EvtType::ThemeChange, *this);
+}
+
+void LevelCompletion::onResize() {
+    completion::placeDialog(*dialog_, 1);
+}
+
+void LevelCompletion::applyTheme() {
+    const Theme& theme = uiGlobals().gameTheme;
+    themeBackground_->setColor(theme.gameBackgroundColor);
+    topBannerImage_->setColor(theme.gameTopBannerColor);
+    for (Graphic* part : std::initializer_list<Graphic*>{horLine_, verLine_, levelNoText_, levelTimeText_, lblTime_,
+                                                         normalPlayLevelTimeText_, secondText_, lastLevelText_,
+                                                         lblfriend_, friendName_, friendScore_}) {
+        part->setColor(theme.gameTopBannerTextColor);
+    }
+}
+
+// ---- The intro
+
+void LevelCompletion::startAnimation() {
+    anim();
+    start(timeIncreament());
+}
+
+void LevelCompletion::anim() {
+    tween(horLine_->node().setScale({0, 1})).scaleTo(1, IntroTime);
+    tween(verLine_->node().setScale({1, 0})).scaleTo(1, IntroTime);
+    for (Node* button : {&btnNext_->node(), btnExit_, btnLb_}) {
+        tween(button->setScale(0)).scaleTo(1, IntroTime).ease(Ease::OutExpo);
+    }
+    for (Text* text : {lblTime_, lblfriend_, friendName_, friendScore_, normalPlayLevelTimeText_}) {
+        const Color target = text == normalPlayLevelTimeText_ ? kit::Red.face : Color::Black;
+        tween(*text).color(Color::White, target, IntroTime, [text](Color color) { text->setColor(color); });
+    }
+}
+
+Routine LevelCompletion::timeIncreament() {
+    normalPlayLevelTimeText_->setText("0");
+    const int time = globals().currentGameState->time;
+    const int steps = std::min(time, MostCountSteps);
+    for (int step = 1; step <= steps; ++step) {
+        co_await wait(1.0s / steps);
+        normalPlayLevelTimeText_->setText(completion::timeText(time % steps + step * (time / steps)));
+    }
+}
+
+// ---- Filling
+
+void LevelCompletion::Init(const LevelCompletionData& data) {
+    incomingData_ = data;
+    for (Node* part :
+         {videoAdBtn_, &secondText_->node(), &lastLevelText_->node(), scores_, btnLb_, btnAchievements_}) {
+        part->setActive(false);
+    }
+    hintOffer_->setActive(!completion::ShareForHints::wasTaken());
+    levelNoText_->setText(fmt::format("Level {}", data.levelstats.levelNo));
+    levelTimeText_->setText("Time " + completion::timeText(data.levelstats.time));
+    showPlayMode();
+    checkForAchievementsAndFreeHints();
+    onResize();
+}
+
+void LevelCompletion::showPlayMode() {
+    const int mode = globals().currentGameState->gamePlayMode;
+    const bool isOver = !completion::hasNextLevel();
+    const bool standsAlone = mode == GamePlayMode::FRIEND_CHALLENGE || mode == GamePlayMode::TEST_DESIGNED_LEVELS;
+    btnNext_->node().setActive(!isOver && !standsAlone);
+    btnExit_->setActive(isOver || standsAlone);
+
+    if (mode == GamePlayMode::NORMAL) {
+        showCampaign();
+    } else if (mode == GamePlayMode::DAILY_CHALLENGE) {
+        if (const auto challenge = completion::currentChallenge(); isOver && challenge) {
+            showSecondText("Daily Challenge Completed\nTotal Time " + completion::timeText(challenge->time));
+        }
+    } else if (completion::isPlayingPack()) {
+        btnLb_->setActive(true);
+        if (isOver) {
+            showSecondText(completion::PackCompletedText);
+        }
+    } else if (mode == GamePlayMode::TEST_DESIGNED_LEVELS) {
+        levelNoText_->setText("Level 1");
+    } else if (mode == GamePlayMode::TOURNAMENT && completion::isTourEnds()) {
+        showSecondText(completion::TournamentClosedText);
+    } else if (mode == GamePlayMode::TOURNAMENT && isOver) {
+        showSecondText("Tournament Completed\nTotal Time " + completion::timeText(completion::tournamentTime()));
+    }
+}
+
+void LevelCompletion::showCampaign() {
+    btnLb_->setActive(true);
+    scores_->setActive(true);
+    levelTimeText_->node().setActive(false);
+    normalPlayLevelTimeText_->setText(completion::timeText(incomingData_.levelstats.time));
+    showOwnCard(incomingData_.levelstats.score, /*minuteDigits=*/2);
+    if (!completion::hasNextLevel()) {
+        lastLevelText_->node().setActive(true);
+        showSecondText("Hurray! You have completed all the Levels Successfully!");
+        bestScoresPanel_->setActive(false);
+        completion::logEvent("Game_End");
+    }
+}
+
+void LevelCompletion::showSecondText(std::string text) {
+    secondText_->setText(std::move(text)).node().setActive(true);
+}
+
+void LevelCompletion::showOwnCard(int score, int minuteDigits) {
+    const bool loggedIn = completion::isFacebookLoggedIn();
+    bestScoresPanel_->setActive(true);
+    btnFbLogin_->setActive(!loggedIn);
+    for (Node* part : {&friendImage_->node(), &friendName_->node(), &friendScore_->node()}) {
+        part->setActive(loggedIn);
+    }
+    if (!loggedIn) {
+        return;
+    }
+    const UserProfile& profile = *globals().userProfile;
+    friendScore_->setText(completion::timeText(Constants::SuperScore - score, minuteDigits));
+    friendName_->setText(profile.firstName);
+    if (const std::string url = completion::pictureUrl(profile.facebookId.value_or("")); !url.empty()) {
+        ImageCacheManager::instance().getImage(
+            url, {*this, [this](const Picture& picture) { friendImage_->setPicture(picture); }});
+    }
+}
+
+void LevelCompletion::checkForAchievementsAndFreeHints() {
+    if (!completion::processAchievements(incomingData_.isStageCompleted)) {
+        return;
+    }
+    const auto completed = DatabaseManager::instance().GetCompletedAchievements();
+    if (completed.empty()) {
+        return;
+    }
+    AdsManager::instance().hideBanner();
+    btnAchievements_->setActive(true);
+    achievementsNoti_->setCount(static_cast<int>(completed.size()));
+    for (Node* button : btnRateShare_) {
+        button->setActive(false);
+    }
+    lastLevelText_->setText("WOW!\nAchievement Unlocked").node().setActive(true);
+}
+
+// ---- The buttons
+
+void LevelCompletion::OnBtnBack() {
+    MusicController::playClickEffects();
+    incomingData_.onPop();
+    completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList);
+}
+
+void LevelCompletion::onBtnExit() {
+    MusicController::playClickEffects();
+    cancelAllTweens();
+    completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList);
+}
+
+void LevelCompletion::onBtnNextLevel() {
+    btnNext_->setInteractable(false);
+    MusicController::playClickEffects();
+    cancelAllTweens();
+    completion::playNextLevel();
+}
+
+void LevelCompletion::onBtnLevelLeaderBoard() const {
+    MusicController::playClickEffects();
+    completion::openLevelLeaderboard(incomingData_.levelstats.levelId);
+}
+
+void LevelCompletion::onBtnShareClick() {
+    MusicController::playClickEffects();
+    completion::shareGame({.throughWrapper = false});
+}
+
+void LevelCompletion::onBtnOptionalShareClick() {
+    MusicController::playClickEffects();
+    shareForHints_.begin({*this, [this] { hintOffer_->setActive(false); }});
+}
+
+void LevelCompletion::onBtnReviewClick() {
+    MusicController::playClickEffects();
+    completion::reviewGame();
+}
+
+void LevelCompletion::onBtnAchiementClick() {
+    MusicController::playClickEffects();
+    const auto onAchvPanelHide = [this](bool) {
+        MusicController::playClickEffects();
+        lastLevelText_->node().setActive(false);
+        btnAchievements_->setActive(false);
+    };
+    completion::openAchievements(whileOpen(), {*this, onAchvPanelHide});
+}
+
+void LevelCompletion::onBtnVideoAd() {
+    MusicController::playClickEffects();
+    ++globals().currentGameState->RVShown;
+    completion::openCoinVideo({*this, [this](bool) { videoAdBtn_->setActive(false); }});
+}
+
+void LevelCompletion::onBtnFbLogin() {
+    // By now the game state holds the next level, so the score is the record's.
+    completion::askForFacebookLogin(
+        {*this, [this](bool) { showOwnCard(incomingData_.levelstats.score, /*minuteDigits=*/1); }});
+}
+
+}  // namespace pellow

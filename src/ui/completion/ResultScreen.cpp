@@ -1,0 +1,331 @@
+#include "ui/completion/ResultScreen.h"
+
+#include <fmt/format.h>
+
+#include "engine/motion/Tween.h"
+#include "engine/widgets/Particles.h"
+#include "model/EventBusManager.h"
+#include "model/Globals.h"
+#include "model/Texts.h"
+#include "model/UIGlobals.h"
+#include "services/AppManager.h"
+#include "ui/completion/FriendsBoard.h"
+#include "ui/completion/Parts.h"
+#include "ui/completion/RankPanel.h"
+#include "ui/completion/Routes.h"
+#include "ui/completion/Standings.h"
+#include "ui/game/GameUIManager.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Account.h"
+#include "ui/shell/records/Settings.h"
+
+namespace pellow {
+namespace {
+
+constexpr float CardWidth = 800;
+constexpr Seconds BestScorerTimeout = 6s;
+constexpr Seconds CelebrationTime = 1.6s;
+constexpr Seconds WobbleTime = 1.4s;
+constexpr float AngleUp = 15;
+constexpr float AngleDown = -5;
+
+/// An empty text takes no room.
+void showText(Text& label, std::string text) {
+    label.node().setActive(!text.empty());
+    label.setText(std::move(text));
+}
+
+}  // namespace
+
+// ---- The look
+
+void ResultScreen::build() {
+    themeFullPanelBackground_ = &kit::backdrop(node(), kit::DimColor.withAlpha(0.9F));
+    dialog_ = &kit::column(node(), 30, {.top = completion::RibbonRise}).setWidth(CardWidth);
+    buildCard();
+    buildActions();
+    buildExtras();
+    celebration_ = &node().addChild("Celebration").stretch().add<Particles>();
+}
+
+void ResultScreen::buildCard() {
+    const kit::Dialog card = completion::card(*dialog_, kit::Violet, CardWidth);
+    Node& body = card.body;
+    themeBackground_ = card.panel.get<Box>();
+    levelNoText_ = &card.title;
+    levelTimeText_ = &completion::timeRow(body, kit::TextSize::Heading);
+    apprText_ = &kit::label(body, "", kit::TextSize::Heading, kit::Gold.face);
+    totalTimeText_ = &completion::valueRow(body, "Total time");
+    topWarnText_ = &kit::paragraph(body);
+    ranks_ = &body.spawn<RankPanel>("Ranks", [this] { celebrate(); });
+    board_ = &body.spawn<FriendsBoard>(
+        "FriendsBoard", [this](const std::string& userId) { onLBItemClick(userId); }, [this] { onBtnFbLogin(); });
+
+    auto& video = kit::button(body, "onBtnVideoAdClick", "Free coins", kit::Blue, [this] { onBtnVideoAdClick(); });
+    btnVideoAd_ = &video.setIcon("smart_display").node();
+    btnVideoAdNoti_ = &kit::badge(*btnVideoAd_).setText("FREE").node();
+    btnNext_ = &kit::button(body, "onBtnNextLevel", "Next", kit::Green, [this] { onBtnNextLevel(); });
+    btnExit_ = &kit::button(body, "onBtnExit", "Continue", kit::Green, [this] { onBtnExit(); }).node();
+}
+
+void ResultScreen::buildActions() {
+    using completion::action;
+    Node& row = completion::actionRow(*dialog_);
+    btnLB_ = &action(row, "onBtnLevelLeaderBoard", "leaderboard", "Ranks", [this] { onBtnLevelLeaderBoard(); });
+    action(row, "onBtnShareClick", "share", "Share", [this] { onBtnShareClick(); });
+    action(row, "onBtnReviewClick", "star", "Rate", [this] { onBtnReviewClick(); });
+    achievementPanel_ = &action(row, "onBtnAchiementClick", "military_tech", "Awards", [this] { onBtnAchiementClick(); });
+    hintOffer_ = &action(row, "onBtnOptionalShareClick", "lightbulb", "+5 hints", [this] { onBtnOptionalShareClick(); });
+    btnAbout_ = &action(row, "onBtnAboutClick", "info", "About", onBtnAboutClick);
+    for (const auto& cell : row.children()) {
+        kit::grow(*cell);
+    }
+}
+
+void ResultScreen::onEnable() {
+    EventBusManager::subscribe(EvtType::ThemeChange, *this, [this] { applyTheme(); });
+}
+
+void ResultScreen::onDisable() {
+    EventBusManager::unSubscribe(EvtType::ThemeChange, *this);
+}
+
+void ResultScreen::applyTheme() {
+    const Theme& theme = uiGlobals().gameTheme;
+    themeFullPanelBackground_->setColor(backdropColor(theme.gameBackgroundColor));
+    themeBackground_->setColor(theme.gameBackgroundColor);
+    for (Text* text : {levelTimeText_, totalTimeText_, topWarnText_}) {
+        text->setColor(theme.gameTopBannerTextColor);
+    }
+}
+
+// ---- Filling
+
+void ResultScreen::showLevel(const LevelCompletionData& data) {
+    incomingData_ = data;
+    levelNoText_->setText(fmt::format("LEVEL {}", data.levelstats.levelNo));
+    levelTimeText_->setText(completion::timeText(data.levelstats.time));
+    hintOffer_->setActive(!completion::ShareForHints::wasTaken());
+    for (Node* part : {btnAbout_, &board_->node(), totalTimeText_->node().parent()}) {
+        part->setActive(false);
+    }
+    showPraise("");
+    showWarning("");
+    offerNext(false);
+}
+
+void ResultScreen::CleanUp() {
+    incomingData_.onPop = {};
+    ranks_->ignoreAnswers();
+}
+
+void ResultScreen::showDailyChallenge(const std::optional<DailyChallengeDef>& challenge) {
+    btnLB_->setActive(false);
+    startFriendsBoard();
+    showPraise(AppManager::instance().getLevelEndMsg(incomingData_.levelstats).value_or(""));
+    const bool hasNext = completion::hasNextLevel();
+    offerNext(hasNext);
+    btnAbout_->setActive(!hasNext);
+    if (!hasNext && challenge) {
+        showPraise("Challenge Completed");
+        showTotalTime(challenge->time);
+    }
+}
+
+void ResultScreen::offerNext(bool hasNext) {
+    btnNext_->node().setActive(hasNext);
+    btnExit_->setActive(!hasNext);
+}
+
+void ResultScreen::showPraise(std::string text) {
+    showText(*apprText_, std::move(text));
+}
+
+void ResultScreen::showWarning(std::string text) {
+    showText(*topWarnText_, std::move(text));
+}
+
+void ResultScreen::showTotalTime(int seconds) {
+    totalTimeText_->setText(completion::timeText(seconds)).node().parent()->setActive(true);
+}
+
+void ResultScreen::offerVideo(bool offered) {
+    btnVideoAd_->setActive(offered);
+    wobble_.stop();
+    if (offered) {
+        wobble_ = startRoutine(whileOpen(), freeHintAnim());
+    }
+}
+
+Routine ResultScreen::freeHintAnim() {
+    for (bool up = true;; up = !up) {
+        tween(*btnVideoAdNoti_).rotateTo(up ? AngleUp : AngleDown, WobbleTime);
+        co_await wait(WobbleTime);
+    }
+}
+
+// ---- The friends board
+
+void ResultScreen::startFriendsBoard() {
+    board_->node().setActive(true);
+    auto* hud = GameUIManager::find();
+    if (incomingData_.topScorer.empty() && hud && hud->isBestScorerRespPending) {
+        awaitRows();
+        hud->levelCompletionMethod = {whileOpen(), [this, hud] { showRows(hud->weeklyBestScorer); }};
+    } else {
+        showRows(incomingData_.topScorer);
+    }
+}
+
+void ResultScreen::awaitRows() {
+    board_->showLoader();
+    isRespPending_ = true;
+    pellow::after(whileOpen(), BestScorerTimeout, [this] {
+        if (isRespPending_ && lbList_.empty()) {
+            showRows({});
+        }
+    });
+}
+
+void ResultScreen::getLeaderBoardCallback(int status, const std::any& rows) {
+    if (isRespPending_) {
+        const auto* list = std::any_cast<std::vector<LeaderBoard>>(&rows);
+        showRows(status == Constants::Success && list ? *list : std::vector<LeaderBoard>());
+    }
+}
+
+void ResultScreen::showRows(std::vector<LeaderBoard> rows) {
+    isRespPending_ = false;
+    lbList_ = std::move(rows);
+    if (lbList_.empty()) {
+        board_->showMessage();
+        return;
+    }
+    board_->stopLoader();
+    fillLBData();
+    setDialogSize();
+}
+
+std::optional<LeaderBoard> ResultScreen::missingOwnRow() const {
+    const UserProfile& profile = *globals().userProfile;
+    if (std::ranges::count(lbList_, profile.userId, &LeaderBoard::userId) > 0) {
+        return std::nullopt;
+    }
+    int time = incomingData_.levelstats.time;
+    if (globals().currentGameState->gamePlayMode != GamePlayMode::NORMAL) {
+        const auto challenge = completion::currentChallenge();
+        if (!challenge) {
+            return std::nullopt;
+        }
+        time = challenge->time;
+    }
+    return LeaderBoard{.userId = profile.userId,
+                       .firstName = "You",
+                       .facebookId = profile.facebookId.value_or(""),
+                       .avatar = profile.avatar,
+                       .score = time,
+                       .rank = ranks_->playerWeeklyRank()};
+}
+
+void ResultScreen::testLB() {
+    lbList_.clear();
+    for (int i = 0; i < 4; ++i) {
+        lbList_.push_back({.userId = fmt::format("Guest00{}", i),
+                           .facebookId = fmt::format("10000000000000{}", i),
+                           .score = Constants::SuperScore + i});
+    }
+}
+
+// ---- The celebration
+
+void ResultScreen::celebrate() {
+    Burst confetti = Burst::confetti(celebration_->node().rect(), completion::partyColors());
+    confetti.duration = CelebrationTime;
+    celebration_->play(confetti);
+}
+
+void ResultScreen::turnOffCelebration() {
+    celebration_->clear();
+}
+
+// ---- The buttons
+
+bool ResultScreen::askForRating(const std::string& buttonText) {
+    return isGameEnd_ && completion::askForRatingOnce(buttonText, {*this, [this] { onBtnReviewClick(); }});
+}
+
+void ResultScreen::OnBtnBack() {
+    MusicController::playClickEffects();
+    incomingData_.onPop();
+    if (!askForRating(Texts::ok)) {
+        exitFromGameScreen();
+        popScreen(closedByBack());
+    }
+}
+
+void ResultScreen::onBtnExit() {
+    MusicController::playClickEffects();
+    turnOffCelebration();
+    cancelAllTweens();
+    if (!askForRating("Rate Us")) {
+        exitFromGameScreen();
+    }
+}
+
+void ResultScreen::onBtnFbLogin() {
+    completion::askForFacebookLogin({whileOpen(), [this](bool) {
+                                         if (completion::isFacebookLoggedIn()) {
+                                             onLoggedIn();
+                                         }
+                                     }});
+}
+
+void ResultScreen::onLBItemClick(const std::string& userId) {
+    MusicController::playClickEffects();
+    pushScreen(ScreenType::Profile, ProfileData{.userId = userId});
+}
+
+void ResultScreen::onBtnLevelLeaderBoard() {
+    MusicController::playClickEffects();
+    onLeaderboardChosen();
+    turnOffCelebration();
+    const auto onNormalLBPop = [this, fbStatus = completion::isFacebookLoggedIn()](bool) {
+        if (fbStatus != completion::isFacebookLoggedIn()) {
+            fblogin_ = true;
+            board_->hideLoginRow();
+        }
+    };
+    completion::openLevelLeaderboard(incomingData_.levelstats.levelId, {whileOpen(), onNormalLBPop});
+}
+
+void ResultScreen::onBtnReviewClick() {
+    globals().blockInterstitialAds = true;
+    MusicController::playClickEffects();
+    onReviewChosen();
+    turnOffCelebration();
+    completion::reviewGame();
+}
+
+void ResultScreen::onBtnOptionalShareClick() {
+    MusicController::playClickEffects();
+    shareForHints_.begin({*this, [this] { hintOffer_->setActive(false); }});
+}
+
+void ResultScreen::onBtnAchiementClick() {
+    MusicController::playClickEffects();
+    achievementPanel_->setActive(false);
+    completion::openAchievements(whileOpen(), {*this, [](bool) { MusicController::playClickEffects(); }});
+}
+
+void ResultScreen::onBtnVideoAdClick() {
+    MusicController::playClickEffects();
+    offerVideo(false);
+    completion::openCoinVideo();
+}
+
+void ResultScreen::onBtnAboutClick() {
+    MusicController::playClickEffects();
+    pushScreen(ScreenType::AboutScreen, AboutData{});
+}
+
+}  // namespace pellow

@@ -1,0 +1,394 @@
+#include "engine/scene/Engine.h"
+#include "engine/widgets/Box.h"
+#include "engine/widgets/Text.h"
+#include "model/Globals.h"
+#include "model/records/Rewards.h"
+#include "platform/Prefs.h"
+#include "platform/SignIn.h"
+#include "play/PlayTest.h"
+#include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
+#include "store/Connection.h"
+#include "store/DatabaseManager.h"
+#include "ui/completion/BonusCoinAnimator.h"
+#include "ui/completion/CompletionScreenIOSLayout.h"
+#include "ui/completion/FreeNotiAnimation.h"
+#include "ui/completion/LevelCompletion.h"
+#include "ui/completion/Routes.h"
+#include "ui/completion/Standings.h"
+#include "ui/shell/ScreenRegistry.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Ads.h"
+#include "ui/shell/records/Completion.h"
+
+namespace pellow::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// Stands in for the video screen, so that a test decides what it answers.
+class ScriptedVideo : public Screen<VideoAdData> {
+public:
+    static void answer(bool earned) {
+        auto& video = dynamic_cast<ScriptedVideo&>(*ScreensManager::instance().screen(ScreenType::VideoAd));
+        video.onPop_(earned);
+        video.close();
+    }
+
+private:
+    void build() override {}
+    void Init(const VideoAdData& data) override { onPop_ = data.onPop; }
+
+    Callback<bool> onPop_;
+};
+
+class CompletionTest : public PlayTest {
+protected:
+    static int storedCoins() { return DatabaseManager::instance().GetUserProfile()->coins; }
+    static int stageReward() { return AppManager::instance().getReward(RewardTypes::STAGE).value().hints; }
+    static GameState& state() { return *globals().currentGameState; }
+
+    /// A board with videos ready, over which a test opens its screen.
+    void startOnBoard(std::vector<std::string> settings = {}) {
+        start("player", std::move(settings)).complete(2);
+        openLevel(3);
+        game().until([] { return AdsManager::instance().isRewardedVideoAvailable(); }, "a video");
+        coinsBefore_ = storedCoins();
+    }
+    int coinsWon() const { return storedCoins() - coinsBefore_; }
+
+    static void scriptVideos() { ScreenRegistry::instance().add<ScriptedVideo>(ScreenType::VideoAd); }
+
+    /// Opens a screen as if level 3 of this play mode had been solved.
+    static void finish(ScreenType screen, int mode, bool hasNext, std::vector<LeaderBoard> topScorer = {}) {
+        state().gamePlayMode = mode;
+        if (!hasNext) {
+            state().levelDetail.clear();
+        }
+        const LevelStats stats{.levelId = 3, .levelNo = 3, .score = 999'935, .time = 65, .gamePlayMode = mode};
+        pushScreen(screen, LevelCompletionData{.levelstats = stats, .topScorer = std::move(topScorer)});
+    }
+
+    /// Taps the first button, and then all of them in turn, a frame apart.
+    void hammer(const std::vector<std::string>& buttons) {
+        game().untilTappable(buttons.front());
+        const Node& screens = ScreensManager::instance().node();
+        std::vector<Vec2> places;
+        for (const std::string& name : buttons) {
+            places.push_back(engine().viewport().toPixel(screens.find(name)->worldPosition()));
+        }
+        const Weak<Node> first = screens.find(buttons.front());
+        for (std::size_t i = 0; i < 12 && first; ++i) {
+            game().tapAt(places[i % places.size()]);
+        }
+    }
+
+    /// Waits for the scene to be replaced, and answers the name of the one that was asked for.
+    std::string destination() {
+        game().until([] { return engine().sceneChangePending() || engine().sceneName() == "Empty"; }, "a scene change");
+        return globals().nextScene;
+    }
+
+    /// Gets from a solved board to the next one as a player in a hurry does.
+    void goOn() {
+        const Weak<ScreensManager> scene = ScreensManager::instance();
+        game().until(
+            [&] {
+                const auto open = game().screens();
+                for (const char* button : {"onBtnNextLevel", "OnBtnClaim", "OnNextUnlockBtnClick", "OnNextBtnClick"}) {
+                    if (scene && game().canTap(button)) {
+                        game().tap(button);
+                    }
+                }
+                if (scene && !open.empty() && !contains(open.back(), "Completion") && !open.back().starts_with("Meta")) {
+                    game().back();
+                }
+                game().wait(0.2s);
+                return !scene;
+            },
+            "the level after " + std::to_string(state().levelNo));
+    }
+
+    int coinsBefore_ = 0;
+};
+
+TEST_F(CompletionTest, AFreshInstallPlaysThroughTheFirstStage) {
+    start().untilScene("Game");
+    coinsBefore_ = storedCoins();
+    for (int level = 1; level <= 31; ++level) {
+        game().untilBoardReady();
+        ASSERT_EQ(state().levelNo, level);
+        game().solve(0.05s);
+        goOn();
+        ASSERT_EQ(coinsWon(), 5 * level + (level >= 30 ? stageReward() : 0)) << level;
+    }
+
+    game().restart();
+    game().awaitStartUp();
+    DatabaseManager& db = DatabaseManager::instance();
+    EXPECT_GT(stageReward(), 0);
+    EXPECT_EQ(coinsWon(), 31 * 5 + stageReward());
+    EXPECT_EQ(db.GetUserProfile()->normalGameLevelsCompleted, 31);
+    EXPECT_EQ(db.GetStageByStageId("stage-1")->isCompleted, Status::YES);
+    for (int level = 1; level <= 31; ++level) {
+        const GameLevel row = db.GetLevelByNo(level).value();
+        EXPECT_EQ(row.status, GameLevelStatus::COMPLETED) << level;
+        EXPECT_EQ(row.score, Constants::SuperScore - row.time) << level;
+    }
+}
+
+TEST_F(CompletionTest, EachPayingButtonPaysOnceHoweverFastItIsTapped) {
+    startOnBoard();
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"NormalLevelCompletionScreen", {"onBtnNextLevel", "onBtnVideoAdClick", "onBtnHome"}},
+        {"DailyChallengeLevelCompletion", {"onBtnNextLevel", "onBtnVideoAdClick"}},
+        {"StageCompletion", {"OnBtnClaim", "OnBtnClaimDouble"}},
+        {"NormalLevelCompletionScreen", {"onBtnHome", "onBtnNextLevel"}},
+    };
+    for (const auto& [screen, buttons] : cases) {
+        coinsBefore_ = storedCoins();
+        game().open(screen);
+        hammer(buttons);
+        game().wait(3s);
+        EXPECT_FALSE(game().isOpen(screen));
+        EXPECT_EQ(coinsWon(), buttons.front() == "OnBtnClaim" ? stageReward() : 5) << screen << buttons.front();
+    }
+}
+
+TEST_F(CompletionTest, TheVideoPaysWhatTheNeedleShowedAndAFailedOneLeavesNextAlive) {
+    startOnBoard();
+    scriptVideos();
+    game().open("NormalLevelCompletionScreen");
+    game().untilTappable("onBtnVideoAdClick");
+    game().untilText("X2 REWARD");
+    game().untilText("X5 REWARD");
+    hammer({"onBtnVideoAdClick", "onBtnNextLevel"});
+    game().wait(1s);
+    const int shown = game().shows("X5 REWARD") ? 25 : 15;
+    EXPECT_EQ(coinsWon(), 0);
+    ScriptedVideo::answer(true);
+    ScriptedVideo::answer(true);
+    EXPECT_EQ(coinsWon(), shown);
+    game().wait(3s);
+
+    game().open("DailyChallengeLevelCompletion");
+    tap("onBtnVideoAdClick");
+    ScriptedVideo::answer(false);
+    tap("onBtnNextLevel");
+    EXPECT_EQ(coinsWon(), shown + 5);
+}
+
+TEST_F(CompletionTest, TheStageRewardIsDoubledOnlyForAFinishedVideo) {
+    startOnBoard();
+    scriptVideos();
+    game().open("StageCompletion");
+    tap("OnBtnClaimDouble");
+    ScriptedVideo::answer(false);
+    EXPECT_EQ(coinsWon(), 0);
+
+    tap("OnBtnClaimDouble");
+    ScriptedVideo::answer(true);
+    game().back();
+    ScriptedVideo::answer(true);
+    EXPECT_EQ(coinsWon(), 2 * stageReward());
+    EXPECT_EQ(globals().hintsStats.back().tag1, "stage-1");
+    EXPECT_EQ(globals().hintsStats.back().tag2, "2");
+    game().wait(3s);
+    EXPECT_FALSE(game().isOpen("StageCompletion"));
+}
+
+TEST_F(CompletionTest, NextPaysOnceAndLeadsOnInEveryPlayMode) {
+    constexpr auto Normal = ScreenType::NormalLevelCompletionScreen;
+    constexpr auto Daily = ScreenType::DailyChallengeLevelCompletion;
+    struct Case {
+        ScreenType screen;
+        int mode;
+        bool hasNext;
+        int levelType;
+        std::string scene;
+    };
+    const Case cases[] = {
+        {Normal, GamePlayMode::NORMAL, false, 0, "Levels"},
+        {Normal, GamePlayMode::TEST_DESIGNED_LEVELS, true, 0, "LevelDesigner"},
+        {Normal, GamePlayMode::OWN_DESIGNED_LEVELS, true, 0, "LevelDesigner"},
+        {Normal, GamePlayMode::FRIEND_DESIGNED_LEVELS, true, 0, "Game"},
+        {Normal, GamePlayMode::TOURNAMENT, true, LevelType::MiniGame, "MiniGame"},
+        {Daily, GamePlayMode::TOURNAMENT, true, LevelType::Maze, "MazeGame"},
+        {Daily, GamePlayMode::TOURNAMENT, false, 0, "Tournament"},
+    };
+    startOnBoard();
+    // Empty scenes, since these made-up game states would not do for the real ones.
+    const std::pair<int, const char*> scenes[] = {{GameScenes::Levels, "Levels"},
+                                                  {GameScenes::LevelDesigner, "LevelDesigner"},
+                                                  {GameScenes::MiniGame, "MiniGame"},
+                                                  {GameScenes::MazeGame, "MazeGame"},
+                                                  {GameScenes::Tournament, "Tournament"}};
+    for (const auto& [number, name] : scenes) {
+        ScreenRegistry::instance().addScene(number, name, [](Node&) {});
+    }
+    for (const Case& test : cases) {
+        openLevel(3);
+        coinsBefore_ = storedCoins();
+        finish(test.screen, test.mode, test.hasNext);
+        state().levelType = test.levelType;
+        hammer({"onBtnNextLevel"});
+        game().wait(2s);
+        EXPECT_EQ(game().scene(), test.scene) << test.mode;
+        EXPECT_FALSE(isScreenOpen(test.screen)) << test.mode;
+        EXPECT_EQ(coinsWon(), 5) << test.mode;
+    }
+}
+
+TEST_F(CompletionTest, TheTwoKindsOfExitDifferInTheCampaignAndInChallenges) {
+    using enum completion::ExitRoutes;
+    struct Case {
+        completion::ExitRoutes routes;
+        int mode;
+        bool hasNext;
+        std::string fromAndTo;
+    };
+    const Case cases[] = {
+        {ByWayOfHome, 100, true, "Levels>Home"},        {ToLevelList, 100, true, "Game>Levels"},
+        {ToLevelList, 100, false, ">Home"},             {ByWayOfHome, 200, false, "Levels>FriendChallenges"},
+        {ToLevelList, 200, false, ">FriendChallenges"}, {ByWayOfHome, 300, true, "Home>Levels"},
+        {ToLevelList, 300, true, "Game>Levels"},        {ByWayOfHome, 300, false, ">DailyChallenges"},
+        {ByWayOfHome, 700, true, "Game>Levels"},        {ByWayOfHome, 0, true, ">"},
+    };
+    start().awaitStartUp();
+    for (const Case& test : cases) {
+        globals().previousScene = globals().nextScene = "";
+        state().gamePlayMode = test.mode;
+        state().levelDetail = test.hasNext ? "{}" : "";
+        completion::exitFromGameScreen(test.routes);
+        EXPECT_EQ(globals().previousScene + ">" + globals().nextScene, test.fromAndTo) << test.mode;
+    }
+}
+
+TEST_F(CompletionTest, AfterTheLastLevelBackAsksForARatingOnceAndPaysNothing) {
+    startOnBoard();
+    finish(ScreenType::NormalLevelCompletionScreen, GamePlayMode::NORMAL, false);
+    game().untilText("01:05");
+    play("back\n until text Kindly Rate Us\n back");
+    EXPECT_THAT(game().screens(), ElementsAre("NormalLevelCompletionScreen"));
+    game().back();
+    EXPECT_EQ(destination(), "Home");
+    EXPECT_EQ(coinsWon(), 0);
+}
+
+TEST_F(CompletionTest, HoldingTheBackdropShowsTheSolution) {
+    startOnBoard();
+    play("open NormalLevelCompletionScreen\n until tappable onBtnNextLevel\n down 20 480");
+    EXPECT_FALSE(game().shows("REWARD"));
+    play("up\n down 20 480");
+    EXPECT_TRUE(game().shows("REWARD")) << "a second press follows too soon";
+    play("up\n wait 0.3\n down 20 480");
+    EXPECT_FALSE(game().shows("REWARD"));
+    play("up\n tap onBtnNextLevel");
+}
+
+TEST_F(CompletionTest, OnlyAShareThatWasPostedEarnsHints) {
+    startOnBoard();
+    platform::facebook().signIn({});
+    play("until tappable cancelSignIn\n type Ann\n key Enter\n wait 1");
+    const auto storedHints = [] { return DatabaseManager::instance().GetUserProfile()->remainingHints; };
+    const int before = storedHints();
+    play("open NormalLevelCompletionScreen\n set share.fail=true");
+    tap("onBtnOptionalShareClick");
+    play("wait 1\n set share.fail=false\n tap onBtnOptionalShareClick");
+    tap("answerNo");
+    game().wait(1s);
+    EXPECT_EQ(storedHints(), before);
+    EXPECT_FALSE(prefs().hasKey("gameShareForHints"));
+
+    tap("onBtnOptionalShareClick");
+    tap("answerYes");
+    game().wait(1s);
+    EXPECT_EQ(storedHints(), before + 5);
+    EXPECT_FALSE(game().canTap("onBtnOptionalShareClick"));
+}
+
+TEST_F(CompletionTest, SharingWritesThePictureAndALeaderboardNeedsItsPack) {
+    startOnBoard();
+    finish(ScreenType::NormalLevelCompletionScreen, GamePlayMode::FRIEND_DESIGNED_LEVELS, true);
+    tap("onBtnShareClick");
+    game().wait(1s);
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "shareImage.jpg"));
+    tap("onBtnLevelLeaderBoard");
+    EXPECT_THAT(game().screens(), ElementsAre("NormalLevelCompletionScreen"));
+    play("set online=false\n tap onBtnLevelLeaderBoard\n until text NO INTERNET");
+}
+
+TEST_F(CompletionTest, AFinishedChallengeShowsItsTotalAndGivesUpWaitingForFriends) {
+    startOnBoard();
+    state().challengeId = "2020-01-01";
+    DatabaseManager::instance().dbConn().insert(DailyChallengeDef{.challengeId = "2020-01-01", .time = 225});
+    finish(ScreenType::DCstageCompletionScreen, GamePlayMode::DAILY_CHALLENGE, false);
+    play("until text Challenge Completed\n until text 3:45\n wait 4");
+    EXPECT_FALSE(game().shows("No times"));
+    play("until text No times\n tap onBtnExit");
+    EXPECT_EQ(destination(), "DailyChallenges");
+}
+
+TEST_F(CompletionTest, TheFriendsBoardHasAnOwnRowOnlyWithAStoredChallenge) {
+    startOnBoard();
+    DatabaseManager::instance().dbConn().insert(DailyChallengeDef{.challengeId = "2020-01-01", .time = 55});
+    for (const auto screen : {ScreenType::DCstageCompletionScreen, ScreenType::AdNormalLevelCompletionScreen}) {
+        for (const bool stored : {false, true}) {
+            state().challengeId = stored ? "2020-01-01" : "gone";
+            finish(screen, GamePlayMode::DAILY_CHALLENGE, false, {{.userId = "a", .firstName = "Ann B", .score = 40}});
+            play("until text See friends\n wait 1");
+            EXPECT_EQ(game().canTap("onLBItemClick2"), stored);
+            EXPECT_EQ(game().shows("0:55"), stored);
+            popScreen(screen);
+        }
+    }
+    EXPECT_EQ(completion::pictureUrl(AppManager::instance().Encrypt("1/2")),
+              Constants::socialPictureUrl() + "1%2F2/picture?height=128&width=128");
+}
+
+TEST_F(CompletionTest, TheOlderScreenCountsTheTimeUpAndGoesOnWithoutPaying) {
+    startOnBoard({"ui.olderLevelCompletion=true"});
+    finish(ScreenType::NormalLevelCompletionScreen, GamePlayMode::NORMAL, true);
+    play("until text 1:05\n until tappable onBtnFbLogin");
+    state().time = 100;
+    engine().canvas().getInChildren<LevelCompletion>()->startAnimation();
+    play("until text 0:22\n until text 1:40\n tap onBtnNextLevel\n wait 1");
+    EXPECT_FALSE(game().isOpen("NormalLevelCompletionScreen"));
+    EXPECT_EQ(coinsWon(), 0);
+}
+
+TEST_F(CompletionTest, BonusCoinsCountWhatLandsAndTheFreeBadgeFollowsTheVideos) {
+    startOnBoard();
+    for (const auto& [pool, coins, counted] : {std::tuple{8, 20, "16"}, {5, 8, "5"}, {8, 0, ""}}) {
+        auto& animator = engine().canvas().spawn<BonusCoinAnimator>("Bonus", pool);
+        animator.coinCounterText = animator.node().spawn<Text>("Counter");
+        BonusCoinAnimator::Instance()->PlayCoinFx({}, {300, 800}, coins);
+        game().wait(2s);
+        EXPECT_EQ(animator.coinCounterText->text(), counted);
+    }
+
+    auto& badge = engine().canvas().spawn<FreeNotiAnimation>("Badge");
+    EXPECT_TRUE(badge.checkVideoAdAndShowFree());
+    play("until text FREE\n wait 3\n set online=false");
+    EXPECT_FALSE(badge.checkVideoAdAndShowFree());
+    EXPECT_FALSE(game().shows("FREE"));
+}
+
+TEST_F(CompletionTest, ContentIsFittedAboveTheBannerWithoutItsShadow) {
+    start().awaitStartUp();
+    Node& content = engine().canvas().addChild("Content");
+    content.spawn<Box>("ShadowImg").node().setSize({5000, 5000});
+    EXPECT_EQ(CompletionScreenIOSLayout::Measure(content), content.rect());
+    content.spawn<Box>("Card").node().setSize({500, 2000}).setY(100);
+    const Rect bounds = CompletionScreenIOSLayout::Measure(content);
+    EXPECT_EQ(bounds, (Rect{-250, -900, 500, 2000}));
+
+    CompletionScreenIOSLayout::Fit(content, bounds, engine().viewport().safeArea(), 930);
+    EXPECT_EQ(content.scale().x, 1) << "too little room to fit anything";
+    CompletionScreenIOSLayout::Fit(content, bounds, engine().viewport().safeArea(), 378);
+    EXPECT_NEAR(content.scale().x, 0.5, 1e-4);
+    EXPECT_NEAR(content.position().y, 378 - 50, 0.01);
+}
+
+}  // namespace
+}  // namespace pellow::test
