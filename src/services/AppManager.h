@@ -218,8 +218,10 @@ public:
 
     // ---- Rankings of a level. The service behind them has been retired: a request is never answered.
 
-    void getLevelLeaderBoard(const std::string& /*gameId*/, int /*type*/, int /*lbSize*/, const CallBackDelegate&) const {}
-    void getMyOwnLevelLeaderBoard(const std::string& /*gameId*/, int /*type*/, int /*time*/, const CallBackDelegate&) const {}
+    void getLevelLeaderBoard(const std::string& /*gameId*/, int /*type*/, int /*lbSize*/,
+                             const CallBackDelegate&) const {}
+    void getMyOwnLevelLeaderBoard(const std::string& /*gameId*/, int /*type*/, int /*time*/,
+                                  const CallBackDelegate&) const {}
 
     // ---- Coins, rewards and powerups (economy/Coins.cpp). Whatever changes the profile saves it.
 

@@ -100,7 +100,8 @@ protected:
                         game().tap(button);
                     }
                 }
-                if (scene && !open.empty() && !contains(open.back(), "Completion") && !open.back().starts_with("Meta")) {
+                if (scene && !open.empty() && !contains(open.back(), "Completion") &&
+                    !open.back().starts_with("Meta")) {
                     game().back();
                 }
                 game().wait(0.2s);
@@ -118,7 +119,7 @@ TEST_F(CompletionTest, AFreshInstallPlaysThroughTheFirstStage) {
     for (int level = 1; level <= 31; ++level) {
         game().untilBoardReady();
         ASSERT_EQ(state().levelNo, level);
-        game().solve(0.05s);
+        game().solve(0.1s);  // Any faster, and the stage would be too quick to count as cleared.
         goOn();
         ASSERT_EQ(coinsWon(), 5 * level + (level >= 30 ? stageReward() : 0)) << level;
     }
@@ -176,6 +177,21 @@ TEST_F(CompletionTest, TheVideoPaysWhatTheNeedleShowedAndAFailedOneLeavesNextAli
     ScriptedVideo::answer(false);
     tap("onBtnNextLevel");
     EXPECT_EQ(coinsWon(), shown + 5);
+}
+
+TEST_F(CompletionTest, AWatchedVideoIsPaidByTheCompletionScreenAlone) {
+    startOnBoard();
+    game().open("NormalLevelCompletionScreen");
+    hammer({"onBtnVideoAdClick"});
+    game().until([&] { return !game().isOpen("NormalLevelCompletionScreen"); }, "the next level");
+    EXPECT_THAT(coinsWon(), ::testing::AnyOf(10, 15, 25));
+
+    coinsBefore_ = storedCoins();
+    game().until([] { return AdsManager::instance().isRewardedVideoAvailable(); }, "a video");
+    game().open("StageCompletion");
+    hammer({"OnBtnClaimDouble"});
+    game().until([&] { return !game().isOpen("StageCompletion"); }, "the next level");
+    EXPECT_EQ(coinsWon(), 2 * stageReward());
 }
 
 TEST_F(CompletionTest, TheStageRewardIsDoubledOnlyForAFinishedVideo) {
@@ -248,11 +264,16 @@ TEST_F(CompletionTest, TheTwoKindsOfExitDifferInTheCampaignAndInChallenges) {
         std::string fromAndTo;
     };
     const Case cases[] = {
-        {ByWayOfHome, 100, true, "Levels>Home"},        {ToLevelList, 100, true, "Game>Levels"},
-        {ToLevelList, 100, false, ">Home"},             {ByWayOfHome, 200, false, "Levels>FriendChallenges"},
-        {ToLevelList, 200, false, ">FriendChallenges"}, {ByWayOfHome, 300, true, "Home>Levels"},
-        {ToLevelList, 300, true, "Game>Levels"},        {ByWayOfHome, 300, false, ">DailyChallenges"},
-        {ByWayOfHome, 700, true, "Game>Levels"},        {ByWayOfHome, 0, true, ">"},
+        {ByWayOfHome, 100, true, "Levels>Home"},
+        {ToLevelList, 100, true, "Game>Levels"},
+        {ToLevelList, 100, false, ">Home"},
+        {ByWayOfHome, 200, false, "Levels>FriendChallenges"},
+        {ToLevelList, 200, false, ">FriendChallenges"},
+        {ByWayOfHome, 300, true, "Home>Levels"},
+        {ToLevelList, 300, true, "Game>Levels"},
+        {ByWayOfHome, 300, false, ">DailyChallenges"},
+        {ByWayOfHome, 700, true, "Game>Levels"},
+        {ByWayOfHome, 0, true, ">"},
     };
     start().awaitStartUp();
     for (const Case& test : cases) {

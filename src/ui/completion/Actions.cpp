@@ -16,10 +16,10 @@
 #include "ui/game/GameUIManager.h"
 #include "ui/shell/NativeShareOlder.h"
 #include "ui/shell/Shell.h"
-#include "ui/shell/records/Ads.h"
-#include "ui/shell/records/Rewards.h"
 #include "ui/shell/records/Account.h"
+#include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Designer.h"
+#include "ui/shell/records/Rewards.h"
 #include "ui/shell/records/Social.h"
 
 namespace pellow::completion {
@@ -66,7 +66,8 @@ void shareGame(const PictureShare& pictureShare) {
         return;
     }
     try {
-        const auto share = pictureShare.throughWrapper ? NativeShareOlder::imageShareWrapper : NativeShareOlder::imageShare;
+        const auto share =
+            pictureShare.throughWrapper ? NativeShareOlder::imageShareWrapper : NativeShareOlder::imageShare;
         share(Texts::shareText + Constants::storeRedirectUrl(), NativeShareOlder::sharePictureFile());
         if (!pictureShare.event.empty()) {
             logEvent(pictureShare.event);

@@ -1,13 +1,13 @@
 #include "ui/completion/Feature.h"
 
 #include "model/Globals.h"
-#include "ui/completion/DailyChallengeLevelCompletion.h"
-#include "ui/completion/NormalLevelCompletionScreen.h"
-#include "ui/completion/StageCompletion.h"
+#include "platform/Settings.h"
 #include "ui/completion/AdLevelCompletionScreen.h"
 #include "ui/completion/DCstageCompletionScreen.h"
+#include "ui/completion/DailyChallengeLevelCompletion.h"
 #include "ui/completion/LevelCompletion.h"
-#include "platform/Settings.h"
+#include "ui/completion/NormalLevelCompletionScreen.h"
+#include "ui/completion/StageCompletion.h"
 #include "ui/shell/ScreenRegistry.h"
 
 namespace pellow {

@@ -80,7 +80,10 @@ void FriendsBoard::hideLoginRow() {
 }
 
 Node& FriendsBoard::addRow(std::string name, std::function<void()> onTap) {
-    return kit::row(*rows_, RowHeight, 20, Anchor::Left, 12).setName(std::move(name)).add<Button>(std::move(onTap)).node();
+    return kit::row(*rows_, RowHeight, 20, Anchor::Left, 12)
+        .setName(std::move(name))
+        .add<Button>(std::move(onTap))
+        .node();
 }
 
 void FriendsBoard::addPlayerRow(const LeaderBoard& player, int position) {

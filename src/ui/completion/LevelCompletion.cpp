@@ -72,8 +72,10 @@ void LevelCompletion::buildActions() {
     btnLb_ = &action(row, "onBtnLevelLeaderBoard", "leaderboard", "Ranks", [this] { onBtnLevelLeaderBoard(); });
     btnRateShare_ = {&action(row, "onBtnShareClick", "share", "Share", onBtnShareClick),
                      &action(row, "onBtnReviewClick", "star", "Rate", onBtnReviewClick)};
-    hintOffer_ = &action(row, "onBtnOptionalShareClick", "lightbulb", "+5 hints", [this] { onBtnOptionalShareClick(); });
-    btnAchievements_ = &action(row, "onBtnAchiementClick", "military_tech", "Awards", [this] { onBtnAchiementClick(); });
+    hintOffer_ =
+        &action(row, "onBtnOptionalShareClick", "lightbulb", "+5 hints", [this] { onBtnOptionalShareClick(); });
+    btnAchievements_ =
+        &action(row, "onBtnAchiementClick", "military_tech", "Awards", [this] { onBtnAchiementClick(); });
     achievementsNoti_ = &kit::badge(btnAchievements_->child(0));
 }
 
@@ -133,8 +135,7 @@ Routine LevelCompletion::timeIncreament() {
 
 void LevelCompletion::Init(const LevelCompletionData& data) {
     incomingData_ = data;
-    for (Node* part :
-         {videoAdBtn_, &secondText_->node(), &lastLevelText_->node(), scores_, btnLb_, btnAchievements_}) {
+    for (Node* part : {videoAdBtn_, &secondText_->node(), &lastLevelText_->node(), scores_, btnLb_, btnAchievements_}) {
         part->setActive(false);
     }
     hintOffer_->setActive(!completion::ShareForHints::wasTaken());

@@ -103,8 +103,8 @@ Routine LevelRewardScreen::reveal(bool skipInactive) {
     payout_->showBalance();
     // The board's scene throws confetti of its own; the mini-games do not.
     if (!GameUIManager::find()) {
- confetti_->play(Burst::confetti(confetti_->node().rect(), completion::partyColors()));
-}
+        confetti_->play(Burst::confetti(confetti_->node().rect(), completion::partyColors()));
+    }
     co_await completion::popIn(revealElements_, skipInactive);
     completion::showLevelEndInterstitial(incomingData_.levelstats.levelNo);
     co_await wait(completion::RevealRest);

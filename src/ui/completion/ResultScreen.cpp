@@ -74,8 +74,10 @@ void ResultScreen::buildActions() {
     btnLB_ = &action(row, "onBtnLevelLeaderBoard", "leaderboard", "Ranks", [this] { onBtnLevelLeaderBoard(); });
     action(row, "onBtnShareClick", "share", "Share", [this] { onBtnShareClick(); });
     action(row, "onBtnReviewClick", "star", "Rate", [this] { onBtnReviewClick(); });
-    achievementPanel_ = &action(row, "onBtnAchiementClick", "military_tech", "Awards", [this] { onBtnAchiementClick(); });
-    hintOffer_ = &action(row, "onBtnOptionalShareClick", "lightbulb", "+5 hints", [this] { onBtnOptionalShareClick(); });
+    achievementPanel_ =
+        &action(row, "onBtnAchiementClick", "military_tech", "Awards", [this] { onBtnAchiementClick(); });
+    hintOffer_ =
+        &action(row, "onBtnOptionalShareClick", "lightbulb", "+5 hints", [this] { onBtnOptionalShareClick(); });
     btnAbout_ = &action(row, "onBtnAboutClick", "info", "About", onBtnAboutClick);
     for (const auto& cell : row.children()) {
         kit::grow(*cell);
@@ -323,9 +325,28 @@ void ResultScreen::onBtnVideoAdClick() {
     completion::openCoinVideo();
 }
 
+void ResultScreen::onBtnGetTopScorerLBClick() {
+    MusicController::playClickEffects();
+}
+
 void ResultScreen::onBtnAboutClick() {
     MusicController::playClickEffects();
     pushScreen(ScreenType::AboutScreen, AboutData{});
+}
+
+// ---- Texts
+
+std::string ResultScreen::GetFileURL(const Path& path) {
+    return "file://" + replaceAll(urlEncode(std::filesystem::absolute(path).generic_string()), "%2F", "/");
+}
+
+std::string ResultScreen::getMiddleString(const std::string& input, const std::string& first, const std::string& last) {
+    const std::size_t start = input.find(first);
+    const std::size_t end = input.find(last);
+    if (start == std::string::npos || end == std::string::npos || end < start + first.size()) {
+        return "";
+    }
+    return input.substr(start + first.size(), end - start - first.size());
 }
 
 }  // namespace pellow

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Color.h"
+#include "base/Files.h"
 #include "model/records/Challenges.h"
 #include "ui/completion/Actions.h"
 #include "ui/shell/Screen.h"
@@ -26,6 +27,12 @@ class ResultScreen : public Screen<LevelCompletionData> {
 public:
     void CleanUp() override;
     void OnBtnBack() override;
+    /// A click and nothing more: the board fills by itself.
+    static void onBtnGetTopScorerLBClick();
+
+    static std::string GetFileURL(const Path& path);
+    /// What lies between the first `first` and the first `last`; empty when they are missing or out of order.
+    static std::string getMiddleString(const std::string& input, const std::string& first, const std::string& last);
 
 protected:
     /// Takes the record, shows its level and time, and hides whatever depends on the play mode.

@@ -27,7 +27,8 @@ public:
     void Init(const std::any& data) override;
     void CleanUp() override;
     /// Claims the plain reward: the screen cannot be left without it.
-    void OnBtnBack() override { OnBtnClaim(); }
+    void OnBtnBack() override { onBtnContinue(); }
+    void onBtnContinue() { OnBtnClaim(); }
 
 private:
     void build() override;

@@ -195,6 +195,10 @@ void LevelEndSequence::ShowNormalLevelCompletionScreen() {
                                   .isNative = false,
                                   .popupObj = app.getRatePopUp(),
                                   .isFromHome = false});
+    // Without the prompt nothing would lead on from the solved board.
+    if (!isScreenOpen(ScreenType::ReviewUsScreen)) {
+        onLevelCompleteRateUsScreenPop();
+    }
 }
 
 void LevelEndSequence::onLevelCompleteRateUsScreenPop() const {
