@@ -32,8 +32,7 @@ void AdBreakScreen::Init(const AdBreakScreenData& data) {
     node().setScale(1).setX(0);
 
     EventBusManager::subscribe(EvtType::OnInterstitialClosed, whileOpen(), [this] { onAdbreakInterstitialClosed(); });
-    // The scene owns this call: leaving the announcement early does not dodge the ad.
-    ScreensManager::instance().after(AnnouncementTime, data.showInterstial);
+    pellow::after(whileOpen(), AnnouncementTime, data.showInterstial);
     pellow::after(whileOpen(), BreakTime, [this] { pop(); });
 }
 

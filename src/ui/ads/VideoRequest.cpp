@@ -27,6 +27,12 @@ void VideoRequest::begin(Plan plan) {
     pushScreen(ScreenType::Loader, LoaderData{{run_, [this](bool) { plan_.onGiveUp(); }}});
     pellow::after(run_, plan_.delay, [this] { send(); });
     videoStartTimeoutRef_ = pellow::after(run_, StartTimeout, plan_.onTimeout);
+    // The settings are loaded again shortly after every ad, which must not start the music under the next one.
+    EventBusManager::subscribe(EvtType::MusicSettingChange, run_, [this] {
+        if (musicSilenced_ && globals().gameSettings.music) {
+            setMusic(false);
+        }
+    });
 }
 
 void VideoRequest::end() {

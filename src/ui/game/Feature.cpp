@@ -9,12 +9,16 @@
 #include "ui/game/dialogs/PauseScreen.h"
 #include "ui/game/dialogs/PowerupBuyScreen.h"
 #include "ui/game/dialogs/SkipLevelInfoScreen.h"
+#include "ui/shell/InAppReviewAndroid.h"
 #include "ui/shell/ScreenRegistry.h"
 
 namespace pellow {
 
 void addGameScreens(ScreenRegistry& registry) {
-    registry.addScene(GameScenes::Game, "Game", [](Node& scene) { scene.add<GameUIManager>(); });
+    registry.addScene(GameScenes::Game, "Game", [](Node& scene) {
+        scene.add<InAppReviewAndroid>();
+        scene.add<GameUIManager>();
+    });
 
     registry.add<PauseScreen>(ScreenType::PauseScreen, GameScenes::Game);
     registry.add<GameInfoDialog>(ScreenType::GameInfoDialog, GameScenes::Game);

@@ -14,6 +14,7 @@
 #include "ui/game/GameUIManager.h"
 #include "ui/game/hud/DemoHand.h"
 #include "ui/game/hud/HudView.h"
+#include "ui/shell/InAppReviewAndroid.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Completion.h"
@@ -189,10 +190,13 @@ void LevelEndSequence::ShowNormalLevelCompletionScreen() {
         onLevelCompleteRateUsScreenPop();
         return;
     }
-    // PENDING(InAppReviewAndroid): if it exists, call initFlow() and pass isNative = true
+    auto* reviewSheet = InAppReviewAndroid::find();
+    if (reviewSheet) {
+        reviewSheet->initFlow();
+    }
     pushScreen(ScreenType::ReviewUsScreen,
                ReviewUsScreenData{.onPop = {*this, [this] { onLevelCompleteRateUsScreenPop(); }},
-                                  .isNative = false,
+                                  .isNative = reviewSheet != nullptr,
                                   .popupObj = app.getRatePopUp(),
                                   .isFromHome = false});
     // Without the prompt nothing would lead on from the solved board.

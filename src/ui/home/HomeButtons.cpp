@@ -11,6 +11,7 @@
 #include "store/DatabaseManager.h"
 #include "ui/home/HomeUIManager.h"
 #include "ui/kit/Gauges.h"
+#include "ui/shell/InAppReviewAndroid.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
 #include "ui/shell/records/Ads.h"
@@ -67,9 +68,8 @@ void HomeUIManager::onBtnSOfferClick() {
 void HomeUIManager::onBtnRateusClick() {
     MusicController::playClickEffects();
     const auto OnReviewPop = [this] { ToogleBottomBar(true); };
-    // PENDING(InAppReviewAndroid): isNative is whether that component exists
     const ReviewUsScreenData review{.onPop = {*this, OnReviewPop},
-                                    .isNative = true,
+                                    .isNative = InAppReviewAndroid::find() != nullptr,
                                     .popupObj = AppManager::instance().getRatePopUp(),
                                     .isFromHome = true};
     ToogleBottomBar(false);

@@ -9,8 +9,8 @@
 #include "services/AppManager.h"
 #include "services/islands/MetaislandDownloader.h"
 #include "store/DatabaseManager.h"
+#include "ui/shell/DotsLoader.h"
 #include "ui/shell/ScreensManager.h"
-#include "ui/splash/DotsLoader.h"
 #include "ui/splash/SplashView.h"
 
 namespace pellow {

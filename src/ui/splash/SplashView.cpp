@@ -4,7 +4,7 @@
 
 #include "engine/widgets/Drawing.h"
 #include "ui/kit/Kit.h"
-#include "ui/splash/DotsLoader.h"
+#include "ui/shell/DotsLoader.h"
 
 namespace pellow {
 namespace {

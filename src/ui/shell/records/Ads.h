@@ -44,6 +44,16 @@ struct AdsPopupData {
     PopUp popupObj;
 };
 
+/// Opens AdsPopup in its older form.
+struct AdsPopupOldData {
+    enum class AdsPopupType { Choice, Info, Native, FbSmall, Small, Quotation };
+
+    AdsPopupType type = AdsPopupType::Choice;
+    Callback<> onPop;
+    PopUp popupObj;
+    bool isNative = false;
+};
+
 /// Opens ReviewUsScreen.
 struct ReviewUsScreenData {
     Callback<> onPop;

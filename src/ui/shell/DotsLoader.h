@@ -12,6 +12,9 @@ class Text;
 /// A row of pulsing dots over a percent text.
 class DotsLoader : public Component {
 public:
+    /// `addDelay` is how far each dot lags behind the one before.
+    explicit DotsLoader(Seconds addDelay = 0.2s) : addDelay_(addDelay) {}
+
     /// Does nothing while the dots are pulsing.
     void showLoader();
     void stopLoader();
@@ -20,6 +23,7 @@ public:
 private:
     void onCreate() override;
 
+    Seconds addDelay_;
     Text* loaderText_ = nullptr;
     std::vector<Node*> screenLoaderDots_;
     bool isScreenLoaderStarted_ = false;

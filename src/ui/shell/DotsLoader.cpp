@@ -1,4 +1,4 @@
-#include "ui/splash/DotsLoader.h"
+#include "ui/shell/DotsLoader.h"
 
 #include "ui/kit/Kit.h"
 
@@ -6,7 +6,6 @@ namespace pellow {
 namespace {
 
 constexpr Seconds StepTime = 0.7s;
-constexpr Seconds AddDelay = 0.2s;
 constexpr float SmallScale = 0.2F;
 constexpr float DotSize = 36;
 
@@ -40,7 +39,7 @@ void DotsLoader::showLoader() {
     for (Node* dot : screenLoaderDots_) {
         cancelTweens(*dot);
         step(dot->setScale(1).setAlpha(0.8F), 1, SmallScale, delay).onComplete([dot] { pulse(*dot); });
-        delay += AddDelay;
+        delay += addDelay_;
     }
 }
 
