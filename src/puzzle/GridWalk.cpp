@@ -27,14 +27,11 @@ struct Axis {
 
 }  // namespace
 
-std::vector<int> getPath(const Board& board, std::span<const int> path, int toTileId, int lineId) {
-    const Level& level = board.level();
-    if (const Dot* dot = board.tile(toTileId).dot; dot && !dot->hasPartner(lineId)) {
-        return {};
-    }
-    const GridPosition target = level.position(toTileId);
-    GridPosition at = level.position(path.back());
-    GridPosition previous = path.size() > 1 ? level.position(path[path.size() - 2]) : at;
+std::vector<int> walkGrid(const Grid& grid, std::span<const int> path, int toTileId, const TilePredicate& isBridge,
+                          const TilePredicate& stopsAt) {
+    const GridPosition target = grid.position(toTileId);
+    GridPosition at = grid.position(path.back());
+    GridPosition previous = path.size() > 1 ? grid.position(path[path.size() - 2]) : at;
 
     std::vector<int> walk;
     // A bridge can force a pass off its course; the next pass leads back.
@@ -42,8 +39,7 @@ std::vector<int> getPath(const Board& board, std::span<const int> path, int toTi
         Axis x(at.x, target.x);
         Axis y(at.y, target.y);
         while (!x.isDone() || !y.isDone()) {
-            const bool isOnBridge = board.tile(level.id(at)).state == TileState::BRIDGE;
-            const bool isHorizontal = isOnBridge ? at.y == previous.y : x.nextStepAt() < y.nextStepAt();
+            const bool isHorizontal = isBridge(grid.id(at)) ? at.y == previous.y : x.nextStepAt() < y.nextStepAt();
             previous = at;
             if (isHorizontal) {
                 at.x += x.step();
@@ -51,17 +47,28 @@ std::vector<int> getPath(const Board& board, std::span<const int> path, int toTi
                 at.y += y.step();
             }
 
-            const int tileId = level.id(at);
-            if (!level.contains(at) || std::ranges::find(walk, tileId) != walk.end()) {
+            const int tileId = grid.id(at);
+            if (!grid.contains(at) || std::ranges::find(walk, tileId) != walk.end()) {
                 return {};
             }
             walk.push_back(tileId);
-            if (const Dot* dot = board.tile(tileId).dot) {
-                return dot->hasPartner(lineId) ? walk : std::vector<int>{};
+            if (stopsAt && stopsAt(tileId)) {
+                return walk;
             }
         }
     }
     return walk;
+}
+
+std::vector<int> getPath(const Board& board, std::span<const int> path, int toTileId, int lineId) {
+    const auto isBridge = [&](int tileId) { return board.tile(tileId).state == TileState::BRIDGE; };
+    const auto isDot = [&](int tileId) { return board.tile(tileId).dot != nullptr; };
+    const auto isStranger = [&](int tileId) { return isDot(tileId) && !board.tile(tileId).dot->hasPartner(lineId); };
+    if (isStranger(toTileId)) {
+        return {};
+    }
+    std::vector<int> walk = walkGrid(board.level(), path, toTileId, isBridge, isDot);
+    return walk.empty() || isStranger(walk.back()) ? std::vector<int>{} : walk;
 }
 
 }  // namespace pellow
