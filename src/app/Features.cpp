@@ -2,6 +2,7 @@
 
 #include "ui/ads/Feature.h"
 #include "ui/completion/Feature.h"
+#include "ui/designer/Feature.h"
 #include "ui/game/Feature.h"
 #include "ui/home/Feature.h"
 #include "ui/islands/Feature.h"
@@ -20,6 +21,7 @@ void addFeatures(ScreenRegistry& registry) {
     addHomeScreens(registry);
     addSettingsScreens(registry);
     addGameScreens(registry);
+    addDesignerScreens(registry);
     addCompletionScreens(registry);
     addIslandScreens(registry);
 }

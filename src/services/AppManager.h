@@ -30,10 +30,14 @@ struct Achievement;
 struct DailyChallengeDef;
 struct DailyChallengeLevel;
 struct DailyRewardDef;
+struct DesignedLevel;
+struct DesignedLevelLeaderBoard;
+struct DesignedLevelPack;
 struct FeaturesConfig;
 struct IAPProductDef;
 struct LEAD;
 struct LeaderBoard;
+struct LevelDesignerFriends;
 struct LevelStats;
 struct PopUp;
 struct RewardDef;
@@ -321,6 +325,33 @@ public:
     bool AreAllIslandsCompleted() const;
     void SetCurrentIslandCompleted(int islandIndex) const;
     bool IsCurrentIslandCompleted(int islandIndex) const;
+
+    // ---- Designed levels and packs (designer/DesignedLevels.cpp)
+
+    /// Stores a pack that has no id yet, and fills in the caller's record. The callback is never called.
+    DesignedLevelPack& SaveDesignedLevelPack(DesignedLevelPack& dlp, const StatusCallBackDelegate& callBackMethod = {});
+    /// Stores a level at the end of its pack, and fills in the caller's record.
+    DesignedLevel& SaveDesignedLevel(DesignedLevel& designLevel);
+    /// Newest first.
+    std::vector<DesignedLevelPack> GetDesignedLevelPacksFromLocal(std::string_view userId);
+    /// Numbered from 1 without gaps, whatever the stored numbers are.
+    std::vector<DesignedLevel> GetDesignedLevelsFromLocal(std::string_view packId);
+    std::vector<LevelDesignerFriends> GetFriendsHavingLevelPacksFromLocal();
+    /// Despite its name, false only when every pack of the creator is played out and one of them has this date.
+    bool isAllPackPlayedByMe(std::string_view creatorId, std::string_view updated);
+    /// Whether the player has yet to save a design.
+    bool isFirstDesign();
+    void checkDefaultPackStatus();
+    void publishDefaultPackCallback(int status);
+
+    // No server takes designed levels: these send nothing and never answer.
+    void GetFriendsHavingLevelPacksFromCloud(const StatusCallBackDelegate& /*callBackMethod*/) {}
+    void GetDesignedLevelsFromCloud(std::string_view /*packId*/, const StatusCallBackDelegate& /*callBackMethod*/) {}
+    void getDesignedLevelLeaderBoard(const Callback<int, const std::vector<DesignedLevelLeaderBoard>&>& /*callBackMethod*/,
+                                     std::string_view /*id*/, int /*lbType*/) {}
+    void uploadImageToCloud(std::string_view /*imgUrl*/, std::string_view /*fileName*/,
+                            const Callback<int, const std::string&>& /*callBackMethod*/) {}
+    void SyncMyDesignedLevelToCloud() {}
 
     // ---- Privacy and location (account/Privacy.cpp)
 

@@ -26,6 +26,11 @@ void DropDown::onCreate() {
     select(0);
 }
 
+void DropDown::setOptions(std::vector<std::string> options) {
+    options_ = std::move(options);
+    select(0);
+}
+
 void DropDown::select(int index) {
     if (index >= 0 && index < std::ssize(options_)) {
         selected_ = index;

@@ -22,6 +22,8 @@ public:
 
     DropDown(std::vector<std::string> options, Style style) : options_(std::move(options)), style_(style) {}
 
+    /// Selects the first.
+    void setOptions(std::vector<std::string> options);
     int selected() const { return selected_; }
     /// Does not raise `onChanged`.
     void select(int index);

@@ -9,6 +9,9 @@
 
 namespace pellow {
 
+/// The address of the small social picture that the designer's lists show; empty without a social id.
+std::string socialThumbnailUrl(const std::string& facebookId);
+
 /// A pack of levels made in the level designer.
 struct DesignedLevelPack {
     std::string _id;

@@ -102,8 +102,12 @@ std::shared_ptr<DesignedLevelNode> linkDesignedLevels(const std::vector<Designed
     return first;
 }
 
-std::string DesignedLevelLeaderBoard::getImageUrl() const {
+std::string socialThumbnailUrl(const std::string& facebookId) {
     return socialPicture(facebookId, "height=128&width=128");
+}
+
+std::string DesignedLevelLeaderBoard::getImageUrl() const {
+    return socialThumbnailUrl(facebookId);
 }
 
 std::optional<Theme> Theme::parse(std::string_view json) {
@@ -120,6 +124,12 @@ std::optional<Theme> Theme::parse(std::string_view json) {
 Color Theme::dotColor(int number) const {
     if (gameDotColors.empty()) {
         return Color::White;
+    }
+    // The designer's last three lines lie beyond the 33 colours that a theme holds.
+    constexpr int FirstExtra = 33;
+    constexpr Color Extras[] = {{255, 138, 101}, {179, 157, 219}, {198, 228, 65}};
+    if (number >= std::ssize(gameDotColors) && number >= FirstExtra && number < FirstExtra + std::ssize(Extras)) {
+        return Extras[number - FirstExtra];
     }
     return gameDotColors[static_cast<unsigned>(number) % gameDotColors.size()];
 }

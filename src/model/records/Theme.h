@@ -37,7 +37,8 @@ struct Theme {
     /// Nothing when the text is not the JSON of a theme.
     static std::optional<Theme> parse(std::string_view json);
 
-    /// The colour of a dot's colour number. Numbers beyond the list start over, and an empty list gives white.
+    /// The colour of a dot's colour number. Beyond the list, 33 to 35 have colours of their own and other numbers start
+    /// over. An empty list gives white.
     Color dotColor(int number) const;
 
     void fields(Fields& field) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "engine/input/Touchable.h"
 #include "engine/scene/Node.h"
 #include "ui/board/DotView.h"
@@ -128,6 +129,21 @@ std::vector<Vec2> BoardView::strokePoints(int index) const {
         point = origin + point * pitch_;
     }
     return points;
+}
+
+void BoardView::showLinePoints(const Line& line) const {
+    logInfo("ID: {} Sub Id: {}", line.id, line.subId);
+    for (const int tileId : line.points) {
+        const Vec2 at = cell(tileId).worldPosition();
+        logInfo(" {}Position: ({}, {})", tileId, at.x, at.y);
+    }
+}
+
+void BoardView::showVectorLinePoints(int index) const {
+    logInfo("Vector Line Points");
+    for (const Vec2 point : strokePoints(index)) {
+        logInfo(" ({}, {})", point.x, point.y);
+    }
 }
 
 Routine BoardView::animateTiles(Callback<> onLanded) {

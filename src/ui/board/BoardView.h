@@ -53,6 +53,9 @@ public:
     void fadeInHighlight(int index);
     /// The middle of a line's stroke, in the board's own space.
     std::vector<Vec2> strokePoints(int index) const;
+    /// For debugging: these log where a line's cells are, and the points of its stroke.
+    void showLinePoints(const Line& line) const;
+    void showVectorLinePoints(int index) const;
     /// Drops the cells in from above, one diagonal after another, and then calls `onLanded`.
     Routine animateTiles(Callback<> onLanded);
 

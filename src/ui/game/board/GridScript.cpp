@@ -203,18 +203,11 @@ void GridScript::SetTilesBlueColor() {
 }
 
 void GridScript::showLinePoints(const BoardLine& line) const {
-    logInfo("ID: {} Sub Id: {}", line.id, line.subId);
-    for (const int tileId : line.points) {
-        const Vec2 at = view_->cell(tileId).worldPosition();
-        logInfo(" {}Position: ({}, {})", tileId, at.x, at.y);
-    }
+    view_->showLinePoints(line);
 }
 
 void GridScript::showVectorLinePoints(const BoardLine& line) const {
-    logInfo("Vector Line Points");
-    for (const Vec2 point : view_->strokePoints(board_.indexOf(line))) {
-        logInfo(" ({}, {})", point.x, point.y);
-    }
+    view_->showVectorLinePoints(board_.indexOf(line));
 }
 
 }  // namespace pellow

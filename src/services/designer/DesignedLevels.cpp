@@ -1,0 +1,142 @@
+#include "services/designer/DesignedLevels.h"
+
+#include <algorithm>
+
+#include "base/Random.h"
+#include "model/Globals.h"
+#include "model/records/Designer.h"
+#include "platform/Prefs.h"
+#include "platform/SignIn.h"
+#include "services/AppManager.h"
+#include "store/DatabaseManager.h"
+
+namespace pellow {
+namespace {
+
+constexpr auto DefaultPackPublishedKey = "DefaultPackPublished";
+constexpr auto PackDateSuffix = " SSS";
+
+std::string playerId() {
+    return globals().userProfile->userId;
+}
+
+bool isTestUser() {
+    return playerId() == Constants::TestUserID();
+}
+
+}  // namespace
+
+std::optional<DateTime> parseDesignerDate(std::string_view text) {
+    return DateTime::parse(replaceAll(text, PackDateSuffix, ""));
+}
+
+PackAge packAge(std::string_view updatedAt) {
+    const auto date = parseDesignerDate(updatedAt);
+    const DateTime now = DateTime::now();
+    if (!date || now.addDays(-4) > *date) {
+        return PackAge::Old;
+    }
+    return now.addDays(-2) > *date ? PackAge::Recent : PackAge::New;
+}
+
+DesignedLevelPack& AppManager::SaveDesignedLevelPack(DesignedLevelPack& dlp, const StatusCallBackDelegate&) {
+    if (isTestUser() || !dlp._id.empty()) {
+        return dlp;
+    }
+    dlp._id = gameRandom().guid();
+    dlp.creatorId = playerId();
+    dlp.createdAt = Constants::DefaultDateTime;
+    dlp.updatedAt = DateTime::now().format() + PackDateSuffix;
+    dlp.status = FriendLevelsPackStatus::Published;
+    DatabaseManager::instance().SaveDesignedLevelPack(dlp);
+    logAnalyticsEvents("LD_Pack", true);
+    return dlp;
+}
+
+DesignedLevel& AppManager::SaveDesignedLevel(DesignedLevel& designLevel) {
+    if (isTestUser()) {
+        return designLevel;
+    }
+    DatabaseManager& database = DatabaseManager::instance();
+    designLevel.creatorId = playerId();
+    if (!database.GetDesignedLevelById(designLevel._id)) {
+        designLevel._id = gameRandom().guid();
+        designLevel.createdAt = DateTime::now().format();
+        designLevel.updatedAt = Constants::DefaultDateTime;
+        designLevel.score = designLevel.moves = designLevel.time = designLevel.stars = 0;
+        designLevel.isLocked = Status::YES;
+        designLevel.isSynced = Status::NO;
+        designLevel.status = GameLevelStatus::FREEZE;
+        logAnalyticsEvents("LD_Level", true);
+    }
+    const auto last = database.GetMaxLevelNoFromPack(designLevel.packId);
+    designLevel.levelNo = last ? last->levelNo + 1 : 1;
+    database.SaveDesignedLevel(designLevel);
+    SyncMyDesignedLevelToCloud();
+    return designLevel;
+}
+
+std::vector<DesignedLevelPack> AppManager::GetDesignedLevelPacksFromLocal(std::string_view userId) {
+    return DatabaseManager::instance().GetDesignedLevelPack(userId);
+}
+
+std::vector<DesignedLevel> AppManager::GetDesignedLevelsFromLocal(std::string_view packId) {
+    auto levels = DatabaseManager::instance().GetDesignedLevelByPackId(packId);
+    int levelNo = 0;
+    for (DesignedLevel& level : levels) {
+        level.levelNo = ++levelNo;
+    }
+    return levels;
+}
+
+std::vector<LevelDesignerFriends> AppManager::GetFriendsHavingLevelPacksFromLocal() {
+    return DatabaseManager::instance().GetFriendsHavingLevelPacks();
+}
+
+bool AppManager::isAllPackPlayedByMe(std::string_view creatorId, std::string_view updated) {
+    const auto packs = GetDesignedLevelPacksFromLocal(creatorId);
+    const auto isOpen = [](const DesignedLevelPack& pack) { return pack.totalLevel == 0 || pack.played != pack.totalLevel; };
+    return std::ranges::any_of(packs, isOpen) ||
+           std::ranges::find(packs, updated, &DesignedLevelPack::updatedAt) == packs.end();
+}
+
+bool AppManager::isFirstDesign() {
+    if (prefs().getInt(FirstTimeLDKey) == Status::YES) {
+        return false;
+    }
+    if (GetDesignedLevelPacksFromLocal(playerId()).empty()) {
+        return true;
+    }
+    prefs().setInt(FirstTimeLDKey, Status::YES);
+    return false;
+}
+
+void AppManager::checkDefaultPackStatus() {
+    if (prefs().getInt(DefaultPackPublishedKey) == Status::YES || !platform::facebook().isLoggedIn()) {
+        return;
+    }
+    auto packs = GetDesignedLevelPacksFromLocal(playerId());
+    if (packs.empty()) {
+        return;
+    }
+    std::erase_if(packs, [](const DesignedLevelPack& pack) { return pack.title != DefaultPackTitle; });
+    if (packs.empty()) {
+        publishDefaultPackCallback(Constants::Success);
+    }
+    for (DesignedLevelPack& pack : packs) {
+        if (pack.status == FriendLevelsPackStatus::Published) {
+            publishDefaultPackCallback(Constants::Success);
+        } else {
+            pack.status = FriendLevelsPackStatus::Published;
+            SaveDesignedLevelPack(pack, {*this, [this](int status) { publishDefaultPackCallback(status); }});
+        }
+    }
+}
+
+void AppManager::publishDefaultPackCallback(int status) {
+    if (status == Constants::Success) {
+        prefs().setInt(DefaultPackPublishedKey, Status::YES);
+    }
+}
+
+}  // namespace pellow

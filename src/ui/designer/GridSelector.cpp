@@ -1,0 +1,74 @@
+#include "ui/designer/GridSelector.h"
+
+#include "platform/Prefs.h"
+#include "ui/kit/Inputs.h"
+
+namespace pellow {
+namespace {
+
+constexpr int MinSide = 3;
+constexpr int MaxSide = 12;
+constexpr int FirstSide = 5;
+constexpr auto WelcomedKey = "FirstTimeOnLD";
+
+}  // namespace
+
+void GridSelector::build() {
+    const kit::Page page = kit::page(node(), Texts::ldGridSelectorTitle);
+    kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
+    designer::addHelpButton(page);
+
+    Node& column = kit::column(page.body, 72).setWidth(kit::DialogWidth);
+    kit::label(column, Texts::ldGridSelectorMsg, kit::TextSize::Heading);
+    Node& wheels = kit::row(kit::cardColumn(column), 740, kit::Margin);
+    heightPicker_ = &buildWheel(wheels, "Rows", Texts::ldRows);
+    kit::icon(wheels.addChild("By").setSize({64, 64}), "close", 64, kit::QuietText).node().setY(-44);
+    widthPicker_ = &buildWheel(wheels, "Columns", Texts::ldCols);
+    kit::button(column, "onBtnOkClick", Texts::ok, kit::Green, [this] { onBtnOkClick(); });
+
+    after(0.3s, [this] { pickerInitDone_ = true; });
+}
+
+PickerWheel& GridSelector::buildWheel(Node& row, std::string name, std::string caption) {
+    std::vector<std::string> sides;
+    for (int side = MinSide; side <= MaxSide; ++side) {
+        sides.push_back(std::to_string(side));
+    }
+    Node& column = kit::column(row).setWidth(300);
+    kit::label(column, std::move(caption), kit::TextSize::Body, kit::QuietText);
+    PickerWheel& wheel = kit::picker(column, std::move(name), sides, {300, 580});
+    wheel.select(FirstSide - MinSide);
+    wheel.onChanged.connect(*this, [this](int) { onSelection(); });
+    return wheel;
+}
+
+void GridSelector::Init(const GridSelectorData& data) {
+    data_ = data;
+    checkNLoadFirstTimeDialog();
+}
+
+void GridSelector::checkNLoadFirstTimeDialog() {
+    if (prefs().getInt(WelcomedKey) != Status::YES) {
+        pushScreen(ScreenType::InfoDialogSmall, InfoData{.infoText = Texts::ldFirstTimeMsg});
+        prefs().setInt(WelcomedKey, Status::YES);
+    }
+}
+
+void GridSelector::onSelection() const {
+    if (pickerInitDone_) {
+        MusicController::playSfx("wheel_tick");
+    }
+}
+
+void GridSelector::onBtnOkClick() {
+    MusicController::playClickEffects();
+    data_.onBtnOk(MinSide + heightPicker_->selected(), MinSide + widthPicker_->selected());
+}
+
+void GridSelector::OnBtnBack() {
+    MusicController::playClickEffects();
+    data_.onPop();
+    close();
+}
+
+}  // namespace pellow

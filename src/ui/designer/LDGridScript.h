@@ -1,0 +1,82 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "base/Instance.h"
+#include "engine/scene/Component.h"
+#include "puzzle/Design.h"
+#include "puzzle/DesignExport.h"
+#include "puzzle/MultiDotGroups.h"
+
+namespace pellow {
+
+class BoardView;
+class Box;
+class DropMenu;
+
+/// The grid that a level is drawn on. It hands the finger to the design's rules, shows what they make of it, and
+/// publishes OnGridCompletion when every cell is covered. The board takes as much of the node as it can.
+class LDGridScript : public Component, public Instance<LDGridScript> {
+public:
+    explicit LDGridScript(DropMenu& dropMenu) : dropMenu_(dropMenu) {}
+
+    /// Starts a new design.
+    void loadDesigner(int height, int width);
+    /// Takes up the level of the game state again. The fill is not watched any more.
+    void loadDesignedLevel();
+    void resetLevel();
+
+    const Design& design() const { return design_; }
+    int getGridFillPercentage() const { return design_.getGridFillPercentage(); }
+    /// Such as "5 x 6", the height first; empty without a grid.
+    std::string title() const;
+
+    bool isMultiDotSelection() const { return groups_.isMultiDotSelection(); }
+    void beginMultiDotSelection(int mode);
+    void stopMultiDotSelection(bool clearPendingGroups);
+    void dropMultiDotGroups();
+
+    /// A success ends the multi-colour mode. The groups stay, so that saving again gives the same level.
+    DesignExport saveLevel();
+
+    /// Shows the design as the puzzle that it would be saved as, and back.
+    void hideLines();
+    void restoreLines();
+
+    void onThemeChange();
+    /// Shows a disc in the current line's colour under the finger until it lifts.
+    void createHover();
+
+    // For debugging.
+    static void printListInt(const std::vector<int>& list);
+    void showLinePoints(const Line& line) const;
+    void showVectorLinePoints(const Line& line) const;
+
+private:
+    void layout() override;
+    void lateUpdate() override;
+
+    void initialize(Design design);
+    void CreateTiles();
+    Routine checkForGridCompletion();
+    void doMouseDown(int tileId);
+    void doMouseUp();
+    /// -1 when the finger is not over a cell.
+    int tileUnderFinger() const;
+    void drawLevel();
+    void drawDots(const std::vector<Dot>& dots);
+
+    DropMenu& dropMenu_;
+    Design design_;
+    MultiDotGroups groups_;
+    /// The sheet that the board lies on.
+    Box* paper_ = nullptr;
+    BoardView* view_ = nullptr;
+    Weak<Node> hover_;
+    std::set<int> shownDots_;
+    bool isGridFull_ = false;
+    int gridFillEventCount_ = 0;
+};
+
+}  // namespace pellow

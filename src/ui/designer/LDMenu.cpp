@@ -1,0 +1,77 @@
+#include "ui/designer/LDMenu.h"
+
+namespace pellow {
+namespace {
+
+void loadFriendsHavingPacks(bool fromLocal) {
+    pushScreen(ScreenType::FriendsHavingPacks, FriendsHavingPacksData{.fromLocalOnly = fromLocal});
+}
+
+void loadMyPacks() {
+    pushScreen(ScreenType::MyPacks, MyPacksData{});
+}
+
+void onBtnFriendsPackClick() {
+    MusicController::playClickEffects();
+    loadFriendsHavingPacks(false);
+}
+
+void onBtnMyPacksClick() {
+    MusicController::playClickEffects();
+    loadMyPacks();
+}
+
+}  // namespace
+
+void LDMenu::build() {
+    const kit::Page page = kit::page(node(), Texts::ldMenuTitle);
+    kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
+    designer::addHelpButton(page);
+
+    Node& column = kit::column(page.body, 40).setWidth(kit::DialogWidth);
+    kit::picture(column.addChild("Picture").setHeight(680), "designer", 640);
+    kit::button(column, "onBtnDesignLevelClick", Texts::ldBtnDesignNewLevel, kit::Green, [this] { onBtnDesignLevelClick(); }).setIcon("draw");
+    kit::button(column, "onBtnFriendsPackClick", Texts::ldBtnFriendsPacks, kit::Violet, onBtnFriendsPackClick).setIcon("group");
+    kit::button(column, "onBtnMyPacksClick", Texts::ldBtnMyPacks, kit::Blue, onBtnMyPacksClick).setIcon("folder");
+}
+
+void LDMenu::Init(const LDMenuData& data) {
+    onPop_ = data.onPop;
+    loadTargetScreen(data.targetScreen, data.packId, data.selectedFriendId);
+}
+
+void LDMenu::loadTargetScreen(int targetPanel, const std::string& packId, const std::string& friendId) {
+    if (targetPanel == ScreenName::LDFriendsHavingPacks) {
+        loadFriendsHavingPacks(false);
+    } else if (targetPanel == ScreenName::LDFriendsPacks) {
+        pushScreen(ScreenType::FriendsPacks, FriendsPacksData{friendId, {*this, [this] { onFriendsPackPop(); }}});
+    } else if (targetPanel == ScreenName::LDMyPacks) {
+        loadMyPacks();
+    } else if (targetPanel == ScreenName::LDMyLevels) {
+        loadMyPacks();
+        pushScreen(ScreenType::MyLevels, MyLevelsData{.myPackId = packId, .fromLocalOnly = true});
+    }
+}
+
+void LDMenu::onFriendsPackPop() {
+    // The packs may be closing from inside an info dialog, which must be gone before the friends list can show one.
+    after(0s, [] { loadFriendsHavingPacks(true); });
+}
+
+void LDMenu::onBtnDesignLevelClick() {
+    MusicController::playClickEffects();
+    designer::setPrevious(ScreenName::LDMenu);
+    pop(true);
+}
+
+void LDMenu::OnBtnBack() {
+    MusicController::playClickEffects();
+    pop(false);
+}
+
+void LDMenu::pop(bool designNew) {
+    onPop_(designNew);
+    close();
+}
+
+}  // namespace pellow

@@ -1,0 +1,106 @@
+#include "ui/designer/SaveLevel.h"
+
+#include "platform/Prefs.h"
+#include "ui/designer/LDSceneManager.h"
+#include "ui/kit/Inputs.h"
+#include "ui/shell/Toast.h"
+
+namespace pellow {
+namespace {
+
+constexpr auto SecondTimeKey = "SecondTime";
+constexpr int MinNameLength = 3;
+constexpr int MaxNameLength = 25;
+
+}  // namespace
+
+void SaveLevel::build() {
+    const kit::Dialog card = kit::dialog(node(), Texts::ldSaveLevelTitle);
+    panel_ = &card.panel;
+    kit::closeButton(card, "OnBtnBack", [this] { OnBtnBack(); });
+    auto& help = kit::iconButton(card.panel, "onBtnHelpClick", "question_mark", kit::Slate, designer::onBtnHelpClick, 96);
+    help.setRadius(Box::Round).setMargin(12).node().setAnchor(Anchor::TopLeft).setOffset({26, -26});
+
+    saveLevelMsg_ = &kit::paragraph(card.body);
+    packsDropdown_ = &kit::dropDown(card.body, "packsDropdown", {});
+    packsDropdown_->onChanged.connect(*this, [this](int index) { onDropdownValueChanged(index); });
+    kit::button(card.body, "onBtnSaveClick", Texts::save, kit::Green, [this] { onBtnSaveClick(); });
+    toast_ = &node().spawn<Toast>("Toast");
+}
+
+void SaveLevel::Init(const SaveLevelData& data) {
+    data_ = data;
+    const bool hasSavedBefore = prefs().getInt(SecondTimeKey) == Status::YES;
+    saveLevelMsg_->setText(hasSavedBefore ? Texts::ldSaveLevelMsg2 : Texts::ldSaveLevelMsg1);
+    loadPackNames();
+    Utillites::AnimateSmallScreen(node(), *panel_);
+}
+
+void SaveLevel::loadPackNames() {
+    userPacks_ = AppManager::instance().GetDesignedLevelPacksFromLocal(designer::playerId());
+    dropDownOptions_ = {Texts::ldDropdownLabel};
+    for (const DesignedLevelPack& pack : userPacks_) {
+        dropDownOptions_.push_back(pack.title);
+    }
+    if (userPacks_.empty()) {
+        dropDownOptions_.emplace_back(DefaultPackTitle);
+    }
+    dropDownOptions_.emplace_back(Texts::strNew);
+    showOptions(1);
+}
+
+void SaveLevel::showOptions(int selected) {
+    packsDropdown_->setOptions(dropDownOptions_);
+    packsDropdown_->select(selected);
+}
+
+void SaveLevel::onDropdownValueChanged(int index) {
+    if (dropDownOptions_.at(index) != Texts::strNew) {
+        return;
+    }
+    pushScreen(ScreenType::InputDialogSmall,
+               InputDialogData{.title = Texts::ldNewPackTitle,
+                               .placeHolder = Texts::ldNewPackPlaceHolder,
+                               .minCharLimit = MinNameLength,
+                               .maxCharLimit = MaxNameLength,
+                               .invalidVals = {Texts::ldDropdownLabel, Texts::strNew},
+                               .onSave = {*this, [this](const std::string& name) { onNewNameSave(name); }}});
+    packsDropdown_->select(0);
+}
+
+void SaveLevel::onNewNameSave(const std::string& newPackName) {
+    dropDownOptions_.insert(dropDownOptions_.end() - 1, newPackName);
+    showOptions(static_cast<int>(dropDownOptions_.size()) - 2);
+}
+
+void SaveLevel::onBtnSaveClick() {
+    MusicController::playClickEffects();
+    prefs().setInt(SecondTimeKey, Status::YES);
+    const std::string title = dropDownOptions_.at(packsDropdown_->selected());
+    if (title == Texts::ldDropdownLabel || title == Texts::strNew) {
+        return toast_->show(Texts::ldSelectPackToast);
+    }
+    DesignedLevel level{.packId = packIdFor(title), .levelDetail = data_.levelDetail, .levelSolution = data_.levelSolution};
+    AppManager::instance().SaveDesignedLevel(level);
+
+    const Callback<> onLevelShareScreenPop{*this, [this] { data_.onLevelSaved(); }};
+    pushScreen(ScreenType::LevelShare, LevelShareData{"", captureScreenShot(), level._id, onLevelShareScreenPop});
+}
+
+std::string SaveLevel::packIdFor(const std::string& title) {
+    const auto hasTitle = [&](const DesignedLevelPack& pack) { return pack.title == title; };
+    if (const auto oldest = std::find_if(userPacks_.rbegin(), userPacks_.rend(), hasTitle); oldest != userPacks_.rend()) {
+        return oldest->_id;
+    }
+    DesignedLevelPack pack{.title = title};
+    return AppManager::instance().SaveDesignedLevelPack(pack)._id;
+}
+
+Picture SaveLevel::captureScreenShot() {
+    node().setHidden(true);
+    Picture picture = LDSceneManager::instance().captureScreenShot();
+    node().setHidden(false);
+    return picture;
+}
+
+}  // namespace pellow
