@@ -65,6 +65,9 @@ TEST_F(ModelTest, TheFirstLoadStoresTheDefaultSettingsAndAppliesTheBlackTheme) {
     EXPECT_EQ(prefs().getInt("theme"), 702);
     EXPECT_EQ(uiGlobals().gameTheme.gameDotColors.size(), 33u);
     EXPECT_EQ(uiGlobals().gameTheme.dotColor(1), (Color{0, 149, 255, 255}));
+    for (int number = 33; number <= 35; ++number) {
+        EXPECT_NE(uiGlobals().gameTheme.dotColor(number), uiGlobals().gameTheme.dotColor(number - 33));
+    }
     EXPECT_EQ(musicEvents, 1);
 }
 

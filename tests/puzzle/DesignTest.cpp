@@ -192,6 +192,33 @@ TEST_F(DesignTest, AReloadedDesignKeepsItsMergedDotsUntilItIsEdited) {
     EXPECT_EQ(importDesign("", first.levelSolution).getGridFillPercentage(), 0);
 }
 
+TEST_F(DesignTest, EveryMergeHasMutualLinksAndLoadsOnTheBoard) {
+    int merged = 0;
+    for (int seed = 0; seed < 200; ++seed) {
+        Random random(seed);
+        drawRows(7);
+        groups_ = {};
+        groups_.beginMultiDotSelection(random.range(2, 4));
+        for (int taps = random.range(2, 10); taps > 0; --taps) {
+            mark(random.range(0, level().tileCount()));
+        }
+        const DesignExport texts = exported();
+        if (!texts) {
+            continue;
+        }
+        Board board(parseLevel(texts.levelDetail));
+        for (const Dot& dot : board.level().dots) {
+            merged += dot.isMultiLine() ? 1 : 0;
+            for (const int partner : dot.validLineIds) {
+                ASSERT_TRUE(board.level().getDotById(partner)->hasPartner(dot.id)) << seed;
+            }
+        }
+        Hints hints(board, texts.levelSolution);
+        Finger(board).takeHints(hints, 7);
+    }
+    EXPECT_GT(merged, 20);
+}
+
 TEST_F(DesignTest, EveryExportOfARandomDrawingIsSolvedByItsSolution) {
     int exports = 0;
     int bridges = 0;

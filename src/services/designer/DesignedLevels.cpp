@@ -20,7 +20,7 @@ std::string playerId() {
     return globals().userProfile->userId;
 }
 
-bool isTestUser() {
+bool savesNoDesigns() {
     return playerId() == Constants::TestUserID();
 }
 
@@ -40,7 +40,7 @@ PackAge packAge(std::string_view updatedAt) {
 }
 
 DesignedLevelPack& AppManager::SaveDesignedLevelPack(DesignedLevelPack& dlp, const StatusCallBackDelegate&) {
-    if (isTestUser() || !dlp._id.empty()) {
+    if (savesNoDesigns() || !dlp._id.empty()) {
         return dlp;
     }
     dlp._id = gameRandom().guid();
@@ -54,7 +54,7 @@ DesignedLevelPack& AppManager::SaveDesignedLevelPack(DesignedLevelPack& dlp, con
 }
 
 DesignedLevel& AppManager::SaveDesignedLevel(DesignedLevel& designLevel) {
-    if (isTestUser()) {
+    if (savesNoDesigns()) {
         return designLevel;
     }
     DatabaseManager& database = DatabaseManager::instance();
@@ -95,7 +95,9 @@ std::vector<LevelDesignerFriends> AppManager::GetFriendsHavingLevelPacksFromLoca
 
 bool AppManager::isAllPackPlayedByMe(std::string_view creatorId, std::string_view updated) {
     const auto packs = GetDesignedLevelPacksFromLocal(creatorId);
-    const auto isOpen = [](const DesignedLevelPack& pack) { return pack.totalLevel == 0 || pack.played != pack.totalLevel; };
+    const auto isOpen = [](const DesignedLevelPack& pack) {
+        return pack.totalLevel == 0 || pack.played != pack.totalLevel;
+    };
     return std::ranges::any_of(packs, isOpen) ||
            std::ranges::find(packs, updated, &DesignedLevelPack::updatedAt) == packs.end();
 }

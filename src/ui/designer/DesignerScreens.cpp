@@ -1,5 +1,6 @@
 #include "ui/designer/DesignerScreens.h"
 
+#include "base/Numbers.h"
 #include "model/Utillites.h"
 #include "ui/shell/records/Account.h"
 
@@ -14,6 +15,10 @@ Callback<bool> ignoringAnswer(const Callback<>& callback) {
 
 std::string playerId() {
     return globals().userProfile->userId;
+}
+
+int playerAvatar() {
+    return parseInt(globals().userProfile->avatar).value_or(0);
 }
 
 void setPrevious(int screen) {

@@ -16,6 +16,7 @@
 namespace pellow::designer {
 
 std::string playerId();
+int playerAvatar();
 
 /// Where leaving the grid, or the game, returns to.
 void setPrevious(int screen);

@@ -32,7 +32,7 @@ std::string samplePackId() {
     if (const auto packs = app.GetDesignedLevelPacksFromLocal(designer::playerId()); !packs.empty()) {
         return packs.front()._id;
     }
-    DesignedLevelPack pack{.title = DefaultPackTitle};
+    DesignedLevelPack pack{.title = DefaultPackTitle, .firstName = "Ada", .careerRank = "Trainee"};
     const DesignExport texts = sampleLevel();
     DesignedLevel level{.packId = app.SaveDesignedLevelPack(pack)._id,
                         .levelDetail = texts.levelDetail,
@@ -60,7 +60,9 @@ void addDesignerScreens(ScreenRegistry& registry) {
         samplePackId();
         return FriendsPacksData{designer::playerId()};
     };
-    const auto leaderboard = [] { return LDLeaderboardData{"", samplePackId(), DesignedLevelLeaderboardTypes::Pack_LB}; };
+    const auto leaderboard = [] {
+        return LDLeaderboardData{"", samplePackId(), DesignedLevelLeaderboardTypes::Pack_LB};
+    };
 
     registry.add<GridSelector>(ScreenType::GridSelector, gridSelector, Scene);
     registry.add<LDMenu>(ScreenType::LDMenu, menu, Scene);

@@ -18,7 +18,8 @@ void FriendsHavingPacks::build() {
     const ListRowLayout rows{.rowIndex = true, .leftImage = true, .leftText2 = true, .button1 = true, .banner = true};
     page_ = &node().add<designer::ListPage>(Texts::friendsTitle, rows, [this] { OnBtnBack(); });
     page_->addButton("onBtnMyPacks", Texts::ldBtnMyPacks, kit::Blue, onBtnMyPacks);
-    page_->list().onButton1Click.connect(*this, [this](int index, const std::string&) { onLVFriendsBtnViewClick(index); });
+    page_->list().onButton1Click.connect(*this,
+                                         [this](int index, const std::string&) { onLVFriendsBtnViewClick(index); });
     page_->list().onLeftImage1Click.connect(*this, [this](int index) { designer::showProfile(page_->idAt(index)); });
 }
 
@@ -85,11 +86,15 @@ void FriendsHavingPacks::pop() {
 // ---- FriendsPacks
 
 void FriendsPacks::build() {
-    const ListRowLayout rows{.rowIndex = true, .leftText2 = true, .leftText3 = true, .button1 = true, .button2 = true, .banner = true};
+    const ListRowLayout rows{
+        .rowIndex = true, .leftText2 = true, .leftText3 = true, .button1 = true, .button2 = true, .banner = true};
     page_ = &node().add<designer::ListPage>(Texts::friendsPacksTitle, rows, [this] { OnBtnBack(); });
-    page_->addHeader({.leftImage = true, .leftText2 = true, .leftText3 = true}, [this] { designer::showProfile(creatorId_); });
-    page_->list().onButton1Click.connect(*this, [this](int index, const std::string&) { onLVFriendsPacksBtnLBClick(index); });
-    page_->list().onButton2Click.connect(*this, [this](int index, const std::string&) { onLVFriendsPacksBtnPlayClick(index); });
+    page_->addHeader({.leftImage = true, .leftText2 = true, .leftText3 = true},
+                     [this] { designer::showProfile(creatorId_); });
+    page_->list().onButton1Click.connect(*this,
+                                         [this](int index, const std::string&) { onLVFriendsPacksBtnLBClick(index); });
+    page_->list().onButton2Click.connect(
+        *this, [this](int index, const std::string&) { onLVFriendsPacksBtnPlayClick(index); });
 }
 
 void FriendsPacks::Init(const FriendsPacksData& data) {
@@ -130,7 +135,8 @@ void FriendsPacks::onLVFriendsPacksBtnPlayClick(int index) {
     selectedPackId_ = page_->idAt(index);
     waitingForResponse_ = true;
     designer::showLoader({*this, [this] { waitingForResponse_ = false; }});
-    AppManager::instance().GetDesignedLevelsFromCloud(selectedPackId_, {*this, [this](int) { getPacksLevelsCallBack(); }});
+    AppManager::instance().GetDesignedLevelsFromCloud(selectedPackId_,
+                                                      {*this, [this](int) { getPacksLevelsCallBack(); }});
 }
 
 void FriendsPacks::getPacksLevelsCallBack() {
@@ -154,7 +160,8 @@ void FriendsPacks::getPacksLevelsCallBack() {
 
 void FriendsPacks::onLVFriendsPacksBtnLBClick(int index) {
     MusicController::playClickEffects();
-    const Callback<> onLeaderboardPop{*this, [currentUserId = designer::playerId()] { designer::reloadUnlessPlayerIs(currentUserId); }};
+    const Callback<> onLeaderboardPop{
+        *this, [currentUserId = designer::playerId()] { designer::reloadUnlessPlayerIs(currentUserId); }};
     pushScreen(ScreenType::LDLeaderboard,
                LDLeaderboardData{"", page_->idAt(index), DesignedLevelLeaderboardTypes::Pack_LB, onLeaderboardPop});
 }

@@ -22,12 +22,12 @@ constexpr float HoverAlpha = 0.3F;
 Theme defaultThemeDef() {
     constexpr Color Grey{127, 127, 127};
     constexpr Color Palette[] = {
-        Grey,            {44, 202, 144}, {52, 152, 219},  {151, 75, 212},  {52, 73, 198},   {255, 180, 15},
-        {255, 0, 0},     {0, 0, 0},      {167, 127, 90},  {255, 0, 128},   {255, 120, 0},   {95, 0, 0},
-        {0, 255, 0},     {0, 255, 255},  {240, 179, 198}, {64, 102, 24},   {170, 109, 123}, {255, 235, 4},
-        {136, 14, 79},   {0, 0, 255},    {52, 152, 219},  {200, 145, 95},  {52, 224, 161},  {78, 33, 126},
-        {180, 171, 2},   {241, 114, 130}, {25, 136, 136}, {139, 189, 244}, {253, 198, 137}, {56, 115, 224},
-        {255, 0, 255},   {80, 180, 80},  {181, 89, 6}};
+        Grey,          {44, 202, 144},  {52, 152, 219},  {151, 75, 212},  {52, 73, 198},   {255, 180, 15},
+        {255, 0, 0},   {0, 0, 0},       {167, 127, 90},  {255, 0, 128},   {255, 120, 0},   {95, 0, 0},
+        {0, 255, 0},   {0, 255, 255},   {240, 179, 198}, {64, 102, 24},   {170, 109, 123}, {255, 235, 4},
+        {136, 14, 79}, {0, 0, 255},     {52, 152, 219},  {200, 145, 95},  {52, 224, 161},  {78, 33, 126},
+        {180, 171, 2}, {241, 114, 130}, {25, 136, 136},  {139, 189, 244}, {253, 198, 137}, {56, 115, 224},
+        {255, 0, 255}, {80, 180, 80},   {181, 89, 6}};
     return {.gameBackgroundColor = Color::White,
             .gameBoardColor = Color::White.withAlpha(0),
             .gameGridColor = Grey,
@@ -53,7 +53,8 @@ void LDGridScript::initialize(Design design) {
     stopRoutines();
     groups_.resetMultiDotState(true);
     design_ = std::move(design);
-    design_.onLineChanged.connect(*this, [this](const DesignLine& line) { view_->drawLine(line.id, design_.drawingOf(line)); });
+    design_.onLineChanged.connect(
+        *this, [this](const DesignLine& line) { view_->drawLine(line.id, design_.drawingOf(line)); });
     design_.onLevelChanged.connect(*this, [this] { drawLevel(); });
     CreateTiles();
     restoreLines();
@@ -129,7 +130,8 @@ void LDGridScript::doMouseUp() {
     logInfo("OnMouseUp : Multi-dot selection mode enabled.");
     const Level& level = design_.levelData();
     const int tileId = tileUnderFinger();
-    if (tileId >= 0 && design_.state(tileId) != TileState::FREE && groups_.markDot(level.dots, level.position(tileId))) {
+    if (tileId >= 0 && design_.state(tileId) != TileState::FREE &&
+        groups_.markDot(level.dots, level.position(tileId))) {
         MusicController::playClickEffects();
         drawLevel();
     }

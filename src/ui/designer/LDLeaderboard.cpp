@@ -20,7 +20,8 @@ void onImageClick(const std::string& userId) {
 }  // namespace
 
 void LDLeaderboard::build() {
-    const ListRowLayout rows{.rowIndex = true, .leftImage = true, .leftText2 = true, .rightImage = true, .rightText1 = true};
+    const ListRowLayout rows{
+        .rowIndex = true, .leftImage = true, .leftText2 = true, .rightImage = true, .rightText1 = true};
     page_ = &node().add<designer::ListPage>(Texts::ldPackLeaderboardTitle, rows, [this] { OnBtnBack(); });
     page_->addHeader({.leftImage = true, .leftText2 = true}, [this] { onImageClick(creatorId_); });
     page_->addButton("onBtnShareClick", Texts::share, kit::Blue, [this] { onBtnShareClick(); });

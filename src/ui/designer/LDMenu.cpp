@@ -30,8 +30,11 @@ void LDMenu::build() {
 
     Node& column = kit::column(page.body, 40).setWidth(kit::DialogWidth);
     kit::picture(column.addChild("Picture").setHeight(680), "designer", 640);
-    kit::button(column, "onBtnDesignLevelClick", Texts::ldBtnDesignNewLevel, kit::Green, [this] { onBtnDesignLevelClick(); }).setIcon("draw");
-    kit::button(column, "onBtnFriendsPackClick", Texts::ldBtnFriendsPacks, kit::Violet, onBtnFriendsPackClick).setIcon("group");
+    kit::button(column, "onBtnDesignLevelClick", Texts::ldBtnDesignNewLevel, kit::Green, [this] {
+        onBtnDesignLevelClick();
+    }).setIcon("draw");
+    kit::button(column, "onBtnFriendsPackClick", Texts::ldBtnFriendsPacks, kit::Violet, onBtnFriendsPackClick)
+        .setIcon("group");
     kit::button(column, "onBtnMyPacksClick", Texts::ldBtnMyPacks, kit::Blue, onBtnMyPacksClick).setIcon("folder");
 }
 

@@ -51,11 +51,17 @@ void LDSceneManager::buildTopBanner() {
 
     const float inset = kit::Gap + kit::Target / 2;
     kit::flatButton(*topBanner_, "onBtnBackClick", "arrow_back_ios_new", [this] { onBtnBackClick(); })
-        .node().setAnchor(Anchor::Left).setOffset({inset, 0});
+        .node()
+        .setAnchor(Anchor::Left)
+        .setOffset({inset, 0});
     kit::flatButton(*topBanner_, "onBtnHelpClick", "help_outline", [this] { onBtnHelpClick(); })
-        .node().setAnchor(Anchor::Right).setOffset({-inset - kit::Target - kit::Gap, 0});
+        .node()
+        .setAnchor(Anchor::Right)
+        .setOffset({-inset - kit::Target - kit::Gap, 0});
     kit::flatButton(*topBanner_, "onBtnDropMenuClick", "menu", [this] { onBtnDropMenuClick(); })
-        .node().setAnchor(Anchor::Right).setOffset({-inset, 0});
+        .node()
+        .setAnchor(Anchor::Right)
+        .setOffset({-inset, 0});
 }
 
 void LDSceneManager::buildScreenshotBanners() {
@@ -254,7 +260,8 @@ void LDSceneManager::showGridSaveValidationError(const DesignExport& refused) {
 
 void LDSceneManager::showSaveDialog() {
     if (const DesignExport level = exportLevel()) {
-        pushScreen(ScreenType::SaveLevel, SaveLevelData{level.levelDetail, level.levelSolution, {*this, onSaveLevelPop}});
+        pushScreen(ScreenType::SaveLevel,
+                   SaveLevelData{level.levelDetail, level.levelSolution, {*this, onSaveLevelPop}});
     }
 }
 

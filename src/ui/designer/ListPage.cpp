@@ -24,7 +24,9 @@ void ListPage::onCreate() {
 }
 
 void ListPage::addHeader(ListRowLayout layout, kit::Action onImageClick) {
-    header_ = &body_->addChild("Owner").dockTop(layout.height(), kit::Gap, kit::Margin).add<ListViewZembraItemComponent>(layout);
+    header_ = &body_->addChild("Owner")
+                   .dockTop(layout.height(), kit::Gap, kit::Margin)
+                   .add<ListViewZembraItemComponent>(layout);
     header_->setColors(kit::WellColor, kit::TextColor);
     header_->onLeftImage1Click.connect(*this, std::move(onImageClick));
     header_->node().setActive(false);
@@ -49,7 +51,8 @@ void ListPage::add(Row row) {
     list_->Add(std::move(row));
 }
 
-void ListPage::showHeader(const Row& row) {
+void ListPage::showHeader(const Row& row, int avatar) {
+    header_->LImage1()->setAvatar(avatar);
     header_->SetData(row);
     header_->node().setActive(true);
 }
@@ -62,7 +65,8 @@ std::string ListPage::showPackHeader(const std::string& packId) {
     }
     showHeader({.leftImage1Url = socialThumbnailUrl(pack->facebookId.value_or("")),
                 .leftText1 = pack->title,
-                .leftText2 = Texts::designedBy + (": " + pack->firstName)});
+                .leftText2 = Texts::designedBy + (": " + pack->firstName)},
+               pack->creatorId == playerId() ? playerAvatar() : 0);
     return pack->creatorId;
 }
 

@@ -22,7 +22,8 @@ public:
     /// Numbers the row.
     void add(Row row);
     void setTitle(std::string title) { titleText_->setText(std::move(title)); }
-    void showHeader(const Row& row);
+    /// The avatar shows where the row has no picture.
+    void showHeader(const Row& row, int avatar = 0);
     /// The title and the designer of a pack; no header when there is no such pack. Answers the designer's id.
     std::string showPackHeader(const std::string& packId);
     void clear();

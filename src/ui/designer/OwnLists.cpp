@@ -7,11 +7,13 @@ namespace pellow {
 // ---- MyPacks
 
 void MyPacks::build() {
-    buildPage(Texts::myPacksTitle, {.rowIndex = true, .leftText2 = true, .leftText3 = true, .button1 = true, .button2 = true});
+    buildPage(Texts::myPacksTitle,
+              {.rowIndex = true, .leftText2 = true, .leftText3 = true, .button1 = true, .button2 = true});
     page_->list().onButton1Click.connect(*this, [this](int index, const std::string&) {
         showLeaderboard("", page_->idAt(index), DesignedLevelLeaderboardTypes::Pack_LB);
     });
-    page_->list().onButton2Click.connect(*this, [this](int index, const std::string&) { onLVMyPacksBtnViewClick(index); });
+    page_->list().onButton2Click.connect(*this,
+                                         [this](int index, const std::string&) { onLVMyPacksBtnViewClick(index); });
 }
 
 void MyPacks::loadMyPacks() {
@@ -38,7 +40,8 @@ void MyPacks::populateMyInfo() {
     const UserProfile& player = *globals().userProfile;
     page_->showHeader({.leftImage1Url = socialThumbnailUrl(player.facebookId.value_or("")),
                        .leftText1 = player.firstName,
-                       .leftText2 = player.careerRank});
+                       .leftText2 = player.careerRank},
+                      designer::playerAvatar());
 }
 
 void MyPacks::onLVMyPacksBtnViewClick(int index) {
@@ -65,7 +68,8 @@ void MyLevels::build() {
     page_->list().onButton1Click.connect(*this, [this](int index, const std::string&) {
         showLeaderboard(page_->idAt(index), myPackId_, DesignedLevelLeaderboardTypes::Level_LB);
     });
-    page_->list().onButton2Click.connect(*this, [this](int index, const std::string&) { onLVMyLevelsBtnPlayClick(index); });
+    page_->list().onButton2Click.connect(*this,
+                                         [this](int index, const std::string&) { onLVMyLevelsBtnPlayClick(index); });
 }
 
 void MyLevels::Init(const MyLevelsData& data) {
@@ -82,7 +86,8 @@ void MyLevels::Init(const MyLevelsData& data) {
 void MyLevels::loadMyPackLevels() {
     waitingForResponse_ = true;
     designer::showLoader({*this, [this] { waitingForResponse_ = false; }});
-    AppManager::instance().GetDesignedLevelsFromCloud(myPackId_, {*this, [this](int) { getMyLevelsFromCloudCallback(); }});
+    AppManager::instance().GetDesignedLevelsFromCloud(myPackId_,
+                                                      {*this, [this](int) { getMyLevelsFromCloudCallback(); }});
 }
 
 void MyLevels::getMyLevelsFromCloudCallback() {
@@ -109,7 +114,8 @@ bool MyLevels::readLevels() {
 
 void MyLevels::populateLVMyLevels() {
     for (const DesignedLevel& level : globals().designedLevels) {
-        designer::Row row = designer::rankedRow(level._id, fmt::format("{} {}", Texts::level, level.levelNo), Texts::play);
+        designer::Row row =
+            designer::rankedRow(level._id, fmt::format("{} {}", Texts::level, level.levelNo), Texts::play);
         row.leftText2 = designer::datedText(Texts::createdOn, level.createdAt);
         page_->add(std::move(row));
     }

@@ -18,7 +18,8 @@ void SaveLevel::build() {
     const kit::Dialog card = kit::dialog(node(), Texts::ldSaveLevelTitle);
     panel_ = &card.panel;
     kit::closeButton(card, "OnBtnBack", [this] { OnBtnBack(); });
-    auto& help = kit::iconButton(card.panel, "onBtnHelpClick", "question_mark", kit::Slate, designer::onBtnHelpClick, 96);
+    auto& help =
+        kit::iconButton(card.panel, "onBtnHelpClick", "question_mark", kit::Slate, designer::onBtnHelpClick, 96);
     help.setRadius(Box::Round).setMargin(12).node().setAnchor(Anchor::TopLeft).setOffset({26, -26});
 
     saveLevelMsg_ = &kit::paragraph(card.body);
@@ -80,7 +81,8 @@ void SaveLevel::onBtnSaveClick() {
     if (title == Texts::ldDropdownLabel || title == Texts::strNew) {
         return toast_->show(Texts::ldSelectPackToast);
     }
-    DesignedLevel level{.packId = packIdFor(title), .levelDetail = data_.levelDetail, .levelSolution = data_.levelSolution};
+    DesignedLevel level{
+        .packId = packIdFor(title), .levelDetail = data_.levelDetail, .levelSolution = data_.levelSolution};
     AppManager::instance().SaveDesignedLevel(level);
 
     const Callback<> onLevelShareScreenPop{*this, [this] { data_.onLevelSaved(); }};
@@ -89,7 +91,8 @@ void SaveLevel::onBtnSaveClick() {
 
 std::string SaveLevel::packIdFor(const std::string& title) {
     const auto hasTitle = [&](const DesignedLevelPack& pack) { return pack.title == title; };
-    if (const auto oldest = std::find_if(userPacks_.rbegin(), userPacks_.rend(), hasTitle); oldest != userPacks_.rend()) {
+    if (const auto oldest = std::find_if(userPacks_.rbegin(), userPacks_.rend(), hasTitle);
+        oldest != userPacks_.rend()) {
         return oldest->_id;
     }
     DesignedLevelPack pack{.title = title};

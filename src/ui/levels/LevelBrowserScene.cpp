@@ -146,9 +146,7 @@ void LevelBrowserScene::loadLevels() {
             return app.getDailyChallengeLevelsList_Firestore(globals().currentGameState->challengeId,
                                                              {*this, onChallengeLevels});
         case GamePlayMode::FRIEND_DESIGNED_LEVELS:
-            // PENDING(GetDesignedLevelsFromLocal): call it in place of this query
-            globals().designedLevels =
-                DatabaseManager::instance().GetDesignedLevelByPackId(globals().uiPrevious.selectedPackId);
+            globals().designedLevels = app.GetDesignedLevelsFromLocal(globals().uiPrevious.selectedPackId);
             return buildPages();
         case GamePlayMode::TOURNAMENT:
             topBannerText_->setText("Tournament");

@@ -1,0 +1,221 @@
+#include "model/Globals.h"
+#include "model/records/Designer.h"
+#include "platform/Prefs.h"
+#include "platform/local/LocalPlatform.h"
+#include "platform/local/LocalSharing.h"
+#include "play/PlayTest.h"
+#include "services/AppManager.h"
+#include "services/designer/DesignedLevels.h"
+#include "store/DatabaseManager.h"
+#include "ui/designer/FriendsLists.h"
+#include "ui/designer/LDGridScript.h"
+#include "ui/designer/LDLeaderboard.h"
+
+namespace pellow::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+class DesignerTest : public PlayTest {
+protected:
+    void openMenu() {
+        startOnHome(3);
+        tap("onBtnDesignerClick");
+        game().untilScreen("LDMenu");
+    }
+    /// An empty grid of three by three, for a player who has designed before.
+    void openSmallGrid() {
+        openMenu();
+        prefs().setInt(FirstTimeLDKey, Status::YES);
+        prefs().setInt("FirstTimeOnLD", Status::YES);
+        tap("onBtnDesignLevelClick");
+        for (const char* item : {"Rows:4", "Columns:4", "Rows:3", "Columns:3", "onBtnOkClick"}) {
+            tap(item);
+            game().wait(0.5s);
+        }
+    }
+    void fillSmallGrid() { play("stroke 0 2\nstroke 3 5\nstroke 6 8\nuntil text Convert dots"); }
+    void choose(std::string_view entry) {
+        tap("onBtnDropMenuClick");
+        game().wait(0.4s);
+        tap(entry);
+    }
+    void back(std::string_view toScreen) {
+        game().back();
+        game().untilScreen(toScreen);
+    }
+    void solveAndLeave() {
+        game().untilScene("Game");
+        game().untilBoardReady();
+        game().solve();
+        tap("onBtnNextLevel");
+        game().untilScene("LevelDesigner");
+    }
+    template <class T>
+    static T& screen(ScreenType type) {
+        return dynamic_cast<T&>(*ScreensManager::instance().screen(type));
+    }
+
+    static const Level& design() { return LDGridScript::instance().design().levelData(); }
+    static std::vector<DesignedLevelPack> packs() {
+        return AppManager::instance().GetDesignedLevelPacksFromLocal(globals().userProfile->userId);
+    }
+    static std::vector<DesignedLevel> savedLevels() {
+        return AppManager::instance().GetDesignedLevelsFromLocal(packs().at(0)._id);
+    }
+};
+
+TEST_F(DesignerTest, ALevelWithABridgeIsDrawnTestedEditedSavedSharedAndPlayedAfterARestart) {
+    openMenu();
+    tap("onBtnDesignLevelClick");
+    game().untilScreen("InfoDialogSmall");
+    back("GridSelector");
+    tap("onBtnOkClick");
+    play("until text 5 x 5\nwait 0.5\nstroke 2 22\nstroke 10 11 12 13 14");
+    choose("Test Level");
+    game().untilText("Please fill all the boxes");
+    play("stroke 0 1 6 5\nstroke 3 4 9 8\nstroke 15 16 21 20\nstroke 18 19 24 23\nuntil screen ChoiceDialog");
+    game().back();
+    choose("Test Level");
+    solveAndLeave();
+
+    play("until text 5 x 5\nstroke 6\nstroke 0 5");
+    EXPECT_EQ(globals().currentGameState->gamePlayMode, GamePlayMode::NORMAL);
+    const Level edited = design();
+    EXPECT_THAT(edited.bridges, SizeIs(1));
+    EXPECT_EQ(edited.getDotAtTile(0), nullptr);
+
+    choose("Save");
+    game().untilScreen("SaveLevel");
+    tap("packsDropdown");
+    tap("New");
+    game().untilScreen("InputDialogSmall");
+    back("SaveLevel");
+    tap("onBtnSaveClick");
+    game().untilText("Please select a pack first");
+    tap("packsDropdown");
+    tap("New");
+    play("until screen InputDialogSmall\ntype Bridges\nkey Enter\nuntil screen SaveLevel");
+    tap("onBtnSaveClick");
+    tap("onBtnPostFBClick");
+    const Path picture = dataDir() / (savedLevels().at(0)._id + ".jpg");
+    EXPECT_TRUE(Picture::fromFile(picture));
+    EXPECT_THAT(platform::LocalPlatform::instance().localSharing().sharedItems().at(0).text,
+                EndsWith(" \n" + Constants::storeRedirectUrl()));
+    back("MyPacks");
+    EXPECT_FALSE(std::filesystem::exists(picture));
+
+    openMenu();
+    tap("onBtnMyPacksClick");
+    play("until text Bridges\nuntil text 1 Level\nuntil text Updated on 2 March, 2026");
+    tap("View");
+    game().untilText("Created on 2 March, 2026");
+    tap("Play");
+    EXPECT_EQ(parseLevel(globals().currentGameState->levelDetail).dots, edited.dots);
+    solveAndLeave();
+    game().untilScreen("MyLevels");
+    EXPECT_THAT(game().screens(), ElementsAre("LDMenu", "MyPacks", "MyLevels"));
+}
+
+TEST_F(DesignerTest, TheFirstDesignGoesIntoTheDefaultPack) {
+    openSmallGrid();
+    prefs().setInt(FirstTimeLDKey, 0);
+    play("stroke 0 2 5 3 6 8\nuntil text WOW!");
+    tap("Save");
+    game().untilScreen("LevelShare");
+    back("MyPacks");
+    EXPECT_TRUE(game().shows("Default Pack"));
+    EXPECT_THAT(savedLevels(), SizeIs(1));
+
+    tap("onBtnNewLevelClick");
+    game().untilScreen("GridSelector");
+    back("MyPacks");
+}
+
+TEST_F(DesignerTest, AMultiColorDotSurvivesSavingTwiceAndABadGroupIsDropped) {
+    openSmallGrid();
+    fillSmallGrid();
+    tap("Yes 2 color");
+    play("wait 0.2\ntap cell0\ntap cell2");
+    choose("Save");
+    game().untilText("opposite endpoints");
+
+    play("wait 0.3\ntap cell2\ntap cell5");
+    choose("Save");
+    game().untilScreen("SaveLevel");
+    game().back();
+    choose("Save");
+    game().untilScreen("SaveLevel");
+    tap("onBtnSaveClick");
+    const Level saved = parseLevel(savedLevels().at(0).levelDetail);
+    EXPECT_EQ(saved.dots.back(), (Dot{35, {2, 0}, "0102", 2, {0, 1}}));
+    EXPECT_THAT(saved.getDotById(1)->validLineIds, ElementsAre(35));
+}
+
+TEST_F(DesignerTest, FillingAgainUnfoldsTheMenuOnceAndBackOffersAReset) {
+    openSmallGrid();
+    fillSmallGrid();
+    back("SaveLevel");
+    play("back\nstroke 8 7\nwait 0.3\nstroke 7 8\nuntil tappable Test Level\nwait 5.5");
+    EXPECT_FALSE(game().canTap("Test Level"));
+    play("stroke 8 7\nwait 0.3\nstroke 7 8\nwait 1");
+    EXPECT_FALSE(game().canTap("Test Level"));
+
+    game().back();
+    tap("Reset");
+    EXPECT_THAT(design().dots, IsEmpty());
+    back("LDMenu");
+}
+
+TEST_F(DesignerTest, ComingBackFromATestWithoutALevelStillLeaves) {
+    openMenu();
+    globals().uiTarget.screen = ScreenName::LDDesigner;
+    globals().currentGameState->gamePlayMode = GamePlayMode::TEST_DESIGNED_LEVELS;
+    globals().currentGameState->levelDetail.clear();
+    game().load("LevelDesigner");
+    tap("onBtnBackClick");
+    game().untilScene("Home");
+}
+
+TEST_F(DesignerTest, ListsWithNothingToShowCloseWithTheirMessage) {
+    openMenu();
+    for (const char* button : {"onBtnFriendsPackClick", "onBtnMyPacksClick"}) {
+        tap(button);
+        game().wait(1.5s);
+        back("LDMenu");
+        EXPECT_THAT(game().screens(), ElementsAre("LDMenu"));
+    }
+    globals().uiTarget = {.screen = ScreenName::LDFriendsPacks, .selectedFriendId = "nobody"};
+    play("load LevelDesigner\nuntil text Connectivity\nback\nuntil text No designed packs\nback");
+    EXPECT_THAT(game().screens(), ElementsAre("LDMenu"));
+}
+
+TEST_F(DesignerTest, AFriendsPackIsListedAndRankedWhenTheAnswersCome) {
+    openMenu();
+    DatabaseManager::instance().SaveDesignedLevelPack({._id = "pack",
+                                                       .creatorId = "ada",
+                                                       .title = "Knots",
+                                                       .updatedAt = "2026-03-01 10:00:00 SSS",
+                                                       .status = FriendLevelsPackStatus::Published,
+                                                       .firstName = "Ada",
+                                                       .facebookId = "42",
+                                                       .totalLevel = 5});
+    tap("onBtnFriendsPackClick");
+    screen<FriendsHavingPacks>(ScreenType::FriendsHavingPacks).getFriendsListCallback();
+    play("until text Ada\nuntil text NEW");
+    tap("View");
+    play("until screen FriendsPacks\nuntil text 0/5\nuntil text Updated on 1 March, 2026");
+    tap("Leaderboard");
+    screen<LDLeaderboard>(ScreenType::LDLeaderboard)
+        .getLDLeaderboardCallback(Constants::Success,
+                                  {{.firstName = "Bo", .time = 59}, {.firstName = "Cy", .time = 3725}});
+    play("until text 0:59\nuntil text 62:05\nuntil text Designed By: Ada");
+    tap("onBtnShareClick");
+    EXPECT_TRUE(Picture::fromFile(dataDir() / "screenshot.jpg"));
+}
+
+}  // namespace
+}  // namespace pellow::test
