@@ -82,11 +82,6 @@ void VideoRequest::showError(ScreenType dialog, InfoData info) {
     showDialog(dialog, std::move(info));
 }
 
-void VideoRequest::showUnavailable(std::string title, const std::string& what, Callback<bool> onPop) {
-    showError(ScreenType::InfoDialog, {std::move(title), what + " is unavailable at the momemt.\nPlease retry later.",
-                                       Align::LowerCenter, std::move(onPop)});
-}
-
 void VideoRequest::withdrawError() {
     if (const auto dialog = std::exchange(errorOnTop_, std::nullopt)) {
         popScreen(*dialog);

@@ -36,8 +36,6 @@ public:
     /// Replaces the loader with a dialog that says why there is no video, and restores the music. A video that starts
     /// after all takes the dialog away.
     void showError(ScreenType dialog, InfoData info);
-    /// The same with the usual words, for something such as "Video".
-    void showUnavailable(std::string title, const std::string& what, Callback<bool> onPop);
     void withdrawError();
     /// Replaces the loader with the small dialog that says what was earned.
     void showReward(InfoData info);

@@ -9,6 +9,8 @@ namespace pellow {
 namespace {
 
 constexpr auto RewardTitle = "Reward";
+constexpr auto NoVideoTitle = "Video Ad";
+constexpr auto NoVideoText = "Video is unavailable at the momemt.\nPlease retry later.";
 constexpr auto OfferPlacement = "OfferWall";
 
 }  // namespace
@@ -64,7 +66,7 @@ void VideoAd::showVideoError() {
     }
     globals().rvState = AdState::FAILED;
     if (!data_.isFromDR) {
-        video().showUnavailable("Video Ad", "Video", popper());
+        showUnavailable(NoVideoTitle, NoVideoText);
         return;
     }
     const std::string DRMsg = data_.requireRewardCompletion ? "Please retry later." : "Thanks for playing!";
@@ -112,7 +114,7 @@ void VideoAdStatusBack::showVideoError() {
             pop();
         }
     });
-    video().showUnavailable("Video Ad", "Video", popper());
+    showUnavailable(NoVideoTitle, NoVideoText);
 }
 
 void VideoAdStatusBack::pop() {
@@ -168,7 +170,7 @@ void OfferWallManager::payReward() {
 void OfferWallManager::showVideoError() {
     if (video().waitingForResp()) {
         globals().rvState = AdState::FAILED;
-        video().showUnavailable("Special Offer", "Special Offer", popper());
+        showUnavailable("Special Offer", "Special Offer is unavailable at the momemt.\nPlease retry later.");
     }
 }
 

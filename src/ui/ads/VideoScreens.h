@@ -21,6 +21,10 @@ protected:
         return {this->whileOpen(), [this](bool) { pop(); }};
     }
 
+    void showUnavailable(std::string title, std::string text) {
+        video_->showError(ScreenType::InfoDialog, {std::move(title), std::move(text), Align::LowerCenter, popper()});
+    }
+
     virtual void videoAdCallBack(int status) = 0;
     /// Answers the caller, once, and closes.
     virtual void pop() = 0;
