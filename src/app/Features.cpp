@@ -10,6 +10,7 @@
 #include "ui/settings/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
+#include "ui/race/Feature.h"
 
 namespace pellow {
 
@@ -24,6 +25,7 @@ void addFeatures(ScreenRegistry& registry) {
     addDesignerScreens(registry);
     addCompletionScreens(registry);
     addIslandScreens(registry);
+    addRaceScreens(registry);
 }
 
 }  // namespace pellow

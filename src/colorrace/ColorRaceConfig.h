@@ -38,7 +38,7 @@ struct ColorRaceLeagueDef {
     /// Coins for the first, second and third place.
     std::vector<int> placementRewards = {300, 100, 50};
     AuthoredColor accentColor = Color::hex(0x00FFFF);
-    // Names of pictures; empty for none.
+    // Names of pictures; empty for none. A chest has two, ending in "_closed" and "_open".
     std::string chestSprite;
     std::string bannerSprite;
     std::string ownRankBoardSprite;

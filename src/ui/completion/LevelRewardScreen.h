@@ -45,6 +45,8 @@ protected:
     /// Stores the coins that going on is worth, unless this showing has paid.
     void payForLevel();
     void shareForHints();
+    /// Fits the card to the screen, at the height that it has now.
+    void setDialogSize();
 
     LevelCompletionData incomingData_;
 
@@ -61,7 +63,6 @@ private:
     Node& buildCard();
     void buildButtons(Node& body);
     void onResize() override { setDialogSize(); }
-    void setDialogSize();
     Routine reveal(bool skipInactive);
     void showMultiplier(int multiplier);
     void setTouches(bool allowed);

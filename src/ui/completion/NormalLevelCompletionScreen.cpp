@@ -11,6 +11,7 @@
 #include "ui/completion/Routes.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Islands.h"
+#include "ui/race/ColorRaceLevelCompleteRow.h"
 
 namespace pellow {
 namespace {
@@ -22,7 +23,9 @@ constexpr int LastLevelWithIslandPiece = 601;
 void NormalLevelCompletionScreen::buildExtras(const Slots& slots) {
     addToReveal(completion::cornerButton(slots.layer, "onBtnHome", "home", [this] { onBtnHome(); }));
 
-    // PENDING(ColorRaceLevelCompleteRow): add raceRow_ to slots.body at sibling index 1; it pops in with the card
+    raceRow_ = &slots.body.addChild("ColorRace").setSiblingIndex(1).add<ColorRaceLevelCompleteRow>();
+    raceRow_->Withdrawn.connect(*this, [this] { setDialogSize(); });
+
     completion::action(slots.actions, "onBtnLevelLeaderBoard", "leaderboard", "Ranks",
                        [this] { onBtnLevelLeaderBoard(); });
     completion::action(slots.actions, "onBtnShareClick", "share", "Share", [this] { onBtnShareClick(); });
@@ -30,7 +33,7 @@ void NormalLevelCompletionScreen::buildExtras(const Slots& slots) {
 }
 
 void NormalLevelCompletionScreen::Init(const LevelCompletionData& data) {
-    // PENDING(ColorRaceLevelCompleteRow): raceRow_->Prepare();
+    raceRow_->Prepare();
     loadMetaScreen_ = false;
     isGameEnd_ = data.levelstats.gamePlayMode == GamePlayMode::NORMAL && !completion::hasNextLevel();
     if (isGameEnd_) {
@@ -40,7 +43,7 @@ void NormalLevelCompletionScreen::Init(const LevelCompletionData& data) {
 }
 
 void NormalLevelCompletionScreen::onRevealed() {
-    // PENDING(ColorRaceLevelCompleteRow): raceRow_->PlayWhenShown();
+    raceRow_->PlayWhenShown();
 }
 
 // ---- Going on

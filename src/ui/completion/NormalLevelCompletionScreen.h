@@ -4,6 +4,8 @@
 
 namespace pellow {
 
+class ColorRaceLevelCompleteRow;
+
 /// Follows a solved level of the campaign, a designed level or a maze. Once its coins are counted it goes on to an
 /// island piece, the stage's reward or the next level.
 class NormalLevelCompletionScreen : public LevelRewardScreen {
@@ -29,6 +31,7 @@ private:
     void onBtnShareClick() const;
     void onBtnOptionalShareClick() override;
 
+    ColorRaceLevelCompleteRow* raceRow_ = nullptr;
     /// The campaign's last level has been solved.
     bool isGameEnd_ = false;
     /// An island piece is due after the count-up.

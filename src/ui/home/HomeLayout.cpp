@@ -6,6 +6,7 @@
 #include "ui/islands/IslandHomeUi.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/ScreensManager.h"
+#include "ui/race/ColorRaceHudEntry.h"
 
 namespace pellow {
 namespace {
@@ -86,7 +87,7 @@ Node& HomeUIManager::buildTitle() {
 
 Node& HomeUIManager::buildLeftPanel() {
     Node& panel = sidePanel(*homePanel_, "SidePanelLeft", 0);
-    // PENDING(ColorRaceHudEntry): panel.spawn<ColorRaceHudEntry>("ColorRaceEntry").node().setOffset({0, SideStep});
+    panel.spawn<ColorRaceHudEntry>("ColorRaceEntry").node().setOffset({0, SideStep});
     sideButton(panel, 1, "onBtnTournamentClick", "emoji_events", "Tournament", kit::Violet,
                [this] { onBtnTournamentClick(); });
     sideButton(panel, 2, "onBtnDesignerClick", "draw", "Design", kit::Blue, [this] { onBtnDesignerClick(); });

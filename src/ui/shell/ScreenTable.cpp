@@ -92,9 +92,9 @@ constexpr Entry Table[] = {
     {ScreenType::NameAndAvatarSelectionScreen, "NameAndAvatarSelectionScreen", Small},
     {ScreenType::DCstageCompletionScreen, "DCstageCompletionScreen", Small | Banner | Destroy},
     {ScreenType::NewLevelsScreen, "NewLevelsScreen", Small | Banner},
-    {ScreenType::ColorRaceOptInScreen, "ColorRaceOptInScreen", Small},
-    {ScreenType::ColorRaceMainScreen, "ColorRaceMainScreen", Full},
-    {ScreenType::ColorRaceResultScreen, "ColorRaceResultScreen", Small},
+    {ScreenType::ColorRaceOptInScreen, "ColorRaceOptInScreen", Small | Destroy},
+    {ScreenType::ColorRaceMainScreen, "ColorRaceMainScreen", Destroy},
+    {ScreenType::ColorRaceResultScreen, "ColorRaceResultScreen", Small | Destroy},
     {ScreenType::ColorRaceDevControls, "ColorRaceDevControls", Destroy},
 };
 

@@ -1,0 +1,217 @@
+#include "ui/race/ColorRaceBoardPopUp.h"
+
+#include "colorrace/ColorRaceService.h"
+#include "ui/race/ColorRaceScreenFitter.h"
+#include "ui/race/Parts.h"
+#include "ui/race/RacerRow.h"
+#include "ui/race/Timing.h"
+
+namespace pellow {
+namespace {
+
+constexpr int OpponentRows = 4;
+constexpr float RefreshSeconds = 1;
+constexpr float PulseScale = 1.06F;
+constexpr Seconds PulseTime = 0.25s;
+constexpr Seconds CountTime = 0.45s;
+constexpr Seconds RankTime = 0.4s;
+
+}  // namespace
+
+// ---- The look
+
+void ColorRaceBoardPopUp::onCreate() {
+    Node& header = buildHeader();
+    Node& rows = buildRows();
+    Node& buttons = buildButtons();
+    node().add<ColorRaceScreenFitter>(header, rows, buttons, ColorRaceScreenFitter::Style{.balancePlaySpacing = true});
+}
+
+Node& ColorRaceBoardPopUp::buildHeader() {
+    Node& header = raceui::block(node(), "Header", 0, {kit::ContentWidth, 660});
+    kit::label(header, raceui::EventName, kit::TextSize::Body, kit::QuietText).node().place(Anchor::Top, {0, -40});
+    leagueLabel_ = &kit::label(header, "", kit::TextSize::Hero);
+    leagueLabel_->node().place(Anchor::Top, {0, -105}, {720, 120});
+    timerLabel_ = &raceui::timerChip(header);
+    timerLabel_->node().parent()->place(Anchor::Top, {0, -245});
+
+    closeButton_ =
+        &kit::iconButton(header, "OnBtnBack", "close", kit::Slate, [this] { CloseRequested.emit(); }, kit::Target);
+    closeButton_->node().place(Anchor::TopLeft, {0, -36});
+    infoButton_ =
+        &kit::iconButton(header, "OpenInfo", "question_mark", kit::Slate, [this] { InfoRequested.emit(); }, kit::Target);
+    infoButton_->node().place(Anchor::TopRight, {0, -36});
+    buildPrizes(header);
+    return header;
+}
+
+void ColorRaceBoardPopUp::buildPrizes(Node& header) {
+    constexpr std::pair<const char*, const char*> Places[] = {
+        {"1st Place", "medal_gold"}, {"2nd Place", "medal_silver"}, {"3rd Place", "medal_bronze"}};
+    Node& row = kit::row(header, 290).place(Anchor::Bottom);
+    for (const auto& [place, medal] : Places) {
+        Node& card = kit::well(row).setOutline(4, kit::CardEdge).node().setName("Prize").setSize({312, 290});
+        kit::picture(card, medal, 130).node().setY(66);
+        kit::label(card, place, 34, kit::QuietText).node().setY(-30);
+        Node& amount = kit::row(card, 70).setY(-92);
+        prizes_.push_back({&card, &kit::coinAmount(amount, "", kit::TextSize::Body, kit::Gold.face)});
+    }
+}
+
+Node& ColorRaceBoardPopUp::buildRows() {
+    constexpr float Pitch = RacerRow::Height + 16;
+    Node& band = raceui::block(node(), "Standings", 0, {kit::ContentWidth, (OpponentRows + 1) * Pitch + 8});
+    for (int i = 0; i < OpponentRows; ++i) {
+        rows_.push_back(&band.spawn<RacerRow>("Opponent", RacerRow::Kind::Opponent));
+        rows_.back()->node().dockTop(RacerRow::Height, Pitch * static_cast<float>(i)).setActive(false);
+    }
+    ownRow_ = &band.spawn<RacerRow>("OwnRow", RacerRow::Kind::Own);
+    ownRow_->node().setWidth(band.width()).setY((RacerRow::Height - band.height()) / 2);
+    return band;
+}
+
+Node& ColorRaceBoardPopUp::buildButtons() {
+    Node& band = raceui::block(node(), "Buttons", 0, {640, 180});
+    playButton_ = &kit::button(band, "OnPlayClick", "Play", kit::Green, [this] { PlayRequested.emit(); });
+    nextButton_ = &kit::button(band, "ShowResult", "Next", kit::Gold, [this] { NextRequested.emit(); });
+    for (kit::ExButton* button : {playButton_, nextButton_}) {
+        button->setTextSize(kit::TextSize::Title).setRadius(56).node().stretch();
+    }
+    nextButton_->node().setActive(false);
+    endedNotice_ = &kit::label(band, "This event has ended", kit::TextSize::Heading, kit::Gold.face).node();
+    endedNotice_->setActive(false);
+    return band;
+}
+
+// ---- What it shows
+
+void ColorRaceBoardPopUp::onEnable() {
+    Bind();
+    start(keepRefreshing());
+}
+
+void ColorRaceBoardPopUp::onDisable() {
+    stopRoutines();
+    SetRowScale(1);
+}
+
+Routine ColorRaceBoardPopUp::keepRefreshing() {
+    while (true) {
+        co_await waitRealtime(Seconds(RefreshSeconds));
+        if (ColorRaceService* race = ColorRaceService::find()) {
+            race->Refresh();
+            if (highlighting_.running()) {
+                updateTimer(*race);
+            } else {
+                Bind();
+            }
+        }
+    }
+}
+
+void ColorRaceBoardPopUp::Bind() {
+    if (ColorRaceService* race = ColorRaceService::find()) {
+        bindLeague(*race);
+        bindStandings(*race);
+        bindState(*race);
+        updateTimer(*race);
+    }
+}
+
+void ColorRaceBoardPopUp::bindLeague(const ColorRaceService& race) {
+    if (const ColorRaceLeagueDef* league = race.LeagueAt(race.BoardLeagueIndex())) {
+        ownRow_->setPlates(league->ownRankBoardSprite, league->ownLevelBarSprite);
+        ownRow_->setAccent(league->accentColor);
+        leagueLabel_->setText(league->displayName).setColor(league->accentColor);
+    }
+    int rank = 0;
+    for (const PrizeEntry& prize : prizes_) {
+        const int amount = race.BoardRewardForRank(++rank);
+        prize.root->setActive(amount > 0);
+        prize.amountLabel->setText(std::to_string(amount));
+    }
+}
+
+void ColorRaceBoardPopUp::bindStandings(ColorRaceService& race) {
+    const std::vector<RacerView> standings = race.BoardStandings();
+    ownRow_->show(playerAmong(standings), race.BoardTargetSteps());
+
+    std::vector<RacerView> opponents = standings;
+    std::erase_if(opponents, [](const RacerView& racer) { return racer.isPlayer; });
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i]->node().setActive(i < opponents.size());
+        if (i < opponents.size()) {
+            rows_[i]->show(opponents[i], race.BoardTargetSteps());
+            rows_[i]->setAccent(race.Config().identityAt(opponents[i].colorIndex).accentColor);
+        }
+    }
+    race.LogOpponentBoardRendered(standings, RefreshSeconds);
+}
+
+void ColorRaceBoardPopUp::bindState(const ColorRaceService& race) {
+    // A race lost to the opponents is shown on Home, so all that is left here is to leave.
+    const bool offersResult = race.HasPendingResult() && !race.IsUncappedLoss();
+    nextButton_->node().setActive(offersResult);
+    closeButton_->node().setActive(!offersResult);
+    endedNotice_->setActive(race.EventEnded() && !offersResult);
+    playButton_->node().setActive(!race.HasPendingResult() && !race.EventEnded() && !race.IsUncappedLoss());
+    playButton_->setText(race.CanStartFreePurpleReplay() ? "Play Again" : "Play");
+}
+
+void ColorRaceBoardPopUp::updateTimer(const ColorRaceService& race) {
+    timerLabel_->setText(raceui::FormatRemaining(race.TimeRemaining()));
+}
+
+void ColorRaceBoardPopUp::SetInteractable(bool interactable) {
+    for (kit::ExButton* button : {playButton_, infoButton_, closeButton_}) {
+        button->setInteractable(interactable);
+    }
+}
+
+// ---- The highlight
+
+bool ColorRaceBoardPopUp::PlayProgressHighlight() {
+    ColorRaceService* race = ColorRaceService::find();
+    if (!race) {
+        return false;
+    }
+    if (race->HasClaimedStandings() || !race->HasUnseenProgress()) {
+        race->MarkProgressSeen();
+        return false;
+    }
+    highlighting_.stop();
+    highlighting_ =
+        start(highlight(race->LastSeenSteps(), race->PlayerSteps(), race->LastSeenRank(), race->PlayerRank()));
+    return true;
+}
+
+Routine ColorRaceBoardPopUp::highlight(int fromSteps, int toSteps, int fromRank, int toRank) {
+    ownRow_->showSteps(static_cast<float>(fromSteps));
+    if (fromRank > 0) {
+        ownRow_->showRank(fromRank);
+    }
+    co_await nextFrame();
+    for (Progress t(PulseTime); co_await t.step();) {
+        SetRowScale(lerp(1, PulseScale, hump(t)));
+    }
+    SetRowScale(PulseScale);
+    for (Progress t(CountTime); co_await t.step();) {
+        ownRow_->showSteps(lerp(static_cast<float>(fromSteps), static_cast<float>(toSteps), t));
+    }
+
+    const bool flashes = rankMoved(fromRank, toRank);
+    ownRow_->showRank(toRank);
+    for (Progress t(flashes ? RankTime : RankTime / 2); co_await t.step();) {
+        ownRow_->flashRank(toRank < fromRank, flashes ? t : 1.0F);
+        SetRowScale(lerp(PulseScale, 1, t));
+    }
+    Bind();
+    ColorRaceService::instance().MarkProgressSeen();
+    HighlightFinished.emit();
+}
+
+void ColorRaceBoardPopUp::SetRowScale(float scale) {
+    ownRow_->node().setScale(scale);
+}
+
+}  // namespace pellow

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Time.h"
+#include "ui/kit/Kit.h"
+
+/// The small texts and parts that the event's screens share.
+namespace pellow::raceui {
+
+inline constexpr auto EventName = "Color Race";
+inline constexpr int LeagueSlots = 3;
+
+/// "27:05:09": the hours go on past a day.
+std::string FormatRemaining(TimeSpan span);
+/// "62:05": the minutes go on past an hour.
+std::string FormatPlayTime(std::int64_t milliseconds);
+
+/// A pill with a clock. Answers its text.
+Text& timerChip(Node& parent);
+/// A round mark on the lower right of its parent. It starts hidden.
+Node& tickMark(Node& parent);
+/// A node of this size, this far above the middle of its parent.
+Node& block(Node& parent, std::string name, float y, Vec2 size);
+/// Darkens what lies behind a result, and stops touches there.
+Node& resultBackdrop(Node& popup);
+/// The picture of a league's chest; a plain one for a league that does not exist or names none.
+std::string chestPicture(int leagueIndex, bool open);
+
+}  // namespace pellow::raceui

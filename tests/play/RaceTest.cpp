@@ -1,0 +1,259 @@
+#include "base/Numbers.h"
+#include "colorrace/ColorRaceService.h"
+#include "model/Globals.h"
+#include "play/PlayTest.h"
+#include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/race/ColorRaceBootstrap.h"
+#include "ui/race/LayoutScenarios.h"
+#include "ui/race/LeagueTrack.h"
+
+namespace pellow::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Race : public PlayTest {
+protected:
+    static constexpr int UnlockLevel = 25;
+
+    static ColorRaceService& race() { return ColorRaceService::instance(); }
+    static int coins() { return globals().userProfile->coins; }
+
+    /// From Home to the board of a first attempt.
+    void join() {
+        tap("OpenEventScreen");
+        tap("OnStartClick");
+        tap("OnAvatarTileClick2");
+        tap("OnAvatarContinueClick");
+        game().untilText("Searching for opponents");
+        game().back();
+        game().untilTappable("OnPlayClick");
+    }
+
+    void solveLevel() {
+        game().untilBoardReady();
+        game().solve(0.03s);
+        game().untilTappable("onBtnNextLevel");
+    }
+
+    /// Taps through whatever follows a level, until the next one or Home is up.
+    void leaveLevel() {
+        game().until(
+            [&] {
+                for (const char* button : {"onBtnNextLevel"}) {
+                    if (game().canTap(button)) {
+                        game().tap(button);
+                    }
+                }
+                return game().scene() != "Game";
+            },
+            "the way on from the level");
+    }
+
+    /// Earns the missing steps without playing their levels.
+    static void reachTarget() {
+        while (race().IsRacing()) {
+            race().DebugAwardStep(9'000);
+        }
+    }
+
+    /// Stays away from Home until the opponents have finished.
+    void loseOnHome() {
+        tap("OnBtnBack");
+        game().background(3h);
+        game().untilTappable("OnRetryRequested");
+    }
+
+    static void giveCoins(int balance) {
+        globals().userProfile->coins = balance;
+        AppManager::instance().updateUserProfile(globals().userProfile);
+    }
+};
+
+TEST_F(Race, ANewPlayerUnlocksTheEventWinsTheBlueLeagueAndIsPromoted) {
+    startOnHome(UnlockLevel - 1);
+    tap("OpenEventScreen");
+    tap("OnStartClick");
+    game().wait(1s);
+    EXPECT_TRUE(game().shows("Event Unlock at Level : 25"));
+    EXPECT_FALSE(race().IsAvailable());
+
+    openLevel(UnlockLevel);
+    solveLevel();
+    EXPECT_FALSE(game().shows("Rank #"));
+    tap("onBtnHome");
+    join();
+    EXPECT_TRUE(game().shows("Blue League"));
+    EXPECT_EQ(race().PlayerIdentityIndex(), 2);
+
+    tap("OnPlayClick");
+    for (int step = 1; step <= 7; ++step) {
+        solveLevel();
+        game().untilText(fmt::format("{}/7", step));
+        leaveLevel();
+    }
+    tap("ShowResult");
+    game().untilTappable("OnTap");
+    EXPECT_TRUE(game().shows("You promoted to Green League!"));
+    const int before = coins();
+    game().back();
+    EXPECT_EQ(coins(), before);
+    game().tap("OnTap");
+    game().tapAt({270, 480});
+
+    game().untilTappable("OnPlayClick");
+    EXPECT_EQ(coins(), before + 300);
+    EXPECT_TRUE(game().shows("Green League"));
+    EXPECT_TRUE(game().shows("0/15"));
+    tap("OnBtnBack");
+    game().untilText(groupedText(before + 300));
+}
+
+TEST_F(Race, ALostRaceIsRetriedForAVideoAndThenForCoins) {
+    startOnHome(UnlockLevel);
+    giveCoins(499);
+    join();
+    loseOnHome();
+    game().until([] { return AdsManager::instance().isRewardedVideoAvailable(); }, "a video");
+    tap("OnRetryRequested");
+    tap("OnRetryClick");
+    game().untilTappable("OnAvatarContinueClick");
+    game().back();
+    tap("OnAvatarContinueClick");
+    game().untilTappable("OnPlayClick");
+    EXPECT_EQ(coins(), 499);
+
+    loseOnHome();
+    tap("OnRetryRequested");
+    tap("OnRetryClick");
+    game().untilScreen("ShopManager");
+    giveCoins(640);
+    game().back();
+    tap("OnRetryClick");
+    tap("OnAvatarContinueClick");
+    EXPECT_TRUE(race().IsRacing());
+    EXPECT_EQ(coins(), 140);
+}
+
+TEST_F(Race, ALossOnTheBoardLeadsBackToItAfterARetryOrHomeAfterAnExit) {
+    startOnHome(UnlockLevel, "player", {"ads.fill=false"});
+    giveCoins(500);
+    join();
+    const auto finishLast = [&] {
+        race().DebugForceRank(5);
+        race().DebugFinishAttempt();
+        tap("ShowResult");
+    };
+    finishLast();
+    tap("OnRetryRequested");
+    tap("OnRetryClick");
+    tap("OnAvatarContinueClick");
+    game().untilTappable("OnPlayClick");
+    EXPECT_THAT(game().screens(), ElementsAre("ColorRaceMainScreen"));
+
+    finishLast();
+    tap("OnExitRequested");
+    game().untilTappable("OpenEventScreen");
+    EXPECT_FALSE(race().HasPendingResult());
+}
+
+TEST_F(Race, NeitherARestartNorTheDevicesDateChangesARace) {
+    startOnHome(UnlockLevel);
+    join();
+    tap("OnPlayClick");
+    solveLevel();
+    const std::string attempt = race().CurrentAttemptId();
+    const auto opponents = race().DebugState().opponents;
+    const TimeSpan left = race().TimeRemaining();
+
+    for (const auto shift : {240h, -480h}) {
+        game().clock().shiftDeviceDate(shift);
+        game().wait(1.5s);
+        game().set("online=false");
+        game().restart();
+        game().untilScene("Home");
+        game().wait(1.5s);
+        EXPECT_TRUE(race().IsRacing());
+        EXPECT_EQ(race().CurrentAttemptId(), attempt);
+        EXPECT_EQ(race().DebugState().opponents, opponents);
+        EXPECT_NEAR(totalSeconds(left - race().TimeRemaining()), 30, 30);
+    }
+    ColorRaceBootstrap::OpenEventScreen();
+    game().untilScreen("ColorRaceMainScreen");
+    EXPECT_TRUE(game().shows("1/7"));
+}
+
+TEST_F(Race, OnePlayersRunIsAnotherPlayersOpponent) {
+    startOnHome(UnlockLevel, "first");
+    const std::string firstPlayer = globals().userProfile->userId;
+    join();
+    for (int step = 0; step < 7; ++step) {
+        race().DebugAwardStep(18'000);
+    }
+    game().wait(1s);
+
+    startOnHome(UnlockLevel, "second");
+    join();
+    EXPECT_THAT(race().DebugState().opponents, testing::Contains(testing::Field(&OpponentRef::sourceUserId, firstPlayer)));
+}
+
+TEST_F(Race, WinningTheLastLeagueOffersAFreeReplay) {
+    startOnHome(UnlockLevel);
+    join();
+    for (int league = 0; league < 2; ++league) {
+        reachTarget();
+        race().ClaimReward();
+        race().EnterNextLeague();
+    }
+    reachTarget();
+    tap("ShowResult");
+    game().untilText("Event complete! Play again for free.");
+    tap("OnTap");
+    game().untilTappable("OnReplayClick");
+    EXPECT_THAT(game().screens(), ElementsAre("ColorRaceOptInScreen"));
+
+    const int before = coins();
+    tap("OnReplayClick");
+    game().untilText("0/30");
+    EXPECT_EQ(coins(), before);
+}
+
+TEST_F(Race, TheRulesCloseOnlyOnceTheyAreAllThere) {
+    startOnHome(UnlockLevel);
+    join();
+    tap("OpenInfo");
+    game().wait(1s);
+    game().back();
+    game().wait(2s);
+    EXPECT_TRUE(game().shows("Move up a league"));
+    tap("CloseInfo");
+    game().untilTappable("OnPlayClick");
+}
+
+TEST_F(Race, TheRowExplainsAReplayAndLeavesWithALoss) {
+    startOnHome(UnlockLevel);
+    join();
+    openLevel(3);
+    solveLevel();
+    EXPECT_TRUE(game().shows("Replay levels do not count toward Color Race."));
+    game().background(3h);
+    game().wait(0.1s);
+    EXPECT_FALSE(game().shows("Rank #"));
+    EXPECT_FALSE(game().isOpen("ColorRaceResultScreen"));
+}
+
+TEST_F(Race, TheWholeScenarioSuitePasses) {
+    start();
+    const auto result = ColorRaceScenarioTests::RunAll(colorRaceLayoutScenarios());
+    EXPECT_EQ(result.passed, 69) << result.ToString();
+}
+
+TEST(LeagueTrack, ALossNeverFillsTheBarUpToItsChest) {
+    EXPECT_NEAR(LeagueTrack::fillAfterLoss(0, 2.0F / 7), 0.094, 0.001);
+    EXPECT_NEAR(LeagueTrack::fillAfterLoss(1, 1), 0.59, 0.001);
+    EXPECT_NEAR(LeagueTrack::fillAfterLoss(2, 0), 0.66, 0.001);
+}
+
+}  // namespace
+}  // namespace pellow::test
