@@ -7,10 +7,10 @@
 #include "ui/home/Feature.h"
 #include "ui/islands/Feature.h"
 #include "ui/levels/Feature.h"
+#include "ui/race/Feature.h"
 #include "ui/settings/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
-#include "ui/race/Feature.h"
 
 namespace pellow {
 

@@ -7,6 +7,7 @@
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/race/LayoutScenarios.h"
 #include "ui/race/LeagueTrack.h"
+#include "ui/shell/ScreensManager.h"
 
 namespace pellow::test {
 namespace {
@@ -31,24 +32,30 @@ protected:
         game().untilTappable("OnPlayClick");
     }
 
+    /// Taps these buttons, whenever they show, until the condition holds.
+    void tapThrough(std::initializer_list<const char*> buttons, const std::function<bool()>& arrived) {
+        const auto step = [&] {
+            for (const char* button : buttons) {
+                if (game().canTap(button)) {
+                    game().tap(button);
+                }
+            }
+            game().wait(0.1s);
+            return arrived();
+        };
+        game().until(step, "the way through the screens after a level");
+    }
+
     void solveLevel() {
         game().untilBoardReady();
         game().solve(0.03s);
-        game().untilTappable("onBtnNextLevel");
+        tapThrough({"notNow"}, [&] { return game().canTap("onBtnNextLevel"); });
     }
 
-    /// Taps through whatever follows a level, until the next one or Home is up.
+    /// Goes on past an island piece and a stage's reward, until the next level or Home is loading.
     void leaveLevel() {
-        game().until(
-            [&] {
-                for (const char* button : {"onBtnNextLevel"}) {
-                    if (game().canTap(button)) {
-                        game().tap(button);
-                    }
-                }
-                return game().scene() != "Game";
-            },
-            "the way on from the level");
+        const Weak<ScreensManager> scene = ScreensManager::instance();
+        tapThrough({"onBtnNextLevel", "OnNextUnlockBtnClick", "OnNextBtnClick", "OnBtnClaim"}, [&] { return !scene; });
     }
 
     /// Earns the missing steps without playing their levels.
@@ -127,9 +134,10 @@ TEST_F(Race, ALostRaceIsRetriedForAVideoAndThenForCoins) {
     loseOnHome();
     tap("OnRetryRequested");
     tap("OnRetryClick");
-    game().untilScreen("ShopManager");
+    game().wait(1s);
+    EXPECT_FALSE(game().shows("Choose your racer"));
     giveCoins(640);
-    game().back();
+    popScreen(ScreenType::ShopManager);
     tap("OnRetryClick");
     tap("OnAvatarContinueClick");
     EXPECT_TRUE(race().IsRacing());
@@ -189,13 +197,20 @@ TEST_F(Race, OnePlayersRunIsAnotherPlayersOpponent) {
     const std::string firstPlayer = globals().userProfile->userId;
     join();
     for (int step = 0; step < 7; ++step) {
-        race().DebugAwardStep(18'000);
+        race().DebugAwardStep(19'000);
     }
     game().wait(1s);
 
+    // The first join fetches the pack, and races from the next start on draw from it.
     startOnHome(UnlockLevel, "second");
+    giveCoins(500);
     join();
-    EXPECT_THAT(race().DebugState().opponents, testing::Contains(testing::Field(&OpponentRef::sourceUserId, firstPlayer)));
+    race().DebugForceRank(5);
+    race().DebugFinishAttempt();
+    start("second").untilScene("Home");
+    ASSERT_EQ(race().TryJoinRun(), JoinResult::Started);
+    EXPECT_THAT(race().DebugState().opponents,
+                testing::Contains(testing::Field(&OpponentRef::sourceUserId, firstPlayer)));
 }
 
 TEST_F(Race, WinningTheLastLeagueOffersAFreeReplay) {
@@ -244,7 +259,7 @@ TEST_F(Race, TheRowExplainsAReplayAndLeavesWithALoss) {
 }
 
 TEST_F(Race, TheWholeScenarioSuitePasses) {
-    start();
+    start("developer", {"developmentEnvironment=true"}).awaitStartUp();
     const auto result = ColorRaceScenarioTests::RunAll(colorRaceLayoutScenarios());
     EXPECT_EQ(result.passed, 69) << result.ToString();
 }

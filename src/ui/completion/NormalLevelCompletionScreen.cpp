@@ -9,9 +9,9 @@
 #include "services/islands/MetaislandDownloader.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/Routes.h"
+#include "ui/race/ColorRaceLevelCompleteRow.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Islands.h"
-#include "ui/race/ColorRaceLevelCompleteRow.h"
 
 namespace pellow {
 namespace {

@@ -5,8 +5,8 @@
 #include "ui/home/VideoBadge.h"
 #include "ui/islands/IslandHomeUi.h"
 #include "ui/kit/Kit.h"
-#include "ui/shell/ScreensManager.h"
 #include "ui/race/ColorRaceHudEntry.h"
+#include "ui/shell/ScreensManager.h"
 
 namespace pellow {
 namespace {

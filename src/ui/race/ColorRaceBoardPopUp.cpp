@@ -35,11 +35,11 @@ Node& ColorRaceBoardPopUp::buildHeader() {
     timerLabel_ = &raceui::timerChip(header);
     timerLabel_->node().parent()->place(Anchor::Top, {0, -245});
 
-    closeButton_ =
-        &kit::iconButton(header, "OnBtnBack", "close", kit::Slate, [this] { CloseRequested.emit(); }, kit::Target);
+    closeButton_ = &kit::iconButton(
+        header, "OnBtnBack", "close", kit::Slate, [this] { CloseRequested.emit(); }, kit::Target);
     closeButton_->node().place(Anchor::TopLeft, {0, -36});
-    infoButton_ =
-        &kit::iconButton(header, "OpenInfo", "question_mark", kit::Slate, [this] { InfoRequested.emit(); }, kit::Target);
+    infoButton_ = &kit::iconButton(
+        header, "OpenInfo", "question_mark", kit::Slate, [this] { InfoRequested.emit(); }, kit::Target);
     infoButton_->node().place(Anchor::TopRight, {0, -36});
     buildPrizes(header);
     return header;

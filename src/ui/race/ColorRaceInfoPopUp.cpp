@@ -17,8 +17,8 @@ struct Rule {
 };
 
 constexpr Rule Rules[] = {
-    {"race_flag", "Solve new levels", "Each new level is one step to the finish. Skips and replays do not count."},
-    {"avatar_00", "Outpace four rivals", "They race on while you are away. On equal steps, the quicker solver leads."},
+    {"race_flag", "Solve new levels", "Each new level is one step. Skips and replays do not count."},
+    {"avatar_00", "Outpace four rivals", "They race on while you are away. Solving time breaks a tie."},
     {"medal_gold", "Finish in the top 3", "Reach the finish before three rivals do, and win coins."},
     {"chest_purple_open", "Move up a league", "From Blue to Green to Purple, the races and the prizes grow."},
 };

@@ -101,7 +101,8 @@ void ColorRaceMainScreen::ShowBoard() {
     if (!opened_) {
         switcher_->SetImmediate(board_->node());
     }
-    switcher_->Switch(board_->node(), [this] { board_->Bind(); }, [this] { SettleBoard(); });
+    switcher_->Switch(
+        board_->node(), [this] { board_->Bind(); }, [this] { SettleBoard(); });
 }
 
 void ColorRaceMainScreen::SettleBoard() {

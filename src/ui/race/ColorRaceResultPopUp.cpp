@@ -22,7 +22,8 @@ constexpr Seconds TapFade = 0.25s;
 constexpr Seconds FadeOut = 0.35s;
 constexpr int FlyingCoins = 14;
 constexpr float CountUpTimeout = 8;
-const std::vector<Color> ConfettiColors{kit::Green.face, kit::Blue.face, kit::Violet.face, kit::Red.face, kit::Gold.face};
+const std::vector<Color> ConfettiColors{kit::Green.face, kit::Blue.face, kit::Violet.face, kit::Red.face,
+                                        kit::Gold.face};
 
 /// Empty when the result leads nowhere.
 std::string promotionText(ColorRaceService& race) {
@@ -40,7 +41,7 @@ std::string promotionText(ColorRaceService& race) {
 }  // namespace
 
 void ColorRaceResultPopUp::onCreate() {
-    backdrop_ = &raceui::resultBackdrop(node());
+    backdrop_ = &raceui::deepBackdrop(node());
     buildHero();
     track_ = &raceui::block(node(), "Track", -370, {}).add<LeagueTrack>();
     promotionLabel_ = &kit::label(node(), "", kit::TextSize::Heading).setRich();

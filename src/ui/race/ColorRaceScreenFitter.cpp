@@ -104,8 +104,7 @@ void ColorRaceScreenFitter::layOutBalanced(float centerX, float scale) {
         return;
     }
     const float gaps = style_.topGap + 2 * style_.bottomGap;
-    const float total =
-        style_.safeAreaPadding + topBand_.height() + middleBand_.height() + bottomBand_.height() + gaps;
+    const float total = style_.safeAreaPadding + topBand_.height() + middleBand_.height() + bottomBand_.height() + gaps;
     scale = std::max(std::min(scale, available / std::max(total, 1.0F)), MinScale);
 
     // The gaps share what is left over in proportion to their sizes.

@@ -86,8 +86,9 @@ std::string SafeAreaInsetIsMeasuredInPixels() {
     const float expected = page.height() * Bar / height;
     verdict.expect(near(barred.top, 0, 1),
                    fmt::format("a bar at the bottom produced a top inset of {:.0f}", barred.top));
-    verdict.expect(near(barred.bottom, expected, 2),
-                   fmt::format("a {:.0f}px bar became {:.0f} units, expected about {:.0f}", Bar, barred.bottom, expected));
+    verdict.expect(
+        near(barred.bottom, expected, 2),
+        fmt::format("a {:.0f}px bar became {:.0f} units, expected about {:.0f}", Bar, barred.bottom, expected));
     return verdict.failure;
 }
 

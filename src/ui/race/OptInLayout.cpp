@@ -30,7 +30,7 @@ kit::Dialog fittedDialog(ColorRaceDialogFitter& fitter, std::string title) {
 }  // namespace
 
 void ColorRaceOptInScreen::build() {
-    kit::backdrop(node());
+    raceui::deepBackdrop(node());
     buildOptIn();
     buildAvatarDialog();
     buildReplayDialog();
