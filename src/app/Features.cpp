@@ -8,6 +8,7 @@
 #include "ui/islands/Feature.h"
 #include "ui/levels/Feature.h"
 #include "ui/race/Feature.h"
+#include "ui/rewards/Feature.h"
 #include "ui/settings/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
@@ -24,6 +25,7 @@ void addFeatures(ScreenRegistry& registry) {
     addGameScreens(registry);
     addDesignerScreens(registry);
     addCompletionScreens(registry);
+    addRewardScreens(registry);
     addIslandScreens(registry);
     addRaceScreens(registry);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Numbers.h"
+#include "base/Random.h"
 #include "model/records/Rewards.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
@@ -15,6 +16,10 @@ namespace {
 
 std::string claimedDaysKey(int year, int month) {
     return fmt::format("DRClaimedDays_{}_{}", year, month);
+}
+
+bool isInMonthOf(const DailyRewardDef& reward, DateTime date) {
+    return reward.year == date.year() && reward.monthNo == date.month();
 }
 
 }  // namespace
@@ -29,9 +34,40 @@ std::set<int> claimedDays(int year, int month) {
     return days;
 }
 
+void PadListRewardToMonthLength(std::vector<DailyRewardDef>& rows) {
+    if (rows.empty()) {
+        return;
+    }
+    const DailyRewardDef first = rows.front();
+    for (int count = static_cast<int>(rows.size()); count < DateTime::daysInMonth(first.year, first.monthNo); ++count) {
+        const DailyRewardDef picked = rows[gameRandom().range(0, count)];
+        rows.push_back({.monthNo = first.monthNo, .monthText = first.monthText, .year = first.year,
+                        .itemOrder = count + 1, .itemQty = picked.itemQty, .itemDesc = picked.itemDesc,
+                        .confMsg = picked.confMsg, .availedDt = ""});
+    }
+}
+
+RewardState stateOf(const DailyRewardDef& reward, const std::set<int>& claimedDaysOfItsMonth) {
+    using enum RewardState;
+    const DateTime today = DateTime::now();
+    if (!isInMonthOf(reward, today)) {
+        if (reward.isAvailed > 0) {
+            return Claimed;
+        }
+        return reward.isActive > 0 ? Unlocked : reward.isActive == 0 ? Locked : Expired;
+    }
+    if (reward.itemOrder > today.day()) {
+        return Locked;
+    }
+    if (reward.isAvailed > 0 || claimedDaysOfItsMonth.contains(reward.itemOrder)) {
+        return Claimed;
+    }
+    return reward.itemOrder == today.day() ? Unlocked : Expired;
+}
+
 bool IsRewardClaimable(const DailyRewardDef& reward) {
     const DateTime today = DateTime::now();
-    const bool isDue = reward.year == today.year() && reward.monthNo == today.month() && reward.itemOrder >= 1 &&
+    const bool isDue = isInMonthOf(reward, today) && reward.itemOrder >= 1 &&
                        reward.itemOrder <= today.day();
     return isDue && reward.isAvailed <= 0 && !claimedDays(reward.year, reward.monthNo).contains(reward.itemOrder);
 }

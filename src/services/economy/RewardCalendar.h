@@ -2,10 +2,16 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace pellow {
+
 struct DailyRewardDef;
-}
+
+/// How a day of the calendar stands. `Expired` is a missed day.
+enum class RewardState { Locked, Unlocked, Claimed, Expired };
+
+}  // namespace pellow
 
 /// The rules of the daily-reward calendar, on which a row's position is its day of the month. The device's date
 /// decides.
@@ -13,6 +19,10 @@ namespace pellow::RewardCalendar {
 
 /// The days of a month that were claimed on this device. A 31st has no row, so only this knows of its claim.
 std::set<int> claimedDays(int year, int month);
+/// Appends rows until the month of the first row is full. Each has the id 0 and the quantity of a row picked at random.
+void PadListRewardToMonthLength(std::vector<DailyRewardDef>& rows);
+/// A row of this month stands by today's date; one of another month by its own flags.
+RewardState stateOf(const DailyRewardDef& reward, const std::set<int>& claimedDaysOfItsMonth);
 /// The row is today's or a missed day's of this month, and has not been claimed.
 bool IsRewardClaimable(const DailyRewardDef& reward);
 /// Claims the row, pays its quantity times `multiplier` and records the day. Answers the coins paid, or nothing when

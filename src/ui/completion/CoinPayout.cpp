@@ -5,12 +5,11 @@
 #include "engine/widgets/Particles.h"
 #include "model/Globals.h"
 #include "services/MusicController.h"
-#include "ui/kit/Gauges.h"
+#include "ui/kit/CoinFlight.h"
 
 namespace pellow {
 namespace {
 
-constexpr int MostFlyingCoins = 14;
 constexpr Seconds CountTime = 0.75s;
 
 }  // namespace
@@ -25,23 +24,7 @@ void CoinPayout::showBalance() {
 }
 
 void CoinPayout::fly(const Node& from, int coins, Callback<> onFirstCoin) {
-    coinEffect_->clear();
-    coinEffect_->fly({.picture = Picture::named("coin"),
-                      .count = std::clamp(coins, 1, MostFlyingCoins),
-                      .from = from.worldPosition(),
-                      .to = counter_.coin().worldPosition(),
-                      .duration = 0.7s,
-                      .onFirst = std::move(onFirstCoin),
-                      .onEach = {*this, [this] { onCoinLanded(); }}});
-}
-
-void CoinPayout::onCoinLanded() {
-    Node& coin = counter_.coin();
-    cancelTweens(coin);
-    tween(coin.setScale(1.3F)).scaleTo(1, 0.2s).ease(Ease::OutQuad);
-    Burst sparks = Burst::stars(node().toLocal(coin.worldPosition()), kit::Gold.face);
-    sparks.count = 4;
-    coinEffect_->play(sparks);
+    kit::flyCoins(*coinEffect_, from, counter_, coins, std::move(onFirstCoin));
 }
 
 void CoinPayout::countUp(Callback<> onCounted) {

@@ -27,7 +27,6 @@ public:
 
 private:
     void onCreate() override;
-    void onCoinLanded();
 
     kit::CoinCounter& counter_;
     Particles* coinEffect_ = nullptr;

@@ -35,9 +35,9 @@ void HandDemoManager::followTarget() {
 
 Routine HandDemoManager::moveHandFromStartPos(int noOfAnimLoop) {
     while (++animLoopCount_ <= noOfAnimLoop && TargetUIObject) {
-        co_await wait(0.5s);
-        tween(mainObject_->setActive(true).setPosition(handStartPos)).moveTo(handEndPos, 1.4s);
-        co_await wait(1.4s);
+        co_await wait(restTime);
+        tween(mainObject_->setActive(true).setPosition(handStartPos)).moveTo(handEndPos, moveTime);
+        co_await wait(moveTime);
         co_await showPointDown();
     }
     logInfo("------ UImoveHandFromStartPos Stop demo");
@@ -56,7 +56,7 @@ Routine HandDemoManager::showPointDown() {
         .delay(circledelay)
         .onStart([this] { demoImageCircle_->setActive(true); })
         .onComplete([this] { demoImageCircle_->setActive(false); });
-    co_await wait(2 * scaleTime);
+    co_await wait(tapTime);
     mainObject_->setRotation(0);
 }
 

@@ -22,6 +22,10 @@ public:
     float mainObjectScaleDown = 0.8F;
     /// Degrees.
     float mainObjectRotate = 20;
+    /// A loop is these three, one after the other.
+    Seconds restTime = 0.5s;
+    Seconds moveTime = 1.4s;
+    Seconds tapTime = 1.2s;
     Seconds scaleTime = 0.6s;
     Seconds rotateTime = 0.6s;
     Seconds circleTime = 0.6s;

@@ -1,0 +1,99 @@
+#include "ui/rewards/Parts.h"
+
+#include <fmt/format.h>
+
+#include "engine/widgets/Particles.h"
+#include "model/EventBusManager.h"
+#include "model/Globals.h"
+#include "model/UIGlobals.h"
+#include "model/records/Rewards.h"
+#include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
+#include "ui/game/hud/HandDemoManager.h"
+#include "ui/game/hud/PowerupsValueSpriteSelector.h"
+
+namespace pellow::rewards {
+
+Color getHexColor(std::string_view hexString) {
+    return Color::parse(hexString).value_or(Color::Clear);
+}
+
+Node& heldItem(Node& parent, std::string_view picture, float size) {
+    Node& item = kit::picture(parent, picture, size).node();
+    item.spawn<PowerupsValueSpriteSelector>("Held");
+    return item;
+}
+
+void setNotificationImages(Node& item, int count) {
+    auto& badge = *item.getInChildren<PowerupsValueSpriteSelector>();
+    badge.updateText(std::to_string(count));
+    badge.node().setPosition({count > 999 ? 60 : count > 99 ? 58 : 50, 40});
+}
+
+kit::Page themedPage(Node& screen, std::string title, kit::Action onBack) {
+    const kit::Page page = kit::page(screen, std::move(title));
+    const auto applyTheme = [page, &arrow = kit::backButton(page, "OnBtnBack", std::move(onBack))] {
+        const Theme& theme = uiGlobals().gameTheme;
+        page.background.clearGradient().setColor(theme.gameBackgroundColor);
+        page.header.setColor(theme.gameTopBannerColor);
+        page.title.setColor(theme.gameTopBannerTextColor);
+        arrow.setColor(theme.gameTopBannerTextColor);
+    };
+    applyTheme();
+    EventBusManager::subscribe(EvtType::ThemeChange, screen, applyTheme);
+    return page;
+}
+
+Particles& effectsLayer(Node& screen) {
+    return screen.addChild("Effects").stretch().add<Particles>();
+}
+
+void celebrate(Particles& effects, const Node& around) {
+    const Vec2 origin = effects.node().toLocal(around.worldPosition());
+    effects.play(Burst::stars(origin, kit::Gold.face));
+    effects.play(Burst::firework(origin, {kit::Gold.face, kit::Green.face, kit::Blue.face, kit::Red.face}));
+}
+
+void bounce(Node& node) {
+    cancelTweens(node);
+    tween(node.setScale(1)).punchScale(0.3F, 1.8s);
+}
+
+HandDemoManager& claimHand(Node& screen, Vec2 startPos) {
+    auto& hand = screen.spawn<HandDemoManager>("demoImage");
+    hand.handStartPos = startPos;
+    hand.handEndPos = {-30, 25};
+    hand.restTime = 1s;
+    hand.moveTime = 0.8s;
+    hand.tapTime = hand.rotateTime;
+    return hand;
+}
+
+bool isVideoRewardOnOffer() {
+    if (!AdsManager::instance().isRewardedVideoAvailable()) {
+        return false;
+    }
+    const auto reward = AppManager::instance().getReward(RewardTypes::VIDEOAD);
+    return reward && reward->status == Status::YES;
+}
+
+TimeSpan timeLeftInDay(TimeSpan timeOfDay) {
+    return 24h - 1s - std::chrono::floor<std::chrono::seconds>(timeOfDay);
+}
+
+std::string countdownText(TimeSpan left) {
+    const SpanParts parts = split(left);
+    return fmt::format("{:02}:{:02}:{:02}", parts.hours, parts.minutes, parts.seconds);
+}
+
+Routine countDownToNextReward(Text* timerText) {
+    TimeSpan& left = globals().TimeToNextDailyReward;
+    timerText->setText(countdownText(left));
+    while (left > 0s) {
+        co_await wait(1s);
+        left -= 1s;
+        timerText->setText(countdownText(left));
+    }
+}
+
+}  // namespace pellow::rewards

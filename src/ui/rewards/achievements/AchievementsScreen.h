@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/kit/Kit.h"
+#include "ui/shell/Screen.h"
+#include "ui/shell/records/Rewards.h"
+
+namespace pellow {
+
+class AchComponentManager;
+class Particles;
+
+/// Lists the current goal of each chain of achievements and those that have been claimed, and pays a completed one its
+/// hints.
+class AchievementsScreen : public Screen<AchievementData> {
+public:
+    void OnBtnBack() override;
+    /// Flies "+hints" from a point of the canvas to the hint counter. Touches are blocked until it lands.
+    void showHintAnimation(int hints, Vec2 pos, Seconds duration = 1.5s);
+
+private:
+    void build() override;
+    void setColorList();
+    void applyTheme();
+    void Init(const AchievementData& data) override;
+    void CleanUp() override;
+
+    void showAchievements();
+    void selectTab(bool pending);
+    void onTab(bool pending);
+    void showPending();
+    void showCompleted();
+    /// Shows `emptyText` in place of a list without rows.
+    void populateNewAchv(const std::vector<Achievement>& achvList, std::size_t firstColorIndex, const char* emptyText);
+
+    void onBtnClaimClick(Achievement achv, int index);
+    void endHintAnimation();
+
+    kit::Tabs* tabs_ = nullptr;
+    ScrollView* scrollRect_ = nullptr;
+    kit::EmptyState* errorText_ = nullptr;
+    Node* hints_ = nullptr;
+    Text* hintAdditionText_ = nullptr;
+    Node* blockingPanel_ = nullptr;
+    Particles* effects_ = nullptr;
+    std::vector<AchComponentManager*> achvComponentList_;
+    std::vector<Color> colorsList_;
+
+    Callback<bool> onPop_;
+    /// The pending list as it was last read.
+    std::vector<Achievement> inCompleteAchvList_;
+    bool isPendingSelected_ = true;
+};
+
+}  // namespace pellow

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/kit/Kit.h"
+#include "ui/shell/Screen.h"
+#include "ui/shell/records/Rewards.h"
+
+namespace pellow {
+
+class Particles;
+class ShopUIComponents;
+
+/// Sells hints and time freezes for coins, and gives coins for a video.
+class ShopManager : public Screen<NewShopManagerData> {
+public:
+    enum class ErrorType { NoInternet, NoDataInShop, ShopLoadFail };
+
+    void OnBtnBack() override;
+    /// Closing the message closes the shop.
+    void showError(ErrorType type);
+
+private:
+    void build() override;
+    Node& buildHolding(Node& parent, std::string_view picture, std::string caption);
+    void setColorList();
+    void Init(const NewShopManagerData& data) override;
+    void CleanUp() override;
+    void pop();
+
+    void loadShop();
+    Routine PopulateShopAfterFrame(std::vector<IAPProductDef> rows);
+    void getInAppProductListCallBack();
+    void populateLVShop(const std::vector<IAPProductDef>& rows);
+    void updateTopUi();
+    void ShowShopLoader(Callback<bool> onPop);
+    void HideShopLoader();
+    void onCallbackErrorDialogPop();
+
+    void onListViewBtnClick(const IAPProductDef& row);
+    void watchVideo(const std::string& productId);
+    void onVideoAdPop(int coinsBefore);
+    void showPowerUpAddAnim(Node& icon);
+
+    Node* body_ = nullptr;
+    Node* backBtn_ = nullptr;
+    Node* listContent_ = nullptr;
+    Node* hintRect_ = nullptr;
+    Node* timeFreezeRect_ = nullptr;
+    kit::CoinCounter* userCoins_ = nullptr;
+    Particles* effects_ = nullptr;
+    std::vector<ShopUIComponents*> itemsList_;
+    std::vector<Color> colorsList_;
+
+    Callback<bool> onPop_;
+    RoutineHandle delayedFill_;
+    bool waitingForResponse_ = false;
+    bool shopLoaderActive_ = false;
+    bool hasShopPopulatedOnce_ = false;
+    bool isVideoWatched_ = false;
+};
+
+}  // namespace pellow
