@@ -41,9 +41,14 @@ void PadListRewardToMonthLength(std::vector<DailyRewardDef>& rows) {
     const DailyRewardDef first = rows.front();
     for (int count = static_cast<int>(rows.size()); count < DateTime::daysInMonth(first.year, first.monthNo); ++count) {
         const DailyRewardDef picked = rows[gameRandom().range(0, count)];
-        rows.push_back({.monthNo = first.monthNo, .monthText = first.monthText, .year = first.year,
-                        .itemOrder = count + 1, .itemQty = picked.itemQty, .itemDesc = picked.itemDesc,
-                        .confMsg = picked.confMsg, .availedDt = ""});
+        rows.push_back({.monthNo = first.monthNo,
+                        .monthText = first.monthText,
+                        .year = first.year,
+                        .itemOrder = count + 1,
+                        .itemQty = picked.itemQty,
+                        .itemDesc = picked.itemDesc,
+                        .confMsg = picked.confMsg,
+                        .availedDt = ""});
     }
 }
 
@@ -67,8 +72,7 @@ RewardState stateOf(const DailyRewardDef& reward, const std::set<int>& claimedDa
 
 bool IsRewardClaimable(const DailyRewardDef& reward) {
     const DateTime today = DateTime::now();
-    const bool isDue = isInMonthOf(reward, today) && reward.itemOrder >= 1 &&
-                       reward.itemOrder <= today.day();
+    const bool isDue = isInMonthOf(reward, today) && reward.itemOrder >= 1 && reward.itemOrder <= today.day();
     return isDue && reward.isAvailed <= 0 && !claimedDays(reward.year, reward.monthNo).contains(reward.itemOrder);
 }
 

@@ -30,7 +30,8 @@ void addRewardScreens(ScreenRegistry& registry) {
     });
     registry.add<AchievementsScreen>(ScreenType::AchievementsScreen);
     registry.add<CardsCollectionManager>(ScreenType::CardsCollectionManager);
-    registry.add<CardShowScreen>(ScreenType::CardShowScreen, [] { return CardShowScreenData{Picture::named("app_icon")}; });
+    registry.add<CardShowScreen>(ScreenType::CardShowScreen,
+                                 [] { return CardShowScreenData{Picture::named("app_icon")}; });
 }
 
 }  // namespace pellow

@@ -85,7 +85,8 @@ void AchComponentManager::showState(const Achievement& achv) {
     rewardPicture_->setActive(!isClaimed);
     claimedMedal_->setActive(isClaimed);
     btnClaim_->setText(isLocked ? "Locked" : isInProgress ? "Inprogress" : "Claim");
-    btnClaim_->setTone(isClaimable ? kit::Gold : kit::Tone::of(Color::Black.withAlpha(0.5F))).setInteractable(isClaimable);
+    btnClaim_->setTone(isClaimable ? kit::Gold : kit::Tone::of(Color::Black.withAlpha(0.5F)))
+        .setInteractable(isClaimable);
     btnClaim_->face().setAlpha(isClaimable ? 1 : 0.7F);
     btnClaim().setActive(!isClaimed);
 }

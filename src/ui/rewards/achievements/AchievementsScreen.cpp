@@ -33,7 +33,8 @@ void AchievementsScreen::build() {
     tabs_->addTab("onBtnPending", "Pending", [this] { onTab(true); });
     tabs_->addTab("onBtnCompleted", "Completed", [this] { onTab(false); });
     Node& list = page.body.addChild("List").stretch({.top = tabs_->node().height() + 2 * kit::Gap});
-    scrollRect_ = kit::scrollColumn(list, kit::Gap, {kit::Margin, 0, kit::Margin, kit::Margin}).getInParents<ScrollView>();
+    scrollRect_ =
+        kit::scrollColumn(list, kit::Gap, {kit::Margin, 0, kit::Margin, kit::Margin}).getInParents<ScrollView>();
     errorText_ = &kit::emptyState(list, "military_tech", "");
 
     blockingPanel_ = &node().spawn<Touchable>("blockingPanel").node().stretch().setActive(false);
@@ -113,7 +114,8 @@ void AchievementsScreen::showPending() {
 }
 
 void AchievementsScreen::showCompleted() {
-    populateNewAchv(DatabaseManager::instance().GetAvailedAchievements(), FirstCompletedColor, "No achievements claimed.");
+    populateNewAchv(DatabaseManager::instance().GetAvailedAchievements(), FirstCompletedColor,
+                    "No achievements claimed.");
 }
 
 void AchievementsScreen::populateNewAchv(const std::vector<Achievement>& achvList, std::size_t firstColorIndex,

@@ -27,7 +27,9 @@ private:
     void Init(const CardShowScreenData& data) override {
         onPop_ = data.onPop;
         const Vec2 size = data.sprite ? data.sprite.size() : LargestPicture;
-        imageCard_->setPicture(data.sprite).node().setHeight(std::min(LargestPicture.x * size.y / size.x, LargestPicture.y));
+        imageCard_->setPicture(data.sprite)
+            .node()
+            .setHeight(std::min(LargestPicture.x * size.y / size.x, LargestPicture.y));
         cancelTweens(node());
         tween(node().setScale(0)).scaleTo(1, 0.5s).delay(0.3s);
     }

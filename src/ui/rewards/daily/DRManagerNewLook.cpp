@@ -70,7 +70,8 @@ Node& DRManagerNew::buildCalendar() {
         calendarPlaceholders_.push_back(&days.addChild("Empty").setActive(false));
     }
     for (int day = 1; day <= LongestMonth; ++day) {
-        auto& cell = days.spawn<RewardItem>("day" + std::to_string(day), [this](RewardItem& item) { SelectReward(item); });
+        auto& cell =
+            days.spawn<RewardItem>("day" + std::to_string(day), [this](RewardItem& item) { SelectReward(item); });
         cell.node().setActive(false);
         rewardItems_.push_back(&cell);
     }

@@ -217,9 +217,11 @@ void DailyRewardManager::claim(int index) {
     ++checkInCount_;
     showTotals();
     prefs().setString("RewardedCoinsQuantity", std::to_string(2 * std::int64_t{availReward.itemQty}));
-    pushScreen(ScreenType::InfoDialogSmall,
-               InfoData{"DAILY REWARD", availReward.confMsg, Align::MiddleCenter,
-                        {*this, [this, index](bool wantsVideo) { checkAndShowVideo(index, wantsVideo); }}});
+    pushScreen(
+        ScreenType::InfoDialogSmall,
+        InfoData{"DAILY REWARD", availReward.confMsg, Align::MiddleCenter, {*this, [this, index](bool wantsVideo) {
+                                                                                checkAndShowVideo(index, wantsVideo);
+                                                                            }}});
 }
 
 void DailyRewardManager::checkAndShowVideo(int index, bool wantsVideo) {

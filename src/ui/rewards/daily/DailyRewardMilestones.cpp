@@ -48,7 +48,9 @@ void DailyRewardMilestones::onCreate() {
 DailyRewardMilestones::Chest DailyRewardMilestones::buildChest(int index) {
     const int days = cycle_.milestones[index].days;
     const float x = TrackStart.x + TrackSize.x * shareOfTrack(days);
-    Node& chest = node().addChild("OnChestClick:" + std::to_string(days)).place(Anchor::Center, {x, ChestY}, {ChestSize, ChestSize});
+    Node& chest = node()
+                      .addChild("OnChestClick:" + std::to_string(days))
+                      .place(Anchor::Center, {x, ChestY}, {ChestSize, ChestSize});
     Node& glow = kit::picture(chest, "rays", ChestSize * 1.55F).setColor(kit::Gold.face).node();
     Image& picture = kit::picture(chest, "chest_closed", ChestSize);
 

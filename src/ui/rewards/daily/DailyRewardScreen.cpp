@@ -138,7 +138,9 @@ void DailyRewardScreen::showLoader() {
 
 void DailyRewardScreen::showConnectionError() {
     pushScreen(ScreenType::InfoDialog,
-               InfoData{Texts::errorTitle, Texts::noInternetMsg, Align::LowerCenter, {*this, [this](bool) { OnBtnBack(); }}});
+               InfoData{Texts::errorTitle, Texts::noInternetMsg, Align::LowerCenter, {*this, [this](bool) {
+                                                                                          onCallbackErrorDialogPop();
+                                                                                      }}});
 }
 
 void DailyRewardScreen::getDailyRewardCallback(int status, const std::any& response) {
@@ -286,8 +288,9 @@ void DailyRewardScreen::showNextWatchVideoDialog(const UserDailyReward& reward) 
 
 void DailyRewardScreen::showVideoAd() {
     MusicController::playClickEffects();
-    pushScreen(ScreenType::VideoAd,
-               VideoAdData{.onPop = coinsRefresher(), .rewardType = RewardTypes::VIDEOADDAILYREWARD, .placement = "DR"});
+    pushScreen(
+        ScreenType::VideoAd,
+        VideoAdData{.onPop = coinsRefresher(), .rewardType = RewardTypes::VIDEOADDAILYREWARD, .placement = "DR"});
 }
 
 void DailyRewardScreen::showVideoAdMsgBased() {

@@ -60,8 +60,8 @@ void DailyRewardScreenLayout::lateUpdate() {
 }
 
 void DailyRewardScreenLayout::tryToComplete() {
-    const bool isAtRest = !isTweening(node()) && std::abs(node().position().x) <= 0.5F &&
-                          (node().scale() - Vec2{1, 1}).length() <= 0.01F;
+    const bool isAtRest =
+        !isTweening(node()) && std::abs(node().position().x) <= 0.5F && (node().scale() - Vec2{1, 1}).length() <= 0.01F;
     if (openingContentReady_ && isAtRest) {
         refresh();
         openingLayoutPending_ = false;
@@ -130,7 +130,8 @@ void DailyRewardScreenLayout::fitScreen() const {
     }
     arrangeClaimButtons();
     const float scale = std::min({area.width / DesignWidth, area.height / DesignHeight, MaxScale});
-    place(parts_.header, {DesignWidth, HeaderHeight}, area.pointAt(Anchor::Top) - Vec2{0, HeaderHeight / 2 * scale}, scale);
+    place(parts_.header, {DesignWidth, HeaderHeight}, area.pointAt(Anchor::Top) - Vec2{0, HeaderHeight / 2 * scale},
+          scale);
     place(parts_.rewardPanel, {DesignWidth, area.height / scale}, area.center(), scale);
     placeBands(area.height / scale);
 }

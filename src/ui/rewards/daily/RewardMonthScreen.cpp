@@ -66,7 +66,8 @@ void RewardMonthScreen::giveUp(std::string title, std::string text) {
         popScreen(ScreenType::Loader);
         leave();
     };
-    pushScreen(ScreenType::InfoDialog, InfoData{std::move(title), std::move(text), Align::LowerCenter, {*this, closeAll}});
+    pushScreen(ScreenType::InfoDialog,
+               InfoData{std::move(title), std::move(text), Align::LowerCenter, {*this, closeAll}});
 }
 
 bool RewardMonthScreen::canWatchVideo() const {

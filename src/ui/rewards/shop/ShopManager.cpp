@@ -190,8 +190,9 @@ void ShopManager::onListViewBtnClick(const IAPProductDef& row) {
     } else if (Shop::costOf(row.type)) {
         // As a tab of Home the shop has no back button, so the tab bar must always come back.
         ToogleFooter(false);
-        pushScreen(ScreenType::InfoDialogSmall,
-                   InfoData{"Coins", "Not enough coins", Align::MiddleCenter, {*this, [](bool) { ToogleFooter(true); }}});
+        pushScreen(
+            ScreenType::InfoDialogSmall,
+            InfoData{"Coins", "Not enough coins", Align::MiddleCenter, {*this, [](bool) { ToogleFooter(true); }}});
     }
 }
 

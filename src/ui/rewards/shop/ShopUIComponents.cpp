@@ -59,7 +59,9 @@ void ShopUIComponents::show(const IAPProductDef& product, Color tileColor, kit::
     leftText1_->setText(costsCoins ? "x 1" : std::to_string(product.qty) + " COINS");
 
     button_->setTone(isVideo ? kit::Blue : kit::Green)
-        .setText(isVideo ? "WATCH AD" : costsCoins ? "" : product.price)
+        .setText(isVideo      ? "WATCH AD"
+                 : costsCoins ? ""
+                              : product.price)
         .setCoins(costsCoins ? product.price : "")
         .setAction(std::move(onClick));
     button_->node().setName("onListViewBtnClick:" + product.productId);
