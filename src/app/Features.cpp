@@ -12,11 +12,13 @@
 #include "ui/settings/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
+#include "ui/tournament/Feature.h"
 
 namespace pellow {
 
 void addFeatures(ScreenRegistry& registry) {
     addShellScreens(registry);
+    addTournamentScreens(registry);
     addAdsScreens(registry);
     addLevelsScreens(registry);
     addSplashScreens(registry);

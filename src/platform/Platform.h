@@ -21,6 +21,7 @@ class Settings;
 class Sharing;
 class SignIn;
 class SocialNetwork;
+class Tournaments;
 
 /// Everything outside the game, as one small interface for each service. A port to another machine or to a real cloud
 /// implements this class and nothing else.
@@ -43,6 +44,7 @@ public:
     virtual CrashReports& crashReports() = 0;
     virtual Attribution& attribution() = 0;
     virtual Push& push() = 0;
+    virtual Tournaments& tournaments() = 0;
 
     virtual SocialNetwork& facebook() = 0;
     virtual SignIn& apple() = 0;

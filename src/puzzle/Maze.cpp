@@ -12,20 +12,20 @@ namespace pellow {
 namespace {
 
 struct Side {
-    Swipe direction;
-    Swipe opposite;
+    MazeSwipe direction;
+    MazeSwipe opposite;
     std::string_view name;
     int MazeData::*wall;
     int rowStep;
     int colStep;
 };
 
-constexpr Side Sides[] = {{Swipe::Up, Swipe::Down, "Up", &MazeData::T, -1, 0},
-                          {Swipe::Right, Swipe::Left, "Right", &MazeData::R, 0, 1},
-                          {Swipe::Down, Swipe::Up, "Down", &MazeData::B, 1, 0},
-                          {Swipe::Left, Swipe::Right, "Left", &MazeData::L, 0, -1}};
+constexpr Side Sides[] = {{MazeSwipe::Up, MazeSwipe::Down, "Up", &MazeData::T, -1, 0},
+                          {MazeSwipe::Right, MazeSwipe::Left, "Right", &MazeData::R, 0, 1},
+                          {MazeSwipe::Down, MazeSwipe::Up, "Down", &MazeData::B, 1, 0},
+                          {MazeSwipe::Left, MazeSwipe::Right, "Left", &MazeData::L, 0, -1}};
 
-const Side* sideOf(Swipe direction) {
+const Side* sideOf(MazeSwipe direction) {
     const Side* side = std::ranges::find(Sides, direction, &Side::direction);
     return side == std::end(Sides) ? nullptr : side;
 }
@@ -54,7 +54,7 @@ MazeTurn parseTurn(std::string_view text) {
 
 void validateWalls(const LevelData& maze) {
     for (int cell = 0; cell < std::ssize(maze.mazeData); ++cell) {
-        for (const Swipe way : maze.getOpenDirections(cell)) {
+        for (const MazeSwipe way : maze.getOpenDirections(cell)) {
             const std::optional<int> next = maze.getNewCell(cell, way);
             require(next.has_value(), "The maze's border is open");
             require(maze.isPathOpen(*next, opposite(way)), "A wall of the maze has only one side");
@@ -71,7 +71,7 @@ void validateSolution(const LevelData& maze) {
             "The solution does not lead from the start to the end");
     // Each step is checked from a cell that is already known to be in the maze.
     for (std::size_t i = 1; i < solution.size(); ++i) {
-        require(maze.wayBetween(solution[i - 1], solution[i]) != Swipe::None, "The solution cannot be walked");
+        require(maze.wayBetween(solution[i - 1], solution[i]) != MazeSwipe::None, "The solution cannot be walked");
     }
     const std::set<int> cells(solution.begin(), solution.end());
     require(cells.size() == solution.size(), "The solution visits a cell twice");
@@ -82,9 +82,9 @@ void validateSolution(const LevelData& maze) {
 
 }  // namespace
 
-Swipe opposite(Swipe direction) {
+MazeSwipe opposite(MazeSwipe direction) {
     const Side* side = sideOf(direction);
-    return side ? side->opposite : Swipe::None;
+    return side ? side->opposite : MazeSwipe::None;
 }
 
 MazeData MazeData::fromWallValue(int value) {
@@ -94,12 +94,12 @@ MazeData MazeData::fromWallValue(int value) {
     return {value >> 3 & 1, value >> 2 & 1, value >> 1 & 1, value & 1};
 }
 
-bool MazeData::isOpen(Swipe side) const {
+bool MazeData::isOpen(MazeSwipe side) const {
     const Side* found = sideOf(side);
     return found && this->*found->wall == 0;
 }
 
-void MazeData::open(Swipe side) {
+void MazeData::open(MazeSwipe side) {
     if (const Side* found = sideOf(side)) {
         this->*found->wall = 0;
     }
@@ -110,9 +110,9 @@ std::string MazeTurn::text() const {
     return fmt::format("{}:{}", cell, side ? side->name : "None");
 }
 
-std::vector<Swipe> LevelData::getOpenDirections(int cell) const {
-    std::vector<Swipe> open;
-    for (const Swipe way : MovingSwipes) {
+std::vector<MazeSwipe> LevelData::getOpenDirections(int cell) const {
+    std::vector<MazeSwipe> open;
+    for (const MazeSwipe way : MovingSwipes) {
         if (isPathOpen(cell, way)) {
             open.push_back(way);
         }
@@ -120,7 +120,7 @@ std::vector<Swipe> LevelData::getOpenDirections(int cell) const {
     return open;
 }
 
-std::optional<int> LevelData::getNewCell(int cell, Swipe direction) const {
+std::optional<int> LevelData::getNewCell(int cell, MazeSwipe direction) const {
     const Side* side = sideOf(direction);
     if (!side) {
         return std::nullopt;
@@ -129,13 +129,13 @@ std::optional<int> LevelData::getNewCell(int cell, Swipe direction) const {
     return Grid{cols, rows}.contains(next) ? std::optional(id(next.y, next.x)) : std::nullopt;
 }
 
-Swipe LevelData::wayBetween(int from, int to) const {
-    for (const Swipe way : getOpenDirections(from)) {
+MazeSwipe LevelData::wayBetween(int from, int to) const {
+    for (const MazeSwipe way : getOpenDirections(from)) {
         if (getNewCell(from, way) == to) {
             return way;
         }
     }
-    return Swipe::None;
+    return MazeSwipe::None;
 }
 
 LevelData parseMaze(std::string_view text) {

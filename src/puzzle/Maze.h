@@ -10,13 +10,13 @@
 
 namespace pellow {
 
-enum class Swipe { None, Up, Down, Left, Right, UpLeft, UpRight, DownLeft, DownRight };
+enum class MazeSwipe { None, Up, Down, Left, Right, UpLeft, UpRight, DownLeft, DownRight };
 
 /// The only swipes that move the player.
-inline constexpr Swipe MovingSwipes[] = {Swipe::Up, Swipe::Right, Swipe::Down, Swipe::Left};
+inline constexpr MazeSwipe MovingSwipes[] = {MazeSwipe::Up, MazeSwipe::Right, MazeSwipe::Down, MazeSwipe::Left};
 
 /// None for a swipe that does not move.
-Swipe opposite(Swipe direction);
+MazeSwipe opposite(MazeSwipe direction);
 
 /// A maze as its JSON has it.
 struct LevelDataTemp {
@@ -52,8 +52,8 @@ struct MazeData {
     int wallValue() const { return T << 3 | R << 2 | B << 1 | L; }
 
     /// False for a swipe that does not move.
-    bool isOpen(Swipe side) const;
-    void open(Swipe side);
+    bool isOpen(MazeSwipe side) const;
+    void open(MazeSwipe side);
 
     bool operator==(const MazeData&) const = default;
 };
@@ -61,7 +61,7 @@ struct MazeData {
 /// A turning point of the solution, and the direction in which the solution leaves it.
 struct MazeTurn {
     int cell = 0;
-    Swipe direction = Swipe::None;
+    MazeSwipe direction = MazeSwipe::None;
 
     /// As in "12:Up".
     std::string text() const;
@@ -78,7 +78,7 @@ struct LevelData {
     int curCell = 0;
     /// Set by the scene, once the trail has been drawn up to the end cell.
     bool isGameFinished = false;
-    Swipe curDirection = Swipe::None;
+    MazeSwipe curDirection = MazeSwipe::None;
     std::vector<MazeData> mazeData;
     /// The cells from the start to the end; may be empty.
     std::vector<int> solution;
@@ -88,13 +88,13 @@ struct LevelData {
     int col(int cell) const { return cell % cols; }
     int id(int row, int col) const { return col + row * cols; }
 
-    bool isPathOpen(int cell, Swipe direction) const { return mazeData[cell].isOpen(direction); }
-    std::vector<Swipe> getOpenDirections(int cell) const;
+    bool isPathOpen(int cell, MazeSwipe direction) const { return mazeData[cell].isOpen(direction); }
+    std::vector<MazeSwipe> getOpenDirections(int cell) const;
     bool isJunction(int cell) const { return getOpenDirections(cell).size() > 2; }
     /// The neighbour on that side, wall or no wall; nothing beyond the edge.
-    std::optional<int> getNewCell(int cell, Swipe direction) const;
+    std::optional<int> getNewCell(int cell, MazeSwipe direction) const;
     /// The open side that leads from one cell into the other; None when there is none.
-    Swipe wayBetween(int from, int to) const;
+    MazeSwipe wayBetween(int from, int to) const;
 };
 
 /// Reads a maze and puts the player on its start. Throws LevelFormatError unless it can be played: the border is

@@ -8,12 +8,12 @@ MazeTrail::MazeTrail(LevelData& maze) : maze_(maze) {
     stepTo(maze.startCell);
 }
 
-void MazeTrail::swipe(Swipe direction) {
+void MazeTrail::swipe(MazeSwipe direction) {
     while (!isHome() && maze_.isPathOpen(maze_.curCell, direction)) {
         maze_.curDirection = direction;
         stepTo(*maze_.getNewCell(maze_.curCell, direction));
 
-        std::vector<Swipe> onward = maze_.getOpenDirections(maze_.curCell);
+        std::vector<MazeSwipe> onward = maze_.getOpenDirections(maze_.curCell);
         std::erase(onward, opposite(direction));
         if (maze_.curCell == maze_.startCell || onward.size() != 1) {
             return;
@@ -49,9 +49,9 @@ void MazeTrail::follow(std::vector<int> hintPath) {
     }
 }
 
-Swipe MazeTrail::directionToShow() const {
+MazeSwipe MazeTrail::directionToShow() const {
     const auto turn = turnAtPlayer();
-    return turn == maze_.solutionTurns.end() ? Swipe::None : turn->direction;
+    return turn == maze_.solutionTurns.end() ? MazeSwipe::None : turn->direction;
 }
 
 void MazeTrail::stepTo(int cell) {

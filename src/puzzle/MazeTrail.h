@@ -19,7 +19,7 @@ public:
 
     /// Runs along the corridor, round its bends, to the next junction, dead end, start or end. Running back along the
     /// trail takes it back. A swipe into a wall, or from the end cell, changes nothing.
-    void swipe(Swipe direction);
+    void swipe(MazeSwipe direction);
     /// Takes the trail back to the junction before the player, or to the start.
     void undo();
 
@@ -31,7 +31,7 @@ public:
     void follow(std::vector<int> hintPath);
 
     /// Where the solution goes from the player's cell if that is a turning point, else None.
-    Swipe directionToShow() const;
+    MazeSwipe directionToShow() const;
 
 private:
     void stepTo(int cell);

@@ -42,6 +42,9 @@ struct LevelStats;
 struct PopUp;
 struct RewardDef;
 struct Theme;
+struct TourScore;
+struct Tournament;
+struct TournamentLevel;
 struct UserDailyReward;
 struct UserDataRestoreDef;
 struct UserProfile;
@@ -200,6 +203,17 @@ public:
     /// For ColorRace: a numbered level has ended. It carries this play's own result, whether the level was skipped, and
     /// whether it had been completed before.
     Signal<const LevelStats&, bool, bool> onNormalLevelCompleted;
+
+    // ---- Tournaments (challenges/Tournaments.cpp). With no tournament server, the two requests are never answered.
+
+    /// Stores the current tournament, and answers it with the player's progress.
+    void getTournamentFromCloud(Callback<int, const Tournament&> callback);
+    /// Stores the levels, and keeps the player's results on them.
+    void GetTournamentLevelsFromCloud(int tourId, StatusCallBackDelegate callback);
+    /// The stored levels, unlocked up to the one to play next.
+    std::vector<TournamentLevel> GetTournamentLevelsFromLocal(int tourId) const;
+    /// Counts a finished tournament in the profile, once, and gives its total time. There is no service to send it to.
+    std::optional<TourScore> tournamentCompleted();
 
     // ---- Daily challenges (challenges/DailyChallenges.cpp). See ChallengeManager for the answers.
 

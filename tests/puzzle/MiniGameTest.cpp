@@ -29,8 +29,8 @@ std::string changed(const char* level, const char* changes) {
     return jsonText(json);
 }
 
-void swipe(MazeTrail& trail, std::initializer_list<Swipe> directions) {
-    for (const Swipe direction : directions) {
+void swipe(MazeTrail& trail, std::initializer_list<MazeSwipe> directions) {
+    for (const MazeSwipe direction : directions) {
         trail.swipe(direction);
     }
 }
@@ -65,18 +65,18 @@ TEST(Maze, RefusesWhatCannotBePlayed) {
 TEST(MazeTrail, ASwipeRunsToTheNextChoice) {
     LevelData maze = parseMaze(Maze);
     MazeTrail trail(maze);
-    swipe(trail, {Swipe::Down, Swipe::UpRight, Swipe::None});
+    swipe(trail, {MazeSwipe::Down, MazeSwipe::UpRight, MazeSwipe::None});
     EXPECT_THAT(trail.linePath(), ElementsAre(0));
 
-    swipe(trail, {Swipe::Right, Swipe::Right});
+    swipe(trail, {MazeSwipe::Right, MazeSwipe::Right});
     EXPECT_THAT(trail.linePath(), ElementsAre(0, 1, 2, 3, 7));
-    EXPECT_EQ(trail.directionToShow(), Swipe::None);
+    EXPECT_EQ(trail.directionToShow(), MazeSwipe::None);
 
-    trail.swipe(Swipe::Up);
+    trail.swipe(MazeSwipe::Up);
     EXPECT_THAT(trail.linePath(), ElementsAre(0, 1));
-    EXPECT_EQ(trail.directionToShow(), Swipe::Down);
+    EXPECT_EQ(trail.directionToShow(), MazeSwipe::Down);
 
-    swipe(trail, {Swipe::Down, Swipe::Down, Swipe::Right, Swipe::Right});
+    swipe(trail, {MazeSwipe::Down, MazeSwipe::Down, MazeSwipe::Right, MazeSwipe::Right});
     EXPECT_THAT(trail.linePath(), ElementsAre(0, 1, 5, 9, 10));
     EXPECT_TRUE(trail.isHome());
 }
@@ -84,7 +84,7 @@ TEST(MazeTrail, ASwipeRunsToTheNextChoice) {
 TEST(MazeTrail, ARunRoundALoopEndsOnTheStart) {
     LevelData maze = parseMaze(R"({"rows": 2, "cols": 3, "endCell": 2, "mazeData": [9, 12, 15, 3, 6, 15]})");
     MazeTrail trail(maze);
-    trail.swipe(Swipe::Right);
+    trail.swipe(MazeSwipe::Right);
     EXPECT_THAT(trail.linePath(), ElementsAre(0));
     EXPECT_THAT(trail.beginHint(), IsEmpty());
 }
@@ -92,7 +92,7 @@ TEST(MazeTrail, ARunRoundALoopEndsOnTheStart) {
 TEST(MazeTrail, UndoGoesBackOneChoiceAtATime) {
     LevelData maze = parseMaze(Maze);
     MazeTrail trail(maze);
-    swipe(trail, {Swipe::Right, Swipe::Right});
+    swipe(trail, {MazeSwipe::Right, MazeSwipe::Right});
     for (const int cell : {1, 0, 0}) {
         trail.undo();
         EXPECT_EQ(maze.curCell, cell);
@@ -103,7 +103,7 @@ TEST(MazeTrail, UndoGoesBackOneChoiceAtATime) {
 TEST(MazeTrail, AHintCutsAWrongTurnAndLeadsToTheNextTurningPoint) {
     LevelData maze = parseMaze(Maze);
     MazeTrail trail(maze);
-    swipe(trail, {Swipe::Right, Swipe::Right});
+    swipe(trail, {MazeSwipe::Right, MazeSwipe::Right});
     const std::vector<int> hint = trail.beginHint();
     EXPECT_THAT(trail.linePath(), ElementsAre(0, 1));
     EXPECT_THAT(hint, ElementsAre(0, 1, 5));
@@ -118,7 +118,7 @@ TEST(MazeTrail, AHintCutsAWrongTurnAndLeadsToTheNextTurningPoint) {
 TEST(MazeTrail, AHintOffATurningPointSolvesTheMaze) {
     LevelData maze = parseMaze(changed(Maze, R"({"solutionTurns": ["0:Right", "5:Down", "9:Right"]})"));
     MazeTrail trail(maze);
-    trail.swipe(Swipe::Right);
+    trail.swipe(MazeSwipe::Right);
     EXPECT_EQ(trail.beginHint(), maze.solution);
 }
 

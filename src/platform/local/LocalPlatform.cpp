@@ -12,6 +12,7 @@
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalSharing.h"
 #include "platform/local/LocalSignIn.h"
+#include "platform/local/LocalTournaments.h"
 #include "platform/local/RaceCalendar.h"
 
 namespace pellow::platform {
@@ -40,6 +41,7 @@ struct LocalPlatform::Services {
     LocalCrashReports crashReports{context};
     LocalAttribution attribution{context};
     LocalPush push{context};
+    LocalTournaments tournaments{context};
     LocalSignIn facebook{context, documents, Provider::Facebook};
     LocalSignIn apple{context, documents, Provider::Apple};
     LocalSignIn google{context, documents, Provider::Google};
@@ -122,6 +124,10 @@ Attribution& LocalPlatform::attribution() {
 
 Push& LocalPlatform::push() {
     return services_->push;
+}
+
+Tournaments& LocalPlatform::tournaments() {
+    return services_->tournaments;
 }
 
 SocialNetwork& LocalPlatform::facebook() {

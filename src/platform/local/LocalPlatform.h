@@ -62,6 +62,7 @@ public:
     CrashReports& crashReports() override;
     Attribution& attribution() override;
     Push& push() override;
+    Tournaments& tournaments() override;
     SocialNetwork& facebook() override;
     SignIn& apple() override;
     SignIn& google() override;

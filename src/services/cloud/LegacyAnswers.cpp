@@ -296,7 +296,7 @@ void storeTournamentLevels(const std::string& data) {
     auto levels = listOf<TournamentLevel>(data);
     for (TournamentLevel& level : levels) {
         if (const auto local = database().GetTournamentByTourIdLevelId(level.id, level.tourId);
-            local && local->time > 0) {
+            local && (local->time > 0 || local->status == GameLevelStatus::COMPLETED)) {
             keepProgress(level, *local);
             level.stars = local->stars;
         }

@@ -39,8 +39,10 @@ void TournamentNotice::getTourData() {
 }
 
 void TournamentNotice::fetch() {
-    // PENDING(AppManager::getTournamentFromCloud): AppManager::instance().getTournamentFromCloud({*this, [this](int
-    // status, std::shared_ptr<Tournament> tournament) { getTournamentCallback(status, std::move(tournament)); }});
+    const auto onAnswer = [this](int status, const Tournament& tournament) {
+        getTournamentCallback(status, std::make_shared<Tournament>(tournament));
+    };
+    AppManager::instance().getTournamentFromCloud({*this, onAnswer});
 }
 
 void TournamentNotice::getTournamentCallback(int status, std::shared_ptr<Tournament> tournament) {

@@ -14,7 +14,8 @@ namespace {
 constexpr float Pitch = 190;
 constexpr float GridWidth = (LevelsPage::pageRows - 1) * Pitch + LevelButton::Size;
 constexpr float GridY = -80;
-constexpr float TitleY = 580;
+/// From the centre of the first row.
+constexpr float TitleRise = 185;
 
 int playMode() {
     return globals().currentGameState->gamePlayMode;
@@ -23,7 +24,7 @@ int playMode() {
 }  // namespace
 
 void LevelsPage::onCreate() {
-    Node& heading = node().addChild("Heading").setSize({GridWidth, kit::Target}).setY(TitleY);
+    Node& heading = node().addChild("Heading").setSize({GridWidth, kit::Target});
     stageNoText_ = &kit::label(heading, "", kit::TextSize::Heading, kit::TextColor, Align::MiddleLeft);
     const auto open = [this] { onStageLbClick(); };
     leaderboardBtn_ = &kit::iconButton(heading, "onStageLbClick", "leaderboard", kit::Violet, open, kit::Target).node();
@@ -41,6 +42,8 @@ void LevelsPage::applyTheme() {
 void LevelsPage::SetData(const LevelPage& page) {
     page_ = page;
     stageNoText_->setText(fmt::format("Stage {0}", page.stageNo));
+    const float firstRowY = GridY + buttonPosition(0, static_cast<int>(page.levels.size()), playMode()).y;
+    stageNoText_->node().parent()->setY(firstRowY + TitleRise);
     leaderboardBtn_->setActive(kind_ == BrowserKind::Scroller || playMode() == GamePlayMode::NORMAL);
     if (inView_) {
         fillButtons();

@@ -44,8 +44,8 @@ Dig dig(int rows, int cols, Random& random) {
         const int last = static_cast<int>(frontier.size()) - 1;
         const int index = random.chance(CorridorChance) ? last : random.range(0, last + 1);
         const int cell = frontier[index];
-        std::vector<Swipe> ways;
-        for (const Swipe way : MovingSwipes) {
+        std::vector<MazeSwipe> ways;
+        for (const MazeSwipe way : MovingSwipes) {
             const std::optional<int> next = maze.getNewCell(cell, way);
             if (next && maze.getOpenDirections(*next).empty()) {
                 ways.push_back(way);
@@ -55,7 +55,7 @@ Dig dig(int rows, int cols, Random& random) {
             frontier.erase(frontier.begin() + index);
             continue;
         }
-        const Swipe way = ways[random.range(0, static_cast<int>(ways.size()))];
+        const MazeSwipe way = ways[random.range(0, static_cast<int>(ways.size()))];
         const int next = *maze.getNewCell(cell, way);
         maze.mazeData[cell].open(way);
         maze.mazeData[next].open(opposite(way));

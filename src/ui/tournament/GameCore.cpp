@@ -1,0 +1,254 @@
+#include "ui/tournament/GameCore.h"
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "engine/scene/Engine.h"
+#include "model/Globals.h"
+#include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Ads.h"
+#include "ui/shell/records/Rewards.h"
+#include "ui/tournament/MazeDemoHand.h"
+#include "ui/tournament/MazeView.h"
+
+namespace pellow {
+namespace {
+
+constexpr float ButtonSize = 150;
+constexpr float ButtonsHeight = 240;
+constexpr Seconds HintRest = 2s;
+
+/// How a trail is animated: wider mazes have fewer points in a step.
+struct Pace {
+    int totalFiller;
+    Seconds removeLineTimeDelay;
+    Seconds addLineTimeDelay;
+};
+
+Pace paceOf(const LevelData& maze) {
+    if (maze.cols <= 14) {
+        return {4, 0.02s, 0.02s};
+    }
+    return maze.cols <= 29 ? Pace{3, 0.02s, 0.032s} : Pace{3, 0.015s, 0.02s};
+}
+
+MazeSwipe mazeSwipe(Swipe swipe) {
+    switch (swipe) {
+        case Swipe::Left:
+            return MazeSwipe::Left;
+        case Swipe::Right:
+            return MazeSwipe::Right;
+        case Swipe::Up:
+            return MazeSwipe::Up;
+        case Swipe::Down:
+            return MazeSwipe::Down;
+    }
+    return MazeSwipe::None;
+}
+
+}  // namespace
+
+void GameCore::onCreate() {
+    auto& detector = node().addChild("SwipeDetector").stretch().add<Touchable>().setDragAxis(Axis::Both);
+    detector.onSwipe.connect(*this, [this](Swipe swipe) { OnSwipeDetected(mazeSwipe(swipe)); });
+    gamePanel_ =
+        &node()
+             .addChild("GamePanel")
+             .stretch({kit::Margin, kit::HeaderHeight + kit::Margin, kit::Margin, kit::BannerHeight + ButtonsHeight});
+    MiniGameScene::onCreate();
+    buildButtons();
+    demoHand_ = &node().spawn<MazeDemoHand>("DemoHand");
+}
+
+void GameCore::buildButtons() {
+    buttons_ = &kit::row(node(), ButtonsHeight, 68).dockBottom(ButtonsHeight, kit::BannerHeight);
+    const auto add = [this](const char* name, const char* icon, kit::Tone tone, void (GameCore::*handler)()) {
+        return &kit::iconButton(
+            *buttons_, name, icon, tone, [=, this] { (this->*handler)(); }, ButtonSize);
+    };
+    add("onBtnUndoClick", "undo", kit::Grey, &GameCore::onBtnUndoClick);
+    hintBtn_ = add("UseHint", "lightbulb", kit::Blue, &GameCore::UseHint);
+    hintValue_ = &kit::badge(hintBtn_->node());
+    videoAdBtn_ = &add("onBtnVideoAdClick", "smart_display", kit::Green, &GameCore::onBtnVideoAdClick)->node();
+}
+
+void GameCore::onStart() {
+    startTime_ = engine().time();
+    if (setLevelData()) {
+        view_ = &gamePanel_->add<MazeView>(*maze_);
+        start(udpateLevelTime());
+        updateIapCount();
+        videoAdBtn_->setActive(AdsManager::instance().isRewardedVideoAvailable());
+        const GameState& state = *globals().currentGameState;
+        isDemoLevel_ = state.levelNo == 1 && state.gamePlayMode == GamePlayMode::NORMAL;
+        checkDemo();
+    } else {
+        buttons_->setActive(false);
+        showUnplayableLevel();
+    }
+    MiniGameScene::onStart();
+}
+
+bool GameCore::setLevelData() {
+    try {
+        maze_ = std::make_shared<LevelData>(parseMaze(globals().currentGameState->levelDetail));
+        trail_.emplace(*maze_);
+    } catch (const LevelFormatError& error) {
+        logError("Exception loading maze level : {}", error.what());
+    }
+    globals().ldata = maze_;
+    return trail_.has_value();
+}
+
+void GameCore::applyTheme(const Theme& theme) {
+    MiniGameScene::applyTheme(theme);
+    if (view_) {
+        view_->applyTheme(theme);
+    }
+}
+
+// ---- Moves
+
+void GameCore::OnSwipeDetected(MazeSwipe direction) {
+    if (canMove() && !isPaused()) {
+        demoHand_->hideDemoAnimation();
+        trail_->swipe(direction);
+        animation_ = start(updateAndAnimateLineData());
+    }
+}
+
+void GameCore::onBtnUndoClick() {
+    if (isLineAnimationFinished()) {
+        MusicController::playClickEffects();
+        trail_->undo();
+        syncLinePointsWithData();
+        checkDemo();
+    }
+}
+
+void GameCore::UseHint() {
+    demoHand_->hideDemoAnimation();
+    if (!canMove() || maze_->solution.empty()) {
+        return;
+    }
+    if (globals().userProfile->remainingHints <= 0) {
+        openShop();
+        return;
+    }
+    hintPath_ = trail_->beginHint();
+    hintBtn_->setInteractable(false);
+    animation_ = start(updateAndAnimateLineData());
+    AppManager::instance().hintUsed({*this, [this](int) { updateIapCount(); }});
+}
+
+Routine GameCore::updateAndAnimateLineData() {
+    co_await animateLine();
+    if (!hintPath_.empty()) {
+        trail_->follow(std::exchange(hintPath_, {}));
+        co_await animateLine();
+        after(HintRest, [this] { hintBtn_->setInteractable(true); });
+    }
+    if (trail_->isHome()) {
+        onLevelCompletion();
+    }
+    checkDemo();
+}
+
+Routine GameCore::animateLine() {
+    const Pace pace = paceOf(*maze_);
+    const std::vector<Vec2> points = view_->trailPoints(trail_->linePath(), pace.totalFiller);
+    while (linePoints_.size() != points.size()) {
+        const bool grows = linePoints_.size() < points.size();
+        if (grows) {
+            linePoints_.push_back(points[linePoints_.size()]);
+        } else {
+            linePoints_.pop_back();
+        }
+        view_->drawTrail(linePoints_);
+        co_await wait(grows ? pace.addLineTimeDelay : pace.removeLineTimeDelay);
+    }
+    syncLinePointsWithData();
+    MusicController::playSfx("connect");
+}
+
+void GameCore::syncLinePointsWithData() {
+    linePoints_ = view_->trailPoints(trail_->linePath(), paceOf(*maze_).totalFiller);
+    view_->drawTrail(linePoints_);
+}
+
+void GameCore::checkDemo() {
+    if (isDemoLevel_ && !maze_->isGameFinished) {
+        demoHand_->showDemoAnimation(trail_->directionToShow());
+    }
+}
+
+void GameCore::onLevelCompletion() {
+    maze_->isGameFinished = true;
+    completeLevel(secondsSinceStart(), 0, ScreenType::NormalLevelCompletionScreen);
+    AdsManager::instance().doShowIntersialForGame(AdPlacements::OnLevelEnd);
+}
+
+// ---- The time and the hints
+
+int GameCore::secondsSinceStart() const {
+    return static_cast<int>((engine().time() - startTime_).count());
+}
+
+Routine GameCore::udpateLevelTime() {
+    int last = 0;
+    int paused = 0;
+    while (!maze_->isGameFinished) {
+        const int current = secondsSinceStart();
+        paused += isPaused() ? current - last : 0;
+        last = current;
+        showTime(fmt::format("{:02}:{:02}", (current - paused) / 60 % 60, (current - paused) % 60));
+        co_await wait(startTime_ + Seconds(current + 1) - engine().time());
+    }
+}
+
+void GameCore::openShop() {
+    pushScreen(ScreenType::ShopManager, NewShopManagerData{.onPop = {*this, [this](bool) { updateIapCount(); }}});
+}
+
+void GameCore::onBtnVideoAdClick() {
+    MusicController::playClickEffects();
+    pushScreen(ScreenType::VideoAd, VideoAdData{.onPop = {*this, [this](bool) { updateIapCount(); }},
+                                                .rewardType = RewardTypes::VIDEOAD,
+                                                .placement = AdPlacements::OnGameScreen});
+}
+
+void GameCore::updateIapCount() {
+    hintValue_->setText(std::to_string(std::max(globals().userProfile->remainingHints, 0)));
+}
+
+// ---- Results
+
+void GameCore::getBestScorersCallback(int /*status*/, const std::vector<LevelBestScorer>& scorers) {
+    for (const LevelBestScorer& scorer : scorers) {
+        if (scorer.type == LevelBestScorerTypes::GLOBAL) {
+            globalBestScorer = scorer;
+        } else if (scorer.type == LevelBestScorerTypes::FRIENDS) {
+            friendBestScorer = scorer;
+        }
+    }
+}
+
+void GameCore::updateLevelStatus(const GameLevel& level, int status) {
+    const LevelStats stats{.levelId = level.id,
+                           .score = level.score,
+                           .time = level.time,
+                           .moves = level.moves,
+                           .stars = level.stars,
+                           .status = status,
+                           .isLocked = level.isLocked,
+                           .gamePlayMode = globals().currentGameState->gamePlayMode};
+    AppManager::instance().updateLevelStatus(stats, {});
+}
+
+void GameCore::printPath(std::string_view name, const std::vector<int>& path) {
+    logInfo("{}:{}, ", name, fmt::format("{}", fmt::join(path, ", ")));
+}
+
+}  // namespace pellow

@@ -1,0 +1,134 @@
+#include "ui/tournament/MG1Core.h"
+
+#include <fmt/format.h>
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "model/Globals.h"
+#include "model/UIGlobals.h"
+#include "ui/tournament/MG1UIManager.h"
+
+namespace pellow {
+namespace {
+
+constexpr float TileGap = 15;
+constexpr Seconds TimerStep = 0.2s;
+constexpr Color colorPool[] = {kit::Blue.face, kit::Violet.face, kit::Green.edge, kit::Red.face, kit::Gold.edge};
+
+int wholeSeconds(Seconds time) {
+    return static_cast<int>(time.count());
+}
+
+}  // namespace
+
+void MG1Tile::set(int value, Color tileColor) {
+    const bool isIntractable = value != NumberGame::Blank;
+    setTone(kit::Tone::of(tileColor)).setText(isIntractable ? std::to_string(value) : "");
+    setInteractable(isIntractable);
+}
+
+bool MG1Core::loadLevel() {
+    const std::string& levelDetail = globals().currentGameState->levelDetail;
+    if (levelDetail.empty()) {
+        return false;
+    }
+    try {
+        MG1Level levelData = parseNumberLevel(levelDetail);
+        unloadLevel();
+        game_.emplace(std::move(levelData));
+    } catch (const LevelFormatError& error) {
+        logError("Exception loading MiniGame level : {}", error.what());
+        return false;
+    }
+    time_ = {};
+    lastTime_ = Clock::instance().monotonic();
+    createTiles();
+    start(runTimer());
+    return true;
+}
+
+void MG1Core::unloadLevel() {
+    stopRoutines();
+    ui_.showTime("0:00");
+    node().destroyChildren();
+    tiles_.clear();
+    game_.reset();
+}
+
+void MG1Core::createTiles() {
+    for (int id = 0; id < game_->level().grid().tileCount(); ++id) {
+        tiles_.push_back(
+            &node().spawn<MG1Tile>("tile" + std::to_string(id), kit::Blue, [this, id] { onTileClick(id); }));
+    }
+    refreshTiles();
+    layout();
+}
+
+void MG1Core::layout() {
+    if (!game_) {
+        return;
+    }
+    const int cols = game_->level().cols;
+    const Vec2 grid{cols, game_->level().rows};
+    const float side = std::min({node().width() / grid.x, node().height() / grid.y, MAX_TILE_SIZE});
+    for (int id = 0; id < std::ssize(tiles_); ++id) {
+        const Vec2 cell{id % cols, id / cols};
+        tiles_[id]->setTextSize(side * 0.4F).setRadius(side * 0.18F);
+        tiles_[id]
+            ->node()
+            .setSize({side - TileGap, side - TileGap})
+            .setPosition((cell * 2 + Vec2{1, 1} - grid) * side / 2);
+    }
+}
+
+void MG1Core::refreshTiles() {
+    for (int id = 0; id < std::ssize(tiles_); ++id) {
+        showTile(id);
+    }
+}
+
+void MG1Core::showTile(int id) {
+    const int value = game_->value(id);
+    const Color blank = uiGlobals().gameTheme.gameBackgroundColor;
+    tiles_[id]->set(value, value == NumberGame::Blank ? blank : Color(game_->level().colors[game_->page(id)]));
+}
+
+void MG1Core::onTileClick(int id) {
+    if (!game_->onTileClick(id)) {
+        return;
+    }
+    showTile(id);
+    if (game_->isGameCompleted()) {
+        stopRoutines();
+        ui_.onLevelCompletion(wholeSeconds(time_), game_->moves());
+    }
+}
+
+Routine MG1Core::runTimer() {
+    for (;;) {
+        co_await wait(TimerStep);
+        const Seconds now = Clock::instance().monotonic();
+        const Seconds step = now - std::exchange(lastTime_, now);
+        if (!ui_.isPaused()) {
+            time_ += step;
+            ui_.showTime(fmt::format("{}:{:02}", wholeSeconds(time_) / 60, wholeSeconds(time_) % 60));
+        }
+    }
+}
+
+void MG1Core::onFocus(bool focused) {
+    // No step runs while the game is suspended, and that time is not the player's.
+    if (focused) {
+        lastTime_ = Clock::instance().monotonic();
+    }
+}
+
+MG1Level MG1Core::saveLevel(int rows, int cols, int pages) {
+    return generateNumberLevel(rows, cols, pages, colorPool, gameRandom());
+}
+
+void MG1Core::printListInt(const std::vector<int>& list) {
+    logInfo("{}, ", fmt::format("{}", fmt::join(list, ", ")));
+}
+
+}  // namespace pellow

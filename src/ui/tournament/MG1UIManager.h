@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/Instance.h"
+#include "ui/tournament/MiniGameScene.h"
+
+namespace pellow {
+
+class MG1Core;
+
+/// The scene of the number-order game, around its board. It pauses when the window loses the focus.
+class MG1UIManager : public MiniGameScene, public Instance<MG1UIManager> {
+public:
+    void onLevelCompletion(int seconds, int moves);
+    void onBtnBackGameClick() override;
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onFocus(bool focused) override;
+    void applyTheme(const Theme& theme) override;
+
+    Text* levelMsg_ = nullptr;
+    MG1Core* core_ = nullptr;
+};
+
+}  // namespace pellow

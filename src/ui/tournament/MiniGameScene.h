@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/kit/Buttons.h"
+#include "ui/shell/ScreenType.h"
+
+namespace pellow {
+
+struct Theme;
+
+/// What the maze and the number game share: the themed banner with the level and its time, the dialog behind the back
+/// button, and the way a result is stored.
+class MiniGameScene : public Component {
+public:
+    static constexpr int noOfStars = 3;
+
+    virtual void onBtnBackGameClick();
+    void onBtnSettingsClick();
+    void onGameInfoDialogPop();
+    void resumeGame() { isPaused_ = false; }
+    bool isPaused() const { return isPaused_; }
+
+    void showTime(const std::string& text) { timeValue_->setText(text); }
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    virtual void applyTheme(const Theme& theme);
+
+    void pauseGame() { isPaused_ = true; }
+    void openGameInfoDialog();
+    /// Says so in place of a board.
+    void showUnplayableLevel();
+    /// Stores the result, which moves the game state on to the next level, and opens the screen that ends the level.
+    void completeLevel(int seconds, int moves, ScreenType screen);
+
+private:
+    bool isPaused_ = false;
+
+    Box* topBannerImage_ = nullptr;
+    Text* levelNoValue_ = nullptr;
+    Text* timeValue_ = nullptr;
+    std::vector<Icon*> btnsImages_;
+};
+
+}  // namespace pellow

@@ -1,0 +1,236 @@
+#include "ui/tournament/TournamentMenu.h"
+
+#include <fmt/core.h>
+
+#include "base/Log.h"
+#include "engine/scene/Engine.h"
+#include "model/Globals.h"
+#include "model/Texts.h"
+#include "platform/Prefs.h"
+#include "services/AppManager.h"
+#include "ui/kit/Frames.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Social.h"
+#include "ui/tournament/TourTheme.h"
+
+namespace pellow {
+namespace {
+
+constexpr auto RulesShownKey = "isFirstTimeTour";
+constexpr Color RunningColor{255, 78, 88, 254};
+/// Gives the server time to move on, before the tournament is asked for again.
+constexpr TimeSpan Grace = 3min;
+constexpr TimeSpan CountdownStep = 1min;
+
+constexpr auto Rules =
+    "     <b>¤</b><indent=120>You have 48 Hours to complete the Tournament. </indent>\n\n"
+    "     <b>¤</b><indent=120>You cannot replay the same completed level. </indent>\n\n"
+    "     <b>¤</b><indent=120>All players who complete the Tournament will be rewarded with bonuses. </indent> \n\n"
+    "     <b>¤</b><indent=120>Top 3 players will be awarded further Bonuses at the end of Tournament. </indent>\n\n"
+    "     <b>¤</b><indent=120>Results will be announced shortly after the Tournament Ends. </indent>\n\n"
+    "     <b>¤</b><indent=120>Anyone found guilty of cheating will be banned from the game. </indent>\n";
+
+TourTheme themeOf(const Tournament& tournament) {
+    try {
+        return fromJsonText<TourTheme>(tournament.theme);
+    } catch (const JsonError& error) {
+        logError("New Dr:{}", error.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+void TournamentMenu::build() {
+    const kit::Page page = kit::page(node(), "Tournament", kit::BannerHeight);
+    kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
+    Icon& help = kit::flatButton(page.header.node(), "onBtnHelpClick", "help_outline", [this] { onBtnHelpClick(); });
+    help.node().place(Anchor::Right, {-kit::Gap, 0});
+
+    Node& column = kit::column(page.body, 44).setWidth(kit::DialogWidth);
+    Node& stage = column.addChild("Cup").setHeight(480);
+    kit::picture(stage, "rays", 700).setColor(kit::Gold.face.withAlpha(0.4F));
+    kit::picture(stage, "cup", 420);
+    titleText_ = &kit::label(column, "", kit::TextSize::Hero, kit::Gold.face);
+    infoText_ = &kit::paragraph(column, "", kit::TextSize::Small, kit::QuietText, Align::MiddleCenter, 200);
+    buildStatusPanel(column);
+    played_ = &kit::progressBar(column, {640, 64});
+    played_->node().add<KeepSize>();
+    played_->node().getInChildren<Box>()->setOutline(4, kit::CardEdge);
+    tourCompletedText_ = &kit::paragraph(column, "RESULTS will be announced after the Tournament ends.");
+    playBtn_ = &kit::button(column, "onBtnPlayClick", "Play", kit::Green, [this] { onBtnPlayClick(); }).node();
+    resultBtn_ = &kit::button(column, "onBtnLBClick", "Results", kit::Violet, [this] { onBtnLBClick(); }).node();
+    for (Node* button : {playBtn_, resultBtn_}) {
+        button->setSize({640, 170}).add<KeepSize>();
+    }
+    hideState();
+}
+
+void TournamentMenu::buildStatusPanel(Node& column) {
+    Node& panel = kit::row(column, kit::Target).setName("StatusPanel").setWidth(640);
+    panel.add<KeepSize>();
+    statusPanel_ = &panel.add<Box>(RunningColor, Box::Round);
+    kit::icon(panel, "timer");
+    tournamentStatusText_ = &kit::word(panel, "", kit::TextSize::Small);
+    timeText_ = &kit::word(panel, "", kit::TextSize::Body, kit::TextColor, 280);
+}
+
+void TournamentMenu::Init(const TourMenuData& data) {
+    OnPop_ = data.onPop;
+    requestTournament();
+}
+
+void TournamentMenu::CleanUp() {
+    OnPop_ = {};
+    waitingForResponse_.renew();
+    countdown_.stop();
+}
+
+void TournamentMenu::OnBtnBack() {
+    MusicController::playClickEffects();
+    OnPop_();
+}
+
+void TournamentMenu::beginRequest() {
+    const auto giveUp = [this](bool) {
+        waitingForResponse_.renew();
+        OnPop_();
+    };
+    waitingForResponse_.renew();
+    pushScreen(ScreenType::Loader, LoaderData{.onPop = {*this, giveUp}});
+}
+
+void TournamentMenu::requestTournament() {
+    beginRequest();
+    AppManager::instance().getTournamentFromCloud(
+        {waitingForResponse_, [this](int status, const Tournament& tournament) { onTournament(status, tournament); }});
+}
+
+void TournamentMenu::onTournament(int status, const Tournament& tournament) {
+    popScreen(ScreenType::Loader);
+    if (status != Constants::Success) {
+        showError();
+        return;
+    }
+    show(tournament);
+    if (!prefs().hasKey(RulesShownKey)) {
+        prefs().setString(RulesShownKey, "No");
+        onBtnHelpClick();
+    }
+}
+
+void TournamentMenu::hideState() {
+    countdown_.stop();
+    for (Node* part : {playBtn_, resultBtn_, &statusPanel_->node(), &played_->node(), &tourCompletedText_->node()}) {
+        part->setActive(false);
+    }
+}
+
+void TournamentMenu::show(const Tournament& tournament) {
+    tournamentObj_ = tournament;
+    globals().tourObj = std::make_shared<Tournament>(tournament);
+    const auto serverTime = DateTime::parse(tournament.serverTime);
+    if (!serverTime) {
+        showError();
+    }
+    hideState();
+    titleText_->setText(tournament.tourTitle);
+    infoText_->setText(tournament.tourInfo);
+
+    const TourTheme tourTheme = themeOf(tournament);
+    const DateTime now = serverTime.value_or(DateTime::utcNow());
+    switch (tournament.state) {
+        case TournamentState::SCHEDULED:
+            return countDownTo(tournament.startDt, now, "BEGINS IN", tourTheme.tourPlayBtnColor);
+        case TournamentState::INP:
+            showProgress();
+            return countDownTo(tournament.endDt, now, "ENDS IN", RunningColor);
+        case TournamentState::CLOSED_RTBA:
+            return countDownTo(tournament.resultDt, now, "RESULTS IN", tourTheme.tourResultBtnColor);
+        case TournamentState::CLOSED_RA:
+            resultBtn_->setActive(true);
+            return;
+        default:
+            titleText_->setText("");
+    }
+}
+
+void TournamentMenu::showProgress() {
+    const Tournament& tour = tournamentObj_;
+    playBtn_->setActive(tour.isCompleted <= 0);
+    tourCompletedText_->node().setActive(tour.isCompleted > 0);
+    played_->setValue(static_cast<float>(tour.played) / static_cast<float>(std::max(tour.totalLevel, 1)));
+    played_->setText(fmt::format("{}/{}", tour.played, tour.totalLevel)).node().setActive(true);
+}
+
+void TournamentMenu::countDownTo(const std::string& date, DateTime serverTime, const char* status, Color color) {
+    statusPanel_->setColor(color).node().setActive(true);
+    tournamentStatusText_->setText(status);
+    const auto target = DateTime::parse(date);
+    if (!target) {
+        showError();
+        logError("dt Parse error-{}: {}", tournamentObj_.state, date);
+        return;
+    }
+    remainingTime_ = *target - serverTime + Grace;
+    countdown_ = start(countDown());
+}
+
+Routine TournamentMenu::countDown() {
+    do {
+        timeText_->setText(timeText(remainingTime_));
+        co_await wait(CountdownStep);
+        remainingTime_ -= CountdownStep;
+    } while (remainingTime_ > CountdownStep);
+    requestTournament();
+}
+
+std::string TournamentMenu::timeText(TimeSpan remaining) {
+    const bool inHours = remaining >= 1h;
+    const double amount = inHours ? totalHours(remaining) : totalMinutes(remaining);
+    const char* plural = inHours ? " Hours" : " Minutes";
+    const char* singular = inHours ? " Hour" : " Minute";
+    return std::to_string(static_cast<int>(amount)) + (amount > 2 ? plural : singular);
+}
+
+void TournamentMenu::showError() {
+    pushScreen(ScreenType::InfoDialog, InfoData{.title = Texts::errorTitle,
+                                                .infoText = Texts::noInternetMsg,
+                                                .textAlignment = Align::LowerCenter,
+                                                .onPop = {*this, [](bool) { engine().loadScene(GameScenes::Home); }}});
+}
+
+void TournamentMenu::onBtnHelpClick() {
+    MusicController::playClickEffects();
+    pushScreen(ScreenType::Help, HelpData{"RULES", Rules});
+}
+
+void TournamentMenu::onBtnPlayClick() {
+    MusicController::playClickEffects();
+    beginRequest();
+    // Whatever the answer, the levels that are stored can be played.
+    AppManager::instance().GetTournamentLevelsFromCloud(tournamentObj_._id,
+                                                        {waitingForResponse_, [this](int) { onLevels(); }});
+}
+
+void TournamentMenu::onLevels() {
+    popScreen(ScreenType::Loader);
+    const int tourId = tournamentObj_._id;
+    if (AppManager::instance().GetTournamentLevelsFromLocal(tourId).empty()) {
+        showError();
+        return;
+    }
+    globals().currentGameState->gamePlayMode = GamePlayMode::TOURNAMENT;
+    globals().currentGameState->tourId = tourId;
+    globals().uiTarget.sceneIndex = GameScenes::Game;
+    globals().uiTarget.tournamentId = tourId;
+    globals().uiPrevious.sceneIndex = GameScenes::Tournament;
+    engine().loadScene(GameScenes::Levels);
+}
+
+void TournamentMenu::openLeaderboard(int tourId) {
+    MusicController::playClickEffects();
+    pushScreen(ScreenType::TourLB, TourLBData{.tourId = tourId, .type = TourLBData::LeaderBoardType::Tournament});
+}
+
+}  // namespace pellow

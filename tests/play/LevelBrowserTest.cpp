@@ -1,0 +1,181 @@
+#include "engine/scene/Engine.h"
+#include "model/Globals.h"
+#include "model/records/Designer.h"
+#include "play/PlayTest.h"
+#include "store/DatabaseManager.h"
+#include "ui/levels/ESLevelsUIManager.h"
+#include "ui/levels/LevelsPage.h"
+#include "ui/levels/LevelsUIManager.h"
+#include "ui/social/ListViewManager.h"
+
+namespace pellow::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+template <class T>
+int countOf(const Node& node) {
+    int count = node.get<T>() ? 1 : 0;
+    for (const auto& child : node.children()) {
+        count += countOf<T>(*child);
+    }
+    return count;
+}
+
+std::vector<LevelBrowser> numbered(int count) {
+    std::vector<LevelBrowser> levels;
+    for (int levelNo = 1; levelNo <= count; ++levelNo) {
+        levels.push_back({.levelNo = levelNo});
+    }
+    return levels;
+}
+
+TEST(LevelPages, CountsThePagesAndFindsWhereToLand) {
+    const struct {
+        int levels, mode, lastUnlocked, played;
+        int pages, current, landing;
+    } cases[] = {
+        {300, GamePlayMode::NORMAL, 31, 0, 11, 2, 2},         {4440, GamePlayMode::NORMAL, 4440, 45, 148, 148, 2},
+        {300, GamePlayMode::NORMAL, 30, 999, 11, 1, 11},      {31, GamePlayMode::TOURNAMENT, 1, 0, 2, 1, 1},
+        {61, GamePlayMode::DAILY_CHALLENGE, 500, 0, 3, 3, 3}, {0, GamePlayMode::NORMAL, 1, 0, 0, 0, 0},
+    };
+    for (const auto& one : cases) {
+        const LevelPages pages(numbered(one.levels), one.mode, one.lastUnlocked, one.played);
+        EXPECT_EQ(std::tuple(pages.noOfPages(), pages.currentPage(), pages.landingPage()),
+                  std::tuple(one.pages, one.current, one.landing));
+    }
+}
+
+class LevelBrowserTest : public PlayTest {
+protected:
+    GameState& state() { return *globals().currentGameState; }
+
+    void browse(std::string_view scene, int mode = GamePlayMode::NORMAL) {
+        state().gamePlayMode = mode;
+        game().load(scene);
+    }
+};
+
+TEST_F(LevelBrowserTest, BothBrowsersStartAnOpenLevelAndLeadBackHome) {
+    startOnHome(44);
+    for (const auto* scene : {"LevelsEnhancedScroller", "Levels"}) {
+        SCOPED_TRACE(scene);
+        globals().previousScene = "Home";
+        browse(scene);
+        game().untilText("Stage - 2");
+        EXPECT_TRUE(game().canTap("Level 45"));
+        EXPECT_FALSE(game().canTap("Level 46"));
+
+        play("drag 100 500 450 500\nuntil text Stage - 1");
+        game().wait(0.5s);
+        tap("Level 7");
+        game().untilScene("Game");
+        EXPECT_EQ(state().levelDetail, DatabaseManager::instance().GetLevelByNo(7)->levelDetail);
+
+        globals().previousScene = "Game";
+        browse(scene);
+        game().untilText("Stage - 1");
+        play("back\nuntil scene Home");
+        EXPECT_TRUE(globals().levelBrowser.empty());
+    }
+}
+
+TEST_F(LevelBrowserTest, HoldsOnlyTheButtonsInViewAtTheEndOfTheCampaign) {
+    startOnHome(4399);
+    for (const auto* scene : {"LevelsEnhancedScroller", "Levels"}) {
+        SCOPED_TRACE(scene);
+        browse(scene);
+        game().untilTappable("Level 4400");
+        play("tap onBtnFirstClick\nuntil tappable Level 1\nwait 1");
+        EXPECT_LE(countOf<LevelButton>(engine().canvas()), 2 * LevelPages::NoOfLevelsPerPage);
+        play("tap onBtnCurrentClick\nuntil tappable Level 4400");
+    }
+}
+
+TEST_F(LevelBrowserTest, ThePagedBrowserBuildsOutwardsUntilThePlayerTurnsAway) {
+    startOnHome(130);
+    engine().loadScene("Levels");
+    game().untilScene("Levels");
+    std::vector<int> order;
+    const auto watchUntil = [&](std::size_t built) {
+        const auto enoughBuilt = [&] {
+            for (int page = 1; page <= 11; ++page) {
+                if (LevelsUIManager::instance().isPageBuilt(page) && std::ranges::count(order, page) == 0) {
+                    order.push_back(page);
+                }
+            }
+            return order.size() >= built;
+        };
+        game().until(enoughBuilt, "the pages");
+    };
+    game().frame();
+    watchUntil(3);
+    engine().canvas().getInChildren<Pager>()->showPage(10);
+    EXPECT_TRUE(game().shows("Stages Locked"));
+    EXPECT_TRUE(engine().canvas().find("ScreenLoader")->active());
+    watchUntil(11);
+    EXPECT_THAT(order, ElementsAre(5, 4, 6, 11, 1, 2, 3, 7, 8, 9, 10));
+    EXPECT_FALSE(engine().canvas().find("ScreenLoader")->active());
+}
+
+TEST_F(LevelBrowserTest, AFriendsLevelTakesItsIdAndItsPlaceInThePackIntoTheGame) {
+    startOnHome();
+    DatabaseManager& db = DatabaseManager::instance();
+    const GameLevel board = db.GetLevelByNo(3).value();
+    for (int levelNo = 1; levelNo <= 3; ++levelNo) {
+        db.SaveDesignedLevel({._id = "level" + std::to_string(levelNo),
+                              .packId = "pack",
+                              .levelNo = levelNo,
+                              .levelDetail = board.levelDetail,
+                              .levelSolution = board.levelSolution,
+                              .isLocked = Status::NO});
+    }
+    globals().uiTarget.selectedPackId = globals().uiPrevious.selectedPackId = "pack";
+    browse("Levels", GamePlayMode::FRIEND_DESIGNED_LEVELS);
+    tap("Level 2");
+    game().untilScene("Game");
+    EXPECT_EQ(state().levelUUID, "level2");
+    ASSERT_TRUE(state().designedLevelLLNode);
+    EXPECT_EQ(state().designedLevelLLNode->next->value._id, "level3");
+}
+
+TEST_F(LevelBrowserTest, ModesWithoutLevelsAndAnOfflineRankingLeaveThePlayerAWayOut) {
+    startOnHome();
+    browse("Levels", GamePlayMode::FRIEND_CHALLENGE);
+    play("back\nuntil scene FriendChallenges");
+    tap("onBtnBackClick");
+    game().untilScene("Home");
+
+    game().set("online=false");
+    browse("LevelsEnhancedScroller");
+    tap("onStageLbClick");
+    game().wait(0.5s);
+    EXPECT_THAT(game().screens(), ElementsAre());
+}
+
+TEST_F(LevelBrowserTest, ARankingFillsAScreenfulAtOnceAndTheRestInBatches) {
+    startOnHome();
+    auto& list = engine().canvas().addChild().stretch().add<ListViewManager>();
+    std::string tapped;
+    const auto fill = [&](int rows) {
+        list.initListviewManager(rows, true);
+        list.OnLeftImageClick = {list, [&](const std::string& key) { tapped = key; }};
+        for (int rank = 1; rank <= rows; ++rank) {
+            list.addItem({.hiddenField1 = "player" + std::to_string(rank)});
+        }
+        list.itemsCompleted();
+    };
+    fill(45);
+    EXPECT_EQ(list.itemIndex(), 20);
+    game().wait(0.3s);
+    EXPECT_EQ(list.itemIndex(), 30);
+
+    fill(5);
+    game().wait(0.6s);
+    EXPECT_EQ(std::ranges::count_if(list.itemList(), [](auto* row) { return row->node().active(); }), 5);
+    tap("onLeftImageClick:player2");
+    EXPECT_EQ(tapped, "player2");
+}
+
+}  // namespace
+}  // namespace pellow::test

@@ -1,0 +1,208 @@
+#include "engine/scene/Engine.h"
+#include "model/Globals.h"
+#include "play/PlayTest.h"
+#include "services/AppManager.h"
+#include "store/DatabaseManager.h"
+#include "ui/tournament/GameCore.h"
+#include "ui/tournament/MG1Core.h"
+#include "ui/tournament/TournamentMenu.h"
+
+namespace pellow::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(TournamentTime, UsesThePluralOnlyAboveTwo) {
+    const std::pair<TimeSpan, const char*> cases[] = {{190min, "3 Hours"}, {121min, "2 Hours"},   {2h, "2 Hour"},
+                                                      {90min, "1 Hour"},   {59min, "59 Minutes"}, {2min, "2 Minute"}};
+    for (const auto& [remaining, text] : cases) {
+        EXPECT_EQ(TournamentMenu::timeText(remaining), text);
+    }
+}
+
+class TournamentTest : public PlayTest {
+protected:
+    static constexpr int FirstMaze = 2;
+    static constexpr int FirstNumberGame = 3;
+
+    GameState& state() { return *globals().currentGameState; }
+    std::vector<TournamentLevel> levels() {
+        return DatabaseManager::instance().GetLevelsByTournamentId(state().tourId);
+    }
+
+    /// From Home to the menu, past the rules.
+    void openMenu() {
+        tap("onBtnTournamentClick");
+        play("until text RULES\nuntil screen Help\nback\nuntil tappable onBtnPlayClick");
+    }
+
+    /// Enters the tournament and starts this level as if those before it had been reached.
+    void playLevel(int levelNo, std::optional<std::string> levelDetail = {}) {
+        startOnHome();
+        openMenu();
+        play("tap onBtnPlayClick\nuntil scene Levels");
+        TournamentLevel level = levels().at(levelNo - 1);
+        level.isLocked = Status::NO;
+        level.levelDetail = levelDetail.value_or(level.levelDetail);
+        DatabaseManager::instance().SaveTournamentLevel(level);
+        game().load("Levels");
+        tap("Level " + std::to_string(levelNo));
+        game().untilScene(level.levelType == LevelType::Maze ? "MazeGame" : "MiniGame");
+        game().frame();
+    }
+
+    void swipe(MazeSwipe way) {
+        const Vec2 from = engine().viewport().windowSize() / 2;
+        const Vec2 heading{(way == MazeSwipe::Right) - (way == MazeSwipe::Left),
+                           (way == MazeSwipe::Down) - (way == MazeSwipe::Up)};
+        game().drag(from, from + heading * from.x / 2, 0.05s);
+        awaitTrail();
+    }
+
+    void awaitTrail() {
+        game().until([] { return GameCore::instance().isLineAnimationFinished(); }, "the trail");
+    }
+
+    void solveMaze() {
+        const auto maze = globals().ldata;
+        for (std::size_t swipes = 0; !maze->isGameFinished && swipes < maze->solution.size(); ++swipes) {
+            swipe(maze->wayBetween(maze->curCell, *std::next(std::ranges::find(maze->solution, maze->curCell))));
+        }
+    }
+
+    void solveNumbers() {
+        for (int value = 1; value <= MG1Core::instance().game()->level().lastValue(); ++value) {
+            const auto& values = MG1Core::instance().game()->level().values;
+            const int tiles = MG1Core::instance().game()->level().grid().tileCount();
+            game().tap("tile" + std::to_string((std::ranges::find(values, value) - values.begin()) % tiles));
+        }
+    }
+
+    /// Closes whatever lies over the screen that ends a level, and goes on.
+    void goOn() {
+        const auto isLevelEnd = [](const std::string& screen) { return screen.find("LevelCompletion") != screen.npos; };
+        game().until([&] { return std::ranges::any_of(game().screens(), isLevelEnd); }, "the level's end");
+        game().wait(1s);
+        while (!isLevelEnd(game().screens().back())) {
+            play("back\nwait 0.5");
+        }
+        tap("onBtnNextLevel");
+    }
+};
+
+TEST_F(TournamentTest, IsPlayedFromHomeToItsEndThroughAllThreeGames) {
+    startOnHome();
+    openMenu();
+    EXPECT_TRUE(game().shows("0/10"));
+    tap("onBtnPlayClick");
+    game().untilTappable("Level 1");
+    EXPECT_FALSE(game().canTap("Level 2"));
+    tap("Level 1");
+
+    for (const TournamentLevel& level : levels()) {
+        SCOPED_TRACE(level.levelNo);
+        if (level.levelType == LevelType::Maze) {
+            play("until scene MazeGame\nwait 0.1");
+            solveMaze();
+        } else if (level.levelType == LevelType::MiniGame) {
+            play("until scene MiniGame\nwait 0.1");
+            solveNumbers();
+        } else {
+            game().untilScene("Game");
+            game().untilBoardReady();
+            game().solve(0.02s);
+        }
+        goOn();
+    }
+
+    play("until scene Tournament\nuntil text 10/10\nuntil text RESULTS will be announced");
+    EXPECT_THAT(game().screens(), ElementsAre("TournamentMenu"));
+    EXPECT_FALSE(game().canTap("onBtnPlayClick"));
+    for (const TournamentLevel& level : levels()) {
+        EXPECT_EQ(level.score, Constants::SuperScore - level.time);
+    }
+    AppManager::instance().tournamentCompleted();
+    EXPECT_TRUE(AppManager::instance().tournamentCompleted());
+    EXPECT_EQ(globals().userProfile->tourCount, 1);
+    play("back\nuntil scene Home");
+}
+
+TEST_F(TournamentTest, AFinishedLevelStaysFinishedAndCannotBePlayedAgain) {
+    playLevel(FirstNumberGame);
+    solveNumbers();
+    start();
+    game().awaitStartUp();
+    play("load Tournament\nuntil tappable onBtnPlayClick\ntap onBtnPlayClick\nuntil tappable Level 4");
+    EXPECT_FALSE(game().canTap("Level 3"));
+}
+
+TEST_F(TournamentTest, TheMenuMovesOnToTheNextTournamentWhenTheTimeIsUp) {
+    now_ = DateTime(2026, 3, 3, 23, 59, 30);
+    startOnHome();
+    openMenu();
+    const int first = globals().tourObj->_id;
+    EXPECT_TRUE(game().shows("3 Minutes"));
+    for (int step = 0; step < 3 * 190; ++step) {
+        game().clock().advance(0.32s);
+        game().frame();
+    }
+    game().untilText("48 Hours");
+    EXPECT_EQ(globals().tourObj->_id, first + 1);
+}
+
+TEST_F(TournamentTest, WithNoServerOrNoNetworkTheMenuLeadsBackHome) {
+    startOnHome(0, "player", {"tournaments=false"});
+    tap("onBtnTournamentClick");
+    play("until screen Loader\nwait 2");
+    EXPECT_THAT(game().screens(), ElementsAre("TournamentMenu", "Loader"));
+    play("back\nuntil scene Home\nset tournaments=true\nset online=false");
+    play("load Tournament\nuntil text Connectivity Issue\nuntil screen InfoDialog\nback\nuntil scene Home");
+}
+
+TEST_F(TournamentTest, TheMazeUndoesHintsAndNamesItsLevelAtTheEnd) {
+    playLevel(FirstMaze);
+    const auto maze = globals().ldata;
+    swipe(maze->solutionTurns[0].direction);
+    EXPECT_NE(maze->curCell, maze->startCell);
+    tap("onBtnUndoClick");
+    EXPECT_EQ(maze->curCell, maze->startCell);
+
+    tap("UseHint");
+    awaitTrail();
+    EXPECT_EQ(maze->curCell, maze->solutionTurns[1].cell);
+    EXPECT_EQ(globals().userProfile->remainingHints, 0);
+    EXPECT_FALSE(game().canTap("UseHint"));
+    tap("UseHint");
+    EXPECT_EQ(maze->curCell, maze->solutionTurns[1].cell) << "no hint is left";
+    while (!game().screens().empty()) {
+        play("wait 1\nback");
+    }
+    game().wait(1s);
+
+    solveMaze();
+    game().untilScreen("NormalLevelCompletionScreen");
+    EXPECT_FALSE(game().shows("LEVEL 0"));
+    EXPECT_EQ(levels()[FirstMaze - 1].status, GameLevelStatus::COMPLETED);
+}
+
+TEST_F(TournamentTest, TheNumberGameCountsWrongTapsButNotTimeInTheBackground) {
+    playLevel(FirstNumberGame);
+    play("tap 2\nbackground 600\nuntil screen GameInfoDialog\nback\nwait 1");
+    solveNumbers();
+    const TournamentLevel level = levels()[FirstNumberGame - 1];
+    EXPECT_EQ(level.moves, MG1Core::instance().game()->level().lastValue() + 1);
+    EXPECT_GE(level.time, 1);
+    EXPECT_LT(level.time, 60);
+}
+
+TEST_F(TournamentTest, ABrokenMiniGameBuildsNoBoardAndCanBeLeft) {
+    playLevel(FirstMaze, R"({"rows":2,"cols":2,"mazeData":[0]})");
+    for (const auto* scene : {"MazeGame", "MiniGame"}) {
+        game().load(scene);
+        play("until text cannot be played\ndrag 100 500 400 500\nback\nuntil screen GameInfoDialog");
+        play("tap Exit\nuntil scene Levels");
+    }
+}
+
+}  // namespace
+}  // namespace pellow::test
