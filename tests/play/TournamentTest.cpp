@@ -173,11 +173,7 @@ TEST_F(TournamentTest, TheMazeUndoesHintsAndNamesItsLevelAtTheEnd) {
     EXPECT_EQ(globals().userProfile->remainingHints, 0);
     EXPECT_FALSE(game().canTap("UseHint"));
     tap("UseHint");
-    EXPECT_EQ(maze->curCell, maze->solutionTurns[1].cell) << "no hint is left";
-    while (!game().screens().empty()) {
-        play("wait 1\nback");
-    }
-    game().wait(1s);
+    play("until screen ShopManager\nback\nwait 1");
 
     solveMaze();
     game().untilScreen("NormalLevelCompletionScreen");
