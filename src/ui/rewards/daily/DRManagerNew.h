@@ -25,6 +25,10 @@ public:
     /// Shows these rows in place of the stored month.
     void SetCalendarRewards(std::vector<DailyRewardDef> rewards);
     void FinalizeClaim();
+    /// The buttons depend on each other, so each of these three refreshes them all.
+    void UpdateVideoAdButtonVisibility() { UpdateClaimControls(); }
+    void UpdateClaimButtonState() { UpdateClaimControls(); }
+    void UpdateOkayButtonState() { UpdateClaimControls(); }
     /// Shrinks the panel in a window narrower than 9:16.
     void setScreenSize();
 

@@ -11,6 +11,8 @@ class HandDemoManager;
 class DailyRewardManager : public RewardMonthScreen {
 public:
     void onBtnDailyRewardClick(int index);
+    /// The date of the device is trusted.
+    static bool isValidDateTime() { return true; }
 
 private:
     struct DayButton {
