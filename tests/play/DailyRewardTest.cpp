@@ -183,7 +183,8 @@ TEST_F(DailyReward, LayoutHoldsUntilTheNextOpening) {
         std::vector<int> tops;
         for (const auto* band : {"Title", "Milestones", "Calendar", "Buttons"}) {
             const Node& node = part(band);
-            tops.push_back(static_cast<int>(std::lround((part("DRPanel").height() - node.height()) / 2 - node.position().y)));
+            tops.push_back(
+                static_cast<int>(std::lround((part("DRPanel").height() - node.height()) / 2 - node.position().y)));
         }
         return tops;
     };
