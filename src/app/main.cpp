@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <optional>
 
 #include "app/Application.h"
 #include "base/Clock.h"
@@ -24,7 +25,14 @@ void play(ApplicationOptions options) {
     Window window("Pellow");
     options.windowSize = window.pixelSize();
     options.openUrl = [&window](const std::string& url) { return window.openUrl(url); };
-    const Application application(options);
+    std::optional<Application> application;
+    try {
+        application.emplace(options);
+    } catch (const std::exception& error) {
+        // A player who started the game from its icon never sees the terminal.
+        window.showError("Pellow cannot start", error.what());
+        throw;
+    }
     window.setIcon(Picture::named("app_icon"));
     window.run(engine());
 }

@@ -15,27 +15,35 @@ namespace {
 constexpr auto ThinSpace = "<space=.07em>";
 constexpr auto WideSpace = "<space=.15em>";
 
-/// The suffix of a number that was divided by 1000 `index` times. The two tables differ only in how many magnitudes
-/// have names before the letters take over.
-std::string suffix(int index) {
-    constexpr std::array Names{"", "K", "M", "B", "T", "Q", "Qi", "Sx", "Sp", "Oc", "N", "D"};
+/// The suffixes, by how often a number was divided by 1000. Each ends in a zero.
+using SuffixTable = std::array<std::array<char, 3>, 108>;
+
+/// The named magnitudes take the places of the first letters; after z come the pairs aa to cz.
+constexpr SuffixTable suffixTable(std::initializer_list<std::string_view> names) {
     constexpr int Letters = 26;
     constexpr int FirstLetter = 4;
     constexpr int FirstPair = FirstLetter + Letters;
 
-    const int namedCount = globals().isNewBlockTextAbbreviation ? FirstLetter : static_cast<int>(Names.size());
-    if (index < namedCount) {
-        return Names[index];
-    }
-    if (index < FirstPair) {
+    SuffixTable table{};
+    for (int letter = 0; letter < Letters; ++letter) {
         // A small L would read as a 1.
-        return {"abcdefghijkLmnopqrstuvwxyz"[index - FirstLetter]};
+        table[FirstLetter + letter] = {"abcdefghijkLmnopqrstuvwxyz"[letter]};
     }
-    const int pair = index - FirstPair;
-    if (pair >= 3 * Letters) {
-        throw std::out_of_range("The number is too large to abbreviate");
+    for (int pair = 0; FirstPair + pair < std::ssize(table); ++pair) {
+        table[FirstPair + pair] = {static_cast<char>('a' + pair / Letters), static_cast<char>('a' + pair % Letters)};
     }
-    return {static_cast<char>('a' + pair / Letters), static_cast<char>('a' + pair % Letters)};
+    auto entry = table.begin();
+    for (const std::string_view name : names) {
+        std::ranges::copy(name, (entry++)->begin());
+    }
+    return table;
+}
+
+constexpr SuffixTable abbreviations = suffixTable({"", "K", "M", "B", "T", "Q", "Qi", "Sx", "Sp", "Oc", "N", "D"});
+constexpr SuffixTable abbreviations_B = suffixTable({"", "K", "M", "B"});
+
+std::string suffix(int index) {
+    return (globals().isNewBlockTextAbbreviation ? abbreviations_B : abbreviations).at(index).data();
 }
 
 std::string abbreviate(double value, const char* space, bool correct) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/Picture.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -73,6 +74,12 @@ namespace Utillites {
 /// An empty picture when the file is missing or holds none.
 inline Picture LoadPNG(const Path& filePath) {
     return Picture::fromFile(filePath);
+}
+
+/// Adds a node to the scene that holds a new T. Like a Singleton, T gives its `Name`, which the node takes.
+template <class T>
+T& CreateNodeWith() {
+    return engine().canvas().spawn<T>(T::Name);
 }
 
 }  // namespace Utillites

@@ -16,6 +16,7 @@
 namespace pellow {
 
 class Connection;
+struct GameLevelOffset;
 struct LevelBrowser;
 struct LevelDesignerFriends;
 struct LevelStats;
@@ -118,7 +119,7 @@ public:
     std::optional<GameLevel> GetLastPlayedGameLevel();
     std::vector<GameLevel> GetLevelIds();
     /// How many levels have a time.
-    int GetLevelOffset();
+    GameLevelOffset GetLevelOffset();
     std::optional<GameLevel> GetLevelWithMaxTs();
     std::optional<std::string> getNextNthLevelIds(int levelNo, int noOfLevels);
     std::vector<GameLevel> getNonSyncedLevelProgress(int limit);

@@ -3,6 +3,7 @@
 #include "model/records/Designer.h"
 #include "model/records/Social.h"
 #include "store/QuerySupport.h"
+#include "model/records/Results.h"
 
 namespace pellow {
 namespace {
@@ -121,22 +122,22 @@ void DatabaseManager::unlockAndSetLevel(bool isNextLevel) {
 
 std::vector<LevelBrowser> DatabaseManager::GetLevelBrowser() {
     const GameState& state = *globals().currentGameState;
-    const auto tiles = [this](std::string_view rest, SqlValue argument) {
-        return dbConn_->query<LevelBrowser>(fmt::format("SELECT levelNo, status, score, time, isLocked{}", rest),
-                                            {argument});
+    const auto tilesFrom = [this](std::string_view rows, SqlValue argument) {
+        return dbConn_->query<LevelBrowser>(fmt::format("SELECT id, levelNo, status, score, time, isLocked FROM {}", rows), {argument});
     };
     switch (state.gamePlayMode) {
         case GamePlayMode::DAILY_CHALLENGE:
-            return tiles(", id FROM DailyChallengeLevel WHERE challengeId = ? ORDER BY levelNo", state.challengeId);
+            return tilesFrom("DailyChallengeLevel WHERE challengeId = ? ORDER BY levelNo", state.challengeId);
         case GamePlayMode::FRIEND_DESIGNED_LEVELS:
-            return tiles(" FROM DesignedLevel WHERE packId = ? ORDER BY levelNo", globals().uiTarget.selectedPackId);
+            // A designed level has no numeric id.
+            return tilesFrom("(SELECT 0 AS id, * FROM DesignedLevel) WHERE packId = ? ORDER BY levelNo", globals().uiTarget.selectedPackId);
         case GamePlayMode::TOURNAMENT:
-            return tiles(", id FROM TournamentLevel WHERE tourId = ? ORDER BY levelNo", state.tourId);
+            return tilesFrom("TournamentLevel WHERE tourId = ? ORDER BY levelNo", state.tourId);
         case GamePlayMode::NORMAL:
             UnlockLastUnPlayedGameLevel();
             break;
     }
-    return tiles(", id FROM GameLevel ORDER BY levelNo LIMIT ?", browserLimit());
+    return tilesFrom("GameLevel ORDER BY levelNo LIMIT ?", browserLimit());
 }
 
 int DatabaseManager::GetLastUnlockedGameLevel() {
@@ -193,8 +194,8 @@ std::vector<GameLevel> DatabaseManager::GetLevelIds() {
     return dbConn_->query<GameLevel>("SELECT id FROM GameLevel ORDER BY levelNo");
 }
 
-int DatabaseManager::GetLevelOffset() {
-    return dbConn_->integer("SELECT count(*) FROM GameLevel WHERE time > 0");
+GameLevelOffset DatabaseManager::GetLevelOffset() {
+    return *dbConn_->first<GameLevelOffset>(R"(SELECT count(*) AS "Offset" FROM GameLevel WHERE time > 0)");
 }
 
 std::optional<GameLevel> DatabaseManager::GetLevelWithMaxTs() {
@@ -202,9 +203,9 @@ std::optional<GameLevel> DatabaseManager::GetLevelWithMaxTs() {
 }
 
 std::optional<std::string> DatabaseManager::getNextNthLevelIds(int levelNo, int noOfLevels) {
-    const auto ids = dbConn_->texts("SELECT group_concat(id) FROM GameLevel WHERE levelNo >= ?1 AND levelNo < ?1 + ?2",
-                                    {levelNo, noOfLevels});
-    return ids.at(0).empty() ? std::nullopt : std::optional(ids.at(0));
+    const str ids = *dbConn_->first<str>(
+        "SELECT group_concat(id) AS text FROM GameLevel WHERE levelNo >= ?1 AND levelNo < ?1 + ?2", {levelNo, noOfLevels});
+    return ids.text.empty() ? std::nullopt : std::optional(ids.text);
 }
 
 std::vector<GameLevel> DatabaseManager::getNonSyncedLevelProgress(int limit) {
@@ -318,13 +319,13 @@ LevelBestScorer DatabaseManager::GetNextNthLevelBestScorer(int levelNo) {
 }
 
 int DatabaseManager::GetGameLevelBucketVerForUser() {
-    const int count = dbConn_->integer("SELECT count(DISTINCT ver) FROM GameLevelVersion");
-    if (count == 0) {
+    auto lots = dbConn_->query<IntList>("SELECT DISTINCT ver as value FROM GameLevelVersion order by 1");
+    if (lots.empty()) {
         return 0;
     }
-    // One lot more than there are versions: it wraps round, which gives the smallest version twice the chance.
-    const int position = gameRandom().range(0, count + 1) % count;
-    return dbConn_->integer("SELECT DISTINCT ver FROM GameLevelVersion ORDER BY ver LIMIT 1 OFFSET ?", {position});
+    // The smallest version has twice the chance of any other.
+    lots.push_back(lots.front());
+    return lots[gameRandom().range(0, static_cast<int>(lots.size()))].value;
 }
 
 void DatabaseManager::SetGameLevelBucketForUser(int ver) {
@@ -334,8 +335,8 @@ void DatabaseManager::SetGameLevelBucketForUser(int ver) {
         dbConn_->transaction([&] {
             for (const GameLevel& version : versions) {
                 dbConn_->execute(
-                    "UPDATE GameLevel SET levelDetail = ?, levelSolution = ?, levelMsg = ? WHERE id = ? AND levelNo <= "
-                    "?",
+                    "UPDATE GameLevel SET levelDetail = ?, levelSolution = ?, levelMsg = ? "
+"WHERE id = ? AND levelNo <= ?",
                     {version.levelDetail, version.levelSolution, version.levelMsg, version.id,
                      versions.back().levelNo});
             }

@@ -5,6 +5,7 @@
 #include "store/QuerySupport.h"
 #include "store/Schema.h"
 #include "store/UpgradeSteps.h"
+#include "model/records/Results.h"
 
 namespace pellow {
 namespace {
@@ -104,7 +105,7 @@ bool DatabaseManager::NeedsDatabaseUpgrade() {
 }
 
 int DatabaseManager::GetDatabaseVersion() {
-    return dbConn_->integer("PRAGMA user_version");
+    return dbConn_->first<DatabaseVersion>("PRAGMA user_version").value().user_version;
 }
 
 void DatabaseManager::UpdateDatabaseVersion(int user_version) {

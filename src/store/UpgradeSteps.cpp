@@ -31,6 +31,12 @@ void recordLoginType(DatabaseManager& db) {
     db.dbConn().execute("UPDATE UserProfile SET loginType = ?", {loggedIn ? LoginTypes::Facebook : LoginTypes::Non});
 }
 
+void markAsOldUser(DatabaseManager&) {
+    prefs().setInt("OldUser", Status::YES);
+    // The step is not run again once it is committed, so this must be on disk first.
+    prefs().save();
+}
+
 void awardCareerRanks(DatabaseManager& db) {
     db.dbConn().createTable<CareerRankDef>();
     db.dbConn().deleteAll<CareerRankDef>();
@@ -74,7 +80,7 @@ const UpgradeStep Steps[] = {
     {32, "UserProfile", {{"lives", "INT"}, {"coins", "INT"}},
         "update UserProfile set lives=5; update UserProfile set coins=20; update UserProfile set remainingPauses=2;"
         "update GameLevel set star2Time = 300 where levelNo>=1800",
-        [](DatabaseManager&) { prefs().setInt("OldUser", Status::YES); }},
+        markAsOldUser},
     {.lastVersion = 33, .sql = "update UserProfile set coins = coins + (remainingHints*100);"
                                "update UserProfile set coins = 100 where coins<0"},
     {37, "UserProfile", {{"afId", "VARCHAR"}, {"adRev", "VARCHAR"}}, "update UserProfile set afId = '', adRev = '0'"},

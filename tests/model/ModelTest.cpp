@@ -13,6 +13,10 @@
 #include "platform/Prefs.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/TempDir.h"
+#include "model/RemoteConfigKeys.h"
+#include "model/records/Authoring.h"
+#include "model/records/Server.h"
+#include "model/records/Tracking.h"
 
 namespace pellow {
 namespace {
@@ -87,12 +91,15 @@ TEST_F(ModelTest, AChosenThemeOutlastsReloadsOfTheSettings) {
 TEST_F(ModelTest, ListenersRunInOrderAndChangesCountFromTheNextEvent) {
     std::string calls;
     Owner once;
+    Owner removed;
     auto gone = std::make_unique<Owner>();
     EventBusManager::subscribe(EvtType::ThemeChange, once, [&] {
         calls += 'a';
         EventBusManager::unSubscribe(EvtType::ThemeChange, once);
+        EventBusManager::unSubscribe(EvtType::ThemeChange, removed);
         gone.reset();
     });
+    EventBusManager::subscribe(EvtType::ThemeChange, removed, [&] { calls += 'r'; });
     EventBusManager::subscribe(EvtType::ThemeChange, *gone, [&] { calls += 'x'; });
     EventBusManager::subscribe(EvtType::ThemeChange, *this, [&] { calls += 'b'; });
     EventBusManager::subscribe(EvtType::AnyScreenOpened, once,
@@ -104,7 +111,7 @@ TEST_F(ModelTest, ListenersRunInOrderAndChangesCountFromTheNextEvent) {
     model_.reset();
     EventBusManager::publishEvent(EvtType::ThemeChange);
 
-    EXPECT_EQ(calls, "abb17");
+    EXPECT_EQ(calls, "arbb17");
 }
 
 TEST_F(ModelTest, APictureAddressPrefersTheSocialIdAndNeverShowsItEncrypted) {
@@ -149,6 +156,26 @@ TEST_F(ModelTest, ACloudDayBecomesAnUnplayedChallenge) {
     EXPECT_EQ(day.dayOfWeek, "Saturday");
     EXPECT_EQ(day.isSynced, Status::NO);
     EXPECT_THROW(DataTypeExtension::ToDailyChallengeDef({"7 September", ""}), JsonError);
+}
+
+enum class Shade { Light, Dark };
+
+constexpr auto membersOf(Shade) {
+    return std::to_array<EnumMember<Shade>>({{Shade::Light, "Light"}, {Shade::Dark, "Dark", "Nearly black"}});
+}
+
+TEST_F(ModelTest, AnEnumerationMemberIsDescribedOrElseNamed) {
+    using namespace DataTypeExtension;
+    EXPECT_THAT(GetEnumValues<Shade>(), ElementsAre(Shade::Light, Shade::Dark));
+    EXPECT_EQ(GetDescription(Shade::Light), "Light");
+    EXPECT_EQ(ToString(Shade::Dark), "Nearly black");
+    EXPECT_EQ(GetDescription(RemoteConfigKeys::IslandConfig_Live), "Android_Island_Config_Live");
+}
+
+TEST_F(ModelTest, ExchangedRecordsKeepTheKeysThatTheirPeersSpell) {
+    EXPECT_EQ(fromJsonText<MoreGames>(R"({"anroidUrl":"market://a"})").anroidUrl, "market://a");
+    EXPECT_THAT(fromJsonText<DesignLevelData>(R"({"mazeData":[8,5]})").mazeData, ElementsAre(8, 5));
+    EXPECT_EQ(toJsonText(EvtDef{.id = 1, .name = "first"}), R"({"id":1,"title":"","name":"first","levelNo":0,"day":0})");
 }
 
 TEST_F(ModelTest, TimeStampsAndTimers) {

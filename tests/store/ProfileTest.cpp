@@ -3,6 +3,7 @@
 #include "model/records/Social.h"
 #include "model/records/Theme.h"
 #include "platform/Prefs.h"
+#include "model/records/Results.h"
 
 namespace pellow::test {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(Profile, SignOutWipesTheAccountButNotTheInstallation) {
     EXPECT_EQ(resets, 1);
     EXPECT_FALSE(db->GetUserProfile());
     EXPECT_EQ(db->GetLastUnlockedGameLevel(), 1);
-    EXPECT_EQ(db->GetLevelOffset(), 0);
+    EXPECT_EQ(db->GetLevelOffset().Offset, 0);
     EXPECT_THAT(sql().texts("SELECT type FROM FeaturesConfig"), ElementsAre("0"));
     EXPECT_FALSE(prefs().hasKey("CurrentIslandIndex"));
     EXPECT_EQ(prefs().getString("isFirstLaunch"), "No");

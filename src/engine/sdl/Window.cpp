@@ -174,6 +174,13 @@ void Window::setClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
+void Window::showError(const std::string& title, const std::string& message) const {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy") {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    }
+}
+
 bool Window::openUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }

@@ -34,6 +34,9 @@ public:
     /// Hands a link to the desktop's browser or mail program; false when that fails.
     bool openUrl(const std::string& url);
 
+    /// Shows the message in a box of the desktop's and waits until it is dismissed. Does nothing without a desktop.
+    void showError(const std::string& title, const std::string& message) const;
+
     Renderer& renderer() { return *renderer_; }
 
 private:

@@ -8,6 +8,7 @@
 #include "base/Color.h"
 #include "base/Numbers.h"
 #include "base/Record.h"
+#include "model/RemoteConfigKeys.h"
 
 namespace pellow {
 
@@ -65,8 +66,8 @@ struct MetaIslandsDef {
 
 /// The remote configuration of the islands: which there are, and where their art is.
 struct MetaislandConfig {
-    static constexpr std::string_view LiveKey = "Android_Island_Config_Live";
-    static constexpr std::string_view DebugKey = "Android_IslandConfig_Debug";
+    static constexpr std::string_view LiveKey = DataTypeExtension::GetDescription(RemoteConfigKeys::IslandConfig_Live);
+    static constexpr std::string_view DebugKey = DataTypeExtension::GetDescription(RemoteConfigKeys::IslandConfig_Debug);
     /// A configuration that carries a lower `appVersion` is refused.
     static constexpr int MinAppVersion = 346;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "model/records/Levels.h"
 #include "model/records/Rewards.h"
 #include "model/records/Social.h"
+#include "model/Delegates.h"
 
 namespace pellow {
 
@@ -40,6 +42,82 @@ struct ServerStatusResponse {
     void fields(Fields& field) {
         field("status", status);
         field("msg", msg);
+    }
+};
+
+/// What went wrong with a request.
+struct App42Exception {
+    int httpErrorCode = 0;
+    int appErrorCode = 0;
+    std::string message;
+    std::string details;
+
+    void fields(Fields& field) {
+        field("httpErrorCode", httpErrorCode);
+        field("appErrorCode", appErrorCode);
+        field("message", message);
+        field("details", details);
+    }
+};
+
+/// An answer that waits to be handed to its caller.
+struct queueCallbackData {
+    CallBackDelegate callBackMethod;
+    std::any serverResp;
+    int respType = 0;
+};
+
+/// A friend on the social network.
+struct FBUser {
+    std::string id;
+    std::string name;
+    std::string imageUrl;
+    std::string rank;
+
+    void fields(Fields& field) {
+        field("id", id);
+        field("name", name);
+        field("imageUrl", imageUrl);
+        field("rank", rank);
+    }
+};
+
+/// A summary of a player's progress.
+struct ProfileStats {
+    int totalNormalLevelPlayed = 0;
+    int totalStagesCompleted = 0;
+
+    void fields(Fields& field) {
+        field("totalNormalLevelPlayed", totalNormalLevelPlayed);
+        field("totalStagesCompleted", totalStagesCompleted);
+    }
+};
+
+/// Another game to promote, with its store pages.
+struct MoreGames {
+    int id = 0;
+    std::string title;
+    std::string iconUrl;
+    std::string anroidUrl;
+    std::string iosUrl;
+
+    void fields(Fields& field) {
+        field("id", id, FieldRole::AutoKey);
+        field("title", title);
+        field("iconUrl", iconUrl);
+        field("anroidUrl", anroidUrl);
+        field("iosUrl", iosUrl);
+    }
+};
+
+/// A country and its two-letter code.
+struct countries {
+    std::string countryCode;
+    std::string countryName;
+
+    void fields(Fields& field) {
+        field("countryCode", countryCode);
+        field("countryName", countryName);
     }
 };
 

@@ -59,7 +59,7 @@ void AppManager::getFeaturesConfigFromCloud(bool onlyFetchDailyRewards) {
     }
     const auto fetched = [this](RemoteConfigStates state, const RemoteConfigData& data, const std::string&) {
         if (state == RemoteConfigStates::Successful && globals().IsAppInFG) {
-            if (!storeRows(data.at(RemoteConfigKeys::FeatureConfig_Live))) {
+            if (!storeRows(data.at(DataTypeExtension::ToString(RemoteConfigKeys::FeatureConfig_Live)))) {
                 return;
             }
             setupUIRemoteConfigs();

@@ -98,10 +98,8 @@ void FirebaseManager::GetRemoteConfig(RemoteConfigCallback onComplete, std::stri
         return;
     }
 
-    using namespace RemoteConfigKeys;
-    for (const char* key :
-         {FeatureConfig_Live, IslandConfig_Live, IslandConfig_Debug, ColorRaceConfig_Live, ColorRaceConfig_Debug}) {
-        remoteConfigData_.emplace(key, "{}");
+    for (const RemoteConfigKeys key : DataTypeExtension::GetEnumValues<RemoteConfigKeys>()) {
+        remoteConfigData_.emplace(DataTypeExtension::GetDescription(key), "{}");
     }
     if (globals().isFirebaseInit) {
         debugLog("Firebase : Remote Config : Setting Defaults");

@@ -9,21 +9,13 @@
 #include "base/Record.h"
 #include "base/Signal.h"
 #include "platform/DocumentStore.h"
+#include "model/RemoteConfigKeys.h"
 
 namespace pellow {
 
 struct UserDataRestoreDef;
 
 enum class RemoteConfigStates { NA, Fetching, Failed, Successful };
-
-/// The names of the remote configuration's texts.
-namespace RemoteConfigKeys {
-inline constexpr auto FeatureConfig_Live = "Android_FeatureConfig_Live";
-inline constexpr auto IslandConfig_Live = "Android_Island_Config_Live";
-inline constexpr auto IslandConfig_Debug = "Android_IslandConfig_Debug";
-inline constexpr auto ColorRaceConfig_Live = "Android_ColorRace_Config_Live";
-inline constexpr auto ColorRaceConfig_Debug = "Android_ColorRace_Config_Debug";
-}  // namespace RemoteConfigKeys
 
 /// Every key's text, "{}" where the server has none.
 using RemoteConfigData = std::map<std::string, std::string>;

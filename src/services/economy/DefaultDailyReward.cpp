@@ -1,7 +1,5 @@
 #include "services/economy/DefaultDailyReward.h"
 
-#include <array>
-
 #include "base/Log.h"
 #include "model/DataTypeExtension.h"
 #include "model/Globals.h"
@@ -11,8 +9,26 @@
 namespace pellow {
 namespace {
 
-constexpr std::array CoinsByDay{100, 200, 125, 100, 100, 125, 100, 125, 100, 125, 150, 100, 125, 100, 150,
-                                175, 125, 125, 125, 175, 200, 150, 125, 150, 200, 225, 175, 150, 175, 250};
+/// A reward month, in the shape of its configuration row.
+struct DailyRewardDef_Offline {
+    ListOfDailyReward tag1;
+
+    void fields(Fields& field) { field("tag1", tag1); }
+};
+
+/// The built-in month.
+constexpr auto DRDef = R"({"tag1": {"DailyReward": [
+    {"itemOrder": 1, "itemQty": 100}, {"itemOrder": 2, "itemQty": 200}, {"itemOrder": 3, "itemQty": 125},
+    {"itemOrder": 4, "itemQty": 100}, {"itemOrder": 5, "itemQty": 100}, {"itemOrder": 6, "itemQty": 125},
+    {"itemOrder": 7, "itemQty": 100}, {"itemOrder": 8, "itemQty": 125}, {"itemOrder": 9, "itemQty": 100},
+    {"itemOrder": 10, "itemQty": 125}, {"itemOrder": 11, "itemQty": 150}, {"itemOrder": 12, "itemQty": 100},
+    {"itemOrder": 13, "itemQty": 125}, {"itemOrder": 14, "itemQty": 100}, {"itemOrder": 15, "itemQty": 150},
+    {"itemOrder": 16, "itemQty": 175}, {"itemOrder": 17, "itemQty": 125}, {"itemOrder": 18, "itemQty": 125},
+    {"itemOrder": 19, "itemQty": 125}, {"itemOrder": 20, "itemQty": 175}, {"itemOrder": 21, "itemQty": 200},
+    {"itemOrder": 22, "itemQty": 150}, {"itemOrder": 23, "itemQty": 125}, {"itemOrder": 24, "itemQty": 150},
+    {"itemOrder": 25, "itemQty": 200}, {"itemOrder": 26, "itemQty": 225}, {"itemOrder": 27, "itemQty": 175},
+    {"itemOrder": 28, "itemQty": 150}, {"itemOrder": 29, "itemQty": 175}, {"itemOrder": 30, "itemQty": 250}
+]}})";
 
 }  // namespace
 
@@ -48,11 +64,9 @@ void Utillites::setDefaultDailyReward() {
         }
 
         const DateTime first(today.year(), today.month(), 1);
-        std::vector<DailyReward> days;
-        for (int index = 0; index < std::ssize(CoinsByDay); ++index) {
-            days.push_back({.id = DataTypeExtension::ToIntDate(first.addDays(index)),
-                            .itemQty = CoinsByDay[index],
-                            .itemOrder = index + 1});
+        std::vector<DailyReward> days = fromJsonText<DailyRewardDef_Offline>(DRDef).tag1.DailyReward;
+        for (int index = 0; index < std::ssize(days); ++index) {
+            days[index].id = DataTypeExtension::ToIntDate(first.addDays(index));
         }
         saveRewardMonth({.monthNo = today.month(),
                          .monthText = today.format("MMMM"),

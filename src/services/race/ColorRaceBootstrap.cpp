@@ -112,7 +112,8 @@ void ColorRaceBootstrap::setUsingDebugConfig(bool use) {
 }
 
 std::string ColorRaceBootstrap::RemoteConfigKeyName() {
-    return UsingDebugConfig() ? RemoteConfigKeys::ColorRaceConfig_Debug : RemoteConfigKeys::ColorRaceConfig_Live;
+    using enum RemoteConfigKeys;
+    return DataTypeExtension::ToString(UsingDebugConfig() ? ColorRaceConfig_Debug : ColorRaceConfig_Live);
 }
 
 bool ColorRaceBootstrap::HasPlatformEventAccess() {

@@ -1,6 +1,7 @@
 #include "ui/kit/Buttons.h"
 
 #include "engine/motion/Tween.h"
+#include "ui/kit/ExButton2.h"
 
 namespace pellow::kit {
 namespace {
@@ -9,11 +10,16 @@ constexpr float EdgeHeight = 12;
 constexpr float ContentGap = 20;
 constexpr Vec2 SwitchSize{140, 76};
 
-Text& rowText(Node& row, std::string iconName, std::string text) {
-    icon(row, std::move(iconName), 60, QuietText);
+struct RowCaption {
+    Icon& icon;
+    Text& label;
+};
+
+RowCaption rowCaption(Node& row, std::string iconName, std::string text) {
+    Icon& rowIcon = icon(row, std::move(iconName), 60, QuietText);
     Text& rowLabel = label(row, std::move(text), TextSize::Body, TextColor, Align::MiddleLeft);
     grow(rowLabel.node());
-    return rowLabel;
+    return {rowIcon, rowLabel};
 }
 
 Node& settingsRow(Node& parent, std::string name) {
@@ -179,16 +185,16 @@ Switch& toggle(Node& parent, std::string name, bool on, std::function<void(bool)
 
 Text& linkRow(Node& parent, std::string name, std::string iconName, std::string text, Action action) {
     Node& line = settingsRow(parent, std::move(name));
-    line.add<Button>(std::move(action));
-    Text& shown = rowText(line, std::move(iconName), std::move(text));
+    const RowCaption caption = rowCaption(line, std::move(iconName), std::move(text));
+    line.add<ExButton2>(caption.icon, caption.label, std::move(action));
     icon(line, "chevron_right", 60, QuietText);
-    return shown;
+    return caption.label;
 }
 
 Switch& toggleRow(Node& parent, std::string name, std::string icon, std::string text, bool on,
                   std::function<void(bool)> changed) {
     Node& line = settingsRow(parent, std::move(name));
-    rowText(line, std::move(icon), std::move(text));
+    rowCaption(line, std::move(icon), std::move(text));
     spacer(line, SwitchSize.x);
     auto& toggle = line.add<Switch>(on);
     line.find("Track")->setOffset({-Gap, 0});
