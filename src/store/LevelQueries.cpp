@@ -1,9 +1,9 @@
 #include "base/Random.h"
 #include "model/records/Challenges.h"
 #include "model/records/Designer.h"
+#include "model/records/Results.h"
 #include "model/records/Social.h"
 #include "store/QuerySupport.h"
-#include "model/records/Results.h"
 
 namespace pellow {
 namespace {
@@ -123,14 +123,16 @@ void DatabaseManager::unlockAndSetLevel(bool isNextLevel) {
 std::vector<LevelBrowser> DatabaseManager::GetLevelBrowser() {
     const GameState& state = *globals().currentGameState;
     const auto tilesFrom = [this](std::string_view rows, SqlValue argument) {
-        return dbConn_->query<LevelBrowser>(fmt::format("SELECT id, levelNo, status, score, time, isLocked FROM {}", rows), {argument});
+        return dbConn_->query<LevelBrowser>(
+            fmt::format("SELECT id, levelNo, status, score, time, isLocked FROM {}", rows), {argument});
     };
     switch (state.gamePlayMode) {
         case GamePlayMode::DAILY_CHALLENGE:
             return tilesFrom("DailyChallengeLevel WHERE challengeId = ? ORDER BY levelNo", state.challengeId);
         case GamePlayMode::FRIEND_DESIGNED_LEVELS:
             // A designed level has no numeric id.
-            return tilesFrom("(SELECT 0 AS id, * FROM DesignedLevel) WHERE packId = ? ORDER BY levelNo", globals().uiTarget.selectedPackId);
+            return tilesFrom("(SELECT 0 AS id, * FROM DesignedLevel) WHERE packId = ? ORDER BY levelNo",
+                             globals().uiTarget.selectedPackId);
         case GamePlayMode::TOURNAMENT:
             return tilesFrom("TournamentLevel WHERE tourId = ? ORDER BY levelNo", state.tourId);
         case GamePlayMode::NORMAL:
@@ -203,8 +205,9 @@ std::optional<GameLevel> DatabaseManager::GetLevelWithMaxTs() {
 }
 
 std::optional<std::string> DatabaseManager::getNextNthLevelIds(int levelNo, int noOfLevels) {
-    const str ids = *dbConn_->first<str>(
-        "SELECT group_concat(id) AS text FROM GameLevel WHERE levelNo >= ?1 AND levelNo < ?1 + ?2", {levelNo, noOfLevels});
+    const str ids =
+        *dbConn_->first<str>("SELECT group_concat(id) AS text FROM GameLevel WHERE levelNo >= ?1 AND levelNo < ?1 + ?2",
+                             {levelNo, noOfLevels});
     return ids.text.empty() ? std::nullopt : std::optional(ids.text);
 }
 
@@ -336,7 +339,7 @@ void DatabaseManager::SetGameLevelBucketForUser(int ver) {
             for (const GameLevel& version : versions) {
                 dbConn_->execute(
                     "UPDATE GameLevel SET levelDetail = ?, levelSolution = ?, levelMsg = ? "
-"WHERE id = ? AND levelNo <= ?",
+                    "WHERE id = ? AND levelNo <= ?",
                     {version.levelDetail, version.levelSolution, version.levelMsg, version.id,
                      versions.back().levelNo});
             }

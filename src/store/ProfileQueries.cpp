@@ -30,7 +30,7 @@ void deleteRewardMonths(Connection& db) {
 void resetProgressAbove(Connection& db, int levelNo) {
     db.execute(
         "UPDATE GameLevel SET isLocked = 100, status = -50, score = 0, stars = 0, moves = 0, time = 0 "
-"WHERE levelNo > ?",
+        "WHERE levelNo > ?",
         {levelNo});
     db.execute("UPDATE GameLevel SET isLocked = -100 WHERE levelNo = 1");
     db.execute("UPDATE Stages SET isCompleted = CASE WHEN levelEnd <= ? THEN 100 ELSE -100 END", {levelNo});

@@ -2,10 +2,10 @@
 #include <set>
 #include <span>
 
+#include "model/records/Results.h"
 #include "store/QuerySupport.h"
 #include "store/Schema.h"
 #include "store/UpgradeSteps.h"
-#include "model/records/Results.h"
 
 namespace pellow {
 namespace {

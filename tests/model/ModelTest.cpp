@@ -7,16 +7,16 @@
 #include "engine/scene/Engine.h"
 #include "model/AbbreviationUtility.h"
 #include "model/DataTypeExtension.h"
+#include "model/RemoteConfigKeys.h"
 #include "model/SceneExtensions.h"
 #include "model/Utillites.h"
+#include "model/records/Authoring.h"
 #include "model/records/Designer.h"
+#include "model/records/Server.h"
+#include "model/records/Tracking.h"
 #include "platform/Prefs.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/TempDir.h"
-#include "model/RemoteConfigKeys.h"
-#include "model/records/Authoring.h"
-#include "model/records/Server.h"
-#include "model/records/Tracking.h"
 
 namespace pellow {
 namespace {
@@ -175,7 +175,8 @@ TEST_F(ModelTest, AnEnumerationMemberIsDescribedOrElseNamed) {
 TEST_F(ModelTest, ExchangedRecordsKeepTheKeysThatTheirPeersSpell) {
     EXPECT_EQ(fromJsonText<MoreGames>(R"({"anroidUrl":"market://a"})").anroidUrl, "market://a");
     EXPECT_THAT(fromJsonText<DesignLevelData>(R"({"mazeData":[8,5]})").mazeData, ElementsAre(8, 5));
-    EXPECT_EQ(toJsonText(EvtDef{.id = 1, .name = "first"}), R"({"id":1,"title":"","name":"first","levelNo":0,"day":0})");
+    EXPECT_EQ(toJsonText(EvtDef{.id = 1, .name = "first"}),
+              R"({"id":1,"title":"","name":"first","levelNo":0,"day":0})");
 }
 
 TEST_F(ModelTest, TimeStampsAndTimers) {

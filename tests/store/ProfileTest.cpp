@@ -1,9 +1,9 @@
 #include "StoreFixture.h"
+#include "model/records/Results.h"
 #include "model/records/Rewards.h"
 #include "model/records/Social.h"
 #include "model/records/Theme.h"
 #include "platform/Prefs.h"
-#include "model/records/Results.h"
 
 namespace pellow::test {
 namespace {

@@ -67,7 +67,8 @@ struct MetaIslandsDef {
 /// The remote configuration of the islands: which there are, and where their art is.
 struct MetaislandConfig {
     static constexpr std::string_view LiveKey = DataTypeExtension::GetDescription(RemoteConfigKeys::IslandConfig_Live);
-    static constexpr std::string_view DebugKey = DataTypeExtension::GetDescription(RemoteConfigKeys::IslandConfig_Debug);
+    static constexpr std::string_view DebugKey =
+        DataTypeExtension::GetDescription(RemoteConfigKeys::IslandConfig_Debug);
     /// A configuration that carries a lower `appVersion` is refused.
     static constexpr int MinAppVersion = 346;
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "model/Delegates.h"
 #include "model/records/Challenges.h"
 #include "model/records/Levels.h"
 #include "model/records/Rewards.h"
 #include "model/records/Social.h"
-#include "model/Delegates.h"
 
 namespace pellow {
 

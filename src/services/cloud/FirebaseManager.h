@@ -8,8 +8,8 @@
 #include "base/Instance.h"
 #include "base/Record.h"
 #include "base/Signal.h"
-#include "platform/DocumentStore.h"
 #include "model/RemoteConfigKeys.h"
+#include "platform/DocumentStore.h"
 
 namespace pellow {
 
