@@ -9,6 +9,7 @@
 #include "ui/levels/Feature.h"
 #include "ui/race/Feature.h"
 #include "ui/rewards/Feature.h"
+#include "ui/profile/Feature.h"
 #include "ui/settings/Feature.h"
 #include "ui/shell/Feature.h"
 #include "ui/splash/Feature.h"
@@ -24,6 +25,7 @@ void addFeatures(ScreenRegistry& registry) {
     addSplashScreens(registry);
     addHomeScreens(registry);
     addSettingsScreens(registry);
+    addProfileScreens(registry);
     addGameScreens(registry);
     addDesignerScreens(registry);
     addCompletionScreens(registry);

@@ -387,12 +387,15 @@ public:
 
     /// Whether a grant is waiting. It is kept for `ApplyDataRestore`.
     void GetDataRestoreStatus(Callback<bool> callback);
+    std::optional<UserDataRestoreDef> dataRestoreReward() const;
     /// Applies the kept grant once, and marks it as used in the cloud.
     void ApplyDataRestore();
     /// The grant is null after a failure, and otherwise kept for `getRestoreData`.
     void checkForGameRestore(Callback<int, const UserDataRestoreDef*> callback);
     /// Answers at once, with null when no grant is kept for this player.
     void getRestoreData(const Callback<int, const UserDataRestoreDef*>& callback) const;
+    /// Pays the coins of that grant, restores the game if it says so, and marks it as used in the cloud.
+    void applyGameRestore(const UserDataRestoreDef& grant);
     /// Restores the two counters, each unless it is -100, and unlocks the levels.
     void generateSaveGame(int normalLevels, int dailyChalg);
 

@@ -12,8 +12,7 @@
 namespace pellow {
 namespace {
 
-constexpr int NotGranted = -100;
-constexpr auto NoGrantMessage = "GetAndApplyUserGift:Rewards are null";
+constexpr int NotGranted = DataRestore::NotGranted;
 
 bool restoresSomething(const UserDataRestoreDef& grant) {
     return grant.coins != NotGranted || grant.normalLevelsPlayed != NotGranted || grant.DcPlayed != NotGranted ||
@@ -58,6 +57,16 @@ void DataRestore::fetch(Kept& into, const Callback<const UserDataRestoreDef*>& c
     FirebaseManager::instance().GetUserGift(userId, {*this, answered});
 }
 
+void DataRestore::markUsed() {
+    FirebaseManager::instance().SetUserGiftAvailed(globals().userProfile->userId, {});
+    dataRestoreReward.forget();
+    giftAwarded.forget();
+}
+
+bool DataRestore::restoresGame(const UserDataRestoreDef& grant) {
+    return grant.gameRestore != NotGranted && grant.normalLevelsPlayed != NotGranted;
+}
+
 void AppManager::GetDataRestoreStatus(Callback<bool> callback) {
     if (dataRestore_->dataRestoreReward.get()) {
         callback(true);
@@ -67,10 +76,14 @@ void AppManager::GetDataRestoreStatus(Callback<bool> callback) {
                         {*this, [callback](const UserDataRestoreDef* grant) { callback(grant != nullptr); }});
 }
 
+std::optional<UserDataRestoreDef> AppManager::dataRestoreReward() const {
+    return dataRestore_->dataRestoreReward.get();
+}
+
 void AppManager::ApplyDataRestore() {
     const auto grant = dataRestore_->dataRestoreReward.get();
     if (!grant) {
-        logInfo(NoGrantMessage);
+        logInfo(DataRestore::NoGrantMessage);
         return;
     }
     // A copy, so that a database error leaves the coins as they were.
@@ -88,8 +101,7 @@ void AppManager::ApplyDataRestore() {
     }
     DatabaseManager::instance().unlockLevels(profile->normalGameLevelsCompleted);
     updateUserProfile(profile);
-    FirebaseManager::instance().SetUserGiftAvailed(profile->userId, {});
-    dataRestore_->dataRestoreReward.forget();
+    dataRestore_->markUsed();
 }
 
 void AppManager::checkForGameRestore(Callback<int, const UserDataRestoreDef*> callback) {
@@ -105,6 +117,18 @@ void AppManager::checkForGameRestore(Callback<int, const UserDataRestoreDef*> ca
 void AppManager::getRestoreData(const Callback<int, const UserDataRestoreDef*>& callback) const {
     const auto grant = dataRestore_->giftAwarded.get();
     callback(Constants::Success, grant ? &*grant : nullptr);
+}
+
+void AppManager::applyGameRestore(const UserDataRestoreDef& grant) {
+    if (DataRestore::restoresGame(grant)) {
+        generateSaveGame(grant.normalLevelsPlayed, grant.DcPlayed);
+    }
+    const UserProfilePtr profile = globals().userProfile;
+    if (grant.coins != NotGranted) {
+        profile->coins = addCoins(profile->coins, grant.coins);
+    }
+    updateUserProfile(profile, true);
+    dataRestore_->markUsed();
 }
 
 void AppManager::generateSaveGame(int normalLevels, int dailyChalg) {

@@ -16,6 +16,8 @@ void OnAuthenticationFinished(const platform::SignInResult& result) {
         log(fmt::format("Welcome: {}, email: {}, ImageUrl: {}", user.name, user.email, user.pictureUrl));
     } else if (result.completion == platform::Completion::Cancelled) {
         log("Canceled");
+    } else if (result.errorCode == 0) {
+        log("Got Unexpected Exception?!?" + result.error);
     } else {
         log(fmt::format("Got Error: {} {}", result.errorCode, result.error));
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "model/Constants.h"
 #include "platform/Device.h"
 #include "platform/FileTimes.h"
@@ -175,6 +176,10 @@ void ImageCacheManager::checkImagesStorageLimit() {
         std::ranges::stable_sort(fresh, std::greater{}, [](const CachedFile& file) { return file.times.accessed; });
         std::for_each(fresh.begin() + FilesKept, fresh.end(), [](const CachedFile& file) { discard(file.path); });
     }
+}
+
+std::string ImageCacheManager::socialPictureUrl(const std::string& id, int pixels) {
+    return fmt::format("{0}{1}/picture?height={2}&width={2}", Constants::socialPictureUrl(), urlEncode(id), pixels);
 }
 
 Path ImageCacheManager::folder() {

@@ -34,6 +34,9 @@ public:
     /// Thins out a folder of more than 500 pictures, keeping the most recently used.
     void checkImagesStorageLimit();
 
+    /// The address of a member's square picture at the social network; `id` is in the clear.
+    static std::string socialPictureUrl(const std::string& id, int pixels);
+
     static Path folder();
     /// Nothing for an address that is not cached.
     static std::optional<Path> cacheFileOf(const std::string& url);

@@ -109,7 +109,7 @@ void HomeController::setUserImage(kit::Avatar& userImage) {
         return;
     }
     ImageCacheManager::instance().getImage(
-        Constants::socialPictureUrl() + urlEncode(id) + "/picture?height=128&width=128",
+        ImageCacheManager::socialPictureUrl(id, 128),
         {pictureLoad_, [&userImage](const Picture& picture) { userImage.setPicture(picture); }});
 }
 

@@ -1,6 +1,7 @@
 // What the Home scene looks like under NewHomeUIManager.
 #include "engine/scene/Engine.h"
 #include "model/UIGlobals.h"
+#include "ui/home/GameDataRestoretManager.h"
 #include "ui/home/NewHomeUIManager.h"
 #include "ui/kit/Kit.h"
 
@@ -36,6 +37,8 @@ void NewHomeUIManager::onCreate() {
     buildMiddle();
     buildTopBanner();
     buildBottomBanner();
+    Node& gift = node().addChild("Restore").place(Anchor::TopRight, {-kit::Margin, -kit::HeaderHeight - kit::Margin});
+    gift.add<GameDataRestoretManager>(Callback<>(*this, [this] { updateHomeScreen(); }));
 }
 
 void NewHomeUIManager::buildTopBanner() {

@@ -1,8 +1,6 @@
-#include <algorithm>
-
-#include "base/Strings.h"
+#include "engine/widgets/TextInput.h"
 #include "model/Texts.h"
-#include "ui/kit/Inputs.h"
+#include "ui/shell/dialogs/CheckedInput.h"
 #include "ui/shell/dialogs/StandardDialog.h"
 
 namespace pellow {
@@ -12,11 +10,9 @@ namespace {
 class InputDialogSmall : public StandardDialog<InputDialogData> {
     void build() override {
         Node& body = buildCard();
-        Node& field = kit::column(body, kit::Gap / 2);
-        input_ = &kit::input(field, "InputField", "");
-        input_->onChanged.connect(*this, [this](const std::string&) { onInputFieldValueChange(); });
-        input_->onSubmit.connect(*this, [this](const std::string&) { onBtnOkClick(); });
-        error_ = &kit::label(field, "", kit::TextSize::Small, kit::Red.face);
+        input_ = &kit::column(body, kit::Gap / 2).add<CheckedInput>(card().panel);
+        input_->field().onChanged.connect(*this, [this](const std::string& text) { maskIfSecret(text); });
+        input_->field().onSubmit.connect(*this, [this](const std::string&) { onBtnOkClick(); });
         kit::buttonRow(body, {{"onBtnCancelClick", Texts::cancel, kit::Red, [this] { OnBtnBack(); }},
                               {"onBtnOkClick", Texts::save, kit::Green, [this] { onBtnOkClick(); }}});
     }
@@ -24,52 +20,33 @@ class InputDialogSmall : public StandardDialog<InputDialogData> {
     void Init(const InputDialogData& data) override {
         data_ = data;
         setTitle(data.title);
-        input_->setText(data.inputFieldText).setPlaceholder(data.placeHolder).focus();
-        card().panel.setX(0);
+        input_->field().setPlaceholder(data.placeHolder);
+        input_->open({data.minCharLimit, data.maxCharLimit, data.invalidVals}, data.inputFieldText);
         popIn();
     }
 
     void CleanUp() override {
         data_ = {};
-        input_->setText("").blur();
-        error_->setText("");
+        input_->clear();
     }
 
     void OnBtnBack() override { answer(data_.onPop); }
-    void onInputFieldValueChange() { error_->setText(""); }
+
+    /// What is left of the prompt stays readable.
+    void maskIfSecret(const std::string& text) {
+        input_->field().setMasked(data_.isSecret && !data_.inputFieldText.starts_with(text));
+    }
 
     void onBtnOkClick() {
-        const std::string text = input_->text();
-        if (const std::string error = errorIn(text); !error.empty()) {
-            MusicController::playClickEffects();
-            error_->setText(error);
-            wiggle();
-            input_->focus();
+        if (input_->accept()) {
+            answer([this] { data_.onSave(input_->field().text()); });
         } else {
-            answer([&] { data_.onSave(text); });
+            MusicController::playClickEffects();
         }
-    }
-
-    std::string errorIn(const std::string& text) const {
-        const int length = utf16Length(replaceAll(text, " ", ""));
-        if (length < data_.minCharLimit) {
-            return replaceAll(Texts::inputDlgMinSizeErrorMsg, "xxx", std::to_string(data_.minCharLimit));
-        }
-        if (length > data_.maxCharLimit) {
-            return replaceAll(Texts::inputDlgMaxSizeErrorMsg, "xxx", std::to_string(data_.maxCharLimit));
-        }
-        return std::ranges::count(data_.invalidVals, text) > 0 ? Texts::inputDlgInvalidErrorMsg : "";
-    }
-
-    void wiggle() {
-        shake_.cancel();
-        shake_ = tween(card().panel.setX(0)).punchPosition({-30, 0}, 0.5s);
     }
 
     InputDialogData data_;
-    TextInput* input_ = nullptr;
-    Text* error_ = nullptr;
-    Tween shake_;
+    CheckedInput* input_ = nullptr;
 };
 
 }  // namespace

@@ -87,6 +87,8 @@ struct InputDialogData {
     /// Called only on cancelling.
     Callback<> onPop;
     std::string inputFieldText;
+    /// Shows dots in place of what is typed.
+    bool isSecret = false;
 };
 
 /// Opens GDPRScreen.

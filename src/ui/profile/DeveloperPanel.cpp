@@ -1,0 +1,142 @@
+#include "ui/profile/DeveloperPanel.h"
+
+#include <stdexcept>
+
+#include "base/Log.h"
+#include "model/Globals.h"
+#include "model/UIGlobals.h"
+#include "platform/Analytics.h"
+#include "platform/Prefs.h"
+#include "platform/Settings.h"
+#include "services/AppManager.h"
+#include "services/ads/ApplovinManager.h"
+#include "services/race/ColorRaceBootstrap.h"
+#include "ui/kit/Kit.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Dev.h"
+#include "ui/shell/records/Race.h"
+
+namespace pellow {
+namespace {
+
+constexpr int SilentTaps = 10;
+constexpr int AccessCodeLength = 12;
+constexpr auto LiveConfigLabel = "Debug: conf.live";
+
+const char* levelsLabel() {
+    return globals().GameLevelsABTest() == 1 ? "New Levels" : "Old Levels";
+}
+
+/// A setting without a value matches nothing.
+bool matchesSetting(const std::string& text, const char* key) {
+    return !text.empty() && text == setting(key);
+}
+
+void onBtnDevMenu() {
+    pushScreen(ScreenType::DevMenu, DevMenuData{});
+}
+
+void onBtnShowlogs() {
+    MusicController::playClickEffects();
+    logInfo("onBtnShowlogs");
+    if (globals().isDeveloper) {
+        pushScreen(ScreenType::DevConsoleLog);
+    } else {
+        pushScreen(ScreenType::InfoDialog, InfoData{"Logs", "This feature is only available for developers."});
+    }
+}
+
+void onBtnAdDebug() {
+    MusicController::playClickEffects();
+    logInfo("onBtnAdsDebug");
+    ApplovinManager::instance().initMaxSdkDebug();
+}
+
+void onBtnDevRaceControls() {
+    MusicController::playClickEffects();
+    // PENDING(ColorRaceDevControlsScreen): ColorRaceDevControlsScreen::Open(); in place of the three lines below
+    if (ColorRaceBootstrap::HasAccess()) {
+        pushScreen(ScreenType::ColorRaceDevControls, ColorRaceDevControlsData{});
+    }
+}
+
+}  // namespace
+
+void DeveloperPanel::onCreate() {
+    kit::linkRow(node(), "onBtnDevPanel", "code", "Developer", [this] { onBtnDevPanel(); });
+    devBtns_ = &kit::column(node(), 0, {.bottom = kit::Gap / 2});
+    Node& grid = kit::grid(*devBtns_, 2, 120);
+    const auto add = [&grid](std::string name, std::string text, kit::Action action, kit::Tone tone = kit::Slate) {
+        return &kit::button(grid, std::move(name), std::move(text), tone, std::move(action))
+                    .setTextSize(kit::TextSize::Small);
+    };
+    add("onBtnDevMenu", "Dev Menu", onBtnDevMenu);
+    add("onBtnShowlogs", "Logs", onBtnShowlogs);
+    add("onBtnDevRaceControls", "Race Controls", onBtnDevRaceControls);
+    add("onBtnAdDebug", "Ad Debugger", onBtnAdDebug);
+    add("onBtnTestException", "Test Exception", onBtnTestException);
+    add("onBtnANRCrash", "ANR Crash", [] { MusicController::playClickEffects(); });
+    lvlTxt_ = add("onBtnLevelTest", "", [this] { onBtnLevelTest(); }, kit::Blue);
+    debugBtn_ = add("onBtnDebug", LiveConfigLabel, [this] { onBtnDebug(); }, kit::Red);
+}
+
+void DeveloperPanel::RefreshDevSection() {
+    node().setActive(globals().isDeveloper || settingFlag("developmentEnvironment"));
+    devBtns_->setActive(false);
+    lvlTxt_->setText(levelsLabel());
+}
+
+void DeveloperPanel::onBtnEnableDevMode() {
+    if (counter_ < SilentTaps) {
+        ++counter_;
+    } else if (!globals().isDeveloper) {
+        pushScreen(ScreenType::InputDialogSmall,
+                   InputDialogData{.minCharLimit = 1,
+                                   .maxCharLimit = AccessCodeLength,
+                                   .invalidVals = {"err"},
+                                   .onSave = {*this, [this](const std::string& text) { onPasswordVarification(text); }},
+                                   .inputFieldText = "Enter Password...",
+                                   .isSecret = true});
+    }
+}
+
+void DeveloperPanel::onPasswordVarification(const std::string& text) {
+    if (matchesSetting(text, "developerAccessCode") &&
+        matchesSetting(globals().userProfile->country, "developerCountry")) {
+        uiGlobals().isDevSet = true;
+        globals().isDeveloper = AppManager::instance().isDeveloperUser();
+        RefreshDevSection();
+    }
+}
+
+void DeveloperPanel::onBtnDevPanel() {
+    MusicController::playClickEffects();
+    devBtns_->setActive(!devBtns_->active());
+    if (auto* list = node().getInParents<ScrollView>(); list && devBtns_->active()) {
+        list->node().layoutNow();
+        list->scrollToNode(node(), 0.25s);
+    }
+}
+
+void DeveloperPanel::onBtnTestException() {
+    MusicController::playClickEffects();
+    platform::attribution().sendEvent("Test_" + globals().AppVersion);
+    throw std::runtime_error("test exception for version: " + globals().AppVersion);
+}
+
+void DeveloperPanel::onBtnLevelTest() {
+    MusicController::playClickEffects();
+    globals().setGameLevelsABTest(globals().GameLevelsABTest() == 1 ? 0 : 1);
+    lvlTxt_->setText(levelsLabel());
+}
+
+void DeveloperPanel::onBtnDebug() {
+    showsDebugConfig_ = !showsDebugConfig_;
+    // Despite its name, 1 selects the debug configuration.
+    prefs().setInt("useLiveConfig", showsDebugConfig_ ? 1 : 0);
+    prefs().save();
+    debugBtn_->setTone(showsDebugConfig_ ? kit::Green : kit::Red);
+    debugBtn_->setText(showsDebugConfig_ ? "Debug: conf.debug" : LiveConfigLabel);
+}
+
+}  // namespace pellow

@@ -1,0 +1,203 @@
+#include "platform/SignIn.h"
+
+#include "engine/scene/Engine.h"
+#include "play/AccountFixture.h"
+#include "services/AppManager.h"
+
+namespace pellow::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr auto OnAnIPhone = "device.android=false";
+
+class SignInTest : public AccountFixture {
+protected:
+    void expectStillTheGuest(const UserProfile& before) {
+        EXPECT_EQ(player().userId, before.userId);
+        EXPECT_EQ(player().firstName, before.firstName);
+        EXPECT_EQ(player().normalGameLevelsCompleted, before.normalGameLevelsCompleted);
+        EXPECT_TRUE(game().shows("Save your Progress"));
+        EXPECT_TRUE(game().canTap(Google.signInButton));
+    }
+    void playNextLevel() {
+        tap("tabHome");
+        tap("onBtnFreePlayClick");
+        game().untilBoardReady();
+        game().solve(0.04s);
+        game().untilTappable("onBtnNextLevel");
+    }
+};
+
+TEST_F(SignInTest, AFirstStartMakesAGuestAndItsCloudDocument) {
+    start().awaitStartUp();
+    EXPECT_EQ(player().loginType, "NA");
+    EXPECT_EQ(cloudProfile(player().userId)["firstName"], player().firstName);
+}
+
+TEST_F(SignInTest, ProgressPlayedAfterSigningInIsFoundOnASecondDevice) {
+    startOnProfile(6, "phone");
+    const UserProfile guest = player();
+    EXPECT_FALSE(game().canTap(Apple.signInButton));
+    signIn(Facebook, "Ada");
+    EXPECT_EQ(player().coins, guest.coins + 100);
+    EXPECT_TRUE(game().shows("Progress is Synced"));
+    EXPECT_FALSE(globals().blockInterstitialAds);
+    game().background(25h);
+    playNextLevel();
+    const int coins = cloudProfile(guest.userId)["coins"];
+
+    startOnProfile(2, "tablet");
+    beginSignIn(Facebook, "Ada");
+    game().key("Enter");
+    dismiss("Welcome back\nAda");
+    EXPECT_EQ(player().userId, guest.userId);
+    EXPECT_EQ(player().coins, coins);
+    EXPECT_TRUE(game().shows(guest.userId));
+    playNextLevel();
+    EXPECT_EQ(player().normalGameLevelsCompleted, 8);
+}
+
+TEST_F(SignInTest, SigningOutStartsOverAndSigningInBringsEverythingBack) {
+    startOnProfile(6);
+    signIn(Google, "Grace");
+    game().complete(9);
+    const std::string account = player().userId;
+
+    tap(Google.signOutButton);
+    dismiss("signed out from Google");
+    EXPECT_NE(player().userId, account);
+    EXPECT_EQ(player().normalGameLevelsCompleted, 0);
+    EXPECT_TRUE(game().shows(player().firstName));
+
+    signIn(Google, "Grace");
+    EXPECT_EQ(player().userId, account);
+    play("back\nuntil text Level 10");
+}
+
+TEST_F(SignInTest, AppleIsOfferedOnItsOwnPlatformAndOnlyExplainsSigningOut) {
+    startOnProfile(6, "phone", {OnAnIPhone});
+    signIn(Apple, "Tim");
+    tap(Apple.signOutButton);
+    dismiss("Tap Stop Using");
+    EXPECT_EQ(player().loginType, "APPLE");
+
+    startOnProfile(0, "tablet", {OnAnIPhone});
+    signIn(Apple, "Tim");
+    EXPECT_EQ(player().normalGameLevelsCompleted, 6);
+}
+
+TEST_F(SignInTest, AFailureAtAnyStepOfASignInLeavesTheGuestAsTheyWere) {
+    startOnProfile(6, "player", {OnAnIPhone});
+    const UserProfile guest = player();
+    for (const Provider& provider : {Facebook, Apple, Google}) {
+        SCOPED_TRACE(provider.name);
+        const bool social = provider.name == Facebook.name;
+        const auto failure = social ? "Facebook Login Failed" : "Connectivity Issue";
+
+        game().set("online=false");
+        tap(provider.signInButton);
+        tap("onBtn1Click");
+        expectProfileAtRest();
+        game().set("online=true");
+
+        beginSignIn(provider, "Ada");
+        game().tap("cancelSignIn");
+        dismiss(failure);
+
+        for (const std::string setting : {"online=false", "cloud.fail=true"}) {
+            beginSignIn(provider, "Ada");
+            game().set(setting);
+            game().key("Enter");
+            dismiss(failure);
+            play("set online=true\nset cloud.fail=false");
+            expectStillTheGuest(guest);
+        }
+    }
+}
+
+TEST_F(SignInTest, ASignOutThatCannotReachTheCloudKeepsTheAccount) {
+    for (const Provider& provider : {Facebook, Google}) {
+        startOnProfile(6, provider.name);
+        signIn(provider, "Ada");
+        for (const std::string setting : {"online=false", "cloud.fail=true"}) {
+            SCOPED_TRACE(provider.name + (" with " + setting));
+            game().set(setting);
+            if (provider.name == Facebook.name) {
+                signOutOfFacebook();
+            } else {
+                tap(provider.signOutButton);
+                dismiss("Connectivity Issue");
+            }
+            play("set online=true\nset cloud.fail=false");
+            EXPECT_EQ(player().normalGameLevelsCompleted, 6);
+            EXPECT_TRUE(game().canTap(provider.signOutButton));
+        }
+    }
+}
+
+TEST_F(SignInTest, ARetryThatFailsAtOnceShowsTheFailureAgain) {
+    startOnHome(4);
+    play("set online=false\nopen FBScreen\nuntil screen FBScreen\ntap onBtnLoginClick\nuntil screen ChoiceDialog");
+    EXPECT_TRUE(globals().blockInterstitialAds);
+    play("tap Retry\nwait 1");
+    EXPECT_THAT(game().screens(), ElementsAre("FBScreen", "ChoiceDialog"));
+
+    play("set online=true\ntap Retry\nuntil tappable cancelSignIn\ntype Ada\nkey Enter\nuntil text You earned 100");
+    play("wait 0.6\ntap OK\nwait 0.5");
+    EXPECT_THAT(game().screens(), ElementsAre());
+}
+
+TEST_F(SignInTest, TheLoaderCountsWholePercentsAndOnlyWithTheFocus) {
+    startOnHome(4);
+    globals().fbLoginProgressPercentage = 20;
+    play("open FbLoader\nuntil text 7%");
+    engine().setFocused(false);
+    game().wait(1s);
+    EXPECT_TRUE(game().shows("7%"));
+    engine().setFocused(true);
+    globals().fbLoginProgressPercentage = 100;
+    play("until text Finalising data...\nwait 1");
+    EXPECT_TRUE(game().shows("91%"));
+}
+
+TEST_F(SignInTest, GivingUpOnALoaderNeverLeavesTheProfileOutOfDate) {
+    startOnProfile(6, "player", {"services.latency=0.5"});
+    beginSignIn(Facebook, "Ada");
+    play("key Enter\nwait 0.7\nback\nuntil text Progress is Synced");
+    expectProfileAtRest();
+
+    tap(Facebook.signOutButton);
+    play("wait 0.6\nback\nwait 2");
+    expectProfileAtRest();
+    EXPECT_EQ(player().loginType, "FB") << "It was called off before it began";
+
+    tap(Facebook.signOutButton);
+    play("wait 1.2\nback\nuntil text Save your Progress");
+    expectProfileAtRest();
+}
+
+TEST_F(SignInTest, ASignInCutShortByQuittingCanBeFinishedButNotSignedOutOf) {
+    startOnProfile(6, "player", {"services.latency=0.5"});
+    beginSignIn(Facebook, "Ada");
+    game().key("Enter");
+    game().until([] { return platform::facebook().isLoggedIn(); }, "the login");
+
+    startOnProfile(6);
+    EXPECT_FALSE(game().canTap(Facebook.signOutButton));
+    tap(Facebook.signInButton);
+    dismiss("Welcome\nAda");
+}
+
+TEST_F(SignInTest, SigningOutDuringALevelLeadsHomeRatherThanBackToTheOldAccountsBoard) {
+    startOnProfile(6);
+    signIn(Google, "Grace");
+    openLevel(7);
+    play("open PauseScreen\nuntil screen PauseScreen\ntap onBtnProfileClick\nuntil screen Profile");
+    tap(Google.signOutButton);
+    play("until text signed out from Google\nwait 0.6\nback\nwait 0.3\ntap OnBtnBack\nuntil scene Home");
+    EXPECT_EQ(player().normalGameLevelsCompleted, 0);
+}
+
+}  // namespace
+}  // namespace pellow::test
