@@ -19,9 +19,7 @@ protected:
         pushScreen(ScreenType::Profile, ProfileData{.userId = userId});
         game().wait(1s);
     }
-    void openPrivacy() {
-        play("scroll onBtnPrivacy\ntap onBtnPrivacy\nuntil screen PublicPolicy");
-    }
+    void openPrivacy() { play("scroll onBtnPrivacy\ntap onBtnPrivacy\nuntil screen PublicPolicy"); }
     void confirm(std::string_view row) {
         tap(row);
         play("wait 0.6\ntap Confirm");

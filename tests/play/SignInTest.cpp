@@ -23,6 +23,8 @@ protected:
     void playNextLevel() {
         tap("tabHome");
         tap("onBtnFreePlayClick");
+        game().untilScene("LevelsEnhancedScroller");
+        tap("Level " + std::to_string(player().normalGameLevelsCompleted + 1));
         game().untilBoardReady();
         game().solve(0.04s);
         game().untilTappable("onBtnNextLevel");

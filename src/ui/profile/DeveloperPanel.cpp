@@ -76,8 +76,10 @@ void DeveloperPanel::onCreate() {
     add("onBtnAdDebug", "Ad Debugger", onBtnAdDebug);
     add("onBtnTestException", "Test Exception", onBtnTestException);
     add("onBtnANRCrash", "ANR Crash", [] { MusicController::playClickEffects(); });
-    lvlTxt_ = add("onBtnLevelTest", "", [this] { onBtnLevelTest(); }, kit::Blue);
-    debugBtn_ = add("onBtnDebug", LiveConfigLabel, [this] { onBtnDebug(); }, kit::Red);
+    lvlTxt_ = add(
+        "onBtnLevelTest", "", [this] { onBtnLevelTest(); }, kit::Blue);
+    debugBtn_ = add(
+        "onBtnDebug", LiveConfigLabel, [this] { onBtnDebug(); }, kit::Red);
 }
 
 void DeveloperPanel::RefreshDevSection() {

@@ -23,7 +23,8 @@ void FBScreen::build() {
     invitation_ = &card.panel;
     titleText_ = &card.title;
     kit::icon(card.body, "cloud_done", 190, kit::Blue.face);
-    msgText_ = &kit::paragraph(card.body, "", kit::TextSize::Body, kit::TextColor, Align::LowerCenter, MaxMessageHeight);
+    msgText_ =
+        &kit::paragraph(card.body, "", kit::TextSize::Body, kit::TextColor, Align::LowerCenter, MaxMessageHeight);
     btnLogin_ = &kit::button(card.body, "onBtnLoginClick", Texts::loginWithFB, kit::Blue, [this] { onBtnLoginClick(); })
                      .setIcon("login")
                      .node();

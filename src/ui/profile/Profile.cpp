@@ -260,7 +260,8 @@ void Profile::onBtnAchievements() {
         setNotification();
     });
     pushScreen(ScreenType::Loader, LoaderData{{*this, givenUp}});
-    pellow::after(achievementsLoad_, 1s, [closed] { pushScreen(ScreenType::AchievementsScreen, AchievementData{closed}); });
+    pellow::after(achievementsLoad_, 1s,
+                  [closed] { pushScreen(ScreenType::AchievementsScreen, AchievementData{closed}); });
     pellow::after(achievementsLoad_, 3s, [] { popScreen(ScreenType::Loader); });
 }
 

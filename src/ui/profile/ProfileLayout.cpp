@@ -64,7 +64,8 @@ void Profile::build() {
 
     Node& list = kit::scrollColumn(page.body, kit::Gap, {kit::Margin, 36, kit::Margin, FootRoom});
     buildPlayerCard(list);
-    account_ = &kit::cardColumn(list, 16).add<AccountPanel>(*giftManager_, Callback<>(*this, [this] { loadOwnProfile(); }));
+    account_ =
+        &kit::cardColumn(list, 16).add<AccountPanel>(*giftManager_, Callback<>(*this, [this] { loadOwnProfile(); }));
     buildStats(list);
     buildLinks(list);
 }
@@ -87,7 +88,8 @@ void Profile::buildPlayerCard(Node& list) {
 
     Node& id = kit::row(card, kit::Target, 0);
     userID_ = &id.add<UserIdCopyController>();
-    kit::flatButton(id, "onBtnShareProfileUserId", "share", [this] { onBtnShareProfileUserId(); }, kit::QuietText)
+    kit::flatButton(
+        id, "onBtnShareProfileUserId", "share", [this] { onBtnShareProfileUserId(); }, kit::QuietText)
         .setSize(56);
 }
 

@@ -29,7 +29,9 @@ void UserIdCopyController::onCreate() {
     toast_ = &field.spawn<Box>("Toast", kit::Green.edge, 32.0F).node().stretch().setAlpha(0);
     kit::label(*toast_, "Copied to clipboard", kit::TextSize::Small).node().stretch(margins);
 
-    kit::flatButton(node(), "onBtnAboutClick", "info_outline", [this] { onBtnAboutClick(); }, kit::QuietText).setSize(60);
+    kit::flatButton(
+        node(), "onBtnAboutClick", "info_outline", [this] { onBtnAboutClick(); }, kit::QuietText)
+        .setSize(60);
     UpdateUserID();
 }
 
