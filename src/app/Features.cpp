@@ -3,6 +3,7 @@
 #include "ui/ads/Feature.h"
 #include "ui/completion/Feature.h"
 #include "ui/designer/Feature.h"
+#include "ui/dev/Feature.h"
 #include "ui/game/Feature.h"
 #include "ui/home/Feature.h"
 #include "ui/islands/Feature.h"
@@ -19,6 +20,7 @@ namespace pellow {
 
 void addFeatures(ScreenRegistry& registry) {
     addShellScreens(registry);
+    addDevScreens(registry);
     addTournamentScreens(registry);
     addAdsScreens(registry);
     addLevelsScreens(registry);

@@ -24,6 +24,8 @@ struct SignInResult {
     Completion completion = Completion::Failed;
     Account account;
     int errorCode = 0;
+    /// What the provider calls that code; empty for a failure that did not come from the provider.
+    std::string errorName;
     std::string error;
 
     bool ok() const { return completion == Completion::Done; }

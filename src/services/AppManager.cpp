@@ -21,7 +21,7 @@ AppManager::AppManager()
       accounts_(std::make_unique<AccountLinker>(*cloudProfile_)),
       dataRestore_(std::make_unique<DataRestore>()) {
     if (Log* log = Log::find()) {
-        log->setEnabled(false);
+        log->setEnabled(settingFlag("developmentEnvironment"));
     }
     connectLowerLayers();
 }

@@ -36,6 +36,9 @@ void DatabaseManager::StageClear(const Stages& stage) {
 }
 
 void DatabaseManager::checkAndCreateStage(int levelNo) {
+    if (levelNo < 1) {
+        return;
+    }
     loggingErrors("", [&] {
         if (dbConn_->integer("SELECT count(*) FROM Stages WHERE ? BETWEEN levelStart AND levelEnd", {levelNo}) == 0) {
             dbConn_->insertOrReplace(schema::newStage(schema::stageNumberOf(levelNo)));

@@ -1,9 +1,6 @@
 #include "colorrace/scenarios/ColorRaceScenarioTests.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
+#include "base/TypeName.h"
 #include "colorrace/ColorRaceLog.h"
 #include "colorrace/scenarios/Fixtures.h"
 
@@ -26,14 +23,6 @@ public:
 private:
     bool before_ = ColorRaceLog::instance().DetailedOpponents();
 };
-
-/// Without its namespace.
-std::string shortTypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           std::free);
-    const std::string name = demangled ? demangled.get() : type.name();
-    return name.substr(name.rfind(':') + 1);
-}
 
 std::string reasonOf(const Scenario& scenario) {
     try {

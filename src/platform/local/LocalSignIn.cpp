@@ -30,7 +30,7 @@ std::string digitsFor(std::string_view text) {
 }
 
 SignInResult failure(std::string error) {
-    return {.errorCode = FailureCode, .error = std::move(error)};
+    return {.errorCode = FailureCode, .errorName = "Error", .error = std::move(error)};
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void OnAuthenticationFinished(const platform::SignInResult& result) {
     } else if (result.errorCode == 0) {
         log("Got Unexpected Exception?!?" + result.error);
     } else {
-        log(fmt::format("Got Error: {} {}", result.errorCode, result.error));
+        log(fmt::format("Got Error: {} {}", result.errorName, result.error));
     }
 }
 

@@ -10,11 +10,10 @@
 #include "platform/Settings.h"
 #include "services/AppManager.h"
 #include "services/ads/ApplovinManager.h"
-#include "services/race/ColorRaceBootstrap.h"
+#include "ui/dev/ColorRaceDevControlsScreen.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Dev.h"
-#include "ui/shell/records/Race.h"
 
 namespace pellow {
 namespace {
@@ -54,10 +53,7 @@ void onBtnAdDebug() {
 
 void onBtnDevRaceControls() {
     MusicController::playClickEffects();
-    // PENDING(ColorRaceDevControlsScreen): ColorRaceDevControlsScreen::Open(); in place of the three lines below
-    if (ColorRaceBootstrap::HasAccess()) {
-        pushScreen(ScreenType::ColorRaceDevControls, ColorRaceDevControlsData{});
-    }
+    ColorRaceDevControlsScreen::Open();
 }
 
 }  // namespace

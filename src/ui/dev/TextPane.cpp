@@ -1,0 +1,73 @@
+#include "ui/dev/TextPane.h"
+
+#include <fmt/format.h>
+
+#include "base/Strings.h"
+#include "engine/draw/Markup.h"
+#include "ui/kit/Frames.h"
+
+namespace pellow {
+namespace {
+
+constexpr float FontSize = 28;
+constexpr float LineHeight = 40;
+/// What fits between the margins in ordinary words; a row of wider letters shrinks a little.
+constexpr std::size_t Columns = 68;
+
+/// Where the row that starts at `from` ends: at a line break, else after the last blank that fits.
+std::size_t rowEnd(std::u32string_view text, std::size_t from) {
+    const std::u32string_view ahead = text.substr(from, Columns + 1);
+    if (const std::size_t lineBreak = ahead.find(U'\n'); lineBreak != ahead.npos) {
+        return from + lineBreak;
+    }
+    if (ahead.size() <= Columns) {
+        return text.size();
+    }
+    const std::size_t blank = ahead.rfind(U' ', Columns - 1);
+    return from + (blank != ahead.npos && blank > Columns / 2 ? blank + 1 : Columns);
+}
+
+/// Each row names its own colours, since a tag may have been opened many rows above.
+std::string rowMarkup(const StyledText& text, std::size_t from, std::size_t to) {
+    std::string row;
+    for (std::size_t end = from; from < to; from = end) {
+        const std::optional<Color> color = text.styles[from].color;
+        while (end < to && text.styles[end].color == color) {
+            ++end;
+        }
+        const std::string run = encodeUtf8(std::u32string_view(text.characters).substr(from, end - from));
+        row += color ? fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", color->r, color->g, color->b, run) : run;
+    }
+    return row;
+}
+
+std::vector<std::string> rowsOf(const StyledText& text) {
+    std::vector<std::string> rows;
+    for (std::size_t from = 0; from < text.characters.size();) {
+        const std::size_t to = rowEnd(text.characters, from);
+        rows.push_back(rowMarkup(text, from, to));
+        from = text.characters[to] == U'\n' ? to + 1 : to;
+    }
+    return rows;
+}
+
+}  // namespace
+
+void TextPane::onCreate() {
+    const auto makeRow = [this](Node& row) {
+        Text& line = kit::label(row, "", FontSize, kit::TextColor, Align::MiddleLeft).setMinSize(FontSize / 2);
+        line.setRich(markup_ == Markup::Colors).node().stretch();
+        return [this, &line](int index) { line.setText(rows_[index]); };
+    };
+    list_ = &kit::list(node());
+    list_->setRows(LineHeight, makeRow, 0, Insets::all(kit::Gap));
+}
+
+void TextPane::setText(std::string text) {
+    text_ = std::move(text);
+    rows_ = rowsOf(markup_ == Markup::Colors ? StyledText::rich(text_, FontSize) : StyledText::plain(text_));
+    list_->setCount(rows_.size());
+    list_->scrollTo(0);
+}
+
+}  // namespace pellow
