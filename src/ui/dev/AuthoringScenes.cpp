@@ -48,7 +48,8 @@ class Test : public Component {
     void onCreate() override {
         Node& column = scenePage(*this, "Counter");
         Text& text = kit::label(column, "0", kit::TextSize::Hero);
-        kit::button(column, "onBtnCount", "Add 1", kit::Green, [this, &text] { text.setText(std::to_string(++count_)); });
+        kit::button(column, "onBtnCount", "Add 1", kit::Green,
+                    [this, &text] { text.setText(std::to_string(++count_)); });
     }
 
     int count_ = 0;

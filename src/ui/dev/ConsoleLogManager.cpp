@@ -81,7 +81,8 @@ std::string ConsoleLogManager::GetFormatedText(std::string_view inputString) {
 }
 
 std::string ConsoleLogManager::GetFormatedText(LogLevel type) const {
-    return formatMatching(logStringBuilder_, [&](const std::string& entry) { return entry.starts_with(prefixOf(type)); });
+    return formatMatching(logStringBuilder_,
+                          [&](const std::string& entry) { return entry.starts_with(prefixOf(type)); });
 }
 
 std::string ConsoleLogManager::GetFormatedError(std::string_view logString) {

@@ -91,7 +91,8 @@ Text& ControlRow::label(std::string text, float weight) {
 }
 
 Stepper& ControlRow::stepper(const std::string& name, float weight, StepperRange range) {
-    Node& field = kit::grow(row_.spawn<Box>("Input " + name, InputFill, Corner).setOutline(2, ButtonTint).node(), weight);
+    Node& field =
+        kit::grow(row_.spawn<Box>("Input " + name, InputFill, Corner).setOutline(2, ButtonTint).node(), weight);
     auto& input = field.add<TextInput>(TextInput::Style{.textSize = 30, .text = Ink, .padding = 16});
     auto& stepper = field.add<Stepper>(input, range);
     const auto down = [&stepper] { stepper.nudge(-1); };

@@ -42,7 +42,8 @@ void GoogleSignInTest::signInWithGoogle(const std::string& webClientId) {
     platform::google().configure(
         {.webClientId = webClientId, .requestEmail = true, .requestIdToken = true, .useGameSignIn = false});
     AddStatusText("Calling SignIn : " + webClientId);
-    platform::google().signIn({*this, [this](const platform::SignInResult& result) { AddStatusText(statusOf(result)); }});
+    platform::google().signIn(
+        {*this, [this](const platform::SignInResult& result) { AddStatusText(statusOf(result)); }});
 }
 
 void GoogleSignInTest::SignOut() {

@@ -128,7 +128,8 @@ Record yesOrNo(const char* title, const char* message) {
 
 std::vector<kit::ButtonDef> dialogPreviews() {
     return {
-        preview("onBtnInfoDialog", "Info", ScreenType::InfoDialog, InfoData{"Info Dialog", "This is Test Info Dialog."}),
+        preview("onBtnInfoDialog", "Info", ScreenType::InfoDialog,
+                InfoData{"Info Dialog", "This is Test Info Dialog."}),
         preview("onBtnInfoDialogSmall", "Info, Small", ScreenType::InfoDialogSmall,
                 InfoData{"Info Dialog Small", "This is small info dialog"}),
         preview("onBtnChoiceDialog", "Choice", ScreenType::ChoiceDialog,
@@ -168,8 +169,8 @@ std::vector<kit::ButtonDef> gamePreviews() {
 std::vector<kit::ButtonDef> promptPreviews() {
     return {
         preview("onBtnRateUS", "Rate Us", [] { showRating<AdsPopupData>(ScreenType::RateUsScreen); }),
-        withClick(
-            preview("OnBtnNativeRate", "Review Us", [] { showRating<ReviewUsScreenData>(ScreenType::ReviewUsScreen); })),
+        withClick(preview("OnBtnNativeRate", "Review Us",
+                          [] { showRating<ReviewUsScreenData>(ScreenType::ReviewUsScreen); })),
         preview("onBtnAdsPopup_2", "Rate Prompt", onBtnAdsPopup_2),
         preview("onBtnAdsPopup_3", "Sync Prompt", ScreenType::AdsPopup,
                 prompt(PopUpType::FB_LOGIN_POPUP, "SYNC YOUR PROGRESS",
@@ -177,10 +178,10 @@ std::vector<kit::ButtonDef> promptPreviews() {
         preview("onBtnAdsPopup_4", "Share for Coins", ScreenType::AdsPopup,
                 prompt(PopUpType::APP_SHARE, "Share", "50 FREE COINS!\n\nShare with your Friends & get \n50 FREE coins",
                        "Share", "Cancel")),
-        preview("onBtnAdsPopup_5", "Share Prompt", ScreenType::AdsPopup,
-                prompt(PopUpType::APP_SHARE_WOH, "Share With F&F",
-                       "If you like Pellow, Help us by Sharing Game with your friends & family.", "Share NOW",
-                       "Cancel")),
+        preview(
+            "onBtnAdsPopup_5", "Share Prompt", ScreenType::AdsPopup,
+            prompt(PopUpType::APP_SHARE_WOH, "Share With F&F",
+                   "If you like Pellow, Help us by Sharing Game with your friends & family.", "Share NOW", "Cancel")),
     };
 }
 
