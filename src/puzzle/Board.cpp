@@ -16,8 +16,14 @@ auto linesStartingAt(Lines& lines, int dotId) {
 
 }  // namespace
 
+std::optional<int> BoardLine::getNearestIntersectionTile() const {
+    const auto found = std::ranges::find_first_of(points, intersectedLinePoints);
+    return found == points.end() ? std::nullopt : std::optional(*found);
+}
+
 int BoardLine::uncutLength() const {
-    return static_cast<int>(std::ranges::find_first_of(points, intersectedLinePoints) - points.begin());
+    const auto crossing = getNearestIntersectionTile();
+    return crossing ? indexOf(*crossing) : static_cast<int>(points.size());
 }
 
 Board::Board(Level level) : level_(std::move(level)), tiles_(level_.tileCount()) {

@@ -26,7 +26,9 @@ struct BoardLine : Line {
     bool isCompAnimPending = false;
 
     bool isIntersected() const { return !intersectedLinePoints.empty(); }
-    /// How many cells lie before the crossing that is nearest to the line's dot; all of them when nothing crosses it.
+    /// Of the cells where a stroke crosses the line, the one nearest to its dot.
+    std::optional<int> getNearestIntersectionTile() const;
+    /// How many cells lie before that one; all of them when nothing crosses the line.
     int uncutLength() const;
 };
 
@@ -131,6 +133,8 @@ private:
     BoardLine& freeLineOfMultiDot(const Dot& dot);
     BoardLine* lineToPickUp(int tileId);
     void pickUp(BoardLine& line, int tileId);
+    /// The dots' cells around the line's end that it does not hold: below, left, right and above.
+    std::vector<int> getAdjacentDotTiles(const Line& line) const;
     bool isFastStroke(Seconds now) const;
     void finalizeCuts();
     void completeCurrentLine(bool isHint);

@@ -124,15 +124,23 @@ std::optional<int> Board::isAutoCompletePossible(const BoardLine& line) const {
     if (line.points.empty() || isDot(line.points.back())) {
         return std::nullopt;
     }
-    const auto [x, y] = level_.position(line.points.back());
-    for (const GridPosition neighbour : {GridPosition{x, y - 1}, {x - 1, y}, {x + 1, y}, {x, y + 1}}) {
-        const int tileId = level_.id(neighbour);
-        if (level_.contains(neighbour) && isDot(tileId) && tiles_[tileId].dot->hasPartner(line.id) &&
-            !line.holds(tileId) && isValidForPossibleBridge(line.points, tileId)) {
+    for (const int tileId : getAdjacentDotTiles(line)) {
+        if (tiles_[tileId].dot->hasPartner(line.id) && isValidForPossibleBridge(line.points, tileId)) {
             return tileId;
         }
     }
     return std::nullopt;
+}
+
+std::vector<int> Board::getAdjacentDotTiles(const Line& line) const {
+    std::vector<int> found;
+    const auto [x, y] = level_.position(line.points.back());
+    for (const GridPosition neighbour : {GridPosition{x, y - 1}, {x - 1, y}, {x + 1, y}, {x, y + 1}}) {
+        if (const int tileId = level_.id(neighbour); level_.contains(neighbour) && isDot(tileId) && !line.holds(tileId)) {
+            found.push_back(tileId);
+        }
+    }
+    return found;
 }
 
 void Board::finalizeCuts() {

@@ -8,7 +8,6 @@
 #include "ui/game/LeaveLevel.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Game.h"
-#include "ui/shell/records/Rewards.h"
 
 namespace pellow::test {
 namespace {
@@ -21,9 +20,13 @@ class GameDialogsTest : public GameTest {
 protected:
     void startWithVideo(int coins) {
         startAt(3, coins);
-        blank({ShopManager, VideoAdStatusBack});
         game().until([] { return AdsManager::instance().isRewardedVideoAvailable(); }, "a video");
     }
+    void watchVideo() {
+        play("tap onBtnVideoAdClick \n until screen VideoAdStatusBack");
+        game().until([] { return !isScreenOpen(VideoAdStatusBack); }, "the video's end");
+    }
+    void leaveShop() { play("until screen ShopManager \n wait 0.6 \n back \n wait 0.6"); }
     void open(ScreenType type, std::any data) {
         pushScreen(type, std::move(data));
         game().wait(0.6s);
@@ -67,7 +70,14 @@ TEST_F(GameDialogsTest, ADailyChallengeAsksBeforeItIsGivenUp) {
 
     play("tap onBtnExitClick \n until screen ChoiceDialog \n tap Yes");
     EXPECT_EQ(challengeStatus(), DailyChallengeStatus::ABANDONED);
-    EXPECT_EQ(globals().nextScene, "DailyChallenges");
+    game().untilScene("DailyChallenges");
+}
+
+TEST_F(GameDialogsTest, ClosingTheProfileAlsoEndsThePause) {
+    startAt(3);
+    play("back \n wait 0.6 \n tap onBtnProfileClick \n until screen Profile \n wait 0.6 \n back");
+    EXPECT_TRUE(clockRuns());
+    EXPECT_THAT(game().screens(), IsEmpty());
 }
 
 TEST_F(GameDialogsTest, TheFillNoticeHasOnlyOkAndTheMenuResetsTheBoard) {
@@ -126,7 +136,7 @@ TEST_F(GameDialogsTest, ASkipThatCannotBePaidLeadsThroughTheShop) {
          SkipLevelInfoScreenData{.cost = 250, .onPop = {opener_, [&](bool yes) { answers.push_back(yes); }}});
     tap("onBtnYesClick");
     editProfile([](UserProfile& player) { player.coins = 290; });
-    answer<NewShopManagerData>(ShopManager, false);
+    leaveShop();
     EXPECT_TRUE(game().shows("290"));
     tap("onBtnYesClick");
     EXPECT_THAT(answers, ElementsAre(true));
@@ -145,7 +155,8 @@ TEST_F(GameDialogsTest, MovesAndTimeAreSoldForCoinsOrAWholeVideo) {
 
     open(OutOfTimeScreen, OutOfTimeScreenData{.onPop = {opener_, note}});
     tap("onBtnBuyTimeExtendClick");
-    answer<NewShopManagerData>(ShopManager, false);
+    leaveShop();
+    blank({VideoAdStatusBack});
     for (const bool watched : {false, true}) {
         tap("onBtnVideoAdClick");
         answer<VideoAdStatusBackData>(VideoAdStatusBack, watched);
@@ -157,8 +168,8 @@ TEST_F(GameDialogsTest, PowerupsCanBeBoughtOneAfterAnother) {
     startWithVideo(50);
     editProfile([](UserProfile& player) { player.remainingHints = 998; });
     open(PowerupBuyScreen, PowerupBuyScreenData{.isHint = true, .cost = 30});
-    play("tap onBtnBuyPowerUpClick \n wait 0.5 \n tap onBtnVideoAdClick");
-    answer<VideoAdStatusBackData>(VideoAdStatusBack, true);
+    play("tap onBtnBuyPowerUpClick \n wait 0.5");
+    watchVideo();
     game().untilText("1000");
     EXPECT_EQ(profile().coins, 20);
     EXPECT_EQ(engine().canvas().find("powerUpUpdate")->width(), 99);

@@ -7,9 +7,9 @@
 #include "ui/board/BoardView.h"
 #include "ui/game/hud/HandDemoManager.h"
 #include "ui/game/hud/HintsAnimationManager.h"
+#include "ui/kit/Look.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Completion.h"
-#include "ui/shell/records/Rewards.h"
 
 namespace pellow::test {
 namespace {
@@ -28,7 +28,6 @@ protected:
 
     void awaitAdBreak() {
         startAt(101);
-        blank({AdBreakScreen, NormalLevelCompletionScreen});
         for (const char* key : {"installDt", Globals::interstialDtKey}) {
             prefs().setDate(key, DateTime::now().addDays(-5));
         }
@@ -39,7 +38,6 @@ protected:
 
 TEST_F(HudTest, TheHandTeachesLevelOneUntilItIsWon) {
     startAt(1);
-    blank({NormalLevelCompletionScreen});
     EXPECT_TRUE(game().shows(state().levelMsg));
     EXPECT_TRUE(hand().active());
     game().wait(5.5s);
@@ -118,11 +116,10 @@ TEST_F(HudTest, TheLastLevelOfAChallengeOrATournamentIsRewardedOverItsOwnScreen)
 
 TEST_F(HudTest, AHintIsPaidOnceDrawnAndThenCoolsDown) {
     startAt(3, 0);
-    blank({ShopManager});
-    tap("onBtnHintClick");
+    play("tap onBtnHintClick \n until screen ShopManager");
     EXPECT_FALSE(clockRuns());
     editProfile([](UserProfile& player) { player.coins = globals().hintCost; });
-    answer<NewShopManagerData>(ShopManager, false);
+    game().back();
     EXPECT_TRUE(clockRuns());
 
     tap("onBtnHintClick");
@@ -138,7 +135,6 @@ TEST_F(HudTest, AHintIsPaidOnceDrawnAndThenCoolsDown) {
 
 TEST_F(HudTest, FiveSkipsAreExplainedAndASkipCarriesNoMovesOver) {
     startAt(3);
-    blank({NormalLevelCompletionScreen});
     win();
     const int lines = profile().linesCount;
     const int coins = profile().coins;
@@ -162,7 +158,6 @@ TEST_F(HudTest, FiveSkipsAreExplainedAndASkipCarriesNoMovesOver) {
 
 TEST_F(HudTest, TheClockRunsAgainAfterAScreenThatWasOpenInTheBackground) {
     startAt(3);
-    blank({SettingScreen});
     play("tap onBtnSettingsClick \n wait 1 \n background 5");
     EXPECT_FALSE(clockRuns());
     game().back();
@@ -179,9 +174,10 @@ TEST_F(HudTest, AnAdBreakEndsWithItsScreenEvenWithoutAnAd) {
     awaitAdBreak();
     game().stroke(solutionLine(0), 0.03s);
     EXPECT_TRUE(game().isOpen("AdBreakScreen"));
-    EXPECT_FALSE(clockRuns());
-    game().back();
+    EXPECT_TRUE(hud().isGamePaused());
+    play("wait 0.5 \n back");
     EXPECT_TRUE(clockRuns());
+    EXPECT_FALSE(AdsManager::instance().adBreakIntShownThisLevel);
     game().stroke(solutionLine(1), 0.03s);
     EXPECT_THAT(game().screens(), IsEmpty());
 }
@@ -190,8 +186,8 @@ TEST_F(HudTest, TheClockStandsWhileAnAdOutlastsTheBreaksScreen) {
     awaitAdBreak();
     game().watchAds(false);
     game().stroke(solutionLine(0), 0.03s);
-    recordOf<AdBreakScreenData>(AdBreakScreen).showInterstial();
-    popScreen(AdBreakScreen);
+    game().wait(4s);
+    EXPECT_THAT(game().screens(), IsEmpty());
     EXPECT_FALSE(clockRuns());
     tap("closeAd");
     EXPECT_TRUE(clockRuns());
@@ -209,11 +205,40 @@ TEST_F(HudTest, OnlyTheFirstShareIsPaid) {
     EXPECT_TRUE(Picture::fromFile(dataDir() / "shareImage.jpg"));
 }
 
+TEST_F(HudTest, TheDailyBestScorersCallThePlayerYouAndWakeWhoeverWaits) {
+    startAt(3);
+    std::vector<LeaderBoard> rows(2);
+    rows[0].userId = "rival";
+    rows[0].firstName = "Ada";
+    rows[1].userId = profile().userId;
+    int answers = 0;
+    hud().levelCompletionMethod = {hud(), [&] { ++answers; }};
+
+    hud().getDailyLeaderBoardCallback(Status::NO, rows);
+    EXPECT_FALSE(hud().isBestScorerRespPending);
+    EXPECT_THAT(hud().weeklyBestScorer, IsEmpty());
+    hud().getDailyLeaderBoardCallback(Constants::Success, rows);
+    ASSERT_EQ(hud().weeklyBestScorer.size(), 2U);
+    EXPECT_EQ(hud().weeklyBestScorer[0].firstName, "Ada");
+    EXPECT_EQ(hud().weeklyBestScorer[1].firstName, "You");
+    EXPECT_EQ(answers, 2);
+}
+
+TEST_F(HudTest, TheLargestBoardKeepsClearOfBothBars) {
+    start();
+    openLevel(4399);
+    ASSERT_EQ(grid().levelData().height, 12);
+    for (const std::string size : {"540x960", "540x1200", "720x960"}) {
+        play("size " + size + " \n wait 0.1");
+        const Rect board = grid().view().node().worldRect();
+        EXPECT_GE(hud().bars().topBanner->worldRect().y - board.max().y, kit::Margin) << size;
+        EXPECT_GE(board.y - hud().bars().bottomStrip->worldRect().max().y, kit::Margin) << size;
+    }
+}
+
 TEST_F(HudTest, TheLevelTestWalksOnForFreeAndLeavesACapture) {
     startAt(3, 0);
-    blank({NormalLevelCompletionScreen});
     uiGlobals().testLevels = true;
-    state().levelSolution.clear();
     game().load("Game");
     game().untilText("LEVEL 4");
     EXPECT_EQ(profile().coins, 0);

@@ -147,6 +147,28 @@ TEST_F(GridScriptTest, CheckMarksTakeThePlaceOfLettersUntilTheirLineChanges) {
     EXPECT_EQ(symbolOf(1) + symbolOf(2), "✓");
 }
 
+TEST_F(GridScriptTest, LettersFitTheirDiscAndStandOutOnADarkOne) {
+    globals().gameSettings.colorBlind = true;
+    Level level = levelOf({"aA"});
+    level.dots[0].color = "132313";
+    level.dots[0].maxNoOfLines = 3;
+    level.dots[0].validLineIds.resize(3, level.dots[1].id);
+    level.dots[1].color = "14";
+    play(level);
+
+    const DotView& wide = *grid->view().dot(level.dots[0].id);
+    const Text& letters = *wide.node().getInChildren<Text>();
+    EXPECT_EQ(letters.text(), "MWM");
+    EXPECT_FALSE(letters.isTruncated());
+    EXPECT_LT(letters.textBounds().width, wide.diameter());
+
+    bool hasOutline = false;
+    for (int step = -10; step <= 10 && !hasOutline; ++step) {
+        hasOutline = seenAt(1, {step * 0.02, 0}).r > 200;
+    }
+    EXPECT_TRUE(hasOutline) << "black on dark teal";
+}
+
 TEST_F(GridScriptTest, LaterLevelsShuffleTheirColoursUntilTheThemeChanges) {
     const Level level = levelOf({"abcdef", "ABCDEF"});
     state().levelNo = 14;

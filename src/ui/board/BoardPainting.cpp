@@ -25,7 +25,6 @@ float inWholePixels(const Canvas& canvas, float width) {
 
 void BoardView::draw(Canvas& canvas) const {
     paintCells(canvas);
-    paintBorders(canvas);
     paintHighlights(canvas);
     paintBridges(canvas, Passage::Vertical);
     paintLines(canvas, false);
@@ -42,30 +41,30 @@ void BoardView::paintCells(Canvas& canvas) const {
     for (int tileId = 0; tileId < grid_.tileCount(); ++tileId) {
         canvas.fillRect(cellRect(tileId), theme_.gameBoardColor);
     }
+    const float borderWidth = inWholePixels(canvas, BorderWidth);
+    for (int tileId = 0; tileId < grid_.tileCount(); ++tileId) {
+        drawTileBorder(canvas, tileId, borderWidth);
+    }
 }
 
-void BoardView::paintBorders(Canvas& canvas) const {
-    const float width = inWholePixels(canvas, BorderWidth);
-    const float half = width / 2;
+void BoardView::drawTileBorder(Canvas& canvas, int tileId, float width) const {
     const auto paint = [&](Vec2 from, Vec2 to) { canvas.fillRect(Rect::between(from, to), theme_.gameGridColor); };
+    const Rect rect = cellRect(tileId);
+    const Vec2 half{width / 2, width / 2};
+    const Vec2 min = rect.min() - half;
+    const Vec2 max = rect.max() - half;
+    const bool isRightmost = grid_.col(tileId) == grid_.width - 1;
+    const float right = isRightmost ? max.x + width : max.x;
 
     // The colour may be translucent, so no two pieces overlap: a cell paints its left and lower edge, and the other two
     // only where the board ends.
-    for (int tileId = 0; tileId < grid_.tileCount(); ++tileId) {
-        const Rect rect = cellRect(tileId);
-        const Vec2 min = rect.min() - Vec2{half, half};
-        const Vec2 max = rect.max() - Vec2{half, half};
-        const bool isRightmost = grid_.col(tileId) == grid_.width - 1;
-        const float right = isRightmost ? max.x + width : max.x;
-
-        paint(min, {right, min.y + width});
-        paint({min.x, min.y + width}, {min.x + width, max.y});
-        if (isRightmost) {
-            paint({max.x, min.y + width}, {right, max.y});
-        }
-        if (grid_.row(tileId) == grid_.height - 1) {
-            paint({min.x, max.y}, {right, max.y + width});
-        }
+    paint(min, {right, min.y + width});
+    paint({min.x, min.y + width}, {min.x + width, max.y});
+    if (isRightmost) {
+        paint({max.x, min.y + width}, {right, max.y});
+    }
+    if (grid_.row(tileId) == grid_.height - 1) {
+        paint({min.x, max.y}, {right, max.y + width});
     }
 }
 

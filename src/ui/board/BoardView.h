@@ -85,7 +85,7 @@ private:
 
     // BoardPainting.cpp.
     void paintCells(Canvas& canvas) const;
-    void paintBorders(Canvas& canvas) const;
+    void drawTileBorder(Canvas& canvas, int tileId, float width) const;
     void paintHighlights(Canvas& canvas) const;
     void paintBridges(Canvas& canvas, Passage passage) const;
     void paintLines(Canvas& canvas, bool aboveBridges) const;

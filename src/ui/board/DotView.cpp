@@ -1,5 +1,8 @@
 #include "ui/board/DotView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/draw/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
@@ -14,6 +17,33 @@ constexpr int ManyColumns = 7;
 constexpr float PoppedScale = 1.2f;
 constexpr float PopPeriod = 0.4f;
 constexpr auto CheckMark = "✓";
+/// Shares of a cell.
+constexpr float CheckMarkSize = 0.5f;
+constexpr float LetterSize = 0.42f;
+constexpr float LettersSize = 0.34f;
+constexpr float OutlineWidth = 0.022f;
+/// The share of the disc's width that its symbol may take.
+constexpr float SymbolRoom = 0.86f;
+constexpr float LegibleContrast = 3;
+
+float luminance(Color color) {
+    const auto linear = [](std::uint8_t channel) { return std::pow(channel / 255.0f, 2.2f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// From 1 for equally bright colours to 21 for black and white.
+float contrast(Color one, Color other) {
+    const float ratio = (luminance(one) + 0.05f) / (luminance(other) + 0.05f);
+    return std::max(ratio, 1 / ratio);
+}
+
+/// What sets a symbol off from a disc on which it would be hard to read. Clear where it needs nothing.
+Color outlineFor(Color ink, const std::vector<Color>& disc) {
+    if (std::ranges::all_of(disc, [&](Color color) { return contrast(ink, color) >= LegibleContrast; })) {
+        return Color::Clear;
+    }
+    return contrast(ink, Color::White) > contrast(ink, Color::Black) ? Color::White : Color::hex(0x303030);
+}
 
 std::string letters(const std::vector<int>& colorNumbers) {
     std::string text;
@@ -27,7 +57,7 @@ std::string letters(const std::vector<int>& colorNumbers) {
 
 void DotView::onCreate() {
     label_ = &node().spawn<Text>(node().name() + "_symbol");
-    label_->setOverflow().node().stretch().setActive(false);
+    label_->node().setActive(false);
 }
 
 void DotView::show(const Dot& dot, int gridWidth) {
@@ -42,6 +72,8 @@ void DotView::applyTheme(const Theme& theme) {
         colors_.push_back(theme.dotColor(number));
     }
     label_->setColor(theme.gameBoardColor);
+    outline_ = outlineFor(theme.gameBoardColor, colors_);
+    layout();
     changed();
 }
 
@@ -54,8 +86,11 @@ void DotView::setSymbol(Symbol symbol) {
 }
 
 void DotView::layout() {
-    const bool isSingle = symbol_ == Symbol::CheckMark || colorNumbers_.size() == 1;
-    label_->setSize(node().width() * (isSingle ? 0.35f : 0.3f));
+    const float cell = node().width();
+    const float lettersSize = colorNumbers_.size() == 1 ? LetterSize : LettersSize;
+    label_->setSize(cell * (symbol_ == Symbol::CheckMark ? CheckMarkSize : lettersSize));
+    label_->setOutline(outline_ == Color::Clear ? 0 : cell * OutlineWidth, outline_);
+    label_->node().setSize({diameter() * SymbolRoom, cell});
 }
 
 void DotView::setPopped(bool popped) {

@@ -41,6 +41,7 @@ private:
     float share_ = 0;
     Symbol symbol_ = Symbol::None;
     Text* label_ = nullptr;
+    Color outline_ = Color::Clear;
     Tween popAnim_;
 };
 

@@ -30,7 +30,7 @@ namespace pellow {
 namespace {
 
 /// How far the middle of a level's message lies above the board.
-constexpr float LevelMessageRise = 100;
+constexpr float LevelMessageRise = 84;
 constexpr Seconds LevelMessageTime = 3600s;
 
 }  // namespace

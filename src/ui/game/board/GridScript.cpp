@@ -143,10 +143,14 @@ Routine GridScript::startDotsGrowAnim() {
         }
         growth = tween(view_->dot(dot.id)->node()).scaleTo(1, 0.7s).ease(Ease::OutBack);
     }
-    // The letters appear once every dot has its full size.
-    growth.onComplete([this] { onColorBlindSettingChange(); });
+    growth.onComplete([this] { onDotsGrowAnimCompletion(); });
     isStartAnimFinished_ = true;
     blockTouches(false);
+}
+
+void GridScript::onDotsGrowAnimCompletion() {
+    // The letters wait until every dot has its full size.
+    onColorBlindSettingChange();
 }
 
 void GridScript::onLineChanged(const BoardLine& line) {

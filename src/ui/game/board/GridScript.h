@@ -80,6 +80,7 @@ private:
     void onTilesAnimCompletion();
     void drawLevel();
     Routine startDotsGrowAnim();
+    void onDotsGrowAnimCompletion();
     void onLineChanged(const BoardLine& line);
     void onThemeChange();
     void onColorBlindSettingChange();

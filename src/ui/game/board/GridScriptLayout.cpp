@@ -9,9 +9,9 @@
 namespace pellow {
 namespace {
 
-/// The room for the board on a 16:9 screen, and how far its middle lies above the screen's.
+/// The room for the board on a 16:9 screen, and how far above the screen's middle it lies: midway between the bars.
 constexpr float BoardHeight = 1200;
-constexpr float BoardY = 50;
+constexpr float BoardY = 92;
 
 constexpr float ReferenceAspect = 16.0f / 9;
 /// A screen this tall is taken to have a notch, which the top banner and the board make way for.

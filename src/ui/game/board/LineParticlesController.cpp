@@ -13,12 +13,15 @@ void LineParticlesController::onCreate() {
 }
 
 void LineParticlesController::InitMovingStarAloneHover(Vec2 position, Color color) {
-    Particles* star = getFreeObj();
-    if (!star) {
+    if (Particles* star = getFreeObj()) {
+        PlayParticles(*star, position, color);
+    } else {
         logError("star == null");
-        return;
     }
-    star->play({.count = 3,
+}
+
+void LineParticlesController::PlayParticles(Particles& star, Vec2 position, Color color) {
+    star.play({.count = 3,
                 .shape = ParticleShape::Star,
                 .colors = {color},
                 .origin = position,

@@ -19,6 +19,7 @@ public:
 private:
     void onCreate() override;
     Particles* getFreeObj() const;
+    static void PlayParticles(Particles& star, Vec2 position, Color color);
 
     std::array<Particles*, 32> starsList_{};
 };

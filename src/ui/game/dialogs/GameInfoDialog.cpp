@@ -9,6 +9,9 @@
 namespace pellow {
 namespace {
 
+/// Small enough for the notice's second sentence to stay on one line.
+constexpr float MessageSize = 44;
+
 int playMode() {
     return globals().currentGameState->gamePlayMode;
 }
@@ -33,7 +36,7 @@ void GameInfoDialog::build() {
     const kit::Dialog frame = buildDialog("");
     title_ = &frame.title;
     picture_ = &kit::icon(frame.body, "grid_on", 160, kit::Gold.face).node();
-    msg_ = &kit::paragraph(frame.body);
+    msg_ = &kit::paragraph(frame.body).setSize(MessageSize);
     btns_ = {&kit::button(frame.body, "onBtn0", "", kit::Green, [this] { OnBtnBack(); }),
              &kit::button(frame.body, "onBtn1", "Reset", kit::Blue, [this] { onBtn1(); }),
              &kit::button(frame.body, "onBtn2", "Exit", kit::Red, [this] { onBtn2(); }),
