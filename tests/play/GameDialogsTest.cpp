@@ -6,6 +6,7 @@
 #include "store/DatabaseManager.h"
 #include "store/Tables.h"
 #include "ui/game/LeaveLevel.h"
+#include "ui/game/dialogs/BalanceBanner.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Game.h"
 
@@ -173,6 +174,15 @@ TEST_F(GameDialogsTest, PowerupsCanBeBoughtOneAfterAnother) {
     game().untilText("1000");
     EXPECT_EQ(profile().coins, 20);
     EXPECT_EQ(engine().canvas().find("powerUpUpdate")->width(), 99);
+}
+
+TEST_F(GameDialogsTest, ADialogsBalanceCoversTheHudsWhereverTheBannerIs) {
+    startAt(3);
+    play("size 540x1200 \n open OutOfTimeScreen \n wait 0.6");
+    const Rect own = engine().canvas().getInChildren<BalanceBanner>()->counter().node().worldRect();
+    const Rect dimmed = engine().canvas().find("onBtnShopClick")->worldRect();
+    EXPECT_NEAR(own.y, dimmed.y, 1);
+    EXPECT_NEAR(own.x, dimmed.x, 1);
 }
 
 TEST_F(GameDialogsTest, LivesComeBackOrAreBought) {

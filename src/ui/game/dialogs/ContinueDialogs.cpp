@@ -13,7 +13,7 @@ void ContinueDialog<Data>::buildOffer(std::string title, std::string icon, std::
     kit::paragraph(frame.body, "Keep your lines and play on!");
     btnBuy_ = &kit::button(frame.body, std::move(buyHandler), "", kit::Green, [this] { onBtnBuy(); });
     btnVideoAd_ = &offers::videoButton(frame.body, "", [this] { onBtnVideoAdClick(); });
-    userCoinsQtyText_ = &offers::balance(this->node().addChild("Banner").dockTop(kit::HeaderHeight));
+    userCoinsQtyText_ = &this->node().template spawn<BalanceBanner>("Banner");
 }
 
 template <class Data>
@@ -21,12 +21,12 @@ void ContinueDialog<Data>::showOffer(const std::string& gain, int cost) {
     cost_ = cost;
     btnBuy_->setText(gain).setCoins(std::to_string(cost));
     btnVideoAd_->setText(gain).node().setActive(offers::isVideoReady());
-    userCoinsQtyText_->setCoins(offers::coins());
+    userCoinsQtyText_->refresh();
 }
 
 template <class Data>
 void ContinueDialog<Data>::onBtnBuy() {
-    if (offers::canPayOrOpenShop(cost_, {*this, [this](bool) { userCoinsQtyText_->setCoins(offers::coins()); }})) {
+    if (offers::canPayOrOpenShop(cost_, {*this, [this](bool) { userCoinsQtyText_->refresh(); }})) {
         pay(cost_);
         answer(true);
     }

@@ -23,7 +23,7 @@ private:
     void onBtnVideoAdClick();
     void onVideoPop(bool isReward);
 
-    kit::CoinCounter* userCoinsQtyText_ = nullptr;
+    BalanceBanner* userCoinsQtyText_ = nullptr;
     kit::ExButton* btnBuy_ = nullptr;
     kit::ExButton* btnVideoAd_ = nullptr;
     int cost_ = 0;

@@ -2,7 +2,6 @@
 
 #include "model/Globals.h"
 #include "services/ads/AdsManager.h"
-#include "ui/game/hud/HudView.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Rewards.h"
 
@@ -10,15 +9,6 @@ namespace pellow::offers {
 
 int coins() {
     return globals().userProfile->coins;
-}
-
-kit::CoinCounter& balance(Node& banner) {
-    kit::CoinCounter& counter = kit::coinCounter(banner);
-    counter.node().get<Box>()->setColor(kit::CardColor);
-    HudView::placeCoins(counter.node());
-    // In place of the plus sign at the end of the HUD's counter.
-    kit::spacer(counter.node(), 34);
-    return counter;
 }
 
 bool canPayOrOpenShop(int cost, Callback<bool> onShopPop) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/game/dialogs/BalanceBanner.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/Shell.h"
 
@@ -49,8 +50,6 @@ private:
 namespace offers {
 
 int coins();
-/// Shows the balance in a banner at the top of the screen, exactly over the dimmed counter of the HUD.
-kit::CoinCounter& balance(Node& banner);
 /// When the player has too few coins, it opens the shop instead.
 bool canPayOrOpenShop(int cost, Callback<bool> onShopPop = {});
 

@@ -26,7 +26,7 @@ void PowerupBuyScreen::build() {
     btnBuy_ = &kit::button(frame.body, "onBtnBuyPowerUpClick", "Buy " + quantity, kit::Green,
                            [this] { onBtnBuyPowerUpClick(); });
     videoSection_ = &offers::videoButton(frame.body, "Free " + quantity, [this] { onBtnVideoAdClick(); }).node();
-    userCoinsQtyText_ = &offers::balance(node().addChild("Banner").dockTop(kit::HeaderHeight));
+    userCoinsQtyText_ = &node().spawn<BalanceBanner>("Banner");
 }
 
 void PowerupBuyScreen::show(const PowerupBuyScreenData& data) {
@@ -43,7 +43,7 @@ void PowerupBuyScreen::show(const PowerupBuyScreenData& data) {
 void PowerupBuyScreen::updateCounts() {
     const UserProfile& profile = *globals().userProfile;
     powerUpUpdate_->updateText(std::to_string(isPoweupHint_ ? profile.remainingHints : profile.remainingPauses));
-    userCoinsQtyText_->setCoins(profile.coins);
+    userCoinsQtyText_->refresh();
 }
 
 void PowerupBuyScreen::onBtnBuyPowerUpClick() {

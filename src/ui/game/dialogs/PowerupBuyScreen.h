@@ -26,7 +26,7 @@ private:
     Text* infoText_ = nullptr;
     Image* powerupIcon_ = nullptr;
     PowerupsValueSpriteSelector* powerUpUpdate_ = nullptr;
-    kit::CoinCounter* userCoinsQtyText_ = nullptr;
+    BalanceBanner* userCoinsQtyText_ = nullptr;
     kit::ExButton* btnBuy_ = nullptr;
     Node* videoSection_ = nullptr;
     bool isPoweupHint_ = false;

@@ -14,14 +14,10 @@ public:
 private:
     void build() override;
     void show(const SkipLevelInfoScreenData& data) override;
-    void lateUpdate() override { alignBanner(); }
 
-    void alignBanner();
     void onBtnYesClick();
 
-    Node* topBannerRect_ = nullptr;
-    Weak<Node> gameTopBannerRect_;
-    kit::CoinCounter* coinsTxt_ = nullptr;
+    BalanceBanner* topBannerRect_ = nullptr;
     Text* msgText_ = nullptr;
     kit::ExButton* btnYes_ = nullptr;
     int cost_ = 0;
