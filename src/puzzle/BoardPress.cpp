@@ -136,7 +136,8 @@ std::vector<int> Board::getAdjacentDotTiles(const Line& line) const {
     std::vector<int> found;
     const auto [x, y] = level_.position(line.points.back());
     for (const GridPosition neighbour : {GridPosition{x, y - 1}, {x - 1, y}, {x + 1, y}, {x, y + 1}}) {
-        if (const int tileId = level_.id(neighbour); level_.contains(neighbour) && isDot(tileId) && !line.holds(tileId)) {
+        if (const int tileId = level_.id(neighbour);
+            level_.contains(neighbour) && isDot(tileId) && !line.holds(tileId)) {
             found.push_back(tileId);
         }
     }

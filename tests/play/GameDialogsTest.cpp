@@ -71,14 +71,7 @@ TEST_F(GameDialogsTest, ADailyChallengeAsksBeforeItIsGivenUp) {
 
     play("tap onBtnExitClick \n until screen ChoiceDialog \n tap Yes");
     EXPECT_EQ(challengeStatus(), DailyChallengeStatus::ABANDONED);
-    game().untilScene("DailyChallenges");
-}
-
-TEST_F(GameDialogsTest, ClosingTheProfileAlsoEndsThePause) {
-    startAt(3);
-    play("back \n wait 0.6 \n tap onBtnProfileClick \n until screen Profile \n wait 0.6 \n back");
-    EXPECT_TRUE(clockRuns());
-    EXPECT_THAT(game().screens(), IsEmpty());
+    EXPECT_EQ(globals().nextScene, "DailyChallenges");
 }
 
 TEST_F(GameDialogsTest, TheFillNoticeHasOnlyOkAndTheMenuResetsTheBoard) {

@@ -22,13 +22,13 @@ void LineParticlesController::InitMovingStarAloneHover(Vec2 position, Color colo
 
 void LineParticlesController::PlayParticles(Particles& star, Vec2 position, Color color) {
     star.play({.count = 3,
-                .shape = ParticleShape::Star,
-                .colors = {color},
-                .origin = position,
-                .speed = {320, 560},
-                .size = {22, 38},
-                .drag = 4,
-                .life = 0.55s});
+               .shape = ParticleShape::Star,
+               .colors = {color},
+               .origin = position,
+               .speed = {320, 560},
+               .size = {22, 38},
+               .drag = 4,
+               .life = 0.55s});
 }
 
 Particles* LineParticlesController::getFreeObj() const {
