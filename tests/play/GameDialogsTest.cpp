@@ -74,6 +74,13 @@ TEST_F(GameDialogsTest, ADailyChallengeAsksBeforeItIsGivenUp) {
     EXPECT_EQ(globals().nextScene, "DailyChallenges");
 }
 
+TEST_F(GameDialogsTest, ClosingTheProfileAlsoEndsThePause) {
+    startAt(3);
+    play("back \n wait 0.6 \n tap onBtnProfileClick \n until screen Profile \n wait 0.6 \n back");
+    EXPECT_TRUE(clockRuns());
+    EXPECT_THAT(game().screens(), IsEmpty());
+}
+
 TEST_F(GameDialogsTest, TheFillNoticeHasOnlyOkAndTheMenuResetsTheBoard) {
     startAt(3);
     hud().showGridFillMessage();
