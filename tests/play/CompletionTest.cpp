@@ -2,6 +2,7 @@
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Text.h"
 #include "model/Globals.h"
+#include "model/records/Designer.h"
 #include "model/records/Rewards.h"
 #include "platform/Prefs.h"
 #include "platform/SignIn.h"
@@ -14,8 +15,8 @@
 #include "ui/completion/CompletionScreenIOSLayout.h"
 #include "ui/completion/FreeNotiAnimation.h"
 #include "ui/completion/LevelCompletion.h"
+#include "ui/completion/RankPanel.h"
 #include "ui/completion/Routes.h"
-#include "ui/completion/Standings.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
@@ -363,8 +364,69 @@ TEST_F(CompletionTest, TheFriendsBoardHasAnOwnRowOnlyWithAStoredChallenge) {
             popScreen(screen);
         }
     }
-    EXPECT_EQ(completion::pictureUrl(AppManager::instance().Encrypt("1/2")),
+    EXPECT_EQ(socialThumbnailUrl(AppManager::instance().Encrypt("1/2")),
               Constants::socialPictureUrl() + "1%2F2/picture?height=128&width=128");
+}
+
+TEST_F(CompletionTest, TheAlternativeAndOlderScreensTellHowEachSetEnds) {
+    constexpr auto Alternative = ScreenType::AdNormalLevelCompletionScreen;
+    constexpr auto Older = ScreenType::NormalLevelCompletionScreen;
+    struct Case {
+        ScreenType screen;
+        int mode;
+        bool hasNext;
+        std::string text;
+        std::string button;
+    };
+    const Case cases[] = {
+        {Alternative, GamePlayMode::FRIEND_DESIGNED_LEVELS, true, "Level Completed", "onBtnNextLevel"},
+        {Alternative, GamePlayMode::TEST_DESIGNED_LEVELS, true, "Level 1", "onBtnExit"},
+        {Older, GamePlayMode::TEST_DESIGNED_LEVELS, true, "Level 1", "onBtnExit"},
+        {Older, GamePlayMode::TOURNAMENT, true, "Time 1:05", "onBtnNextLevel"},
+        {Alternative, GamePlayMode::NORMAL, false, "All Levels Completed!", "onBtnExit"},
+        {Older, GamePlayMode::NORMAL, false, "Hurray!", "onBtnExit"},
+        {Alternative, GamePlayMode::FRIEND_DESIGNED_LEVELS, false, "All Levels in this pack", "onBtnAboutClick"},
+        {Older, GamePlayMode::OWN_DESIGNED_LEVELS, false, "All Levels in this pack", "onBtnLevelLeaderBoard"},
+        {Alternative, GamePlayMode::TOURNAMENT, false, "3:45", "onBtnExit"},
+        {Older, GamePlayMode::TOURNAMENT, false, "Total Time 3:45", "onBtnExit"},
+    };
+    startOnBoard({"ui.olderLevelCompletion=true"});
+    globals().uiTarget.tournamentId = 7;
+    for (int level = 1; level <= 3; ++level) {
+        DatabaseManager::instance().dbConn().insert(
+            TournamentLevel{.id = level, .tourId = 7, .levelNo = level, .time = 45 + 15 * level});
+    }
+    for (const Case& test : cases) {
+        finish(test.screen, test.mode, test.hasNext);
+        game().wait(1s);
+        EXPECT_TRUE(game().shows(test.text)) << test.text;
+        EXPECT_TRUE(game().canTap(test.button)) << test.text;
+        EXPECT_FALSE(game().shows("CLOSED"));
+        popScreen(test.screen);
+    }
+
+    globals().tourObj = std::make_shared<Tournament>();
+    globals().tourObj->endDt = globals().tourObj->serverTime = DateTime::now().format();
+    for (const auto screen : {Alternative, Older}) {
+        finish(screen, GamePlayMode::TOURNAMENT, false);
+        game().untilText("Tournament is CLOSED!");
+        popScreen(screen);
+    }
+}
+
+TEST_F(CompletionTest, TheAlternativeScreenShowsTheDailyRankUnlessThePlayerHides) {
+    startOnBoard();
+    state().challengeId = "2020-01-01";
+    DatabaseManager::instance().dbConn().insert(DailyChallengeDef{.challengeId = "2020-01-01", .time = 55});
+    for (const bool hides : {true, false}) {
+        globals().userProfile->hideMe = hides ? Status::YES : Status::NO;
+        finish(ScreenType::AdNormalLevelCompletionScreen, GamePlayMode::DAILY_CHALLENGE, false);
+        play("until text Your rank today\n wait 2");
+        auto& ranks = *ScreensManager::instance().screen(ScreenType::AdNormalLevelCompletionScreen)->node().getInChildren<RankPanel>();
+        EXPECT_EQ(ranks.playerWeeklyRank(), hides ? 0 : 1);
+        EXPECT_EQ(ranks.node().find("Loader")->active(), hides);
+        popScreen(ScreenType::AdNormalLevelCompletionScreen);
+    }
 }
 
 TEST_F(CompletionTest, TheOlderScreenCountsTheTimeUpAndGoesOnWithoutPaying) {

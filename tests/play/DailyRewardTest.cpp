@@ -1,6 +1,7 @@
 #include "model/Constants.h"
 #include "platform/Prefs.h"
 #include "play/RewardsTest.h"
+#include "services/ads/AdsManager.h"
 #include "ui/rewards/daily/DRManagerNew.h"
 #include "ui/rewards/daily/DailyRewardScreen.h"
 #include "ui/rewards/daily/DailyRewardScreenLayout.h"
@@ -250,6 +251,24 @@ TEST_F(DailyReward, CloudScreenPaysOnlyOnTheServicesAnswer) {
     cloud.getDailyRewardCallback(Constants::Failure, {});
     tap("onBtnOK");
     EXPECT_THAT(game().screens(), ElementsAre());
+}
+
+TEST_F(DailyReward, CloudScreenOffersAVideoForMoreAfterItsMessage) {
+    startOn({2026, 3, 2, 9});
+    game().until([] { return AdsManager::instance().isRewardedVideoAvailable(); }, "a video");
+    game().open("DailyRewardScreen");
+    tap("btnClaimClick");
+    auto rows = DailyRewardScreen::test();
+    rows[1].isAvailed = Status::YES;
+    rows[1].doRvShow = Status::YES;
+    screen<DailyRewardScreen>(ScreenType::DailyRewardScreen).giveDailyRewardCallback(Constants::Success, rows);
+    game().untilText("100 coins are yours!");
+    tap("OK");
+    game().untilText("Watch a video for as much again.");
+    tap("onBtnFreeHintClick");
+    game().untilScreen("VideoAd");
+    untilClosed("VideoAd");
+    EXPECT_EQ(stored().drCount, 1);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "model/UIGlobals.h"
 #include "model/Utillites.h"
 #include "model/records/Designer.h"
-#include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "platform/Sharing.h"
 #include "platform/SignIn.h"
@@ -15,6 +14,7 @@
 #include "ui/completion/Routes.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/shell/NativeShareOlder.h"
+#include "ui/shell/OutsideLinks.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
 #include "ui/shell/records/Ads.h"
@@ -107,8 +107,7 @@ void ShareForHints::share(const Callback<>& onPaid) {
 
 void reviewGame() {
     after(AppManager::instance(), StorePageDelay, [] {
-        platform::sharing().openUrl(platform::device().isAndroid() ? Constants::playStoreAppUrl()
-                                                                   : Constants::appStoreAppUrl());
+        platform::sharing().openUrl(OutsideLinks::storePageUrl());
         AppManager::instance().setUserReview();
     });
 }

@@ -5,7 +5,9 @@
 #include "model/UIGlobals.h"
 #include "services/ads/AdsManager.h"
 #include "ui/completion/FriendsBoard.h"
+#include "ui/completion/LoaderDots.h"
 #include "ui/completion/Parts.h"
+#include "ui/completion/RankPanel.h"
 #include "ui/completion/Routes.h"
 #include "ui/completion/Standings.h"
 #include "ui/shell/Shell.h"
@@ -24,6 +26,7 @@ void DCstageCompletionScreen::buildExtras() {
     Node& settings = completion::cornerButton(node(), "onBtnSettingsClick", "settings", onBtnSettingsClick);
     settings.setAnchor(Anchor::TopRight).setOffset(settings.offset() * Vec2{-1, 1});
     kit::picture(*board_->node().parent(), "cup", 170).node().sendToBack();
+    ranks_->timeLoader = levelTimeText_->node().parent()->spawn<LoaderDots>("TimeLoader");
 }
 
 void DCstageCompletionScreen::Init(const DCstageCompletionData& data) {

@@ -4,6 +4,7 @@
 #include "model/Utillites.h"
 #include "services/ads/AdsManager.h"
 #include "ui/kit/Gauges.h"
+#include "ui/kit/SwingPath.h"
 
 namespace pellow {
 namespace {
@@ -66,13 +67,7 @@ void FreeNotiAnimation::stopAnim() {
 }
 
 const std::vector<Vec2>& FreeNotiAnimation::setPoints(Vec2 org, int totalPoints, float div) {
-    const int half = totalPoints / 2;
-    pointsPositive_.assign(totalPoints, {});
-    for (int j = 0; j < half; ++j) {
-        const float x = (org.x + static_cast<float>(j + 1)) / div;
-        pointsPositive_[half - 1 - j] = {x, x * x};
-        pointsPositive_[totalPoints - half + j] = {-x, x * x};
-    }
+    pointsPositive_ = kit::swingPath(org.x, totalPoints, div);
     pointsNegative_.assign(pointsPositive_.rbegin(), pointsPositive_.rend());
     return pointsPositive_;
 }

@@ -2,11 +2,10 @@
 
 #include "base/Numbers.h"
 #include "model/Globals.h"
-#include "services/cloud/ImageCacheManager.h"
 #include "ui/completion/Actions.h"
 #include "ui/completion/LoaderDots.h"
+#include "ui/completion/Parts.h"
 #include "ui/completion/Standings.h"
-#include "ui/kit/Kit.h"
 
 namespace pellow {
 namespace {
@@ -36,7 +35,7 @@ void FriendsBoard::onCreate() {
     lbMsgPanel_->setActive(false);
 }
 
-void FriendsBoard::showLoader() {
+void FriendsBoard::showLBAnim() {
     if (!lbLoader_->node().active()) {
         status_->setActive(true);
         lbMsgPanel_->setActive(false);
@@ -92,10 +91,7 @@ void FriendsBoard::addPlayerRow(const LeaderBoard& player, int position) {
     const bool isOwn = player.userId == globals().userProfile->userId;
     addTexts(row, completion::getFirstLimitedName(player.firstName), completion::timeText(player.score),
              isOwn ? kit::Gold.face : kit::TextColor);
-    if (const std::string url = completion::pictureUrl(player.facebookId); !url.empty()) {
-        ImageCacheManager::instance().getImage(
-            url, {portrait, [&portrait](const Picture& picture) { portrait.setPicture(picture); }});
-    }
+    completion::DownloadImage(portrait, player.facebookId);
 }
 
 void FriendsBoard::addLoginRow() {

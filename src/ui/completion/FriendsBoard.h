@@ -22,7 +22,7 @@ public:
     /// A player who is not logged in leaves one row to the invitation.
     static int rowLimit();
 
-    void showLoader();
+    void showLBAnim();
     void stopLoader();
     /// Tells that there are no times to show.
     void showMessage();

@@ -8,7 +8,6 @@
 #include "model/UIGlobals.h"
 #include "model/records/Rewards.h"
 #include "services/ads/AdsManager.h"
-#include "services/cloud/ImageCacheManager.h"
 #include "store/DatabaseManager.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/Routes.h"
@@ -204,10 +203,7 @@ void LevelCompletion::showOwnCard(int score, int minuteDigits) {
     const UserProfile& profile = *globals().userProfile;
     friendScore_->setText(completion::timeText(Constants::SuperScore - score, minuteDigits));
     friendName_->setText(profile.firstName);
-    if (const std::string url = completion::pictureUrl(profile.facebookId.value_or("")); !url.empty()) {
-        ImageCacheManager::instance().getImage(
-            url, {*this, [this](const Picture& picture) { friendImage_->setPicture(picture); }});
-    }
+    completion::DownloadImage(*friendImage_, profile.facebookId.value_or(""));
 }
 
 void LevelCompletion::checkForAchievementsAndFreeHints() {

@@ -2,6 +2,8 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/scene/Engine.h"
+#include "model/records/Designer.h"
+#include "services/cloud/ImageCacheManager.h"
 
 namespace pellow::completion {
 namespace {
@@ -51,6 +53,13 @@ Text& valueRow(Node& parent, std::string title) {
 
 Node& sunburst(Node& parent, float size, Color color) {
     return kit::picture(parent, "rays", size).setColor(color).node().add<Turning>().node();
+}
+
+void DownloadImage(kit::Avatar& image, const std::string& facebookId) {
+    const auto show = [&image](const Picture& picture) { image.setPicture(picture); };
+    if (const std::string url = socialThumbnailUrl(facebookId); !url.empty()) {
+        ImageCacheManager::instance().getImage(url, {image, show});
+    }
 }
 
 std::vector<Color> partyColors() {

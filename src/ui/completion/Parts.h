@@ -27,6 +27,9 @@ Text& valueRow(Node& parent, std::string title);
 /// Rays of light that turn slowly.
 Node& sunburst(Node& parent, float size, Color color);
 
+/// Shows a player's social picture once it has arrived. Until then, or if there is none, the image stays as it is.
+void DownloadImage(kit::Avatar& image, const std::string& facebookId);
+
 /// The colours of confetti and fireworks.
 std::vector<Color> partyColors();
 

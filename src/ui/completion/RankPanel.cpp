@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "model/Constants.h"
+#include "model/Globals.h"
 #include "services/AppManager.h"
 #include "ui/completion/LoaderDots.h"
 #include "ui/completion/Parts.h"
@@ -11,6 +12,7 @@ namespace pellow {
 namespace {
 
 constexpr int LastCelebratedRank = 5;
+constexpr Seconds SecondLoaderDelay = 0.4s;
 constexpr int StartCount1 = 2000;
 constexpr int StartCount2 = 3000;
 constexpr int EndCount = 9000;
@@ -35,19 +37,46 @@ RankPanel::Rank RankPanel::addRank(std::string title) {
     return {&row, &text, &row.spawn<LoaderDots>("Loader")};
 }
 
-void RankPanel::await(const Rank& rank, Seconds firstDelay) {
-    isRankAnimStart_ = true;
+void RankPanel::startLoader(const Rank& rank, Seconds firstDelay) {
     node().setActive(true);
     rank.row->setActive(true);
     rank.text->setText("");
     rank.loader->begin(firstDelay);
 }
 
+void RankPanel::startRanksAnimation() {
+    isRankAnimStart_ = true;
+    if (globals().currentGameState->gamePlayMode != GamePlayMode::NORMAL) {
+        startLoader(daily_);
+    } else if (timeLoader) {
+        timeLoader->begin(SecondLoaderDelay);
+    } else {
+        startLevelRankLoader();
+    }
+}
+
+void RankPanel::startLevelRankLoader() {
+    startLoader(weekly_);
+    startLoader(monthly_, SecondLoaderDelay);
+}
+
 void RankPanel::stopRanksAnimation() {
     isRankAnimStart_ = false;
-    for (const Rank& rank : {daily_, weekly_, monthly_}) {
-        rank.loader->stop();
+    stopRankLoader();
+}
+
+void RankPanel::stopRankLoader() {
+    for (LoaderDots* loader : {daily_.loader, weekly_.loader, monthly_.loader, timeLoader.get()}) {
+        if (loader) {
+            loader->stop();
+        }
     }
+}
+
+void RankPanel::show(const Rank& rank, int value) {
+    node().setActive(true);
+    rank.row->setActive(true);
+    rank.text->setText(groupedText(value));
 }
 
 Routine RankPanel::rankAnimCo() {
@@ -63,7 +92,7 @@ Routine RankPanel::rankAnimCo() {
 }
 
 void RankPanel::getPlayerDailyChallengeRank(const DailyChallengeDef& challenge) {
-    await(daily_);
+    startRanksAnimation();
     AppManager::instance().getMyDailyChlngLeaderBoardRank_Firestore(
         challenge, {requests_, [this](int status, const auto& row) { getMyLeaderBoardRankCallback(status, row); }});
 }
@@ -74,7 +103,7 @@ void RankPanel::getMyLeaderBoardRankCallback(int status, const std::optional<Lea
     }
     logInfo("getMyLeaderBoardRankCallback:  Success");
     stopRanksAnimation();
-    daily_.text->setText(groupedText(row->rank));
+    show(daily_, row->rank);
     playerWeeklyRank_ = row->rank;
     if (row->rank <= LastCelebratedRank) {
         onTopRank_();
@@ -82,8 +111,7 @@ void RankPanel::getMyLeaderBoardRankCallback(int status, const std::optional<Lea
 }
 
 void RankPanel::getPlayerLevelRanks(const LevelStats& levelstats) {
-    await(weekly_);
-    await(monthly_, 0.4s);
+    startRanksAnimation();
     AppManager::instance().getMyOwnLevelLeaderBoard(
         std::to_string(levelstats.levelId), LeaderBoardTypes::WEEKLY_MONTHLY, levelstats.time,
         {requests_, [this](int status, const std::any& result) { onLevelRanks(status, result); }});
@@ -98,8 +126,8 @@ void RankPanel::onLevelRanks(int status, const std::any& result) {
     const bool weeklyFirst = rows->front().type == LeaderBoardTypes::WEEKLY;
     const int monthlyRank = (*rows)[weeklyFirst ? 1 : 0].rank;
     playerWeeklyRank_ = (*rows)[weeklyFirst ? 0 : 1].rank;
-    weekly_.text->setText(groupedText(playerWeeklyRank_));
-    monthly_.text->setText(groupedText(monthlyRank));
+    show(weekly_, playerWeeklyRank_);
+    show(monthly_, monthlyRank);
     if (std::min(playerWeeklyRank_, monthlyRank) <= LastCelebratedRank) {
         onTopRank_();
     }

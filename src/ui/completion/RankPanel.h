@@ -23,6 +23,8 @@ public:
 
     void getPlayerDailyChallengeRank(const DailyChallengeDef& challenge);
     void getPlayerLevelRanks(const LevelStats& levelstats);
+    /// Shows the wait for the ranks of the current play mode.
+    void startRanksAnimation();
     void stopRanksAnimation();
     /// Rolls made-up numbers through the level's ranks until the real ones arrive.
     Routine rankAnimCo();
@@ -31,6 +33,9 @@ public:
 
     /// The latest weekly or daily rank; 0 before any.
     int playerWeeklyRank() const { return playerWeeklyRank_; }
+
+    /// Where it is set, this runs while a level's ranks are awaited, in place of a loader for each of them.
+    Weak<LoaderDots> timeLoader;
 
 private:
     struct Rank {
@@ -41,7 +46,10 @@ private:
 
     void onCreate() override;
     Rank addRank(std::string title);
-    void await(const Rank& rank, Seconds firstDelay = {});
+    void startLoader(const Rank& rank, Seconds firstDelay = {});
+    void startLevelRankLoader();
+    void stopRankLoader();
+    void show(const Rank& rank, int value);
     void getMyLeaderBoardRankCallback(int status, const std::optional<LeaderBoard>& row);
     void onLevelRanks(int status, const std::any& result);
 

@@ -23,7 +23,7 @@ namespace pellow {
 namespace {
 
 constexpr float CardWidth = 800;
-constexpr Seconds BestScorerTimeout = 6s;
+constexpr Seconds BestScorerWait = 6s;
 constexpr Seconds CelebrationTime = 1.6s;
 constexpr Seconds WobbleTime = 1.4s;
 constexpr float AngleUp = 15;
@@ -57,7 +57,7 @@ void ResultScreen::buildCard() {
     apprText_ = &kit::label(body, "", kit::TextSize::Heading, kit::Gold.face);
     totalTimeText_ = &completion::valueRow(body, "Total time");
     topWarnText_ = &kit::paragraph(body);
-    ranks_ = &body.spawn<RankPanel>("Ranks", [this] { celebrate(); });
+    ranks_ = &body.spawn<RankPanel>("Ranks", [this] { celebrationSetup(); });
     board_ = &body.spawn<FriendsBoard>(
         "FriendsBoard", [this](const std::string& userId) { onLBItemClick(userId); }, [this] { onBtnFbLogin(); });
 
@@ -153,10 +153,19 @@ void ResultScreen::showTotalTime(int seconds) {
 
 void ResultScreen::offerVideo(bool offered) {
     btnVideoAd_->setActive(offered);
-    wobble_.stop();
+    stopFreeHintAnim();
     if (offered) {
-        wobble_ = startRoutine(whileOpen(), freeHintAnim());
+        startFreeHintAnim();
     }
+}
+
+void ResultScreen::startFreeHintAnim() {
+    wobble_ = startRoutine(whileOpen(), freeHintAnim());
+}
+
+void ResultScreen::stopFreeHintAnim() {
+    wobble_.stop();
+    cancelTweens(*btnVideoAdNoti_);
 }
 
 Routine ResultScreen::freeHintAnim() {
@@ -173,20 +182,26 @@ void ResultScreen::startFriendsBoard() {
     auto* hud = GameUIManager::find();
     if (incomingData_.topScorer.empty() && hud && hud->isBestScorerRespPending) {
         awaitRows();
-        hud->levelCompletionMethod = {whileOpen(), [this, hud] { showRows(hud->weeklyBestScorer); }};
+        hud->levelCompletionMethod = {whileOpen(), [this] { bestScorerGameUICallback(); }};
     } else {
         showRows(incomingData_.topScorer);
     }
 }
 
 void ResultScreen::awaitRows() {
-    board_->showLoader();
+    board_->showLBAnim();
     isRespPending_ = true;
-    pellow::after(whileOpen(), BestScorerTimeout, [this] {
-        if (isRespPending_ && lbList_.empty()) {
-            showRows({});
-        }
-    });
+    pellow::after(whileOpen(), BestScorerWait, [this] { bestScorerTimeout(); });
+}
+
+void ResultScreen::bestScorerTimeout() {
+    if (isRespPending_ && lbList_.empty()) {
+        showRows({});
+    }
+}
+
+void ResultScreen::bestScorerGameUICallback() {
+    showRows(GameUIManager::instance().weeklyBestScorer);
 }
 
 void ResultScreen::getLeaderBoardCallback(int status, const std::any& rows) {
@@ -240,7 +255,7 @@ void ResultScreen::testLB() {
 
 // ---- The celebration
 
-void ResultScreen::celebrate() {
+void ResultScreen::celebrationSetup() {
     Burst confetti = Burst::confetti(celebration_->node().rect(), completion::partyColors());
     confetti.duration = CelebrationTime;
     celebration_->play(confetti);
@@ -275,11 +290,13 @@ void ResultScreen::onBtnExit() {
 }
 
 void ResultScreen::onBtnFbLogin() {
-    completion::askForFacebookLogin({whileOpen(), [this](bool) {
-                                         if (completion::isFacebookLoggedIn()) {
-                                             onLoggedIn();
-                                         }
-                                     }});
+    completion::askForFacebookLogin({whileOpen(), [this](bool) { onFbScreenPop(); }});
+}
+
+void ResultScreen::onFbScreenPop() {
+    if (completion::isFacebookLoggedIn()) {
+        onLoggedIn();
+    }
 }
 
 void ResultScreen::onLBItemClick(const std::string& userId) {

@@ -71,6 +71,7 @@ protected:
     Box* themeFullPanelBackground_ = nullptr;
     Node* dialog_ = nullptr;
     Text* levelNoText_ = nullptr;
+    Text* levelTimeText_ = nullptr;
     RankPanel* ranks_ = nullptr;
     FriendsBoard* board_ = nullptr;
     kit::ExButton* btnNext_ = nullptr;
@@ -104,11 +105,16 @@ private:
     void onResize() override { setDialogSize(); }
 
     void startFriendsBoard();
+    void bestScorerTimeout();
+    void bestScorerGameUICallback();
     void showRows(std::vector<LeaderBoard> rows);
-    void celebrate();
+    void celebrationSetup();
+    void startFreeHintAnim();
+    void stopFreeHintAnim();
     Routine freeHintAnim();
     bool askForRating(const std::string& buttonText);
 
+    void onFbScreenPop();
     void onLBItemClick(const std::string& userId);
     void onBtnLevelLeaderBoard();
     void onBtnReviewClick();
@@ -118,7 +124,6 @@ private:
     static void onBtnAboutClick();
 
     Box* themeBackground_ = nullptr;
-    Text* levelTimeText_ = nullptr;
     Text* apprText_ = nullptr;
     Text* totalTimeText_ = nullptr;
     Text* topWarnText_ = nullptr;

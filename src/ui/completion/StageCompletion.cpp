@@ -214,7 +214,12 @@ void StageCompletion::GrantReward(int multiplier) {
     rewardMsgText_->setText(fmt::format("+{}", *payout));
     tween(chest_->setPicture("chest_open").node()).punchScale(0.2F, 0.5s);
     payout_->fly(chest_->node(), *payout, {session_, [this] { OnFirstParticleFinished(); }});
-    pellow::after(session_, ClaimFallback, [this] { OnFirstParticleFinished(); });
+    startRoutine(session_, WaitForCoins());
+}
+
+Routine StageCompletion::WaitForCoins() {
+    co_await wait(ClaimFallback);
+    OnFirstParticleFinished();
 }
 
 void StageCompletion::OnFirstParticleFinished() {

@@ -50,6 +50,7 @@ private:
     void OnBtnClaimDouble();
     void onVideoResult(bool success);
     void GrantReward(int multiplier);
+    Routine WaitForCoins();
     void OnFirstParticleFinished();
 
     void onBtnLeaderBoard() const;

@@ -20,7 +20,7 @@ std::optional<DailyChallengeDef> currentChallenge() {
 
 int tournamentTime() {
     int total = 0;
-    for (const auto& level : DatabaseManager::instance().GetLevelsByTournamentId(globals().uiTarget.tournamentId)) {
+    for (const auto& level : AppManager::instance().GetTournamentLevelsFromLocal(globals().uiTarget.tournamentId)) {
         total += level.time;
     }
     return total;
@@ -59,15 +59,6 @@ std::string getFirstLimitedName(const std::string& name) {
     const std::u32string whole = decodeUtf8(name);
     const std::size_t blank = whole.find(U' ');
     return encodeUtf8(whole.substr(0, std::min(blank == 0 ? whole.size() : blank, LongestName)));
-}
-
-std::string pictureUrl(const std::string& facebookId) {
-    const std::string id = AppManager::instance().getFacebookId(facebookId);
-    if (id.empty()) {
-        return "";
-    }
-    const std::string host = Constants::socialPictureUrl();
-    return host + (host.ends_with('/') ? "" : "/") + urlEncode(id) + "/picture?height=128&width=128";
 }
 
 void sortInOwnRow(std::vector<LeaderBoard>& rows, LeaderBoard own) {

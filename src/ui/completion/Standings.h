@@ -24,8 +24,6 @@ bool processAchievements(bool isStageCompleted, bool isTournamentCompleted = fal
 
 /// The first name alone, cut to 13 characters.
 std::string getFirstLimitedName(const std::string& name);
-/// The address of a player's picture, from the id as it is stored; empty when there is none.
-std::string pictureUrl(const std::string& facebookId);
 
 /// Adds the player's row and sorts by time. The player comes after equal times.
 void sortInOwnRow(std::vector<LeaderBoard>& rows, LeaderBoard own);

@@ -2,6 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
+#include "ui/kit/SwingPath.h"
 
 namespace pellow {
 namespace {
@@ -34,13 +35,8 @@ void VideoBadge::stopFreeHintAnim() {
 }
 
 const std::vector<Vec2>& VideoBadge::getPoints3(Vec2 origin, int totalPoints, float div) {
-    pointsNegative_.clear();
-    for (int k = 0; k < totalPoints / 2; ++k) {
-        const float x = (origin.x + static_cast<float>(k + 1)) / div;
-        pointsNegative_.insert(pointsNegative_.begin(), {-x, x * x});
-        pointsNegative_.push_back({x, x * x});
-    }
-    pointsPositive_.assign(pointsNegative_.rbegin(), pointsNegative_.rend());
+    pointsPositive_ = kit::swingPath(origin.x, totalPoints, div);
+    pointsNegative_.assign(pointsPositive_.rbegin(), pointsPositive_.rend());
     return pointsPositive_;
 }
 

@@ -30,8 +30,8 @@ void AchievementsScreen::build() {
 
     tabs_ = &kit::tabs(page.body);
     tabs_->node().dockTop(tabs_->node().height(), kit::Gap, kit::Margin);
-    tabs_->addTab("onBtnPending", "Pending", [this] { onTab(true); });
-    tabs_->addTab("onBtnCompleted", "Completed", [this] { onTab(false); });
+    tabs_->addTab("onBtnPending", "Pending", [this] { onBtnPending(); });
+    tabs_->addTab("onBtnCompleted", "Completed", [this] { onBtnCompleted(); });
     Node& list = page.body.addChild("List").stretch({.top = tabs_->node().height() + 2 * kit::Gap});
     scrollRect_ =
         kit::scrollColumn(list, kit::Gap, {kit::Margin, 0, kit::Margin, kit::Margin}).getInParents<ScrollView>();
@@ -101,7 +101,11 @@ void AchievementsScreen::onTab(bool pending) {
     pellow::after(whileOpen(), TabLoaderTime, [] { popScreen(ScreenType::Loader); });
     pellow::after(whileOpen(), TabDelay, [this, pending] {
         selectTab(pending);
-        pending ? showPending() : showCompleted();
+        if (pending) {
+            showPending();
+        } else {
+            showCompleted();
+        }
         scrollRect_->scrollTo(0);
     });
 }

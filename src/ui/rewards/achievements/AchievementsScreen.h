@@ -26,6 +26,8 @@ private:
 
     void showAchievements();
     void selectTab(bool pending);
+    void onBtnPending() { onTab(true); }
+    void onBtnCompleted() { onTab(false); }
     void onTab(bool pending);
     void showPending();
     void showCompleted();

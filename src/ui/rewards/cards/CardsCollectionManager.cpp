@@ -2,17 +2,16 @@
 
 #include "platform/Device.h"
 #include "ui/rewards/Parts.h"
+#include "ui/rewards/cards/CardsCollectionComponent.h"
 #include "ui/shell/Shell.h"
 
 namespace pellow {
 namespace {
 
 constexpr int TotalCards = 50;
-constexpr int CardsInRow = 3;
+constexpr int CardsInRow = CardsCollectionComponent::Slots;
 /// A last row that is not full is followed by an empty one.
 constexpr int RowCount = TotalCards / CardsInRow + (TotalCards % CardsInRow == 0 ? 0 : 2);
-constexpr float CardSize = 312;
-constexpr float RowHeight = 326;
 constexpr float RowGap = 10;
 constexpr int RowsAboveTarget = 4;
 constexpr Seconds SnapDelay = 0.02s;
@@ -24,34 +23,22 @@ void CardsCollectionManager::build() {
     scrollRect_ = kit::scrollColumn(page.body, RowGap, {.top = kit::Gap}).getInParents<ScrollView>();
 }
 
-void CardsCollectionManager::buildSlot(Node& row, int position) {
-    Box& frame = kit::well(row).setOutline(4, kit::CardEdge);
-    Node& slot = frame.node().setSize({CardSize, CardSize});
-    slot.setX(static_cast<float>(position % CardsInRow - 1) * (CardSize + kit::Gap));
-    if (position >= std::ssize(cardSprites_)) {
-        kit::icon(slot, "lock", 110, kit::CardEdge).node().setY(24);
-        kit::label(slot, std::to_string(position + 1), kit::TextSize::Small, kit::QuietText).node().setY(-76);
-        return;
-    }
-    frame.setOutline(8, kit::Gold.face);
-    auto& image = slot.spawn<Image>("Image", cardSprites_[position]).setFit(ImageFit::Cover).setRadius(kit::Corner - 8);
-    image.node().stretch(Insets::all(8));
-    slot.setName("onCardClick:" + std::to_string(position));
-    slot.add<Button>([this, position, &slot] { onCardClick(position, slot.worldPosition()); });
-}
-
 void CardsCollectionManager::Init(const CardsCollectionManagerData& data) {
     onPop_ = data.onPop;
     getImagesFromStorage();
     scrollRect_->content().destroyChildren();
     const int lastCardRow = std::max(static_cast<int>(cardSprites_.size()) - 1, 0) / CardsInRow;
     for (int r = 0; r < RowCount; ++r) {
-        Node& row = scrollRect_->content().addChild("Item" + std::to_string(r + 1)).setHeight(RowHeight);
-        for (int position = r * CardsInRow; position < std::min((r + 1) * CardsInRow, TotalCards); ++position) {
-            buildSlot(row, position);
+        auto& row = scrollRect_->content().spawn<CardsCollectionComponent>("Item" + std::to_string(r + 1));
+        for (int index = r * CardsInRow; index < std::min((r + 1) * CardsInRow, TotalCards); ++index) {
+            if (index < std::ssize(cardSprites_)) {
+                row.addCard(index, cardSprites_[index], [this, index](Vec2 pos) { onCardClick(index, pos); });
+            } else {
+                row.addEmptySlot(index);
+            }
         }
         if (r == lastCardRow) {
-            pellow::after(whileOpen(), SnapDelay, [this, &row] { SnapTo(row); });
+            pellow::after(whileOpen(), SnapDelay, [this, &row] { SnapTo(row.node()); });
         }
     }
 }

@@ -13,7 +13,6 @@ public:
 
 private:
     void build() override;
-    void buildSlot(Node& row, int position);
     void Init(const CardsCollectionManagerData& data) override;
     void CleanUp() override { onPop_ = {}; }
 

@@ -119,6 +119,10 @@ void DailyRewardManager::CleanUp() {
 void DailyRewardManager::showMonth() {
     currentMonth_->setText(toUpper(listReward_.front().monthText));
     currentYear_->setText(std::to_string(listReward_.front().year));
+    initRewardPanel();
+}
+
+void DailyRewardManager::initRewardPanel() {
     collectBanner_->setActive(false);
     currentRewardBtn_ = nullptr;
     checkInCount_ = 0;
@@ -217,11 +221,8 @@ void DailyRewardManager::claim(int index) {
     ++checkInCount_;
     showTotals();
     prefs().setString("RewardedCoinsQuantity", std::to_string(2 * std::int64_t{availReward.itemQty}));
-    pushScreen(
-        ScreenType::InfoDialogSmall,
-        InfoData{"DAILY REWARD", availReward.confMsg, Align::MiddleCenter, {*this, [this, index](bool wantsVideo) {
-                                                                                checkAndShowVideo(index, wantsVideo);
-                                                                            }}});
+    const Callback<bool> onPop{*this, [this, index](bool wantsVideo) { checkAndShowVideo(index, wantsVideo); }};
+    pushScreen(ScreenType::InfoDialogSmall, InfoData{"DAILY REWARD", availReward.confMsg, Align::MiddleCenter, onPop});
 }
 
 void DailyRewardManager::checkAndShowVideo(int index, bool wantsVideo) {
@@ -235,13 +236,17 @@ void DailyRewardManager::checkAndShowVideo(int index, bool wantsVideo) {
         collectBanner_->setActive(false);
     }
     if (!wantsVideo || !canWatchVideo()) {
-        reloadRewards_ = reloadRewards_ || noVideoAd_;
-        return finishClaim(index);
+        return onSmallInfoDialogPop(index);
     }
     MusicController::playClickEffects();
     pushScreen(ScreenType::VideoAd, VideoAdData{.onPop = {*this, [this, index](bool) { finishClaim(index); }},
                                                 .rewardType = RewardTypes::VIDEOAD,
                                                 .placement = "DR"});
+}
+
+void DailyRewardManager::onSmallInfoDialogPop(int index) {
+    reloadRewards_ = reloadRewards_ || noVideoAd_;
+    finishClaim(index);
 }
 
 void DailyRewardManager::finishClaim(int index) {

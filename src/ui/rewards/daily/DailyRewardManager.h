@@ -33,6 +33,7 @@ private:
     void Init(const DailyRewardData& data) override;
     void CleanUp() override;
     void showMonth() override;
+    void initRewardPanel();
     void moveBannerTo(int index);
     bool isWithinReach(int index) const;
     void showCountdown(bool counting);
@@ -43,6 +44,7 @@ private:
 
     void claim(int index);
     void checkAndShowVideo(int index, bool wantsVideo);
+    void onSmallInfoDialogPop(int index);
     void finishClaim(int index);
 
     Node* drPanel_ = nullptr;

@@ -86,9 +86,16 @@ void DailyRewardMilestones::RefreshChestStates() {
         chest.chestButton->setInteractable(!isClaimed);
         chest.claimedTick->setActive(isClaimed);
         chest.glow->setActive(chest.isClaimable);
-        chest.bounceTarget->setPicture(isClaimed ? "chest_open" : "chest_closed").node().setOffset({}).setScale(1);
+        chest.bounceTarget->setPicture(isClaimed ? "chest_open" : "chest_closed");
         chest.stop->setColor(isClaimed ? kit::Green.face : chest.isClaimable ? kit::Gold.face : kit::WellColor);
         chest.dayLabel->setColor(isClaimed || chest.isClaimable ? kit::TextColor : kit::QuietText);
+    }
+    ResetChestAnimation();
+}
+
+void DailyRewardMilestones::ResetChestAnimation() {
+    for (const Chest& chest : chests_) {
+        chest.bounceTarget->node().setOffset({}).setScale(1);
     }
 }
 

@@ -38,6 +38,7 @@ private:
     bool isChest(int index) const { return index >= 0 && index < std::ssize(chests_); }
 
     void RefreshChestStates();
+    void ResetChestAnimation();
     void AnimateEligibleChests();
 
     DRManagerNew& rewardManager_;

@@ -97,14 +97,24 @@ void DailyRewardScreen::applyTheme() {
 void DailyRewardScreen::Init(const DailyRewardScreenData& data) {
     onPop_ = data.onPop;
     applyTheme();
-    rewards::setNotificationImages(*hints_, globals().userProfile->remainingHints);
-    showCoins();
     if (data.fromLocal) {
         listReward_ = data.rewardList;
+    }
+    loadDailyReward(data.fromLocal);
+}
+
+void DailyRewardScreen::loadDailyReward(bool fromLocal) {
+    setHintNotiImage();
+    showCoins();
+    if (fromLocal) {
         initRewards();
     } else {
         requestList();
     }
+}
+
+void DailyRewardScreen::setHintNotiImage() {
+    rewards::setNotificationImages(*hints_, globals().userProfile->remainingHints);
 }
 
 void DailyRewardScreen::OnBtnBack() {
@@ -137,10 +147,8 @@ void DailyRewardScreen::showLoader() {
 }
 
 void DailyRewardScreen::showConnectionError() {
-    pushScreen(ScreenType::InfoDialog,
-               InfoData{Texts::errorTitle, Texts::noInternetMsg, Align::LowerCenter, {*this, [this](bool) {
-                                                                                          onCallbackErrorDialogPop();
-                                                                                      }}});
+    const Callback<bool> onPop{*this, [this](bool) { onCallbackErrorDialogPop(); }};
+    pushScreen(ScreenType::InfoDialog, InfoData{Texts::errorTitle, Texts::noInternetMsg, Align::LowerCenter, onPop});
 }
 
 void DailyRewardScreen::getDailyRewardCallback(int status, const std::any& response) {

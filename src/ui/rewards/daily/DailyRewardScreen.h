@@ -8,8 +8,8 @@ namespace pellow {
 
 class HandDemoManager;
 
-/// The daily reward as a cloud service kept it: a row of days, a claim button and a video for more. That service has
-/// been retired and answers no request, so the game opens the calendar instead.
+/// The daily reward as a cloud service keeps it: a row of days, a claim button and a video for more. No service answers
+/// its requests at present, so the game opens the calendar instead.
 class DailyRewardScreen : public Screen<DailyRewardScreenData> {
 public:
     /// Made-up rows, for trying the screen.
@@ -36,6 +36,8 @@ private:
     void CleanUp() override;
     void onCallbackErrorDialogPop();
 
+    void loadDailyReward(bool fromLocal);
+    void setHintNotiImage();
     void requestList();
     void showLoader();
     void showConnectionError();

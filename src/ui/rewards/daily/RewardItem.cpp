@@ -30,7 +30,7 @@ Look lookOf(RewardState state) {
 }  // namespace
 
 void RewardItem::onCreate() {
-    selectionButton_ = &node().add<Button>([this] { onSelected_(*this); });
+    selectionButton_ = &node().add<Button>([this] { OnSelected(); });
     face_ = &node().spawn<Box>("Face", kit::WellColor, Radius);
     Node& face = face_->node().stretch({.left = 3, .right = 3});
 

@@ -26,6 +26,7 @@ public:
 private:
     void onCreate() override;
     void onDisable() override { SetSelected(false); }
+    void OnSelected() { onSelected_(*this); }
     void UpdateMissedIndicator();
 
     std::function<void(RewardItem&)> onSelected_;

@@ -97,7 +97,7 @@ void ShopManager::loadShop() {
     auto rows = AppManager::instance().getInAppProductListFromLocal(
         {whileOpen(), [this](int) { getInAppProductListCallBack(); }});
     if (rows.empty()) {
-        ShowShopLoader({*this, [this](bool) { pop(); }});
+        ShowShopLoader({*this, [this](bool) { onLoaderPopAtStart(); }});
         waitingForResponse_ = true;
     } else if (hasShopPopulatedOnce_) {
         populateLVShop(rows);
@@ -158,6 +158,11 @@ void ShopManager::HideShopLoader() {
     if (std::exchange(shopLoaderActive_, false)) {
         popScreen(ScreenType::Loader);
     }
+}
+
+void ShopManager::onLoaderPopAtStart() {
+    waitingForResponse_ = false;
+    pop();
 }
 
 void ShopManager::showError(ErrorType type) {

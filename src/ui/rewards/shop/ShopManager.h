@@ -33,6 +33,7 @@ private:
     void updateTopUi();
     void ShowShopLoader(Callback<bool> onPop);
     void HideShopLoader();
+    void onLoaderPopAtStart();
     void onCallbackErrorDialogPop();
 
     void onListViewBtnClick(const IAPProductDef& row);
