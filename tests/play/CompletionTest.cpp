@@ -422,7 +422,10 @@ TEST_F(CompletionTest, TheAlternativeScreenShowsTheDailyRankUnlessThePlayerHides
         globals().userProfile->hideMe = hides ? Status::YES : Status::NO;
         finish(ScreenType::AdNormalLevelCompletionScreen, GamePlayMode::DAILY_CHALLENGE, false);
         play("until text Your rank today\n wait 2");
-        auto& ranks = *ScreensManager::instance().screen(ScreenType::AdNormalLevelCompletionScreen)->node().getInChildren<RankPanel>();
+        auto& ranks = *ScreensManager::instance()
+                           .screen(ScreenType::AdNormalLevelCompletionScreen)
+                           ->node()
+                           .getInChildren<RankPanel>();
         EXPECT_EQ(ranks.playerWeeklyRank(), hides ? 0 : 1);
         EXPECT_EQ(ranks.node().find("Loader")->active(), hides);
         popScreen(ScreenType::AdNormalLevelCompletionScreen);

@@ -6,8 +6,8 @@
 
 namespace pellow::kit {
 
-/// The way of a badge that swings from right to left: points on y = x * x, one `div`th apart and mirrored in the y axis.
-/// The innermost lie `originX + 1` such steps from it.
+/// The way of a badge that swings from right to left: points on y = x * x, one `div`th apart and mirrored in the y
+/// axis. The innermost lie `originX + 1` such steps from it.
 inline std::vector<Vec2> swingPath(float originX, int totalPoints, float div) {
     std::vector<Vec2> path;
     for (int step = 1; step <= totalPoints / 2; ++step) {
