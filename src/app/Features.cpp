@@ -2,6 +2,7 @@
 
 #include "ui/ads/Feature.h"
 #include "ui/completion/Feature.h"
+#include "ui/daily/Feature.h"
 #include "ui/designer/Feature.h"
 #include "ui/dev/Feature.h"
 #include "ui/game/Feature.h"
@@ -13,6 +14,7 @@
 #include "ui/rewards/Feature.h"
 #include "ui/settings/Feature.h"
 #include "ui/shell/Feature.h"
+#include "ui/social/Feature.h"
 #include "ui/splash/Feature.h"
 #include "ui/tournament/Feature.h"
 
@@ -28,6 +30,8 @@ void addFeatures(ScreenRegistry& registry) {
     addHomeScreens(registry);
     addSettingsScreens(registry);
     addProfileScreens(registry);
+    addSocialScreens(registry);
+    addDailyScreens(registry);
     addGameScreens(registry);
     addDesignerScreens(registry);
     addCompletionScreens(registry);

@@ -34,6 +34,7 @@ struct DesignedLevel;
 struct DesignedLevelLeaderBoard;
 struct DesignedLevelPack;
 struct FeaturesConfig;
+struct GiftDef;
 struct IAPProductDef;
 struct LEAD;
 struct LeaderBoard;
@@ -47,6 +48,7 @@ struct Tournament;
 struct TournamentLevel;
 struct UserDailyReward;
 struct UserDataRestoreDef;
+struct UserGift;
 struct UserProfile;
 struct pushUserData;
 
@@ -234,8 +236,13 @@ public:
     void getMyDailyChlngLeaderBoardRank_Firestore(const DailyChallengeDef& dailyChallenge,
                                                   Callback<int, const std::optional<LeaderBoard>&> callBackMethod);
 
-    // ---- Rankings of a level. The service behind them has been retired: a request is never answered.
+    // ---- Rankings by time. The service behind them has been retired: a request is never answered.
 
+    void getTournamentLeaderBoard(int /*gameId*/, int /*type*/, const CallBackDelegate&) const {}
+    void getMyLeaderBoardRankTour(int /*gameId*/, int /*type*/, const CallBackDelegate&) const {}
+    void getStageLeaderBoard(const std::string& /*gameId*/, int /*type*/, int /*lbSize*/,
+                             const CallBackDelegate&) const {}
+    void getMyOwnStageLeaderBoard(const std::string& /*gameId*/, int /*type*/, const CallBackDelegate&) const {}
     void getLevelLeaderBoard(const std::string& /*gameId*/, int /*type*/, int /*lbSize*/,
                              const CallBackDelegate&) const {}
     void getMyOwnLevelLeaderBoard(const std::string& /*gameId*/, int /*type*/, int /*time*/,
@@ -289,6 +296,28 @@ public:
     /// No service supplies friends or messages: both answer with a failure at once.
     void getFrndsProfile(const CallBackDelegate& callBackMethod) const;
     void getUserInboxMessages(const CallBackDelegate& callBackMethod) const;
+
+    // ---- Gifts between friends (social/Gifts.cpp). No service carries them: a callback is never answered, and each
+    // of the four operations only answers the JSON that it would send.
+
+    /// `type` is a GiftTypes value. The list is null when the service has none.
+    void GetGiftsFromCloud(int type, const Callback<int, const std::vector<UserGift>*>& callBackMethod) const;
+    std::optional<GiftDef> GetGiftDef() const;
+    /// With the bonus of a player who has neither sent nor accepted a gift.
+    std::optional<GiftDef> GetGiftDefForFirstGift() const;
+    /// What is said to a player without friends, and in an empty inbox.
+    std::string getGiftPopupMsg() const;
+    std::string getInboxDefaultMsg() const;
+    std::string SendGiftRequest(const std::vector<UserProfile>& frndsProfile, const GiftDef& gift,
+                                const StatusCallBackDelegate& callBackMethod);
+    std::string SendGift(const std::vector<UserProfile>& frndsProfile, const GiftDef& gift,
+                         const StatusCallBackDelegate& callBackMethod);
+    /// These two mark the caller's records.
+    std::string AcceptGiftRequest(const std::vector<UserGift*>& userGifts,
+                                  const StatusCallBackDelegate& callBackMethod);
+    std::string AcceptGift(const std::vector<UserGift*>& userGifts, StatusCallBackDelegate callBackMethod);
+    /// Pays the gifts of the last acceptance, once a service has confirmed it.
+    void AcceptGiftCallback(int status);
 
     // ---- Daily rewards (economy/DailyRewards.cpp; the calendar's rules are in economy/RewardCalendar.h)
 
@@ -446,6 +475,8 @@ private:
     std::unique_ptr<CloudProfile> cloudProfile_;
     std::unique_ptr<AccountLinker> accounts_;
     std::unique_ptr<DataRestore> dataRestore_;
+    /// Waits for the last acceptance of gifts.
+    StatusCallBackDelegate statusCallBack_;
 };
 
 }  // namespace pellow

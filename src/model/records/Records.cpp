@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "model/Globals.h"
+#include "model/SocialPicture.h"
 #include "model/Utillites.h"
 #include "model/records/Designer.h"
 #include "model/records/Server.h"
@@ -9,7 +10,6 @@
 #include "platform/Device.h"
 
 namespace pellow {
-namespace {
 
 std::string socialPicture(std::string facebookId, std::string_view query) {
     globals().decryptFacebookId(facebookId);
@@ -22,8 +22,6 @@ std::string socialPicture(std::string facebookId, std::string_view query) {
     }
     return address + urlEncode(facebookId) + "/picture?" + std::string(query);
 }
-
-}  // namespace
 
 std::string BaseProfile::getImageUrl() const {
     if (!isNullOrEmpty(facebookId)) {

@@ -5,7 +5,7 @@
 #include "base/Numbers.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
-#include "services/cloud/ImageCacheManager.h"
+#include "ui/social/Players.h"
 
 namespace pellow {
 namespace {
@@ -71,8 +71,8 @@ void ListviewItem::buildButtons(Node& line) {
 
 void ListviewItem::fill(const ListViewItemDesc& item) {
     hiddenField1 = item.hiddenField1;
-    leftText1->setText(item.leftText1);
-    leftText2->setText(item.leftText2).node().setActive(!item.leftText2.empty());
+    leftText1->setText(shownName(item.leftText1));
+    leftText2->setText(shownName(item.leftText2)).node().setActive(!item.leftText2.empty());
     if (template_ == RowTemplate::Challenge) {
         fillButtons(item);
         return;
@@ -142,16 +142,9 @@ void ListviewItem::fillLevelButton(std::size_t index, const ListViewItemDesc& it
 }
 
 void ListviewItem::getImage() {
-    pictureLoad_.renew();
-    if (leftImage1Url.empty() || !leftImage) {
-        return;
+    if (leftImage) {
+        loadPortrait(*leftImage, leftImage1Url, pictureLoad_);
     }
-    const auto show = [this](const Picture& picture) {
-        if (picture) {
-            leftImage->setPicture(picture);
-        }
-    };
-    ImageCacheManager::instance().getImage(leftImage1Url, {pictureLoad_, show});
 }
 
 void ListviewItem::showMedal(int rank) {
@@ -163,7 +156,7 @@ void ListviewItem::showMedal(int rank) {
 
 void ListviewItem::applyTheme() {
     const Theme& theme = uiGlobals().gameTheme;
-    backgroundImage->setColor(theme.gameBackgroundColor);
+    backgroundImage->setColor(theme.gameBackgroundColor).setOutline(4, theme.gameTopBannerColor);
     for (Text* text : {indexText, leftText1, leftText2, rightText1}) {
         if (text) {
             text->setColor(theme.gameTopBannerTextColor);

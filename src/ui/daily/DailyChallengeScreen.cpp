@@ -1,0 +1,227 @@
+#include "ui/daily/DailyChallengeScreen.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "engine/scene/Engine.h"
+#include "model/Globals.h"
+#include "model/Utillites.h"
+#include "services/AppManager.h"
+#include "store/DatabaseManager.h"
+#include "ui/shell/Shell.h"
+#include "ui/social/ListViewManager.h"
+#include "ui/social/Players.h"
+#include "ui/social/SocialDialogs.h"
+
+namespace pellow {
+namespace {
+
+constexpr int LevelsADay = 3;
+constexpr auto PlayText = "Play";
+constexpr auto LeaderboardText = "Leaderboard";
+constexpr float IntroHeight = 230;
+
+const LevelButtonSprite btnSpriteLevelCompleted{kit::Blue.face, "check_circle"};
+const LevelButtonSprite btnSpriteLevelSelected{kit::Green.face, ""};
+const LevelButtonSprite btnSpriteLevelLocked{kit::Slate.face, "lock"};
+
+bool isChallengeLevelCompleted(const std::vector<DailyChallengeLevel>& levels, int levelNo) {
+    const auto level = std::ranges::find(levels, levelNo, &DailyChallengeLevel::levelNo);
+    return level != levels.end() && level->status == Status::YES;
+}
+
+/// The date, and how the day has ended.
+std::string summaryOf(const DailyChallengeDef& day) {
+    const auto date = DateTime::parse(day.challengeId);
+    const std::string name = !date ? "" : *date == DateTime::today() ? "Today" : date->format("d MMMM");
+    switch (day.status) {
+        case DailyChallengeStatus::COMPLETE:
+            return name + " · solved in " + rankedTimeText(day.time);
+        case DailyChallengeStatus::ABANDONED:
+            return name + " · given up";
+        default:
+            return name;
+    }
+}
+
+ListViewItemDesc rowOf(const DailyChallengeDef& day) {
+    ListViewItemDesc row{.leftText1 = day.dayOfWeek,
+                         .leftText2 = summaryOf(day),
+                         .levelsCount = LevelsADay,
+                         .hiddenField1 = day.challengeId};
+    const auto levels = DatabaseManager::instance().GetDailyChallengeLevels(day.challengeId);
+    bool allSolved = true;
+    for (int levelNo = 1; levelNo <= LevelsADay; ++levelNo) {
+        const bool solved = isChallengeLevelCompleted(levels, levelNo);
+        const bool isNext = !solved && std::exchange(allSolved, false);
+        row.levelBtnSprites.push_back(solved   ? btnSpriteLevelCompleted
+                                      : isNext ? btnSpriteLevelSelected
+                                               : btnSpriteLevelLocked);
+        row.levelBtnInteractable.push_back(isNext);
+    }
+    const bool done =
+        allSolved || day.status == DailyChallengeStatus::COMPLETE || day.status == DailyChallengeStatus::ABANDONED;
+    row.showLevels = !done;
+    row.rightBtnText = done ? LeaderboardText : PlayText;
+    row.rightBtnSprite = done ? "leaderboard" : "play_arrow";
+    row.rightBtnColor = done ? kit::Violet.face : kit::Green.face;
+    return row;
+}
+
+bool canOpenLeaderboard() {
+    const bool online = Utillites::isInternetAvailable();
+    if (!online) {
+        logInfo("No internet connection. Leaderboard not opened.");
+    }
+    return online;
+}
+
+void buildIntro(Node& body) {
+    Node& card = kit::card(body).setGradient(kit::Violet.face, kit::Violet.edge).node();
+    card.dockTop(IntroHeight, kit::Gap, kit::Margin);
+    Node& line = kit::row(card, IntroHeight, kit::Gap, Anchor::Left, kit::Corner).stretch();
+    kit::picture(line, "cup", 170);
+    Node& texts = kit::grow(kit::column(line, 4));
+    kit::label(texts, "Three levels a day", kit::TextSize::Heading, kit::TextColor, Align::MiddleLeft);
+    kit::label(texts, "The fastest total time wins.", kit::TextSize::Small, kit::TextColor, Align::MiddleLeft);
+}
+
+}  // namespace
+
+void DailyChallengeScreen::build() {
+    const kit::Page page = kit::page(node(), "Daily Challenge");
+    kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
+    buildIntro(page.body);
+
+    Node& list = page.body.addChild("Week");
+    list.stretch({.top = IntroHeight + kit::Gap, .bottom = kit::ButtonHeight + kit::Margin + kit::Gap});
+    listViewDailyChallenges_ = &list.add<ListViewManager>(RowTemplate::Challenge);
+
+    const auto weekly = [this] { onPeriodClick(DailyLeaderBoardTypes::CURRENTWEEK, SceneTypes::WEEKLY_LEADERBOARD); };
+    const auto lastWeek = [this] { onPeriodClick(DailyLeaderBoardTypes::LASTWEEK, SceneTypes::LAST_WEEK_LEADERBOARD); };
+    const auto buttons = kit::buttonRow(page.body, {{"onBtnLastWeekLBClick", "Last week", kit::Slate, lastWeek},
+                                                    {"onBtnWeeklyLBClick", "This week", kit::Blue, weekly}});
+    for (kit::ExButton* button : buttons) {
+        button->setIcon("leaderboard", 56).setTextSize(kit::TextSize::Body);
+    }
+    buttons.front()->node().parent()->dockBottom(kit::ButtonHeight, kit::Margin, kit::Margin);
+}
+
+// Every way out loads Home, so there is nobody left to tell of the closing.
+void DailyChallengeScreen::Init(const DailyChallengeData&) {
+    getDailyChallenges();
+}
+
+void DailyChallengeScreen::CleanUp() {
+    listViewDailyChallenges_->Clear();
+}
+
+void DailyChallengeScreen::OnBtnBack() {
+    MusicController::playClickEffects();
+    engine().loadScene(GameScenes::Home);
+}
+
+Callback<bool> DailyChallengeScreen::leaver() {
+    return {*this, [this](bool) { OnBtnBack(); }};
+}
+
+// ---- The week
+
+void DailyChallengeScreen::getDailyChallenges() {
+    waitingForResponse_ = true;
+    populateLVDailyChallenges();
+    // Before the fetch, whose answer may come at once.
+    if (dailyChallengesList_.empty()) {
+        social::showLoader(leaver());
+    }
+    AppManager::instance().getDailyChallengesFromCloud_Firestore(
+        {*this, [this](int, const auto&) { getDailyChallengesCallback(); }});
+}
+
+void DailyChallengeScreen::getDailyChallengesCallback() {
+    if (!std::exchange(waitingForResponse_, false)) {
+        return;
+    }
+    const bool hasOwnLoader = dailyChallengesList_.empty();
+    populateLVDailyChallenges();
+    if (hasOwnLoader) {
+        popScreen(ScreenType::Loader);
+    }
+    if (dailyChallengesList_.empty()) {
+        social::showConnectivityError(leaver());
+    } else {
+        std::exchange(onWeekLoaded_, {})();
+    }
+}
+
+void DailyChallengeScreen::populateLVDailyChallenges() {
+    dailyChallengesList_ = AppManager::instance().getDailyChallengesFromLocal_Firestore();
+    ListViewManager& list = *listViewDailyChallenges_;
+    list.initListviewManager(static_cast<int>(dailyChallengesList_.size()), false);
+    list.OnRightBtnClick = {*this,
+                            [this](const auto& text, const auto& id) { lvDailyChallengesBtnClickHandler(text, id); }};
+    for (const DailyChallengeDef& day : dailyChallengesList_) {
+        list.addItem(rowOf(day));
+    }
+    list.itemsCompleted();
+}
+
+// ---- Buttons
+
+void DailyChallengeScreen::lvDailyChallengesBtnClickHandler(const std::string& btnText, const std::string& id) {
+    MusicController::playClickEffects();
+    if (const auto levelNo = btnText == PlayText ? 1 : parseInt(btnText)) {
+        startDailyChallengeLevel(id, *levelNo);
+    } else if (btnText == LeaderboardText && canOpenLeaderboard()) {
+        const auto day = std::ranges::find(dailyChallengesList_, id, &DailyChallengeDef::challengeId);
+        dailyChallengeLb_ = day == dailyChallengesList_.end() ? DailyChallengeDef{} : *day;
+        openLeaderboard(DailyLeaderBoardTypes::DAILY);
+    }
+}
+
+void DailyChallengeScreen::startDailyChallengeLevel(const std::string& challengeId, int levelNo) {
+    GameState& state = *globals().currentGameState;
+    state.challengeId = challengeId;
+    state.gamePlayMode = GamePlayMode::DAILY_CHALLENGE;
+    state.levelNo = levelNo;
+    const auto onListed = [](int status, const auto&) {
+        if (status != Status::YES) {
+            return;
+        }
+        DatabaseManager::instance().unlockAndSetLevel(false);
+        if (!globals().currentGameState->levelDetail.empty()) {
+            globals().previousScene = "DailyChallenges";
+            hopToScene("Game");
+        }
+    };
+    AppManager::instance().getDailyChallengeLevelsList_Firestore(challengeId, {*this, onListed});
+}
+
+void DailyChallengeScreen::onPeriodClick(int leaderBoardType, const char* sceneName) {
+    if (canOpenLeaderboard()) {
+        MusicController::playClickEffects();
+        AppManager::instance().currentScene(sceneName);
+        openLeaderboard(leaderBoardType);
+    }
+}
+
+void DailyChallengeScreen::landOnLeaderboard(const std::string& challengeId) {
+    if (!canOpenLeaderboard()) {
+        return;
+    }
+    dailyChallengeLb_ = {.challengeId = challengeId};
+    const auto open = [this] { openLeaderboard(DailyLeaderBoardTypes::DAILY, globals().userProfile->skillLevel); };
+    if (waitingForResponse_) {
+        onWeekLoaded_ = {*this, open};
+    } else if (!dailyChallengesList_.empty()) {
+        open();
+    }
+}
+
+void DailyChallengeScreen::openLeaderboard(int leaderBoardType, int skillLevel) {
+    const Callback<> onDailyChallengeLBPop{*this, [this] { getDailyChallenges(); }};
+    pushScreen(ScreenType::DailyChallengeLBScreen,
+               DailyChallengeLBData{onDailyChallengeLBPop, leaderBoardType, dailyChallengeLb_, skillLevel});
+}
+
+}  // namespace pellow

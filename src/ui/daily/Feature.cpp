@@ -1,0 +1,56 @@
+#include "ui/daily/Feature.h"
+
+#include "base/Numbers.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/Engine.h"
+#include "model/Globals.h"
+#include "ui/daily/DailyChallengeLBScreen.h"
+#include "ui/daily/DailyChallengeScreen.h"
+#include "ui/shell/ScreenRegistry.h"
+#include "ui/shell/Shell.h"
+
+namespace pellow {
+namespace {
+
+/// Opens the week's list and, when a push message has led here, a leaderboard over it.
+class DailyChallengesScene : public Component {
+    void onCreate() override { kit::background(node()); }
+
+    void onStart() override {
+        engine().pointer().setDragThreshold(roundToInt(engine().viewport().scaleFactor() * Constants::dragThreshold));
+        MusicController::setupMusic();
+        pushScreen(ScreenType::DailyChallengeScreen, DailyChallengeData{});
+        land();
+    }
+
+    static void land() {
+        Globals& state = globals();
+        if (state.targetPanel.empty() || state.targetScene != engine().sceneName()) {
+            return;
+        }
+        state.targetScene.clear();
+        const std::string panel = std::exchange(state.targetPanel, {});
+        const std::string challengeId = std::exchange(state.panelParam1, {});
+        auto* week =
+            dynamic_cast<DailyChallengeScreen*>(ScreensManager::instance().screen(ScreenType::DailyChallengeScreen));
+        if (week && (panel == "Daily_LB" || panel == "Weekly_LB" || panel == "LastWeek_LB")) {
+            week->landOnLeaderboard(challengeId);
+        }
+    }
+};
+
+}  // namespace
+
+void addDailyScreens(ScreenRegistry& registry) {
+    registry.addScene(GameScenes::DailyChallenges, "DailyChallenges",
+                      [](Node& scene) { scene.add<DailyChallengesScene>(); });
+    registry.add<DailyChallengeScreen>(ScreenType::DailyChallengeScreen, GameScenes::DailyChallenges);
+    registry.add<DailyChallengeLBScreen>(
+        ScreenType::DailyChallengeLBScreen,
+        [] {
+            return DailyChallengeLBData{.leaderBoardType = DailyLeaderBoardTypes::DAILY, .dailyChlngSkillLevel = -100};
+        },
+        GameScenes::DailyChallenges);
+}
+
+}  // namespace pellow

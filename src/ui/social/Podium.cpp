@@ -1,0 +1,76 @@
+#include "ui/social/Podium.h"
+
+#include "ui/social/Players.h"
+
+namespace pellow {
+namespace {
+
+struct PlaceLook {
+    const char* name;
+    const char* medal;
+    Color metal;
+    float x;
+    float stepHeight;
+    float portraitSize;
+};
+
+constexpr float Height = 590;
+constexpr float StepWidth = 316;
+constexpr float NameHeight = 64;
+constexpr PlaceLook Looks[Podium::Places] = {
+    {"firstPlace", "medal_gold", kit::Gold.face, 0, 240, 190},
+    {"secondPlace", "medal_silver", Color::hex(0xC9D2EE), -334, 200, 156},
+    {"thirdPlace", "medal_bronze", Color::hex(0xE0935A), 334, 176, 156},
+};
+
+}  // namespace
+
+void Podium::onCreate() {
+    node().setHeight(Height);
+    for (std::size_t index = 0; index < Places; ++index) {
+        buildPlace(index);
+    }
+    PopulatePodium({});
+}
+
+void Podium::buildPlace(std::size_t index) {
+    const PlaceLook& look = Looks[index];
+    Node& step = kit::card(node()).setGradient(kit::CardEdge, kit::CardColor).node();
+    step.place(Anchor::Bottom, {look.x, 8}, {StepWidth, look.stepHeight});
+    const float medalSize = look.stepHeight * 0.5F;
+    kit::picture(step, look.medal, medalSize).node().place(Anchor::Top, {0, -14});
+
+    Slot& slot = slots_[index];
+    slot.container = &step.addChild(look.name).stretch();
+    slot.score = &kit::label(*slot.container, "", kit::TextSize::Body, look.metal);
+    slot.score->node().dockBottom(NameHeight, (look.stepHeight - medalSize - 14 - NameHeight) / 2, kit::Gap);
+    slot.name = &kit::label(*slot.container, "", kit::TextSize::Small);
+    slot.name->node().dockTop(NameHeight, -NameHeight - 4);
+
+    slot.avatar = &kit::avatar(*slot.container, look.portraitSize).setRing(look.metal);
+    Node& portrait = slot.avatar->node().place(Anchor::Top, {0, NameHeight + 8 + look.portraitSize});
+    slot.flag = &kit::icon(portrait, "", 54);
+    slot.flag->node().place(Anchor::BottomRight, {8, 0});
+    if (index == 0) {
+        kit::picture(portrait, "crown", 110).node().place(Anchor::Top, {0, 84});
+    }
+}
+
+void Podium::PopulatePodium(std::span<const ListViewItemDesc> rows) {
+    for (std::size_t index = 0; index < Places; ++index) {
+        SetPodiumSlot(slots_[index], index < rows.size() ? &rows[index] : nullptr);
+    }
+}
+
+void Podium::SetPodiumSlot(Slot& slot, const ListViewItemDesc* player) {
+    slot.container->setActive(player != nullptr);
+    if (player) {
+        slot.name->setText(shownName(player->leftText1));
+        slot.score->setText(player->rightText1);
+        slot.flag->setIcon(player->flagSprite);
+        slot.avatar->setAvatar(player->leftImage1Sprite.value_or(0));
+        loadPortrait(*slot.avatar, player->leftImage1Url, slot.pictureLoad);
+    }
+}
+
+}  // namespace pellow

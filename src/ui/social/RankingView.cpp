@@ -1,0 +1,71 @@
+#include "ui/social/RankingView.h"
+
+#include "engine/motion/Tween.h"
+#include "ui/shell/TransitionManager.h"
+#include "ui/social/Podium.h"
+#include "ui/social/SocialDialogs.h"
+
+namespace pellow {
+namespace {
+
+constexpr float OwnRowRoom = 200;
+constexpr Vec2 OwnRowShown{0, (OwnRowRoom - ListviewItem::Height) / 2};
+constexpr Vec2 OwnRowParked{0, -500};
+constexpr Seconds OwnRowTime = 0.7s;
+
+}  // namespace
+
+void RankingView::onCreate() {
+    list_ = &node().addChild("List").stretch().add<ListViewManager>(RowTemplate::Player, !style_.themed);
+    if (style_.podium) {
+        podium_ = &list_->view().content().spawn<Podium>("Podium");
+    } else {
+        empty_ = &kit::emptyState(node(), "leaderboard", style_.emptyText).node();
+    }
+    userLb_ = &node().spawn<ListviewItem>("userLb");
+    userLb_->node().dockBottom(ListviewItem::Height, 0, kit::Margin);
+    userLb_->onLeftBtnClick = {*this, social::clickProfile};
+    hideOwnRow();
+}
+
+void RankingView::show(std::span<const ListViewItemDesc> rows, Callback<const std::string&> onLeftImageClick) {
+    if (podium_) {
+        podium_->PopulatePodium(rows);
+        rows = rows.subspan(std::min(rows.size(), Podium::Places));
+    } else {
+        empty_->setActive(rows.empty());
+    }
+    list_->initListviewManager(static_cast<int>(rows.size()), true);
+    list_->OnLeftImageClick = std::move(onLeftImageClick);
+    for (const ListViewItemDesc& row : rows) {
+        list_->addItem(row);
+    }
+    list_->itemsCompleted();
+}
+
+void RankingView::clear() {
+    show({});
+    hideOwnRow();
+}
+
+void RankingView::showOwnRow(int rank, std::string score) {
+    hideOwnRow();
+    userLb_->fillOwnRank(rank, std::move(score));
+    if (style_.themed) {
+        userLb_->applyTheme();
+    }
+    list_->node().stretch({.bottom = OwnRowRoom});
+    tween(userLb_->node().setActive(true))
+        .offsetTo(OwnRowShown, OwnRowTime)
+        .ease(Ease::OutElastic)
+        .overshoot(TransitionManager::overShoot)
+        .period(TransitionManager::period);
+}
+
+void RankingView::hideOwnRow() {
+    cancelTweens(userLb_->node());
+    userLb_->node().setOffset(OwnRowParked).setActive(false);
+    list_->node().stretch();
+}
+
+}  // namespace pellow

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+
+#include "ui/social/ListViewManager.h"
+
+namespace pellow {
+
+class Podium;
+
+/// The body of every leaderboard: the list of players, with or without a podium that scrolls with it, and the player's
+/// own row, which slides in beneath it. It fills its node.
+class RankingView : public Component {
+public:
+    struct Style {
+        bool podium = false;
+        /// Takes the board's colours.
+        bool themed = false;
+        /// Shown while a list without a podium has no rows.
+        std::string emptyText;
+    };
+
+    explicit RankingView(Style style) : style_(std::move(style)) {}
+
+    /// The best first. With a handler, the portraits in the list can be tapped.
+    void show(std::span<const ListViewItemDesc> rows, Callback<const std::string&> onLeftImageClick = {});
+    /// Shows nobody.
+    void clear();
+
+    /// A tap on its portrait opens the player's profile.
+    void showOwnRow(int rank, std::string score);
+    void hideOwnRow();
+
+    ListViewManager& list() const { return *list_; }
+    ListviewItem& userLb() const { return *userLb_; }
+
+private:
+    void onCreate() override;
+
+    Style style_;
+    ListViewManager* list_ = nullptr;
+    Podium* podium_ = nullptr;
+    Node* empty_ = nullptr;
+    ListviewItem* userLb_ = nullptr;
+};
+
+}  // namespace pellow

@@ -1,0 +1,136 @@
+#include "model/records/Challenges.h"
+#include "play/SocialFixture.h"
+#include "store/DatabaseManager.h"
+#include "ui/social/Players.h"
+
+namespace pellow::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto Monday = "2026-03-02";
+constexpr auto Tuesday = "2026-03-03";
+constexpr auto Wednesday = "2026-03-04";
+
+class DailyScreensTest : public SocialFixture {
+protected:
+    DailyScreensTest() { now_ = DateTime(2026, 3, 4, 9); }
+
+    void openWeek() { play("tap onBtnDailyChallengesClick\n until screen DailyChallengeScreen\n wait 0.5"); }
+
+    static void seed(const std::string& day, const std::string& name, int time, int hideMe = Status::NO) {
+        cloud().write("DailyChallengeStats", day + name,
+                      {{"challengeId", day},
+                       {"userId", name},
+                       {"firstName", name},
+                       {"time", time},
+                       {"country", "Peru"},
+                       {"hideMe", hideMe}});
+    }
+
+    static DailyChallengeDef stored(const std::string& day) {
+        return DatabaseManager::instance().GetDailyChallengeById_Firestore(day).value();
+    }
+
+    /// Without uploading it.
+    static void end(const std::string& day, int status, int time) {
+        DailyChallengeDef challenge = stored(day);
+        challenge.status = status;
+        challenge.time = time;
+        challenge.isSynced = Status::YES;
+        DatabaseManager::instance().UpdateDailyChallenge_Firestore(challenge);
+    }
+
+    void landOn(const std::string& panel) {
+        globals().targetScene = "DailyChallenges";
+        globals().targetPanel = panel;
+        play("load DailyChallenges\n wait 2");
+        EXPECT_EQ(globals().targetPanel, "");
+    }
+};
+
+TEST_F(DailyScreensTest, ThreeLevelsGiveATimeThatIsRankedAmongTheOthers) {
+    startOnHome(10);
+    for (const auto& [name, time] : {std::pair{"Ada", 1}, {"Bo", 2}, {"Cy", 3}, {"Di", 4}, {"Slow", 3725}}) {
+        seed(Wednesday, name, time);
+    }
+    seed(Wednesday, "Hidden", 1, Status::YES);
+    openWeek();
+    EXPECT_TRUE(game().shows("Monday") && game().shows("Wednesday") && !game().shows("Thursday"));
+
+    tap(std::string("onLevelBtnClick:") + Wednesday);
+    for (int levelNo = 1; levelNo <= 3; ++levelNo) {
+        game().untilScene("Game");
+        game().untilBoardReady();
+        ASSERT_EQ(globals().currentGameState->levelNo, levelNo);
+        game().solve(0.05s);
+        if (levelNo == 1) {
+            play("until tappable onBtnNextLevel\n load DailyChallenges\n wait 1.5");
+            tap(std::string("onLevelBtnClick:") + Wednesday);
+        } else if (levelNo == 2) {
+            play("until tappable onBtnNextLevel\n tap onBtnNextLevel\n wait 2");
+        }
+    }
+    tap("onBtnOk");  // The day's reward.
+    tap("onBtnExit");
+    play("until scene DailyChallenges\n wait 1.5");
+    play("tap Leaderboard\n wait 1.5");
+
+    const std::string time = rankedTimeText(stored(Wednesday).time);
+    EXPECT_THAT(podium(), ElementsAre("Ada", "Bo", "Cy"));
+    EXPECT_THAT(listed(), ElementsAre("4 Di 0:04", "5 You " + time, "6 Slow 62:05"));
+    EXPECT_EQ(ownRow(), "5 " + time);
+    play("back\n wait 0.5\n back\n until scene Home");
+}
+
+TEST_F(DailyScreensTest, ADayWithoutABoardShowsNothingOfTheDayBefore) {
+    startOnHome(10);
+    openWeek();
+    seed(Monday, "Ada", 30);
+    seed(Monday, "Bo", 90);
+    end(Monday, DailyChallengeStatus::COMPLETE, 60);
+    end(Tuesday, DailyChallengeStatus::ABANDONED, 0);
+    play("load DailyChallenges\n wait 1.5\n tap onRightBtnClick:2026-03-02\n wait 1.5");
+    EXPECT_THAT(podium(), ElementsAre("Ada", "Bo"));
+    EXPECT_EQ(ownRow(), "2 1:00");
+
+    // The second board is asked for while the first own rank is on its way.
+    play("set services.latency=1\n tap BtnPro\n wait 1.5\n tap BtnMaster\n wait 3\n set services.latency=0.05");
+    EXPECT_THAT(game().screens(), ElementsAre("DailyChallengeScreen", "DailyChallengeLBScreen"));
+    EXPECT_EQ(ownRow(), "2 1:00");
+
+    play("back\n wait 0.5\n tap onRightBtnClick:2026-03-03\n wait 1.5");
+    EXPECT_THAT(podium(), IsEmpty());
+    EXPECT_EQ(ownRow(), "");
+    tap("onBtnOK");
+    EXPECT_THAT(game().screens(), ElementsAre("DailyChallengeScreen"));
+}
+
+TEST_F(DailyScreensTest, ABoardThatNamesNoDayShowsTodayOverTheList) {
+    startOnHome(10);
+    seed(Wednesday, "Ada", 30);
+    landOn("Weekly_LB");
+    EXPECT_THAT(game().screens(), ElementsAre("DailyChallengeScreen", "DailyChallengeLBScreen"));
+    EXPECT_THAT(podium(), ElementsAre("Ada"));
+    play("back\n wait 0.5\n tap onBtnLastWeekLBClick\n wait 1.5");
+    EXPECT_TRUE(game().shows("Weekly Leaderboard"));
+    EXPECT_THAT(podium(), ElementsAre("Ada"));
+
+    landOn("elsewhere");
+    EXPECT_THAT(game().screens(), ElementsAre("DailyChallengeScreen"));
+    play("set online=false");
+    landOn("Daily_LB");
+    play("tap onBtnWeeklyLBClick\n wait 0.5");
+    EXPECT_THAT(game().screens(), ElementsAre("DailyChallengeScreen"));
+}
+
+TEST_F(DailyScreensTest, WithNoWeekAndNoNetworkTheErrorLeadsHome) {
+    startOnHome(10, "player", {"online=false"});
+    play(
+        "load DailyChallenges\n until text Connectivity Issue\n until tappable onBtnOK\n tap onBtnOK\n until scene "
+        "Home");
+}
+
+}  // namespace
+}  // namespace pellow::test
