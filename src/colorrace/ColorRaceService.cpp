@@ -87,6 +87,7 @@ void ColorRaceService::SetEventWindow(const ColorRaceEventWindow& window) {
 }
 
 void ColorRaceService::Refresh() {
+    settleInterruptedFinish();
     SettleUncappedLoss();
     if (IsRacing() && state_.onOpponentClock()) {
         if (IndependentElapsedMs() - lastClockSavedMs_ >= CheckpointIntervalMs) {

@@ -233,6 +233,8 @@ private:
     RaceStep makeStep(int levelId, int playMs) const;
     void AwardStep(int levelId, int playMs, CompletionKind kind);
     void rejectStep(int levelId, StepDecision decision);
+    /// Finishes an attempt whose last step was saved just before the game was killed.
+    void settleInterruptedFinish();
     void SettleUncappedLoss();
     /// Stops the opponents and leaves the Racing phase. Answers the final rank.
     int settleRank();

@@ -129,6 +129,9 @@ void ColorRaceService::AwardStep(int levelId, int playMs, CompletionKind kind) {
     const RaceStep step = makeStep(levelId, playMs);
     state_.MarkCredited(levelId);
     state_.AppendStep(step);
+    if (targetReached()) {
+        state_.leagueCompleteMs = std::max(state_.opponentClockHighWaterMs, msSinceJoin());
+    }
     Log(Event::LevelProgress, {{Param::LevelNumber, levelId},
                                {Param::Progress, PlayerSteps()},
                                {Param::Target, TargetSteps()},
@@ -145,11 +148,21 @@ void ColorRaceService::AwardStep(int levelId, int playMs, CompletionKind kind) {
     }
     // A listener may have ended the attempt meanwhile.
     if (IsRacing() && targetReached()) {
-        state_.leagueCompleteMs = std::max(state_.opponentClockHighWaterMs, msSinceJoin());
         FinishAttempt();
     } else {
         Events.StateChanged.emit();
     }
+}
+
+void ColorRaceService::settleInterruptedFinish() {
+    if (!IsRacing() || !targetReached() || state_.leagueCompleteMs < 0) {
+        return;
+    }
+    // The opponents gain nothing from the time that has passed since.
+    if (state_.onOpponentClock()) {
+        state_.pacingFrozenMs = std::min(PacingPlayMs(), state_.leagueCompleteMs);
+    }
+    FinishAttempt();
 }
 
 void ColorRaceService::SettleUncappedLoss() {

@@ -5,6 +5,7 @@ namespace pellow::ColorRaceScenarioTests {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 
 class Opponents : public RaceTest {
@@ -16,6 +17,30 @@ protected:
 TEST_F(Opponents, TheHashThatStoredRacesDependOnDoesNotChange) {
     EXPECT_EQ(ColorRaceRandom::Mix(1), 0x688990C0);
     EXPECT_EQ(ColorRaceRandom::Value01(0, 0), 10544220.0f / 16777216);
+}
+
+// The figures of these two were worked out from the formulas apart from this code.
+TEST_F(Opponents, ASeedGivesTheSameUncappedCohortToTheMillisecond) {
+    request = {.seed = -12345, .uncapped = true, .leagueIndex = 1, .targetSteps = 4, .levelIds = levelsUpTo(4)};
+    const auto cohort = SimulatedOpponentProvider(rig.config, rig.levels).BuildCohort(request);
+
+    const auto is = [](int identity, std::vector<std::int64_t> dueMs) {
+        return testing::AllOf(Field(&OpponentRef::nameIndex, identity), Field(&OpponentRef::revealDueMs, dueMs));
+    };
+    EXPECT_THAT(
+        cohort.opponents,
+        ElementsAre(is(5, {37'007, 609'788, 815'666, 1'224'188}), is(0, {61'740, 503'237, 1'262'747, 1'465'937}),
+                    is(4, {90'967, 898'426, 1'696'523, 2'513'953}), is(1, {184'856, 714'397, 1'328'256, 3'427'272})));
+}
+
+TEST_F(Opponents, ASeedGivesTheSameJitterAndStaggerToTheMillisecond) {
+    request = {.seed = -12345, .targetSteps = 4, .levelIds = levelsUpTo(4), .opponentCount = 1};
+    const OpponentRef fast = SimulatedOpponentProvider(rig.config, rig.levels).BuildCohort(request).opponents.at(0);
+
+    const auto schedule = OpponentSimulator::IndependentSchedule(
+        OpponentSimulator::FromSteps(fast, fast.frozenStepSeconds),
+        {.playerSteps = 2, .targetSteps = 4, .maxLeadSteps = 1, .playerStepCumulativeMs = {200'000, 400'000}});
+    EXPECT_THAT(schedule, ElementsAre(45'360, 248'670, 453'774, OpponentSimulator::Held));
 }
 
 TEST_F(Opponents, ShareNoIdentityAndDoNotMoveInACrowd) {

@@ -23,6 +23,51 @@ TEST_F(Service, AJoinCannotWipeAnUnclaimedReward) {
     EXPECT_EQ(rig->ClaimReward().coinsAwarded, 0);
 }
 
+TEST_F(Service, ARaceWonJustBeforeTheGameIsKilledIsStillWon) {
+    Rig rig = uncappedRig();
+    std::string afterLastStep;
+    rig->Events.StepAwarded.connect(*this, [&](int) { afterLastStep = rig.storage->text; });
+    rig.clock->Advance(10min);
+    playLevels(rig, 7, 80'000);
+    const std::string board = boardOf(rig);
+
+    rig.storage->text = afterLastStep;
+    rig.clock->Advance(Days(1));
+    restartWithWindow(rig);
+
+    EXPECT_EQ(boardOf(rig), board);
+    EXPECT_EQ(rig->ClaimReward().coinsAwarded, 300);
+}
+
+TEST_F(Service, AListenerCannotFinishOrClaimARaceASecondTime) {
+    Rig rig = joinedRig(ports);
+    rig->Events.StepAwarded.connect(*this, [&](int) { rig->Refresh(); });
+    rig->Events.StateChanged.connect(*this, [&] { rig->ClaimReward(); });
+
+    playLevels(rig, 3, 1000);
+
+    EXPECT_EQ(rig.analytics->CountOf("color_race_league_win"), 1);
+    EXPECT_THAT(rig.rewards->Granted, ElementsAre("300:color_race_placement"));
+}
+
+TEST_F(Service, ARaceThatExpiresUnpaidIsToBeRetriedButCountsAsNoRun) {
+    Rig rig = joinedRig(ports);
+    rig->DebugForceRank(4);
+    rig.clock->now = rig.WindowEnd + 30min;
+    rig->Refresh();
+    EXPECT_TRUE(rig->IsRacing());
+
+    rig.clock->Advance(1ms);
+    rig->Refresh();
+
+    EXPECT_EQ(rig->Phase(), Phase::RunEnded);
+    EXPECT_TRUE(rig.state().retryPending);
+    const ColorRaceParameters expired = {
+        {"event_id", "test_event"}, {"run_index", 0}, {"result_rank", 4}, {"progress", 0}, {"target", 3}};
+    EXPECT_EQ(rig.analytics->LastOf("color_race_event_expired"), expired);
+    EXPECT_EQ(rig->RunIndex(), 0);
+}
+
 TEST_F(Service, ABadContextLeavesTheRunningServiceInPlace) {
     Rig rig = ports.BuildRig();
     ColorRaceService::Initialize(rig.context);

@@ -67,7 +67,7 @@ void TopThreePaysAndPromotes(const Ports& ports) {
     rig->DebugFinishAttempt();
     expect(rig->Phase() == Phase::Claimable, "a winning attempt did not become claimable: {}", nameOf(rig->Phase()));
     const ClaimResult claim = rig->ClaimReward();
-    expect(claim.coinsAwarded > 0, "first place paid nothing");
+    expect(claim.coinsAwarded == 300, "first place paid nothing");
     expect(claim.promoted, "first place did not promote");
     expect(rig->Coins() == coins + claim.coinsAwarded, "the coins never arrived");
     expect(rig->LeagueIndex() == 1, "the player did not move up a league");
@@ -190,14 +190,15 @@ void PartialTopThreePaysOnly(const Ports& ports) {
     const auto stored = ColorRaceState::FromJson(rig.storage->Load());
     expect(std::ssize(stored.claimedStandings) == rig.config->OpponentCount() + 1,
            "claimed standings were not persisted");
-    const auto board = ColorRaceService::DebugCreate(rig.context)->BoardStandings();
+    const auto restarted = ColorRaceService::DebugCreate(rig.context);
+    const auto board = restarted->BoardStandings();
     const auto player = std::ranges::find_if(board, &RacerView::isPlayer);
     expect(player != board.end(), "restored ended board has no player");
     expect(player->steps == steps && player->rank == 1 && player->cumulativePlayMs == steps * 30'000,
            "restored ended board lost player result");
 
-    expect(!rig->HasPendingResult(), "claimed partial result became pending again");
-    expect(claim.coinsAwarded > 0, "a paid place went unpaid");
+    expect(!rig->HasPendingResult() && !restarted->HasPendingResult(), "claimed partial result became pending again");
+    expect(claim.coinsAwarded == 300, "a paid place went unpaid");
     expect(!claim.promoted, "an unfinished league promoted the player");
     expect(rig->LeagueIndex() == 0, "the league advanced on a partial attempt");
     expect(rig.recordings->Count() == 0, "a partial attempt was recorded into the opponent pool");

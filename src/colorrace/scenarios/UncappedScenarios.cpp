@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 #include "base/Strings.h"
@@ -49,7 +50,8 @@ void expectSoundSchedule(OpponentRef opponent, const UncappedRoleTuning& tuning,
     std::int64_t previous = 0;
     for (std::size_t step = 0; step < opponent.frozenStepSeconds.size(); ++step) {
         const std::int64_t due = opponent.revealDueMs.at(step);
-        delays.push_back(due - previous - UncappedOpponentSchedule::solveMs(opponent.frozenStepSeconds[step]));
+        const auto solveMs = static_cast<std::int64_t>(std::ceil(opponent.frozenStepSeconds[step] * 1000.0));
+        delays.push_back(due - previous - solveMs);
         previous = due;
     }
     const std::int64_t budget = opponent.extraDelayBudgetMs;

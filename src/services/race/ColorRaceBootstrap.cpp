@@ -24,6 +24,7 @@
 namespace pellow {
 
 ColorRaceBootstrap::ColorRaceBootstrap() : raceClock_(std::make_shared<VemmosColorRaceClock>()) {
+    ColorRaceLog::instance().developmentEnvironment = settingFlag("developmentEnvironment");
     DatabaseManager::instance().onProfileReset.connect(*this, PrepareForProfileReset);
     AppManager::instance().onNormalLevelCompleted.connect(
         *this, [](const LevelStats& stats, bool skipUsed, bool wasCompletedBefore) {

@@ -1,7 +1,6 @@
 #include "ui/race/LayoutScenarios.h"
 
-#include <fmt/format.h>
-
+#include "colorrace/scenarios/Fixtures.h"
 #include "engine/scene/Engine.h"
 #include "ui/race/ColorRaceDialogFitter.h"
 #include "ui/race/ColorRaceScreenFitter.h"
@@ -9,20 +8,8 @@
 namespace pellow {
 namespace {
 
-/// Remembers the first expectation that does not hold.
-struct Verdict {
-    void expect(bool holds, std::string otherwise) {
-        if (!holds && failure.empty()) {
-            failure = std::move(otherwise);
-        }
-    }
-
-    std::string failure;
-};
-
-bool near(float value, float expected, float tolerance = 0.001F) {
-    return std::abs(value - expected) <= tolerance;
-}
+using ColorRaceScenarioTests::expect;
+using ColorRaceScenarioTests::near;
 
 std::string DialogRevealSurvivesLayout() {
     constexpr float NarrowFit = 0.75555557F;
@@ -30,66 +17,59 @@ std::string DialogRevealSurvivesLayout() {
     Node& dialog = parent.setSize({1440, 1920}).addChild("Dialog QA");
     auto& fitter = dialog.add<ColorRaceDialogFitter>();
     const auto scale = [&] { return dialog.scale().x; };
-    Verdict verdict;
 
     fitter.ShowImmediately();
     const float fullScale = scale();
     fitter.PlayPopIn();
     fitter.RefreshLayout();
-    verdict.expect(scale() == 0, "Layout overwrote zero-scale reveal start");
+    expect(scale() == 0, "Layout overwrote zero-scale reveal start");
     fitter.AdvanceReveal(0.02F);
-    verdict.expect(scale() == 0, "Reveal ignored initial delay");
+    expect(scale() == 0, "Reveal ignored initial delay");
     fitter.AdvanceReveal(0.1F);
     const float fraction = scale() / fullScale;
-    verdict.expect(fraction > 0 && fraction < 1, "Missing intermediate pop-in frame");
+    expect(fraction > 0 && fraction < 1, "Missing intermediate pop-in frame");
 
     parent.setWidth(864);
     fitter.RefreshLayout();
-    verdict.expect(near(scale(), fraction * NarrowFit), "Resize discarded reveal progress");
+    expect(near(scale(), fraction * NarrowFit), "Resize discarded reveal progress");
     fitter.AdvanceReveal(0.25F);
-    verdict.expect(scale() > NarrowFit, "Missing OutBack overshoot");
+    expect(scale() > NarrowFit, "Missing OutBack overshoot");
     fitter.AdvanceReveal(1);
-    verdict.expect(near(scale(), NarrowFit), "Reveal did not settle");
+    expect(near(scale(), NarrowFit), "Reveal did not settle");
 
     fitter.PlayPopIn();
     fitter.AdvanceReveal(0.1F);
     dialog.setActive(false).setActive(true);
     fitter.PlayPopIn();
     fitter.RefreshLayout();
-    verdict.expect(scale() == 0, "Reopening retained previous animation");
+    expect(scale() == 0, "Reopening retained previous animation");
     fitter.ShowImmediately();
-    verdict.expect(near(scale(), NarrowFit), "Immediate return stayed hidden");
-    return verdict.failure;
+    expect(near(scale(), NarrowFit), "Immediate return stayed hidden");
+    return {};
 }
 
 std::string SafeAreaInsetIsMeasuredInPixels() {
     constexpr float Bar = 48;
     Node& canvas = engine().persistent().addChild("FitterTestCanvas").stretch();
-    canvas.destroy();
+    canvas.destroy();  // At the end of the frame, however the scenario ends.
     const Node& page = canvas.addChild("Page").stretch();
     const Viewport* camera = ColorRaceScreenFitter::CanvasCamera(page);
-    if (camera != &engine().viewport()) {
-        return "the canvas camera was not resolved, so points convert as world units";
-    }
+    expect(camera == &engine().viewport(), "the canvas camera was not resolved, so points convert as world units");
     const float height = camera->screenSize().y;
     const float measured = camera->toPixel(page.worldRect().min()).y - camera->toPixel(page.worldRect().max()).y;
-    Verdict verdict;
-    verdict.expect(height > 1, "the test canvas reported no height, so nothing could be checked");
-    verdict.expect(near(measured, height, 2),
-                   fmt::format("the page measured {:.0f} px against a canvas of {:.0f} px", measured, height));
+    expect(height > 1, "the test canvas reported no height, so nothing could be checked");
+    expect(near(measured, height, 2), "the page measured {:.0f} px against a canvas of {:.0f} px", measured, height);
 
     const Insets open = ColorRaceScreenFitter::MeasureInsets(page, *camera, {0, 0, 100, height}, 0);
-    verdict.expect(near(open.top, 0) && near(open.bottom, 0),
-                   fmt::format("an uncovered screen cost {} top and {} bottom", open.top, open.bottom));
+    expect(near(open.top, 0) && near(open.bottom, 0), "an uncovered screen cost {} top and {} bottom", open.top,
+           open.bottom);
 
     const Insets barred = ColorRaceScreenFitter::MeasureInsets(page, *camera, {0, Bar, 100, height - Bar}, 0);
     const float expected = page.height() * Bar / height;
-    verdict.expect(near(barred.top, 0, 1),
-                   fmt::format("a bar at the bottom produced a top inset of {:.0f}", barred.top));
-    verdict.expect(
-        near(barred.bottom, expected, 2),
-        fmt::format("a {:.0f}px bar became {:.0f} units, expected about {:.0f}", Bar, barred.bottom, expected));
-    return verdict.failure;
+    expect(near(barred.top, 0, 1), "a bar at the bottom produced a top inset of {:.0f}", barred.top);
+    expect(near(barred.bottom, expected, 2), "a {:.0f}px bar became {:.0f} units, expected about {:.0f}", Bar,
+           barred.bottom, expected);
+    return {};
 }
 
 }  // namespace
