@@ -42,6 +42,22 @@ TEST_F(GraphicsTest, PaintsTheTreeWithAlphaClippingAndSideBars) {
     EXPECT_LT(colorAt(shot, {740, -800}).r, 20);
 }
 
+TEST_F(GraphicsTest, AShadowOnlyFadesOnTheWayOutOfItsCorners) {
+    stage.setBackground(Color::Black);
+    show<Drawing>({}, {1000, 1000}, [](Canvas& canvas) {
+        canvas.shadow(Rect::around({}, {604, 604}), 160, Red.withAlpha(0.5F), 56);
+    });
+    const Bitmap shot = graphics.screenshot().pixels();
+    int seams = 0;
+    for (int y = shot.height / 2; y < shot.height; ++y) {
+        for (int x = shot.width / 2; x + 1 < shot.width; ++x) {
+            seams += shot.at(x + 1, y).r > shot.at(x, y).r + 2 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(colorAt(shot, {}).r, 100);
+    EXPECT_EQ(seams, 0);
+}
+
 TEST_F(GraphicsTest, CapturesANodeThatIsOutOfSightWithSmoothClearEdges) {
     Node& disc = show<Box>({5000, 0}, {50, 50}, Red, Box::Round).node().setPivot(Anchor::TopLeft).setActive(false);
     const Bitmap picture = graphics.capture(disc, 2).pixels();

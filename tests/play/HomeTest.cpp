@@ -15,7 +15,6 @@
 #include "ui/home/TournamentNotice.h"
 #include "ui/home/VideoBadge.h"
 #include "ui/kit/Gauges.h"
-#include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/Shell.h"
 
 namespace pellow::test {
@@ -23,12 +22,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-/// Takes the place of another feature's screen: these tests are about what Home opens, not about what that does.
-class BlankScreen : public IScreen {
-    void build() override { kit::background(node()); }
-    void Init(const std::any&) override {}
-};
 
 class HomeTest : public PlayTest {
 protected:
@@ -38,11 +31,6 @@ protected:
     }
     static int selectedTab() { return BottomBarAnim::instance().selectedIndex(); }
 
-    static void blankOut(std::initializer_list<ScreenType> types) {
-        for (const ScreenType type : types) {
-            ScreenRegistry::instance().row(type).obj = [] { return std::make_unique<BlankScreen>(); };
-        }
-    }
     void reloadHome(Seconds wait = 3s) {
         game().load("Home");
         game().wait(wait);
@@ -51,7 +39,6 @@ protected:
 
 TEST_F(HomeTest, TabsReplaceEachOtherAndBackReturnsHome) {
     startOnHome(4);
-    blankOut({ScreenType::Profile, ScreenType::ShopManager, ScreenType::NormalLeaderBoard});
     EXPECT_TRUE(game().shows("Level 5"));
     for (const auto& [tab, screen] : {std::pair{"tabProfile", "Profile"},
                                       {"tabShop", "ShopManager"},
@@ -68,6 +55,29 @@ TEST_F(HomeTest, TabsReplaceEachOtherAndBackReturnsHome) {
     EXPECT_THAT(game().screens(), IsEmpty());
     EXPECT_EQ(selectedTab(), HomeTab::Home);
     EXPECT_TRUE(game().canTap("onBtnFreePlayClick"));
+}
+
+TEST_F(HomeTest, EveryButtonLeadsSomewhereAndTheBackKeyBringsAllOfHomeBack) {
+    startOnHome(44);
+    for (const auto& [button, screen] : {std::pair{"profileBtn", "Profile"},
+                                         {"Coins", "ShopManager"},
+                                         {"onBtnDailyReward", "DailyRewardManager"},
+                                         {"onBtnIslandClick", "MetaDisplayScreenNew"},
+                                         {"onBtnVideoAdClick", "InfoDialogSmall"},
+                                         {"onBtnAboutClick", "AboutScreen"},
+                                         {"onBtnRateusClick", "ReviewUsScreen"}}) {
+        SCOPED_TRACE(button);
+        play(fmt::format("until tappable {0}\ntap {0}\nuntil screen {1}\nwait 1\nback", button, screen));
+        play("until tappable onBtnFreePlayClick\nuntil tappable tabShop\nwait 1");
+        EXPECT_THAT(game().screens(), IsEmpty());
+        EXPECT_EQ(selectedTab(), HomeTab::Home);
+    }
+}
+
+TEST_F(HomeTest, TheTabsTakeNoTapWhileHomeIsLeaving) {
+    startOnHome(4);
+    tap("onBtnDailyReward");
+    EXPECT_FALSE(game().canTap("tabShop"));
 }
 
 TEST_F(HomeTest, BackAsksBeforeQuitting) {
@@ -94,14 +104,12 @@ TEST_F(HomeTest, ANewPlayersDesignButtonOpensTheDesigner) {
     startOnHome(0);
     prefs().deleteKey("SkipLevelScreen");
     globals().currentGameState->gamePlayMode = GamePlayMode::NORMAL;
-    play("tap onBtnDesignerClick\nwait 0.5");
-    EXPECT_NE(game().scene(), "Game");
+    play("tap onBtnDesignerClick\nuntil scene LevelDesigner");
     EXPECT_FALSE(prefs().hasKey("SkipLevelScreen"));
 }
 
 TEST_F(HomeTest, BackingOutOfTheLoaderKeepsTheAchievementsClosed) {
     startOnHome(4);
-    blankOut({ScreenType::AchievementsScreen});
     play("tap onBtnAchievements\nwait 0.6\nback\nwait 1.5");
     EXPECT_THAT(game().screens(), IsEmpty());
     play("tap onBtnAchievements\nwait 3.2");
@@ -110,7 +118,6 @@ TEST_F(HomeTest, BackingOutOfTheLoaderKeepsTheAchievementsClosed) {
 
 TEST_F(HomeTest, APushMessageOpensItsPanelOnce) {
     startOnHome(4);
-    blankOut({ScreenType::DailyRewardManager, ScreenType::NormalLeaderBoard});
     globals().targetScene = "Home";
     globals().targetPanel = "Stage_LB";
     reloadHome(0.5s);
@@ -126,7 +133,6 @@ TEST_F(HomeTest, APushMessageOpensItsPanelOnce) {
 
 TEST_F(HomeTest, NewLevelsAreAnnouncedOnceToWhoeverFinishedTheOldOnes) {
     start().complete(2400);
-    blankOut({ScreenType::NewLevelsScreen});
     reloadHome(1.5s);
     EXPECT_TRUE(game().isOpen("NewLevelsScreen"));
     reloadHome(1.5s);
@@ -141,7 +147,6 @@ TEST_F(HomeTest, AMissingIslandIsExplainedAndThePanelsComeBack) {
 
 TEST_F(HomeTest, TheTabBarStaysAwayUnderMoreGames) {
     startOnHome(4);
-    blankOut({ScreenType::MoreGamesScreen});
     part<HomeUIManager>().onBtnMoreGamesClick();
     ToogleFooter(true);
     game().wait(1.5s);

@@ -3,7 +3,9 @@
 #include "model/Globals.h"
 #include "platform/local/LocalDevice.h"
 #include "play/ShellFixture.h"
+#include "ui/shell/LayoutHelpers.h"
 #include "ui/shell/NavigationController.h"
+#include "ui/shell/ScreenAids.h"
 #include "ui/shell/Toast.h"
 #include "ui/shell/list/ListViewZembra.h"
 
@@ -11,6 +13,7 @@ namespace pellow::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class ShellParts : public ShellTest {
@@ -42,6 +45,11 @@ TEST_F(ShellParts, AClickCompletesOnceAfterItsSoundOrAtOnceWithoutOne) {
     EXPECT_THAT(takeCalls(), ElementsAre("done"));
     EXPECT_THAT(Audio::instance().played(), IsEmpty());
     EXPECT_EQ(device.pulses(), pulses + 2);
+
+    game().set("device.vibrator=false");
+    MusicController::playClickEffects(note("done"));
+    EXPECT_THAT(takeCalls(), ElementsAre("done"));
+    EXPECT_THAT(log_, HasSubstr("cannot vibrate"));
 }
 
 TEST_F(ShellParts, TheMusicRestartsOnlyWhenItsTrackChanges) {
@@ -59,6 +67,48 @@ TEST_F(ShellParts, TheMusicRestartsOnlyWhenItsTrackChanges) {
     EventBusManager::publishEvent(EvtType::OnRvClosed);
     game().wait(4.5s);
     EXPECT_EQ(audio.music(), "");
+}
+
+TEST_F(ShellParts, TheMusicFadesWithinItsRange) {
+    globals().gameSettings.music = true;
+    MusicController::setupMusic();
+    MusicController::musicVolumeDown();
+    game().wait(0.5s);
+    EXPECT_EQ(Audio::instance().musicVolume(), 0);
+    MusicController::musicVolumeUp();
+    game().wait(1s);
+    EXPECT_NEAR(Audio::instance().musicVolume(), 0.7F, 0.001F);
+}
+
+TEST_F(ShellParts, TheSafeAreaAndTheBackgroundFollowTheWindow) {
+    Node& frame = stage_->addChild().stretch();
+    frame.addChild("SafeArea");
+    frame.add<GameSafeAreaManager>().onResolutionChange.connect(*this, note("resized"));
+    Node& background = stage_->addChild().setScale(0.5F).setY(300).addChild();
+    background.add<CanvasBackgroundFitter>();
+
+    play("wait 0.1\nsize 540x1200\nwait 0.1");
+    EXPECT_THAT(takeCalls(), ElementsAre("resized"));
+    EXPECT_EQ(GameSafeAreaManager::GetSafeAreaSize(), GameSafeAreaManager::GetCanvasSize());
+    EXPECT_NEAR(background.worldRect().height, GameSafeAreaManager::GetCanvasSize().y, 0.1F);
+    EXPECT_NEAR(background.worldRect().center().y, 0, 0.1F);
+}
+
+TEST_F(ShellParts, AHeaderDropsOnceHoweverOftenItIsAsked) {
+    Node& header = stage_->addChild().setY(100);
+    auto& offset = stage_->add<FooterScreenHeaderOffset>(header);
+    for (const auto& [apply, y] : {std::pair{false, 100}, {true, 70}, {true, 70}, {false, 100}}) {
+        offset.ApplyOffset(apply);
+        EXPECT_EQ(header.position().y, y);
+    }
+}
+
+TEST_F(ShellParts, AScreenThatTheRegistryHasForgottenIsLoggedAndStaysClosed) {
+    ScreenAids::testCodeGenerate1();
+    pushScreen(ScreenType::Help, HelpData{});
+    EXPECT_THAT(log_, HasSubstr("registry.add<Help>(ScreenType::Help);"));
+    EXPECT_THAT(log_, HasSubstr("No template is set for screen Help"));
+    EXPECT_THAT(game().screens(), IsEmpty());
 }
 
 TEST_F(ShellParts, ASecondToastGetsItsFullTime) {

@@ -58,7 +58,8 @@ void Mesher::addQuad(int a, int b, int c, int d) {
 
 void Mesher::fill(const Outline& outline, Vec2 hub, const Surface& surface, float blur) {
     const int hubIndex = begin(surface.texture);
-    const Vec2 rim = halfPixel_ + Vec2{blur, blur} / 2;
+    // Not their sum: a shadow's corners have room for half the blur and no more, and an overlap shows as a seam.
+    const Vec2 rim{std::max(halfPixel_.x, blur / 2), std::max(halfPixel_.y, blur / 2)};
     const auto count = static_cast<int>(outline.size());
     addVertex(hub, surface, false);
     for (int i = 0; i < count; ++i) {

@@ -17,7 +17,7 @@ class Mesher {
 public:
     Mesher(DrawList& list, const Canvas::State& state);
 
-    /// Every point of the outline must be in sight of `hub`. A blur widens the rim by that many units.
+    /// Every point of the outline must be in sight of `hub`. A blur widens the rim to that many units.
     void fill(const Outline& outline, Vec2 hub, const Surface& surface, float blur = 0);
     void band(const Band& band, Color color);
     /// A rectangle with hard edges, showing the part `uv` of a texture. Its top is the side of greatest y.

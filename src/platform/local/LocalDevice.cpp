@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "base/Clock.h"
 #include "platform/local/LocalContext.h"
@@ -67,6 +68,9 @@ std::string LocalDevice::bootId() const {
 }
 
 void LocalDevice::pulse(Haptic) {
+    if (!context_.settings.flag("device.vibrator")) {
+        throw std::runtime_error("This device cannot vibrate");
+    }
     ++pulses_;
 }
 

@@ -130,12 +130,16 @@ void HomeUIManager::onBtnInviteClick() {
     hideHomeScreen([this] { MusicController::playClickEffects({*this, [this] { invite(); }}); });
 }
 
+void HomeUIManager::fbLogin() {
+    pushScreen(ScreenType::FBScreen, FBScreenData{.title = Texts::fbLoginTitle,
+                                                  .message = Texts::lbFbLoginMsg,
+                                                  .fbAction = FBAction::Login,
+                                                  .onPop = restarter()});
+}
+
 void HomeUIManager::invite() {
     if (!platform::facebook().isLoggedIn()) {
-        pushScreen(ScreenType::FBScreen, FBScreenData{.title = Texts::fbLoginTitle,
-                                                      .message = Texts::lbFbLoginMsg,
-                                                      .fbAction = FBAction::Login,
-                                                      .onPop = restarter()});
+        fbLogin();
         return;
     }
     const auto HandleResult = [this](const platform::LinkShareResult& result) {

@@ -103,14 +103,12 @@ void HomeController::loadAndSetGlobalTheme(int fallbackThemeId) {
 void HomeController::setUserImage(kit::Avatar& userImage) {
     pictureLoad_.renew();
     const UserProfile& profile = *globals().userProfile;
-    const std::string id = AppManager::instance().getFacebookId(profile.facebookId);
-    if (id.empty()) {
-        userImage.setAvatar(parseInt(profile.avatar).value_or(0));
-        return;
+    userImage.setAvatar(parseInt(profile.avatar).value_or(0));
+    if (const std::string id = AppManager::instance().getFacebookId(profile.facebookId); !id.empty()) {
+        ImageCacheManager::instance().getImage(
+            ImageCacheManager::socialPictureUrl(id, 128),
+            {pictureLoad_, [&userImage](const Picture& picture) { userImage.setPicture(picture); }});
     }
-    ImageCacheManager::instance().getImage(
-        ImageCacheManager::socialPictureUrl(id, 128),
-        {pictureLoad_, [&userImage](const Picture& picture) { userImage.setPicture(picture); }});
 }
 
 // ---- Buttons

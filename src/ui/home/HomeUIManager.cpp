@@ -11,6 +11,7 @@
 #include "store/DatabaseManager.h"
 #include "ui/islands/IslandHomeUi.h"
 #include "ui/kit/Kit.h"
+#include "ui/shell/FirstLevel.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
@@ -19,7 +20,6 @@ namespace pellow {
 namespace {
 
 constexpr auto NewLevelsShownKey = "NewLevelsScreen_4440_Shown";
-constexpr auto SkipLevelScreenKey = "SkipLevelScreen";
 constexpr int PreviousCampaignEndLevel = 2400;
 constexpr auto LevelBrowserScene = "LevelsEnhancedScroller";
 /// Lets the intro get under way before something opens over it.
@@ -147,6 +147,7 @@ void HomeUIManager::ShowNewLevelsScreen() {
 
 void HomeUIManager::startHomeScreen() {
     homePanel_->setTouchable(true);
+    bottomBar().setTouchable(true);
     panels_->show([this] { setNotification(); });
     if (!openFooterOverlayScreens_.empty()) {
         ToogleBottomBar(false);
@@ -155,6 +156,7 @@ void HomeUIManager::startHomeScreen() {
 
 void HomeUIManager::hideHomeScreen(std::function<void()> oncomplete) {
     homePanel_->setTouchable(false);
+    bottomBar().setTouchable(false);
     bottomBar_->ApplyInstantEffect(selectedIndex_);
     panels_->hide(std::move(oncomplete));
     for (kit::Badge* badge : {dailyChlngNImage_, giftNImage_, dailyRewardNImage_}) {
@@ -168,17 +170,11 @@ void HomeUIManager::leaveFor(std::string nextLevel) {
 
 void HomeUIManager::loadNextLevel(const std::string& nextLevel) {
     // The game state alone cannot tell Play from the designer's buttons, which keep whatever state there was.
-    const bool isFirstPlay =
-        nextLevel == LevelBrowserScene && levelsCompleted() == 0 && !prefs().hasKey(SkipLevelScreenKey);
-    if (!isFirstPlay) {
+    if (nextLevel == LevelBrowserScene && FirstLevel::isDue()) {
+        FirstLevel::open(LevelBrowserScene);
+    } else {
         engine().loadScene(nextLevel);
-        return;
     }
-    prefs().setInt(SkipLevelScreenKey, Status::YES);
-    DatabaseManager::instance().unlockAndSetLevel(true);
-    globals().previousScene = LevelBrowserScene;
-    globals().nextScene = "Game";
-    engine().loadScene(GameScenes::Game);
 }
 
 void HomeUIManager::onBtnFreePlayClick() {

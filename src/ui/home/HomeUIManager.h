@@ -110,6 +110,7 @@ private:
     Callback<bool> OnDailyRewardPop();
     void openIslands();
     void invite();
+    void fbLogin();
     void checkAndStartFreeHintAnim();
 
     Node* homePanel_ = nullptr;

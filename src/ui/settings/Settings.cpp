@@ -19,6 +19,10 @@ using enum SettingsItemType;
 void Settings::Init(const SettingsData& data) {
     onPop_ = data.onPop;
     btnBack_->setActive(!data.isfromHome);
+    initSettingItems();
+}
+
+void Settings::initSettingItems() {
     versionText_->setText("Version " + globals().AppVersion);
     showPrivacyRows();
     RefreshToggleUI();
@@ -42,11 +46,14 @@ void Settings::onSettingsItemClick(SettingsItemType itemType) {
     logInfo("{}", settingsItemName(itemType));
     switch (itemType) {
         case Music:
-            return Switches::toggleMusicSettings();
+            Switches::toggleMusicSettings();
+            return RefreshToggleUI();
         case Sound_Effects:
-            return Switches::toggleSoundSettings();
+            Switches::toggleSoundSettings();
+            return RefreshToggleUI();
         case Vibration:
-            return Switches::toggleVibrationSettings();
+            Switches::toggleVibrationSettings();
+            return RefreshToggleUI();
         case Rate_Us:
             return links_->openSoon(OutsideLinks::storePageUrl());
         case Contact_Us:

@@ -37,6 +37,7 @@ private:
 
     // Settings.cpp
     void Init(const SettingsData& data) override;
+    void initSettingItems();
     void RefreshToggleUI();
     void confirmGameReset();
     Routine fadeNotification();

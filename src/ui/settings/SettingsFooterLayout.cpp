@@ -29,4 +29,10 @@ void SettingsFooterLayout::lateUpdate() {
     }
 }
 
+void SettingsFooterLayout::layout() {
+    const float scale = content_.scale().y;
+    content_.setWidth(node().width() / scale);
+    node().setHeight(content_.height() * scale);
+}
+
 }  // namespace pellow

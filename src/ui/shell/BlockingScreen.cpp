@@ -1,12 +1,11 @@
 #include "ui/shell/BlockingScreen.h"
 
 #include "engine/scene/Engine.h"
-#include "model/Constants.h"
 #include "model/Texts.h"
-#include "platform/Device.h"
 #include "platform/Sharing.h"
 #include "services/MusicController.h"
 #include "ui/kit/Kit.h"
+#include "ui/shell/OutsideLinks.h"
 #include "ui/shell/ScreensManager.h"
 
 namespace pellow {
@@ -30,8 +29,7 @@ void BlockingScreen::showBlockScreen() {
 void BlockingScreen::onBtnOk() {
     MusicController::playClickEffects();
     after(0.2s, [] {
-        platform::sharing().openUrl(platform::device().isAndroid() ? Constants::playStoreAppUrl()
-                                                                   : Constants::appStoreAppUrl());
+        platform::sharing().openUrl(OutsideLinks::storePageUrl());
         engine().requestQuit();
     });
 }

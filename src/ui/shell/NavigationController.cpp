@@ -25,12 +25,28 @@ Node* takePanel(const std::string& name) {
     return panel;
 }
 
-void setLoaderRunning(const std::string& panelName, bool running) {
-    const bool isLoader = panelName == "Loader" || panelName == "DailyRewardLoader" || panelName == "ProfileLoader" ||
-                          panelName == "LBLoader" || panelName == "LoaderPanel";
-    Node* animator = isLoader ? engine().canvas().find(panelName == "LoaderPanel" ? "FPLoader" : panelName) : nullptr;
+bool isLoader(const std::string& panelName) {
+    return panelName == "Loader" || panelName == "DailyRewardLoader" || panelName == "ProfileLoader" ||
+           panelName == "LBLoader";
+}
+
+void setSpinning(const std::string& animatorName, bool running) {
+    const Node* animator = engine().canvas().find(animatorName);
     if (Node* spinner = animator ? animator->find("Spinner") : nullptr) {
         spinner->setActive(running);
+    }
+}
+
+void setLoaderRunning(const std::string& panelName, bool running) {
+    if (isLoader(panelName)) {
+        setSpinning(panelName, running);
+    }
+}
+
+/// The loaders that come in from the side share one spinner.
+void setSideLoaderRunning(const std::string& panelName, bool running) {
+    if (isLoader(panelName) || panelName == "LoaderPanel") {
+        setSpinning("FPLoader", running);
     }
 }
 
@@ -77,7 +93,7 @@ void NavigationController::navigateFromSide(const std::string& panelName, const 
         panel->setPosition({AsideX, PanelY}).bringToFront();
         elastic(tween(*panel).moveXTo(0, enteryTime)).onComplete(Callback<>(*this, [this] { sendOutLastPanel(); }));
     }
-    setLoaderRunning(currentPanelName, true);
+    setSideLoaderRunning(currentPanelName, true);
 }
 
 void NavigationController::BringOnTop(const std::string& panelName, Seconds time, float yPos) {
@@ -116,6 +132,7 @@ void NavigationController::sendOutLastPanel() {
         topBannerFinalPosition_ = BannerShownY;
         raiseBanner();
         RemoveFromTop(lastPanelName);
+        setSideLoaderRunning(lastPanelName, false);
     }
 }
 

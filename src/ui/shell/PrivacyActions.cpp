@@ -96,17 +96,24 @@ void PrivacyActions::ask(const std::string& title, const std::string& message, S
 }
 
 void PrivacyActions::askToChange(const Change& change) {
-    const auto confirmed = [this, change] {
-        lockBehindLoader();
-        // The change is stored on the device at once, so its success does not wait for the cloud.
-        after(ChangeTime, [this, change] {
-            unlock();
-            change.done();
-            report(change.title, change.success);
-        });
-        (AppManager::instance().*change.update)(change.status);
-    };
-    ask(change.title, change.question, change.stakes, {*this, confirmed});
+    ask(change.title, change.question, change.stakes, {*this, [this, change] { onChangeConfirmation(change); }});
+}
+
+// The change is stored on the device at once, so its result does not wait for the cloud.
+void PrivacyActions::onChangeConfirmation(const Change& change) {
+    lockBehindLoader();
+    const bool stored = guarded("a privacy choice", [&] { (AppManager::instance().*change.update)(change.status); });
+    after(ChangeTime, [this, change, stored] { changeCallback(change, stored ? Constants::Success : Constants::Failure); });
+}
+
+void PrivacyActions::changeCallback(const Change& change, int status) {
+    unlock();
+    if (status == Constants::Success) {
+        change.done();
+        report(change.title, change.success);
+    } else {
+        report(change.title, Texts::noInternetMsg);
+    }
 }
 
 void PrivacyActions::onDeleteConfirmation() {

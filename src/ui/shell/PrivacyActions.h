@@ -33,6 +33,8 @@ private:
 
     void ask(const std::string& title, const std::string& message, Stakes stakes, Callback<> confirmed);
     void askToChange(const Change& change);
+    void onChangeConfirmation(const Change& change);
+    void changeCallback(const Change& change, int status);
     void onDeleteConfirmation();
     void accountDeleteCallback(int status);
     void report(const std::string& title, const std::string& message);

@@ -1,15 +1,16 @@
 #include "ui/splash/SplashScript.h"
 
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/widgets/Image.h"
 #include "model/Globals.h"
 #include "model/Utillites.h"
-#include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/islands/MetaislandDownloader.h"
 #include "store/DatabaseManager.h"
 #include "ui/shell/DotsLoader.h"
+#include "ui/shell/FirstLevel.h"
 #include "ui/shell/ScreensManager.h"
 #include "ui/splash/SplashView.h"
 
@@ -17,8 +18,6 @@ namespace pellow {
 namespace {
 
 constexpr auto LOG_PREFIX = "[SplashFCGate]";
-/// Stored once a new player has been sent straight into the first level.
-constexpr auto SkipLevelScreenKey = "SkipLevelScreen";
 constexpr float featureConfigTimeout = 8;
 constexpr int dbUpgradeMinFillSeconds = 18;
 constexpr int LevelsPerFrame = 50;
@@ -29,10 +28,6 @@ constexpr int PooledImages = 18;
 template <class... Args>
 void logGate(fmt::format_string<Args...> format, Args&&... args) {
     logInfo("{} {}", LOG_PREFIX, fmt::format(format, std::forward<Args>(args)...));
-}
-
-const char* word(bool value) {
-    return value ? "True" : "False";
 }
 
 int wholePercent(float share) {
@@ -81,7 +76,7 @@ void SplashScript::onStart() {
 
     ObjectPool<Image>::Instance([](Node& parent) -> Image& { return parent.spawn<Image>("Image"); }, PooledImages,
                                 "Image");
-    startLoader();
+    initBarUI();
     start(startUp());
 }
 
@@ -103,20 +98,20 @@ Routine SplashScript::forceWait() {
     if (!ScreensManager::isGameBlocked()) {
         AppManager::instance().currentScene("SPLASH");
         runAppStartUp();
-        startLoader();
+        initBarUI();
     }
 }
 
 // ---- The bar
 
-void SplashScript::startLoader() {
+void SplashScript::initBarUI() {
     timer_ = 0;
     timeCount_ = loaderTime(needsDbUpgrade_);
     startFill_ = !needsDbUpgrade_;
     view_->setFill(0);
     view_->loader().showLoader();
     logGate("Loader started | fillTime={}s timeCount={} needsDbUpgrade={} country={}", timeCount_ / 10.0, timeCount_,
-            word(needsDbUpgrade_), country());
+            boolText(needsDbUpgrade_), country());
 }
 
 void SplashScript::fillBar(float seconds) {
@@ -256,8 +251,8 @@ void SplashScript::tryContinueFromSplash() {
     if (sceneLoaded_) {
         return;
     }
-    logGate("Gate state | startupDone={} minLoaderDone={} featureConfigDone={} dbUpgradeDone={}", word(startupDone_),
-            word(minLoaderDone_), word(featureConfigDone_), word(dbUpgradeDone_));
+    logGate("Gate state | startupDone={} minLoaderDone={} featureConfigDone={} dbUpgradeDone={}", boolText(startupDone_),
+            boolText(minLoaderDone_), boolText(featureConfigDone_), boolText(dbUpgradeDone_));
     if (startupDone_ && minLoaderDone_ && featureConfigDone_ && dbUpgradeDone_) {
         sceneLoaded_ = true;
         logGate("All gates passed. Loading next scene.");
@@ -268,7 +263,7 @@ void SplashScript::tryContinueFromSplash() {
 void SplashScript::loadHomeScene() {
     AppManager& app = AppManager::instance();
     const bool isNewUser = globals().userProfile && app.IsNewUser();
-    logGate("loadHomeScene invoked | isNewUser={} GameLevelsABTest={}", word(isNewUser), globals().GameLevelsABTest());
+    logGate("loadHomeScene invoked | isNewUser={} GameLevelsABTest={}", boolText(isNewUser), globals().GameLevelsABTest());
     logError("AB Test Value : {}", globals().GameLevelsABTest());
     if (!isNewUser) {
         logGate("Loading Home scene for existing user.");
@@ -278,22 +273,16 @@ void SplashScript::loadHomeScene() {
 
     globals().currentGameState = std::make_shared<GameState>();
     globals().currentGameState->gamePlayMode = GamePlayMode::NORMAL;
-    const bool hasPlayed = globals().userProfile->normalGameLevelsCompleted != 0;
-    if (!hasPlayed) {
+    if (globals().userProfile->normalGameLevelsCompleted == 0) {
         app.logAnalyticsEvents("NU_Play_Click", true);
     }
-    if (hasPlayed || prefs().hasKey(SkipLevelScreenKey)) {
+    if (FirstLevel::isDue()) {
+        logGate("Loading Game scene directly for new user first level.");
+        FirstLevel::open("Levels");
+    } else {
         logGate("Loading Home scene for new user.");
         engine().loadScene("Home");
-        return;
     }
-
-    prefs().setInt(SkipLevelScreenKey, Status::YES);
-    DatabaseManager::instance().unlockAndSetLevel(true);
-    globals().previousScene = "Levels";
-    globals().nextScene = "Game";
-    logGate("Loading Game scene directly for new user first level.");
-    engine().loadScene("Game");
 }
 
 }  // namespace pellow

@@ -25,7 +25,8 @@ private:
     void onDestroy() override;
 
     void armFeatureConfigGate();
-    void startLoader();
+    /// Empties the bar, chooses its time and starts the dots.
+    void initBarUI();
     void fillBar(float seconds);
     void countFeatureConfigWait(float seconds);
     Routine startUp();

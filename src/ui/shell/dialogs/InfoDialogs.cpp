@@ -6,8 +6,8 @@
 #include "model/Constants.h"
 #include "model/Texts.h"
 #include "platform/Prefs.h"
-#include "platform/Sharing.h"
 #include "services/ads/AdsManager.h"
+#include "ui/shell/OutsideLinks.h"
 #include "ui/shell/dialogs/StandardDialog.h"
 
 namespace pellow {
@@ -83,14 +83,15 @@ class InfoDialogSmall : public StandardDialog<InfoData> {
 class GDPRScreen : public StandardDialog<GDPRScreenData> {
     void build() override {
         Node& body = buildCard();
+        links_ = &node().add<OutsideLinks>();
         setTitle("Welcome!");
         kit::icon(body, "verified_user", 150, kit::Green.face);
         addMessage().setText(
             "To play, please confirm that you accept our Terms of Service and have read our Privacy Policy.");
-        Node& links = kit::column(body, 0);
-        kit::linkRow(links, "onBtnPrivatePolicyClick", "policy", "Privacy Policy",
+        Node& rows = kit::column(body, 0);
+        kit::linkRow(rows, "onBtnPrivatePolicyClick", "policy", "Privacy Policy",
                      [this] { openPage(Constants::privacyUrl()); });
-        kit::linkRow(links, "onBtnTermsClick", "description", "Terms of Service",
+        kit::linkRow(rows, "onBtnTermsClick", "description", "Terms of Service",
                      [this] { openPage(Constants::termsUrl()); });
         kit::button(body, "onBtnAcceptClick", "Accept", kit::Green, [this] { answer(acceptEvent_); });
     }
@@ -104,12 +105,13 @@ class GDPRScreen : public StandardDialog<GDPRScreenData> {
 
     void openPage(std::string url) {
         MusicController::playClickEffects();
-        after(0.2s, [url = std::move(url)] { platform::sharing().openUrl(url); });
+        links_->openSoon(std::move(url));
     }
 
     void OnBtnBack() override { MusicController::playClickEffects(); }
     void CleanUp() override { acceptEvent_ = {}; }
 
+    OutsideLinks* links_ = nullptr;
     Callback<> acceptEvent_;
 };
 

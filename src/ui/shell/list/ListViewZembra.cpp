@@ -45,10 +45,12 @@ private:
     }
 
     void color(bool pressed) {
-        if (list_.selectionEnabled && index_ < std::ssize(list_.items_) && list_.isSelected(index_)) {
-            view_->setColors(kit::Blue.edge, kit::TextColor);
-        } else {
-            view_->setColors(pressed && list_.highlightEnabled ? kit::CardEdge : kit::CardColor, kit::TextColor);
+        DefaultColoring(*view_);
+        if (pressed) {
+            list_.HighlightColoring(*view_);
+        }
+        if (index_ < std::ssize(list_.items_) && list_.isSelected(index_)) {
+            list_.SelectColoring(*view_);
         }
     }
 
@@ -94,20 +96,48 @@ void ListViewZembra::layout() {
     }
 }
 
+// ---- Colours
+
+void ListViewZembra::DefaultColoring(ListViewZembraItemComponent& component) {
+    component.setColors(kit::CardColor, kit::TextColor);
+}
+
+void ListViewZembra::HighlightColoring(ListViewZembraItemComponent& component) const {
+    if (highlightEnabled) {
+        component.setColors(kit::CardEdge, kit::TextColor);
+    }
+}
+
+void ListViewZembra::SelectColoring(ListViewZembraItemComponent& component) const {
+    if (selectionEnabled) {
+        component.setColors(kit::Blue.edge, kit::TextColor);
+    }
+}
+
+// ---- Selection
+
 void ListViewZembra::Select(int index) {
     selected_.at(index) = true;
-    if (layout_.checkbox && items_[index].checkBoxInteractable) {
-        items_[index].isChecked = true;
-    }
+    onItemSelection(items_[index]);
     UpdateItems();
 }
 
 void ListViewZembra::Deselect(int index) {
     selected_.at(index) = false;
-    if (layout_.checkbox) {
-        items_[index].isChecked = false;
-    }
+    onItemDeselection(items_[index]);
     UpdateItems();
+}
+
+void ListViewZembra::onItemSelection(Item& item) const {
+    if (layout_.checkbox && item.checkBoxInteractable) {
+        item.isChecked = true;
+    }
+}
+
+void ListViewZembra::onItemDeselection(Item& item) const {
+    if (layout_.checkbox) {
+        item.isChecked = false;
+    }
 }
 
 void ListViewZembra::onItemToggle(int index, bool value) {

@@ -47,6 +47,11 @@ private:
 
     void onCreate() override;
     void layout() override;
+    static void DefaultColoring(ListViewZembraItemComponent& component);
+    void HighlightColoring(ListViewZembraItemComponent& component) const;
+    void SelectColoring(ListViewZembraItemComponent& component) const;
+    void onItemSelection(Item& item) const;
+    void onItemDeselection(Item& item) const;
     void onItemToggle(int index, bool value);
 
     ListRowLayout layout_;

@@ -9,6 +9,8 @@ namespace {
 constexpr Vec2 ButtonSize{270, 96};
 constexpr float ButtonGap = 14;
 constexpr Color DisabledLabel{128, 128, 128};
+/// A picture service answers with one this small when it has none.
+constexpr int BlankPictureSide = 9;
 
 void setText(Text* text, const std::string& value) {
     if (text) {
@@ -158,7 +160,7 @@ void ListViewZembraItemComponent::clear() {
 
 void ListViewZembraItemComponent::SetData(const ListViewZembraItemDescription& item) {
     setText(rowIndex_, item.rowIndex);
-    showPicture(item.leftImage1Url);
+    getImage(item.leftImage1Url);
     setText(leftText1_, item.leftText1);
     setText(leftText2_, item.leftText2);
     setText(leftText3_, item.leftText3);
@@ -175,15 +177,19 @@ void ListViewZembraItemComponent::SetData(const ListViewZembraItemDescription& i
     showStrikeThrough(item);
 }
 
-void ListViewZembraItemComponent::showPicture(const std::string& url) {
+void ListViewZembraItemComponent::getImage(const std::string& url) {
     pictureLoad_.renew();
     if (!leftImage_) {
         return;
     }
     leftImage_->setPicture({});
+    const auto getImageCallback = [this](const Picture& picture) {
+        if (picture && std::min(picture.width(), picture.height()) > BlankPictureSide) {
+            leftImage_->setPicture(picture);
+        }
+    };
     if (!url.empty()) {
-        ImageCacheManager::instance().getImage(
-            url, {pictureLoad_, [this](const Picture& picture) { leftImage_->setPicture(picture); }});
+        ImageCacheManager::instance().getImage(url, {pictureLoad_, getImageCallback});
     }
 }
 

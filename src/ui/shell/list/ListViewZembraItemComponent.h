@@ -89,7 +89,7 @@ private:
     void buildTexts(Node& row);
     void buildControls(Node& row);
     kit::ExButton& buildButton(Node& column, std::string name, const Signal<const std::string&>& clicked);
-    void showPicture(const std::string& url);
+    void getImage(const std::string& url);
     void showCheckbox(const ListViewZembraItemDescription& item);
     void showBanner(const ListViewZembraItemDescription& item);
     void showStrikeThrough(const ListViewZembraItemDescription& item);
