@@ -46,7 +46,7 @@ TEST_F(ShellParts, AClickCompletesOnceAfterItsSoundOrAtOnceWithoutOne) {
     EXPECT_THAT(Audio::instance().played(), IsEmpty());
     EXPECT_EQ(device.pulses(), pulses + 2);
 
-    game().set("device.vibrator=false");
+    play("set device.vibrator=false\nset log=true");
     MusicController::playClickEffects(note("done"));
     EXPECT_THAT(takeCalls(), ElementsAre("done"));
     EXPECT_THAT(log_, HasSubstr("cannot vibrate"));
