@@ -103,7 +103,8 @@ void PrivacyActions::askToChange(const Change& change) {
 void PrivacyActions::onChangeConfirmation(const Change& change) {
     lockBehindLoader();
     const bool stored = guarded("a privacy choice", [&] { (AppManager::instance().*change.update)(change.status); });
-    after(ChangeTime, [this, change, stored] { changeCallback(change, stored ? Constants::Success : Constants::Failure); });
+    after(ChangeTime,
+          [this, change, stored] { changeCallback(change, stored ? Constants::Success : Constants::Failure); });
 }
 
 void PrivacyActions::changeCallback(const Change& change, int status) {

@@ -251,8 +251,8 @@ void SplashScript::tryContinueFromSplash() {
     if (sceneLoaded_) {
         return;
     }
-    logGate("Gate state | startupDone={} minLoaderDone={} featureConfigDone={} dbUpgradeDone={}", boolText(startupDone_),
-            boolText(minLoaderDone_), boolText(featureConfigDone_), boolText(dbUpgradeDone_));
+    logGate("Gate state | startupDone={} minLoaderDone={} featureConfigDone={} dbUpgradeDone={}",
+            boolText(startupDone_), boolText(minLoaderDone_), boolText(featureConfigDone_), boolText(dbUpgradeDone_));
     if (startupDone_ && minLoaderDone_ && featureConfigDone_ && dbUpgradeDone_) {
         sceneLoaded_ = true;
         logGate("All gates passed. Loading next scene.");
@@ -263,7 +263,8 @@ void SplashScript::tryContinueFromSplash() {
 void SplashScript::loadHomeScene() {
     AppManager& app = AppManager::instance();
     const bool isNewUser = globals().userProfile && app.IsNewUser();
-    logGate("loadHomeScene invoked | isNewUser={} GameLevelsABTest={}", boolText(isNewUser), globals().GameLevelsABTest());
+    logGate("loadHomeScene invoked | isNewUser={} GameLevelsABTest={}", boolText(isNewUser),
+            globals().GameLevelsABTest());
     logError("AB Test Value : {}", globals().GameLevelsABTest());
     if (!isNewUser) {
         logGate("Loading Home scene for existing user.");
