@@ -32,13 +32,16 @@ protected:
         game().untilTappable("OnPlayClick");
     }
 
-    /// Taps these buttons, whenever they show, until the condition holds.
+    /// Taps these buttons, whenever they show, and declines the daily reward, until the condition holds.
     void tapThrough(std::initializer_list<const char*> buttons, const std::function<bool()>& arrived) {
         const auto step = [&] {
             for (const char* button : buttons) {
                 if (game().canTap(button)) {
                     game().tap(button);
                 }
+            }
+            if (game().isOpen("DailyRewardManager")) {
+                game().back();
             }
             game().wait(0.1s);
             return arrived();
