@@ -7,10 +7,12 @@
 #include "engine/draw/Graphics.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Engine.h"
+#include "engine/sdl/Window.h"
 #include "model/Codes.h"
 #include "model/Model.h"
 #include "platform/local/LocalPlatform.h"
 #include "services/Services.h"
+#include "services/account/NativeEventManager.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/standins/StandIns.h"
 
@@ -23,6 +25,12 @@ platform::LocalOptions platformOptions(const ApplicationOptions& options) {
             .openUrl = options.openUrl,
             .copyToClipboard = [](const std::string& text) { engine().keyboard().setClipboard(text); },
             .recordOnly = !options.openUrl};
+}
+
+void reportLowMemory() {
+    constexpr auto Message = "The system is short of memory";
+    NativeEventManager::instance().ReceivedMemoryWarning(Message);
+    MemoryManager::instance().ReceivedMemoryWarning(Message);
 }
 
 }  // namespace
@@ -52,6 +60,9 @@ struct Application::Parts : Owner {
 
 Application::Application(const ApplicationOptions& options) : parts_(std::make_unique<Parts>(options)) {
     engine().onFrameEnd.connect(*parts_, [this] { parts_->platform.update(); });
+    if (Window* window = Window::find()) {
+        window->onLowMemory.connect(*parts_, reportLowMemory);
+    }
     addFeatures(parts_->screens);
     engine().loadScene(GameScenes::Splash);
 }

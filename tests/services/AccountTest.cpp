@@ -289,6 +289,34 @@ TEST_P(SignInTest, ASecondDeviceFindsTheProgressEvenWhenItsDailyWriteIsDue) {
         local().localDocuments().select(platform::Query{"UserProfile"}.whereEqual("loginType", GetParam())).size(), 1u);
 }
 
+TEST_P(SignInTest, APlayerWhoIsBackAfterAMonthHasEverythingAndACloudCopyAgain) {
+    const std::string account = createAccount(120);
+    clock_.advance(30 * 24h);
+    ASSERT_TRUE(document(account).is_null());
+
+    startOn("phone");
+    run(2s);
+
+    EXPECT_EQ(profile().userId, account);
+    EXPECT_EQ(profile().loginType, GetParam());
+    EXPECT_EQ(profile().coins, 777);
+    EXPECT_EQ(document(account)["normalGameLevelsCompleted"], 120);
+}
+
+TEST_P(SignInTest, AnAccountMadeWhileTheDocumentHadExpiredDoesNotHideTheRealOne) {
+    const std::string account = createAccount(120);
+    Json twin = document(account);
+    twin["userId"] = "0";  // The store gives it first.
+    twin["normalGameLevelsCompleted"] = 2;
+    local().localDocuments().write("UserProfile", "0", twin);
+    ASSERT_EQ(signOut(), Success);
+
+    EXPECT_EQ(signIn(GetParam()), Success);
+
+    EXPECT_EQ(profile().userId, account);
+    EXPECT_EQ(profile().normalGameLevelsCompleted, 120);
+}
+
 TEST_P(SignInTest, AGuestWhoIsNotBehindKeepsTheirProgressExceptWithGoogle) {
     const std::string account = createAccount(40);
     startOn("tablet");

@@ -89,6 +89,17 @@ TEST_F(LegacyBackendTest, LevelResultsAreStoredAndOutliveNewContent) {
     EXPECT_EQ(database().GetUserProfile()->emailId, email);
 }
 
+TEST_F(LegacyBackendTest, ConfigurationRowsAreStoredAndOneCarriesTheServersTime) {
+    receive(Constants::GetConfigs, R"([{"type": 80, "tag1": "7"}, {"type": -1, "tag1": "2026-01-02 03:04:05"}])");
+    EXPECT_EQ(database().GetFeaturesConfig(80)->tag1, "7");
+    EXPECT_EQ(globals().ServerDateTime.format(), "2026-01-02 03:04:05");
+}
+
+TEST_F(LegacyBackendTest, AServersStatementsAreNeverRun) {
+    receive(Constants::GetSqlsDef, R"([{"sql": "DELETE FROM GameLevel"}])");
+    EXPECT_TRUE(database().GetLevelById(17));
+}
+
 TEST_F(LegacyBackendTest, AFriendsLevelKeepsTheBetterResultAndTheFirstIsOpen) {
     const auto level = [](int time) {
         return fmt::format(R"([{{"_id": "a", "packId": "p", "levelNo": 1, "isLocked": 100, "time": {}}}])", time);

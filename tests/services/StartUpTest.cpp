@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Engine.h"
+#include "model/EventBusManager.h"
 #include "model/records/Rewards.h"
+#include "platform/local/LocalAds.h"
 #include "platform/local/LocalHttp.h"
 #include "services/SchedulerManager.h"
 #include "services/ServicesFixture.h"
@@ -220,6 +222,61 @@ TEST_F(StartUpTest, PausingCountsEverywhereButOnTheSplash) {
     engine().setPaused(false);
     EXPECT_TRUE(globals().IsAppInFG);
     EXPECT_EQ(logged("analytics", "AppOpenDay1"), 1);
+}
+
+TEST_F(StartUpTest, AppOpenIsSentOnceADayButNotByAColdStart) {
+    start();
+    EXPECT_EQ(logged("attribution", "AppOpen"), 0);
+    app().userSessionStarts();
+    app().userSessionStarts();
+    EXPECT_EQ(logged("attribution", "AppOpen"), 1);
+    clock_.advance(24h);
+    app().userSessionStarts();
+    EXPECT_EQ(logged("attribution", "AppOpen"), 2);
+}
+
+TEST_F(StartUpTest, AReturnToALevelBringsAdsUnlessTheyAreBlocked) {
+    start();
+    completeLevels(30);
+    enterScene(GameScenes::Game);
+    run(35s);
+    for (const bool blocked : {true, false}) {
+        globals().blockInterstitialAds = blocked;
+        engine().setPaused(true);
+        clock_.advance(1h);
+        engine().setPaused(false);
+        run(0.2s);
+        EXPECT_EQ(local().localAds().openAd().has_value(), !blocked);
+    }
+    run(5s);
+    EXPECT_TRUE(local().localAds().isBannerVisible());
+}
+
+TEST_F(StartUpTest, TheNotificationRewardIsOnlyForNewPlayersOnNewDevicesWhoAreOnline) {
+    for (const auto& [setting, offered] :
+         {std::pair{"device.apiLevel=33", true}, {"device.apiLevel=32", false}, {"online=false", false}}) {
+        launch({setting}, setting);
+        app().setupUserProfile();
+        EXPECT_EQ(app().doShowNotificationReward(), offered) << setting;
+    }
+    local().set("online", "true");
+    profile().pushDeviceToken = "token";
+    EXPECT_FALSE(app().doShowNotificationReward());
+    EXPECT_EQ(prefs().getInt("FirstPushDone"), Status::YES);
+}
+
+TEST_F(StartUpTest, OnlyAPushNotificationTakesTheCallersWords) {
+    start({"online=false"});
+    database().SaveFeaturesConfig(
+        {.type = FeaturesTypes::InAppNotiDef,
+         .tag1 = R"([{"notiType": "Gift", "title": "Stored"}, {"notiType": "PushNotification", "title": "Stored"}])"});
+    std::vector<std::string> titles;
+    EventBusManager::subscribe(EvtType::OnNotificationReceived, *this,
+                               [&] { titles.push_back(globals().CurInAppNotification->title); });
+    for (const char* type : {"Gift", "Unknown", "PushNotification"}) {
+        app().showInAppNotification(type, "Given", "", "");
+    }
+    EXPECT_THAT(titles, ElementsAre("Stored", "Given"));
 }
 
 TEST_F(StartUpTest, APushMessageNeverInterruptsALevel) {

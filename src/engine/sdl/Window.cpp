@@ -88,6 +88,9 @@ void Window::handle(const SDL_Event& event, Engine& engine) {
         case SDL_QUIT:
             engine.requestQuit();
             break;
+        case SDL_APP_LOWMEMORY:
+            onLowMemory.emit();
+            break;
         case SDL_WINDOWEVENT:
             handleWindowEvent(event, engine);
             break;

@@ -6,6 +6,7 @@
 #include "base/Geometry.h"
 #include "base/Instance.h"
 #include "base/Lifetime.h"
+#include "base/Signal.h"
 
 union SDL_Event;
 
@@ -38,6 +39,9 @@ public:
     void showError(const std::string& title, const std::string& message) const;
 
     Renderer& renderer() { return *renderer_; }
+
+    /// The system is short of memory.
+    Signal<> onLowMemory;
 
 private:
     void drawFrame(Engine& engine);

@@ -1,5 +1,6 @@
 #include "services/account/CloudProfile.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
@@ -48,6 +49,11 @@ UserProfilePtr profileOf(const platform::Document& document) {
     }
 }
 
+int levelsOf(const platform::Document& document) {
+    const auto levels = document.data->find("normalGameLevelsCompleted");
+    return levels != document.data->end() && levels->is_number_integer() ? levels->get<int>() : 0;
+}
+
 int statusOf(const platform::Outcome& outcome) {
     return outcome.ok() ? Constants::Success : Constants::Failure;
 }
@@ -84,7 +90,7 @@ void CloudProfile::remove(const std::string& userId, const StatusCallBackDelegat
     store->remove(Collection, userId, {*this, answered});
 }
 
-void CloudProfile::find(platform::Query query, const Callback<int, UserProfilePtr>& found) {
+void CloudProfile::find(const platform::Query& query, const Callback<int, UserProfilePtr>& found) {
     platform::DocumentStore* store = FirebaseManager::firestore();
     if (!store) {
         found(Constants::Failure, nullptr);
@@ -95,10 +101,10 @@ void CloudProfile::find(platform::Query query, const Callback<int, UserProfilePt
             found(result.ok() ? Constants::Success : Constants::Failure, nullptr);
             return;
         }
-        const UserProfilePtr profile = profileOf(result.value.front());
+        const UserProfilePtr profile = profileOf(*std::ranges::max_element(result.value, {}, levelsOf));
         found(profile ? Constants::Success : Constants::Failure, profile);
     };
-    store->find(query.limit(1), {*this, answered});
+    store->find(query, {*this, answered});
 }
 
 void AppManager::updateUserProfile(UserProfilePtr userProfile, bool) {
@@ -149,7 +155,8 @@ void AppManager::getPlayerProfile(const std::string& userId, Callback<int, UserP
         }
         callBackMethod(profile ? Constants::Success : Constants::Failure, profile);
     };
-    cloudProfile_->find(FirebaseManager::CreateQuery(Collection, {{UIGlobals::UserIdTag, userId}}), {*this, found});
+    platform::Query query = FirebaseManager::CreateQuery(Collection, {{UIGlobals::UserIdTag, userId}});
+    cloudProfile_->find(query.limit(1), {*this, found});
 }
 
 void AppManager::removeMyData(StatusCallBackDelegate callBackMethod) {

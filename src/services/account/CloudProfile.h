@@ -20,8 +20,9 @@ public:
     void write(const std::string& userId, UserUpdateEndPoint reason, const StatusCallBackDelegate& written);
     void remove(const std::string& userId, const StatusCallBackDelegate& removed);
 
-    /// The first profile that matches. Finding none is a success with a null profile.
-    void find(platform::Query query, const Callback<int, UserProfilePtr>& found);
+    /// Finding none is a success with a null profile. Of several, the one with the most levels is taken: while an
+    /// account's document has expired, a sign-in on another device makes a second one for the same identity.
+    void find(const platform::Query& query, const Callback<int, UserProfilePtr>& found);
 
 private:
     /// A document that is being deleted, or has been, must not come back with the next save.

@@ -26,19 +26,19 @@ void OnAuthenticationFinished(const platform::SignInResult& result) {
 }  // namespace
 
 void GoogleSignInManager::signInWithGoogle(LoginCallback onLoginCallback) {
-    configure(false);
+    googleSigninConfig(false);
     log("Calling SignIn");
     platform::google().signIn(logged(std::move(onLoginCallback)));
 }
 
 void GoogleSignInManager::OnSignInSilently() {
-    configure(false);
+    googleSigninConfig(false);
     log("Calling SignIn Silently");
     platform::google().signInSilently(logged());
 }
 
 void GoogleSignInManager::OnGamesSignIn() {
-    configure(true);
+    googleSigninConfig(true);
     log("Calling Games SignIn");
     platform::google().signIn(logged());
 }
@@ -50,7 +50,7 @@ void GoogleSignInManager::signOut() {
     platform::google().disconnect();
 }
 
-void GoogleSignInManager::configure(bool useGameSignIn) {
+void GoogleSignInManager::googleSigninConfig(bool useGameSignIn) {
     platform::google().configure(
         {.webClientId = setting("webClientId"), .requestIdToken = !useGameSignIn, .useGameSignIn = useGameSignIn});
 }

@@ -18,7 +18,7 @@ public:
     void signOut();
 
 private:
-    void configure(bool useGameSignIn);
+    void googleSigninConfig(bool useGameSignIn);
     LoginCallback logged(LoginCallback then = {});
 };
 

@@ -118,7 +118,9 @@ void FirebaseManager::FetchDataAsync() {
 
 void FirebaseManager::FetchComplete(const platform::Outcome& outcome) {
     if (!outcome.ok()) {
-        debugLog("FetchComplete was unsuccessful\nLastFetchStatus: " + outcome.error, true);
+        debugLog(platform::device().isOnline() ? "FetchComplete was unsuccessful\nLastFetchStatus: " + outcome.error
+                                               : "Retrieval hasn't finished.",
+                 true);
         UpdateRemoteConfigState(RemoteConfigStates::Failed, {}, "Failed t Fetch Data");
         return;
     }

@@ -34,6 +34,10 @@ void logPermission(platform::Permission answer) {
     }
 }
 
+void OnMessageReceived(const platform::PushMessage& message) {
+    logInfo("********* Received a new message from: {}", message.from);
+}
+
 /// A token that has been asked for. Its answer is dropped with it.
 struct TokenRequest : Owner {
     TokenRequest() {
@@ -54,9 +58,7 @@ void PushNotificationsManager::initPushNoti() {
     }
     isInitDone_ = true;
     platform::push().onToken.connect(*this, [this](const std::string& token) { HandleFirebaseToken(token); });
-    platform::push().onMessage.connect(*this, [](const platform::PushMessage& message) {
-        logInfo("********* Received a new message from: {}", message.from);
-    });
+    platform::push().onMessage.connect(*this, OnMessageReceived);
     platform::push().start();
     engine().onFocus.connect(*this, [this](bool focused) {
         if (focused) {

@@ -3,10 +3,10 @@
 #include "base/Log.h"
 #include "model/Globals.h"
 #include "model/Utillites.h"
-#include "platform/Http.h"
 #include "platform/Prefs.h"
 #include "platform/Settings.h"
 #include "services/AppManager.h"
+#include "services/cloud/AssetDownloader.h"
 #include "services/race/ColorRaceMobileClock.h"
 
 namespace pellow::ServerTime {
@@ -14,19 +14,19 @@ namespace {
 
 constexpr auto LastAnswerKey = "ServerDateTime";
 
-void handleAnswer(const platform::HttpResponse& response) {
-    if (!response.success() || !Utillites::IsJson(response.body)) {
+void handleAnswer(const AssetDownloader::Response& response) {
+    if (!response.ok() || !Utillites::IsJson(response.data)) {
         return;
     }
     try {
-        if (const auto time = fromJsonText<TimeData>(response.body).UtcDateTime()) {
+        if (const auto time = fromJsonText<TimeData>(response.data).UtcDateTime()) {
             SetServerTime(*time);
         } else {
             logError("Server time not received");
         }
     } catch (const std::exception& error) {
         const auto line =
-            fmt::format("ServerTime:PopulateServerTime:Response:{}:Exception:{}", response.body, error.what());
+            fmt::format("ServerTime:PopulateServerTime:Response:{}:Exception:{}", response.data, error.what());
         logError("{}", line);
         if (globals().isFirebaseInit) {
             AppManager::instance().logOnCrashlytics(line);
@@ -43,7 +43,7 @@ std::optional<DateTime> TimeData::UtcDateTime() const {
 }
 
 void PopulateServerTime() {
-    platform::http().send({.url = setting("timeUrl")}, {AppManager::instance(), handleAnswer});
+    AssetDownloader::CustomAPICall(setting("timeUrl"), {AppManager::instance(), handleAnswer});
 }
 
 void checkAndSetServerTime() {

@@ -60,7 +60,7 @@ void StandInAd::onCreate() {
     kit::paragraph(column, "This is a stand-in for an ad.\nNothing is sold and nobody is tracked.",
                    kit::TextSize::Small, kit::QuietText);
     progress_ = &kit::progressBar(column, {600, 32}, kit::Gold.face);
-    progress_->node().setActive(rewarded);
+    progress_->node().setActive(rewarded).get<Box>()->setColor(kit::CardColor);
     status_ = &kit::label(column, "");
 
     closeButton_ = &kit::iconButton(node(), "closeAd", "close", kit::Slate, close_);

@@ -84,7 +84,7 @@ void StandIns::chooseAccount(const std::string& provider, const std::vector<std:
                             [&confirm](const std::string& text) { confirm.setInteractable(!trim(text).empty()); });
     field.onSubmit.connect(sheet, [create](const std::string&) { create(); });
     field.focus();
-    smallPrint(dialog.body, "This is a stand-in: its accounts exist only on this computer.");
+    smallPrint(dialog.body, "This is a stand-in.\nIts accounts exist only on this computer.");
 }
 
 void StandIns::showShareSheet(const platform::SharedItem& item) {
@@ -100,7 +100,7 @@ void StandIns::showShareSheet(const platform::SharedItem& item) {
         kit::paragraph(dialog.body, item.text, kit::TextSize::Small, kit::TextColor, Align::MiddleCenter, 300);
     }
     smallPrint(dialog.body, "This is a stand-in for a share sheet." +
-                                (item.file.empty() ? "" : " The file is saved as\n" + item.file.string()));
+                                (item.file.empty() ? "" : "\nThe file is saved as\n" + item.file.string()));
     const auto copy = [this, text = item.text] {
         engine().keyboard().setClipboard(text);
         toast("Copied to the clipboard");
@@ -128,7 +128,7 @@ void StandIns::toast(const std::string& text) {
         toast_->destroy();
     }
     Node& toast = kit::column(layer_, 0, Insets::all(36)).setName("Toast").setWidth(kit::DialogWidth);
-    toast.place(Anchor::Bottom, {0, kit::TabBarHeight + 2 * kit::Margin})
+    toast.place(Anchor::Bottom, {0, kit::TabBarHeight + kit::Margin})
         .add<Box>(kit::WellColor, kit::Corner)
         .setOutline(4, kit::CardEdge);
     kit::paragraph(toast, text, kit::TextSize::Small, kit::TextColor, Align::MiddleCenter, 300);
