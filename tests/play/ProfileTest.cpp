@@ -264,11 +264,12 @@ TEST_F(ProfileTest, TheRightCodeFromTheRightCountryUnlocksThePanelUntilTheGameEn
 
 TEST_F(ProfileTest, ThePanelsSwitchesAreStored) {
     startOnProfile(4, "player", {"developmentEnvironment=true"});
-    const int group = globals().GameLevelsABTest();
-    play("scroll onBtnDevPanel\ntap onBtnDevPanel\nwait 0.5\ntap onBtnLevelTest\ntap Debug: conf.live");
-    EXPECT_EQ(globals().GameLevelsABTest(), 1 - group);
+    globals().setGameLevelsABTest(1);
+    play("scroll onBtnDevPanel\ntap onBtnDevPanel\nwait 0.5\ntap Old Levels\ntap Debug: conf.live");
+    EXPECT_EQ(globals().GameLevelsABTest(), 1);
     EXPECT_EQ(prefs().getInt("useLiveConfig"), 1);
-    play("tap Debug: conf.debug\ntap onBtnShowlogs\nuntil text only available for developers");
+    play("tap New Levels\ntap Debug: conf.debug\ntap onBtnShowlogs\nuntil text only available for developers");
+    EXPECT_EQ(globals().GameLevelsABTest(), 0);
     EXPECT_EQ(prefs().getInt("useLiveConfig"), 0);
     EXPECT_THROW(DeveloperPanel::onBtnTestException(), std::runtime_error);
 }

@@ -7,6 +7,7 @@
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/race/LayoutScenarios.h"
 #include "ui/race/LeagueTrack.h"
+#include "ui/shell/Screen.h"
 #include "ui/shell/ScreensManager.h"
 
 namespace pellow::test {
@@ -137,14 +138,36 @@ TEST_F(Race, ALostRaceIsRetriedForAVideoAndThenForCoins) {
     loseOnHome();
     tap("OnRetryRequested");
     tap("OnRetryClick");
-    game().wait(1s);
-    EXPECT_FALSE(game().shows("Choose your racer"));
+    game().untilScreen("ShopManager");
     giveCoins(640);
-    popScreen(ScreenType::ShopManager);
+    game().back();
+    game().untilTappable("OnRetryClick");
+    EXPECT_TRUE(game().shows("640"));
     tap("OnRetryClick");
     tap("OnAvatarContinueClick");
     EXPECT_TRUE(race().IsRacing());
     EXPECT_EQ(coins(), 140);
+}
+
+TEST_F(Race, AWatchedVideoPaysForTheRetryEvenWhenTheDialogHasGone) {
+    startOnHome(UnlockLevel);
+    giveCoins(0);
+    join();
+    loseOnHome();
+    game().until([] { return AdsManager::instance().isRewardedVideoAvailable(); }, "a video");
+    tap("OnRetryRequested");
+    tap("OnRetryClick");
+    ASSERT_TRUE(game().isOpen("VideoAd"));
+    const Weak<IScreen> dialog = *ScreensManager::instance().screen(ScreenType::ColorRaceOptInScreen);
+    popScreen(ScreenType::ColorRaceOptInScreen);
+    game().until([&] { return !dialog; }, "the dialog's end");
+    ASSERT_FALSE(race().HasRewardedRetry());
+
+    game().until([] { return race().HasRewardedRetry(); }, "the video's reward");
+    tap("OpenEventScreen");
+    tap("OnRetryClick");
+    tap("OnAvatarContinueClick");
+    EXPECT_TRUE(race().IsRacing());
 }
 
 TEST_F(Race, ALossOnTheBoardLeadsBackToItAfterARetryOrHomeAfterAnExit) {

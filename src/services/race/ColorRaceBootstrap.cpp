@@ -22,6 +22,12 @@
 #include "store/DatabaseManager.h"
 
 namespace pellow {
+namespace {
+
+constexpr auto RemoteConfigKeyLive = RemoteConfigKeys::ColorRaceConfig_Live;
+constexpr auto RemoteConfigKeyDebug = RemoteConfigKeys::ColorRaceConfig_Debug;
+
+}  // namespace
 
 ColorRaceBootstrap::ColorRaceBootstrap() : raceClock_(std::make_shared<VemmosColorRaceClock>()) {
     ColorRaceLog::instance().developmentEnvironment = settingFlag("developmentEnvironment");
@@ -113,8 +119,7 @@ void ColorRaceBootstrap::setUsingDebugConfig(bool use) {
 }
 
 std::string ColorRaceBootstrap::RemoteConfigKeyName() {
-    using enum RemoteConfigKeys;
-    return DataTypeExtension::ToString(UsingDebugConfig() ? ColorRaceConfig_Debug : ColorRaceConfig_Live);
+    return DataTypeExtension::ToString(UsingDebugConfig() ? RemoteConfigKeyDebug : RemoteConfigKeyLive);
 }
 
 bool ColorRaceBootstrap::HasPlatformEventAccess() {

@@ -149,7 +149,7 @@ std::string VemmosColorRaceClock::Status() {
 }
 
 DateTime VemmosColorRaceClock::UtcNow() {
-    return DeviceTimeActive() ? DateTime::utcNow() : ColorRaceMobileClock::UtcNow();
+    return DeviceTimeActive() ? DeviceUtcSource() : ColorRaceMobileClock::UtcNow();
 }
 
 }  // namespace pellow

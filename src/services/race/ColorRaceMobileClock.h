@@ -40,6 +40,7 @@ class VemmosColorRaceClock final : public IColorRaceClock {
 public:
     static constexpr auto LocalTimeKey = "ColorRace_QA_DeviceTime";
 
+    static DateTime DeviceUtcSource() { return DateTime::utcNow(); }
     static bool UseDeviceTime();
     static void setUseDeviceTime(bool use);
     /// The choice counts only while the player has developer access.

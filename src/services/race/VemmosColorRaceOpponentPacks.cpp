@@ -21,16 +21,17 @@ using Recordings = VemmosColorRaceRecordingSink;
 
 /// Some recordings of one category and pace. Reading on from a random shard, and then the shards before it, samples
 /// them evenly without reading them all.
-struct Slice {
+struct Sample {
     int category = 0;
     int bucket = 0;
     int limit = 0;
     int cursor = gameRandom().range(0, Recordings::ShardRange);
     bool forward = true;
 
-    platform::Query query() const {
+    /// The slice of it that is to be read next.
+    platform::Query query(bool debug) const {
         using platform::Compare;
-        return platform::Query{Recordings::CollectionName}
+        return platform::Query{Recordings::CollectionFor(debug)}
             .whereEqual("category", category)
             .whereEqual("paceBucket", bucket)
             .where("shard", forward ? Compare::GreaterOrEqual : Compare::Less, cursor)
@@ -39,18 +40,18 @@ struct Slice {
     }
 };
 
-std::deque<Slice> slicesFor(int category, int size) {
+std::deque<Sample> samplesFor(int category, int size) {
     const int perBucket = std::max(1, size / 3);
     const int own =
         std::max(1, roundToInt(static_cast<float>(perBucket) * VemmosColorRaceOpponentPacks::OwnCategoryShare));
-    std::deque<Slice> slices;
+    std::deque<Sample> samples;
     for (const int bucket : {PaceBucket::Fast, PaceBucket::Middle, PaceBucket::Slow}) {
-        slices.push_back({category, bucket, own});
+        samples.push_back({category, bucket, own});
         if (perBucket > own && category > 0) {
-            slices.push_back({category - 1, bucket, perBucket - own});
+            samples.push_back({category - 1, bucket, perBucket - own});
         }
     }
-    return slices;
+    return samples;
 }
 
 std::string currentKey(int category) {
@@ -78,20 +79,20 @@ std::string listing(const ColorRaceOpponentPack& pack) {
 struct VemmosColorRaceOpponentPacks::Fetch {
     std::string key;
     bool debug = false;
-    std::deque<Slice> slices;
+    std::deque<Sample> samples;
     ColorRaceOpponentPack pack;
 
-    /// Takes the answer to the first slice, and wraps around for what it left wanting.
+    /// Takes a slice of the first sample, and wraps around for what it left wanting.
     void take(const std::vector<platform::Document>& documents) {
-        Slice& slice = slices.front();
+        Sample& sample = samples.front();
         for (const platform::Document& document : documents) {
             if (auto opponent = Recordings::TryRead(document, debug)) {
                 keep(std::move(*opponent));
-                --slice.limit;
+                --sample.limit;
             }
         }
-        if (!std::exchange(slice.forward, false) || slice.limit <= 0) {
-            slices.pop_front();
+        if (!std::exchange(sample.forward, false) || sample.limit <= 0) {
+            samples.pop_front();
         }
     }
 
@@ -135,11 +136,11 @@ void VemmosColorRaceOpponentPacks::RequestRefresh(int category, int size) {
     }
     fetching_.insert(key);
     ReadSlice(std::make_shared<Fetch>(
-        Fetch{key, ColorRaceBootstrap::UsingDebugConfig(), slicesFor(category, size), {.category = category}}));
+        Fetch{key, ColorRaceBootstrap::UsingDebugConfig(), samplesFor(category, size), {.category = category}}));
 }
 
 void VemmosColorRaceOpponentPacks::ReadSlice(const std::shared_ptr<Fetch>& fetch) {
-    if (fetch->slices.empty()) {
+    if (fetch->samples.empty()) {
         fetching_.erase(fetch->key);
         store(*fetch);
         return;
@@ -154,7 +155,7 @@ void VemmosColorRaceOpponentPacks::ReadSlice(const std::shared_ptr<Fetch>& fetch
                 fmt::format("Pack refresh for category {} failed: {}", fetch->pack.category, found.error));
         }
     };
-    FirebaseManager::firestore()->find(fetch->slices.front().query(), {*this, onAnswer});
+    FirebaseManager::firestore()->find(fetch->samples.front().query(fetch->debug), {*this, onAnswer});
 }
 
 void VemmosColorRaceOpponentPacks::store(Fetch& fetch) {

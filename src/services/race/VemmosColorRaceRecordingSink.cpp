@@ -58,16 +58,17 @@ void VemmosColorRaceRecordingSink::Submit(const ColorRaceRecording& recording) {
     if (!id) {
         return;
     }
-    const auto onWritten = [id = *id, recording](const platform::Outcome& outcome) {
+    const char* collection = CollectionFor(ColorRaceBootstrap::UsingDebugConfig());
+    const auto onWritten = [collection, id = *id, recording](const platform::Outcome& outcome) {
         ColorRaceEventManager::Log(outcome.ok() ? fmt::format("Recorded {}/{} (category {}, bucket {}, avgPace {:.2f})",
-                                                              CollectionName, id, recording.category,
-                                                              recording.paceBucket, recording.avgPace)
+                                                              collection, id, recording.category, recording.paceBucket,
+                                                              recording.avgPace)
                                                 : fmt::format("Recording {} not stored: {}", id, outcome.error));
     };
     try {
         Json fields = Serialize(recording);
         fields["isTestRecording"] = IsTestRecording(recording.eventId);
-        store->set(CollectionName, *id, fields, {FirebaseManager::instance(), onWritten});
+        store->set(collection, *id, fields, {FirebaseManager::instance(), onWritten});
     } catch (const std::exception& error) {
         ColorRaceEventManager::Log("Recording " + *id + " threw on write: " + error.what());
     }

@@ -17,7 +17,6 @@ struct Document;
 /// back, so that its format is known in one place.
 class VemmosColorRaceRecordingSink final : public IColorRaceRecordingSink {
 public:
-    /// Live and test recordings share it.
     static constexpr auto CollectionName = "color_race_recordings";
     static constexpr int SchemaVersion = 3;
     /// Every document gets a random "shard" below this, so that a query can start anywhere.
@@ -26,6 +25,8 @@ public:
     /// A recording that cannot be written now is lost.
     void Submit(const ColorRaceRecording& recording) override;
 
+    /// Live and test recordings share one collection; a flag in the document tells them apart.
+    static const char* CollectionFor(bool /*debug*/) { return CollectionName; }
     /// Nothing without a user and an attempt.
     static std::optional<std::string> DocumentIdFor(const ColorRaceRecording& recording);
     static Json Serialize(const ColorRaceRecording& recording);

@@ -34,7 +34,7 @@ void GoogleSignInTest::build() {
     dev::buttonGrid(controls, 2,
                     {{"key1", "Client id 1", kit::Blue, [this] { signInWithGoogle(setting("webClientId")); }},
                      {"key2", "Client id 2", kit::Blue, [this] { signInWithGoogle(setting("webClientId2")); }},
-                     {"key3", "No client id", kit::Blue, [this] { signInWithGoogle(""); }},
+                     {"key3", "Client id 3", kit::Blue, [this] { signInWithGoogle(setting("webClientId3")); }},
                      {"SignOut", "Sign out", kit::Red, [this] { SignOut(); }}});
 }
 

@@ -21,10 +21,7 @@ namespace {
 constexpr int SilentTaps = 10;
 constexpr int AccessCodeLength = 12;
 constexpr auto LiveConfigLabel = "Debug: conf.live";
-
-const char* levelsLabel() {
-    return globals().GameLevelsABTest() == 1 ? "New Levels" : "Old Levels";
-}
+constexpr auto OldLevelsLabel = "Old Levels";
 
 /// A setting without a value matches nothing.
 bool matchesSetting(const std::string& text, const char* key) {
@@ -73,7 +70,7 @@ void DeveloperPanel::onCreate() {
     add("onBtnTestException", "Test Exception", onBtnTestException);
     add("onBtnANRCrash", "ANR Crash", [] { MusicController::playClickEffects(); });
     lvlTxt_ = add(
-        "onBtnLevelTest", "", [this] { onBtnLevelTest(); }, kit::Blue);
+        "onBtnLevelTest", OldLevelsLabel, [this] { onBtnLevelTest(); }, kit::Blue);
     debugBtn_ = add(
         "onBtnDebug", LiveConfigLabel, [this] { onBtnDebug(); }, kit::Red);
 }
@@ -81,7 +78,6 @@ void DeveloperPanel::onCreate() {
 void DeveloperPanel::RefreshDevSection() {
     node().setActive(globals().isDeveloper || settingFlag("developmentEnvironment"));
     devBtns_->setActive(false);
-    lvlTxt_->setText(levelsLabel());
 }
 
 void DeveloperPanel::onBtnEnableDevMode() {
@@ -124,8 +120,9 @@ void DeveloperPanel::onBtnTestException() {
 
 void DeveloperPanel::onBtnLevelTest() {
     MusicController::playClickEffects();
-    globals().setGameLevelsABTest(globals().GameLevelsABTest() == 1 ? 0 : 1);
-    lvlTxt_->setText(levelsLabel());
+    showsNewLevels_ = !showsNewLevels_;
+    globals().setGameLevelsABTest(showsNewLevels_ ? 1 : 0);
+    lvlTxt_->setText(showsNewLevels_ ? "New Levels" : OldLevelsLabel);
 }
 
 void DeveloperPanel::onBtnDebug() {

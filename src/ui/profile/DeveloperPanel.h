@@ -27,7 +27,8 @@ private:
     kit::ExButton* lvlTxt_ = nullptr;
     kit::ExButton* debugBtn_ = nullptr;
     int counter_ = 0;
-    /// What the button shows, which starts as "live" whatever is stored.
+    // What the two switches show. They start at "old" and "live", whatever is stored.
+    bool showsNewLevels_ = false;
     bool showsDebugConfig_ = false;
 };
 

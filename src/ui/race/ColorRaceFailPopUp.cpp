@@ -28,7 +28,7 @@ float landing(float t) {
 }  // namespace
 
 void ColorRaceFailPopUp::onCreate() {
-    backdrop_ = &raceui::deepBackdrop(node());
+    backdrop_ = &raceui::resultBackdrop(node());
     buildHeading();
     track_ = &raceui::block(node(), "Track", -60, {}).add<LeagueTrack>();
     cross_ = &kit::picture(track_->node(), "cross", 170).node();

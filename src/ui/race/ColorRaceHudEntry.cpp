@@ -5,6 +5,11 @@
 #include "ui/race/Parts.h"
 
 namespace pellow {
+namespace {
+
+constexpr Seconds RefreshSeconds = 1s;
+
+}  // namespace
 
 void ColorRaceHudEntry::onCreate() {
     button_ = &kit::iconButton(node(), "OpenEventScreen", "sports_score", kit::Tone::of(Color::White),
@@ -18,8 +23,13 @@ void ColorRaceHudEntry::onCreate() {
 Routine ColorRaceHudEntry::keepRefreshing() {
     while (true) {
         Refresh();
-        co_await wait(1s);
+        co_await wait(RefreshSeconds);
     }
+}
+
+// Only the button is hidden, so that the entry goes on refreshing.
+void ColorRaceHudEntry::SetVisible(bool visible) {
+    button_->node().setActive(visible);
 }
 
 void ColorRaceHudEntry::Refresh() {
@@ -32,7 +42,7 @@ void ColorRaceHudEntry::Refresh() {
         race->Refresh();
     }
     const bool visible = race && race->EntryVisible();
-    button_->node().setActive(visible);
+    SetVisible(visible);
     if (!visible) {
         return;
     }

@@ -17,6 +17,7 @@ private:
     void onEnable() override { start(keepRefreshing()); }
 
     Routine keepRefreshing();
+    void SetVisible(bool visible);
     void Refresh();
 
     kit::ExButton* button_ = nullptr;

@@ -37,7 +37,7 @@ void ColorRaceMainScreen::build() {
 
     searching_->Finished.connect(*this, [this] { OnSearchFinished(); });
     info_->Tapped.connect(*this, [this] { CloseInfo(); });
-    info_->Closed.connect(*this, [this] { switcher_->Fade(info_->node(), false); });
+    info_->Closed.connect(*this, [this] { OnInfoClosed(); });
     board_->InfoRequested.connect(*this, [this] { OpenInfo(); });
     board_->CloseRequested.connect(*this, [this] { OnBtnBack(); });
     board_->PlayRequested.connect(*this, [this] { OnPlayClick(); });
@@ -155,6 +155,10 @@ void ColorRaceMainScreen::OpenInfo() {
 void ColorRaceMainScreen::CloseInfo() {
     MusicController::playClickEffects();
     info_->RequestClose();
+}
+
+void ColorRaceMainScreen::OnInfoClosed() {
+    switcher_->Fade(info_->node(), false);
 }
 
 void ColorRaceMainScreen::ShowResult() {

@@ -37,6 +37,7 @@ private:
     void OpenCurrentLevel();
     void OpenInfo();
     void CloseInfo();
+    void OnInfoClosed();
     void ShowResult();
     void Close();
 

@@ -15,6 +15,11 @@ namespace pellow {
 namespace {
 
 constexpr float LockedAlpha = 0.7F;
+constexpr Seconds RefreshSeconds = 1s;
+constexpr auto ObjectiveFormat =
+    "Complete <color=#FFD54A>{0} Levels</color> before other players and advance to the next leagues for bigger "
+    "rewards!";
+constexpr auto LastObjectiveFormat = "Complete <color=#FFD54A>{0} Levels</color> before other players to get rewards";
 
 bool RetryVideoAvailable(const ColorRaceService& race) {
     return race.FirstRetryRVEligible() &&
@@ -27,8 +32,7 @@ bool canRetry(const ColorRaceService& race) {
 
 std::string objectiveText(const ColorRaceService& race, bool retry) {
     const bool lastLeague = retry && race.CurrentLeague() && race.CurrentLeague()->leagueId == "purple";
-    return fmt::format("Complete <color=#FFD54A>{} Levels</color> before other players {}", race.TargetSteps(),
-                       lastLeague ? "to get rewards" : "and advance to the next leagues for bigger rewards!");
+    return fmt::format(fmt::runtime(lastLeague ? LastObjectiveFormat : ObjectiveFormat), race.TargetSteps());
 }
 
 std::string_view nameOf(JoinResult result) {
@@ -52,15 +56,19 @@ void ColorRaceOptInScreen::open(const ColorRaceOptInScreenData& data) {
     retryButton_->node().setActive(data.retry);
     ShowOptIn(true);
     startRoutine(whileOpen(), keepTimer());
-    if (data.retry) {
-        // The shop may have changed the balance.
-        EventBusManager::subscribe(EvtType::AnyScreenClosed, whileOpen(), [this] { Bind(); });
+    EventBusManager::subscribe(EvtType::AnyScreenClosed, whileOpen(), [this] { OnOverlayClosed(); });
+}
+
+// The shop may have changed the balance.
+void ColorRaceOptInScreen::OnOverlayClosed() {
+    if (data_.retry) {
+        Bind();
     }
 }
 
 Routine ColorRaceOptInScreen::keepTimer() {
     while (true) {
-        co_await wait(1s);
+        co_await wait(RefreshSeconds);
         UpdateTimer();
     }
 }

@@ -43,6 +43,7 @@ private:
     Routine refuse();
 
     void open(const ColorRaceOptInScreenData& data) override;
+    void OnOverlayClosed();
     Routine keepTimer();
     void Bind();
     void UpdateTimer();

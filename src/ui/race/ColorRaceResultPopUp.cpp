@@ -41,7 +41,7 @@ std::string promotionText(ColorRaceService& race) {
 }  // namespace
 
 void ColorRaceResultPopUp::onCreate() {
-    backdrop_ = &raceui::deepBackdrop(node());
+    backdrop_ = &raceui::resultBackdrop(node());
     buildHero();
     track_ = &raceui::block(node(), "Track", -370, {}).add<LeagueTrack>();
     promotionLabel_ = &kit::label(node(), "", kit::TextSize::Heading).setRich();

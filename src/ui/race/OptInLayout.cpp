@@ -10,6 +10,8 @@ namespace pellow {
 namespace {
 
 constexpr float PanelWidth = 980;
+/// Dark enough for the coin counter to lie over Home's.
+constexpr float BackdropAlpha = 0.95F;
 constexpr float ShakeDistance = 24;
 constexpr float ShakeCycles = 3;
 constexpr Seconds ShakeTime = 0.32s;
@@ -30,7 +32,7 @@ kit::Dialog fittedDialog(ColorRaceDialogFitter& fitter, std::string title) {
 }  // namespace
 
 void ColorRaceOptInScreen::build() {
-    raceui::deepBackdrop(node());
+    kit::backdrop(node(), kit::DimColor.withAlpha(BackdropAlpha));
     buildOptIn();
     buildAvatarDialog();
     buildReplayDialog();

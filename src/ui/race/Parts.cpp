@@ -35,8 +35,8 @@ Node& block(Node& parent, std::string name, float y, Vec2 size) {
     return parent.addChild(std::move(name)).setSize(size).setOffset({0, y});
 }
 
-Node& deepBackdrop(Node& screen) {
-    return kit::backdrop(screen, kit::DimColor.withAlpha(0.95F)).node();
+Node& resultBackdrop(Node& screen) {
+    return kit::backdrop(screen, kit::DimColor.withAlpha(1)).node();
 }
 
 std::string chestPicture(int leagueIndex, bool open) {

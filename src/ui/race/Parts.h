@@ -23,8 +23,8 @@ Text& timerChip(Node& parent);
 Node& tickMark(Node& parent);
 /// A node of this size, this far above the middle of its parent.
 Node& block(Node& parent, std::string name, float y, Vec2 size);
-/// Stops touches, and is dark enough for bare text and a coin counter to lie over Home.
-Node& deepBackdrop(Node& screen);
+/// Stops touches, and hides Home, whose title would show through a result's bare text.
+Node& resultBackdrop(Node& screen);
 /// The picture of a league's chest; a plain one for a league that does not exist or names none.
 std::string chestPicture(int leagueIndex, bool open);
 
