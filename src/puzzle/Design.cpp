@@ -26,11 +26,15 @@ void Design::loadSolution(const LevelSolution& solution) {
         if (stored.id < 0 || stored.id >= MAX_LINES) {
             continue;
         }
-        while (std::ssize(lines_) <= stored.id) {
-            createNewLine();
-        }
+        createExtraLines(stored.id);
         lines_[stored.id].subId = stored.sub_id;
         lines_[stored.id].points = stored.points;
+    }
+}
+
+void Design::createExtraLines(int lastId) {
+    while (std::ssize(lines_) <= lastId) {
+        createNewLine();
     }
 }
 

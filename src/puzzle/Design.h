@@ -75,6 +75,8 @@ private:
     int keptLength(const DesignLine& line) const;
 
     DesignLine& createNewLine();
+    /// Adds empty lines up to this id, so that every line stays at the place of its id.
+    void createExtraLines(int lastId);
     void loadSolution(const LevelSolution& solution);
     void updateDotsPosition();
     void invalidateDisplay();

@@ -33,6 +33,17 @@ void putLongerPieceFirst(DesignLine& line, const std::vector<int>& cells) {
     line.invalidated = true;
 }
 
+/// Adds the path to the line. Coming back onto one of its own cells erases the loop.
+void removeDuplicatePoints(DesignLine& line, const std::vector<int>& path) {
+    for (const int cell : path) {
+        if (const int index = line.indexOf(cell); index >= 0) {
+            truncateLine(line, index);
+        } else {
+            line.points.push_back(cell);
+        }
+    }
+}
+
 void withdrawCut(DesignLine& line, int tileId) {
     std::erase(line.intersectedLinePoints, tileId);
     putLongerPieceFirst(line, line.intersectedLinePoints);
@@ -90,14 +101,7 @@ void Design::doMouseEnter(int tileId) {
 }
 
 void Design::extend(DesignLine& line, const std::vector<int>& path) {
-    // Coming back onto one of its own cells erases the loop.
-    for (const int cell : path) {
-        if (const int index = line.indexOf(cell); index >= 0) {
-            truncateLine(line, index);
-        } else {
-            line.points.push_back(cell);
-        }
-    }
+    removeDuplicatePoints(line, path);
 
     // A line neither ends nor turns on a bridge, which it would do if a loop met it there from the side.
     const auto isWrong = [&](int cell) { return isBridge(cell) && passage(line, cell) == TileDirection::NONE; };

@@ -8,6 +8,7 @@
 #include "services/designer/DesignedLevels.h"
 #include "store/DatabaseManager.h"
 #include "ui/designer/FriendsLists.h"
+#include "ui/designer/InputFieldPanelManager.h"
 #include "ui/designer/LDGridScript.h"
 #include "ui/designer/LDLeaderboard.h"
 
@@ -215,6 +216,52 @@ TEST_F(DesignerTest, AFriendsPackIsListedAndRankedWhenTheAnswersCome) {
     play("until text 0:59\nuntil text 62:05\nuntil text Designed By: Ada");
     tap("onBtnShareClick");
     EXPECT_TRUE(Picture::fromFile(dataDir() / "screenshot.jpg"));
+}
+
+TEST_F(DesignerTest, AFriendsPackOpensInTheLevelBrowserWhenItsLevelsCome) {
+    openSmallGrid();
+    fillSmallGrid();
+    const DesignExport texts = LDGridScript::instance().saveLevel();
+    DatabaseManager& database = DatabaseManager::instance();
+    database.SaveDesignedLevelPack({._id = "pack", .creatorId = "ada", .status = FriendLevelsPackStatus::Published});
+    database.SaveDesignedLevel({._id = "level",
+                                .packId = "pack",
+                                .levelNo = 1,
+                                .levelDetail = texts.levelDetail,
+                                .levelSolution = texts.levelSolution});
+    globals().uiTarget = {.screen = ScreenName::LDFriendsPacks, .selectedFriendId = "ada"};
+    game().load("LevelDesigner");
+    tap("Play");
+    screen<FriendsPacks>(ScreenType::FriendsPacks).getPacksLevelsCallBack();
+    game().untilScene("Levels");
+    tap("Level 1");
+    game().untilScene("Game");
+    EXPECT_EQ(globals().currentGameState->gamePlayMode, GamePlayMode::FRIEND_DESIGNED_LEVELS);
+    EXPECT_EQ(globals().currentGameState->levelDetail, texts.levelDetail);
+}
+
+TEST_F(DesignerTest, ADoubleTapOnSaveStoresOneLevel) {
+    openSmallGrid();
+    fillSmallGrid();
+    back("SaveLevel");
+    game().wait(1s);
+    auto& save = *screen<IScreen>(ScreenType::SaveLevel).node().find("onBtnSaveClick");
+    const Vec2 at = engine().viewport().toPixel(save.worldPosition());
+    play(fmt::format("down {0} {1}\nup\ndown {0} {1}\nup", at.x, at.y));
+    EXPECT_THAT(packs(), SizeIs(1));
+    EXPECT_THAT(savedLevels(), SizeIs(1));
+}
+
+TEST_F(DesignerTest, TheNamePanelTakesOnlyALongEnoughNameAndSlidesAway) {
+    openMenu();
+    auto& panel = screen<IScreen>(ScreenType::LDMenu).node().addChild("Panel").stretch().add<InputFieldPanelManager>();
+    std::vector<std::string> names;
+    panel.init("Name", "Saved", "", 25, 6, {}, {panel, [&](const std::string& name) { names.push_back(name); }});
+    tap("inputFieldPackName");
+    play("type a b c d\ntap onBtnOkClick\nuntil text at least 6 characters\nwait 0.5");
+    play("tap inputFieldPackName\ntype ef\ntap onBtnOkClick\nuntil text Saved\nwait 1.5");
+    EXPECT_THAT(names, ElementsAre("a b c def"));
+    EXPECT_FALSE(game().canTap("onBtnOkClick"));
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ protected:
     static Node& homeTile() { return *engine().canvas().find("onBtnIslandClick"); }
     static Node& card(std::string_view island) { return *screen(ScreenType::MetaDisplayScreenNew).find(island); }
 
+    static bool hasFireworks() { return engine().canvas().find("fireworks") != nullptr; }
+
     static IslandFiles filesOf(int island) {
         const auto& downloader = MetaislandDownloader::instance();
         return downloader.filesOf(downloader.islandsData().at(island));
@@ -61,6 +63,7 @@ protected:
 TEST_F(Islands, AFreshInstallRevealsAPieceAtLevelFiveAndGoesOn) {
     startAfter(4);
     solveAndGoOn(5);
+    EXPECT_FALSE(hasFireworks());
     game().untilTappable("OnNextBtnClick");
     game().wait(0.1s);
     EXPECT_EQ(looks(reveal()), "#..... Beacon Bay 16%");
@@ -73,8 +76,10 @@ TEST_F(Islands, LevelThirtyCompletesAnIslandAndThenTheStage) {
     startAfter(29);
     solveAndGoOn(30);
     tap("OnNextUnlockBtnClick");
+    EXPECT_TRUE(hasFireworks());
     tap("OnNextBtnClick");
     game().untilScreen("StageCompletion");
+    EXPECT_FALSE(hasFireworks());
     EXPECT_THAT(game().screens(), testing::ElementsAre("StageCompletion"));
 
     play("load Home\n wait 2");
@@ -97,6 +102,18 @@ TEST_F(Islands, ABrokenArchiveCostsOnlyTheRevealAndTheNextStartMendsIt) {
 
     std::filesystem::remove(archive);
     play("restart\n until scene Home\n wait 2");
+    EXPECT_EQ(looks(homeTile()), "#..... Beacon Bay 16%");
+}
+
+TEST_F(Islands, PiecesEarnedBeforeTheFirstConnectionAreKept) {
+    startAfter(4, "player", {"online=false"});
+    openLevel(5);
+    game().solve();
+    tap("onBtnNextLevel");
+    game().untilText("LEVEL 6");
+
+    start();
+    play("until scene Home\n wait 2");
     EXPECT_EQ(looks(homeTile()), "#..... Beacon Bay 16%");
 }
 

@@ -242,6 +242,16 @@ TEST_F(IslandDownload, AMalformedConfigurationIsReportedAndTheNextGoodOneIsTaken
                 testing::Contains(testing::HasSubstr("MetaislandDownloader:Init:Exception:")));
 }
 
+TEST_F(IslandDownload, ARefusalAfterAFailedStartGoesBackToTheStoredArt) {
+    publishWithArt(release("1", "one"));
+    fetch();
+    for (const char* config : {"not JSON", "{}"}) {
+        publish(config);
+        fetch();
+    }
+    EXPECT_EQ(shownArt(), "1");
+}
+
 TEST_F(IslandDownload, TheDeveloperSwitchSelectsTheDebugConfiguration) {
     publishWithArt(release("7", "debug"));
     publish(toJsonText(release("7", "debug")), MetaislandConfig::DebugKey);

@@ -1,3 +1,5 @@
+#include "services/islands/IslandProgress.h"
+
 #include <algorithm>
 
 #include "base/Log.h"
@@ -10,10 +12,6 @@
 namespace pellow {
 namespace {
 
-constexpr int IslandCount = 20;
-constexpr int PiecesPerIsland = 6;
-constexpr int LastIsland = IslandCount - 1;
-constexpr int LastPiece = PiecesPerIsland - 1;
 constexpr int StartLevelRounding = 10;
 
 constexpr std::string_view StartLevelKey = "IslandGameStartedFromLevel";
@@ -29,10 +27,6 @@ int levelsPerIsland() {
     return PiecesPerIsland * globals().showIslandAfterLevels;
 }
 
-bool hasLastPiece() {
-    return prefs().getInt(IslandKey) == LastIsland && prefs().getInt(PieceKey) == LastPiece;
-}
-
 bool isIsland(int index) {
     return index >= 0 && index < IslandCount;
 }
@@ -42,6 +36,10 @@ std::string completedKey(int islandIndex) {
 }
 
 }  // namespace
+
+IslandStanding IslandStanding::stored(int firstPiece) {
+    return {prefs().getInt(IslandKey), prefs().getInt(PieceKey, firstPiece)};
+}
 
 void AppManager::setByDefaultIslandUnlock() const {
     if (prefs().hasKey(StartLevelKey)) {
@@ -55,7 +53,7 @@ void AppManager::setByDefaultIslandUnlock() const {
 
 bool AppManager::checkAndSetUnlockIsland() const {
     const int counted = levelsCompleted() - prefs().getInt(StartLevelKey);
-    const bool isAtBoundary = counted % levelsPerIsland() == 0 || hasLastPiece();
+    const bool isAtBoundary = counted % levelsPerIsland() == 0 || IslandStanding::stored().hasEveryPiece();
     if (const int pieces = counted / globals().showIslandAfterLevels; pieces > 0) {
         const bool hasAll = pieces >= IslandCount * PiecesPerIsland;
         prefs().setInt(IslandKey, hasAll ? LastIsland : pieces / PiecesPerIsland);
@@ -71,7 +69,8 @@ bool AppManager::CanUnlockIslandPiece(int levelNo) const {
         return false;
     }
     // The start of the last island is a boundary too, so the boundary alone does not mean the end.
-    if (prefs().getInt(IslandKey) == LastIsland && checkAndSetUnlockIsland() && hasLastPiece()) {
+    if (prefs().getInt(IslandKey) == LastIsland && checkAndSetUnlockIsland() &&
+        IslandStanding::stored().hasEveryPiece()) {
         prefs().setInt(EndKey, 1);
     }
     return true;
@@ -83,8 +82,7 @@ int AppManager::GetIslandUnlockAtLevel(int islandNo) const {
 }
 
 bool AppManager::AreAllIslandsCompleted() const {
-    const int island = prefs().getInt(IslandKey);
-    const int piece = prefs().getInt(PieceKey);
+    const auto [island, piece] = IslandStanding::stored(0);
     const int total = MetaislandDownloader::instance().Totalislands();
     const bool areCompleted = total == island + 1 && piece == LastPiece;
     logInfo("TotalIslands and index check {} {} {}", island, total, piece);

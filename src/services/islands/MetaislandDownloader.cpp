@@ -17,6 +17,7 @@
 #include "services/cloud/FirebaseManager.h"
 #include "services/islands/IslandArchive.h"
 #include "services/islands/IslandLayout.h"
+#include "services/islands/IslandProgress.h"
 
 namespace pellow {
 namespace {
@@ -24,7 +25,6 @@ namespace {
 constexpr std::string_view SavedConfigKey = "SavedConfig_islandMeta";
 constexpr std::string_view DownloadedKey = "IsIslandDataDownloaded";
 constexpr Seconds ProbeTimeout = 3s;
-constexpr int DefaultIslandCount = 20;
 
 bool isFlaggedDownloaded() {
     return prefs().getInt(DownloadedKey, Status::NO) == Status::YES;
@@ -129,10 +129,14 @@ void MetaislandDownloader::Init(const std::string& jsonString) {
 
 void MetaislandDownloader::takeUp(const std::string& json) {
     const auto config = fromJsonText<MetaislandConfig>(json);
+    auto stored = installedStoredConfig();
     if (!isAcceptable(config)) {
+        // An earlier start that failed may have cleared the flag of art that is all there.
+        if (stored && !isFlaggedDownloaded()) {
+            finishWith(std::move(stored));
+        }
         return;
     }
-    auto stored = installedStoredConfig();
     if (stored && isFlaggedDownloaded() && !IsNewerVersion(config.configVersion, stored->configVersion)) {
         finishWith(std::move(stored));
     } else {
@@ -232,7 +236,7 @@ void MetaislandDownloader::SetIslandData(const std::vector<MetaIslandsDef>& isla
 }
 
 int MetaislandDownloader::Totalislands() const {
-    return currentConfig_ ? static_cast<int>(currentConfig_->islandsDef.size()) : DefaultIslandCount;
+    return currentConfig_ ? static_cast<int>(currentConfig_->islandsDef.size()) : IslandCount;
 }
 
 Path MetaislandDownloader::GetLocalExtractionPath() const {

@@ -39,7 +39,9 @@ void DropMenu::init(const std::vector<std::string>& buttonNames, const std::vect
         buttons_[i]->setText(buttonNames[i]);
     }
     for (std::size_t i = 0; i < buttonClickCallbacks.size(); ++i) {
-        buttons_[i]->setAction(buttonClickCallbacks[i]);
+        if (buttonClickCallbacks[i]) {
+            buttons_[i]->setAction(buttonClickCallbacks[i]);
+        }
     }
 }
 

@@ -18,9 +18,8 @@ void FriendsHavingPacks::build() {
     const ListRowLayout rows{.rowIndex = true, .leftImage = true, .leftText2 = true, .button1 = true, .banner = true};
     page_ = &node().add<designer::ListPage>(Texts::friendsTitle, rows, [this] { OnBtnBack(); });
     page_->addButton("onBtnMyPacks", Texts::ldBtnMyPacks, kit::Blue, onBtnMyPacks);
-    page_->list().onButton1Click.connect(*this,
-                                         [this](int index, const std::string&) { onLVFriendsBtnViewClick(index); });
-    page_->list().onLeftImage1Click.connect(*this, [this](int index) { designer::showProfile(page_->idAt(index)); });
+    page_->onButton1(*this, &FriendsHavingPacks::onLVFriendsBtnViewClick);
+    page_->list().onLeftImage1Click.connect(*this, [this](int index) { onLVFriendsImageClick(index); });
 }
 
 void FriendsHavingPacks::Init(const FriendsHavingPacksData& data) {
@@ -89,12 +88,9 @@ void FriendsPacks::build() {
     const ListRowLayout rows{
         .rowIndex = true, .leftText2 = true, .leftText3 = true, .button1 = true, .button2 = true, .banner = true};
     page_ = &node().add<designer::ListPage>(Texts::friendsPacksTitle, rows, [this] { OnBtnBack(); });
-    page_->addHeader({.leftImage = true, .leftText2 = true, .leftText3 = true},
-                     [this] { designer::showProfile(creatorId_); });
-    page_->list().onButton1Click.connect(*this,
-                                         [this](int index, const std::string&) { onLVFriendsPacksBtnLBClick(index); });
-    page_->list().onButton2Click.connect(
-        *this, [this](int index, const std::string&) { onLVFriendsPacksBtnPlayClick(index); });
+    page_->addHeader({.leftImage = true, .leftText2 = true, .leftText3 = true}, [this] { onCreatorImageClick(); });
+    page_->onButton1(*this, &FriendsPacks::onLVFriendsPacksBtnLBClick);
+    page_->onButton2(*this, &FriendsPacks::onLVFriendsPacksBtnPlayClick);
 }
 
 void FriendsPacks::Init(const FriendsPacksData& data) {

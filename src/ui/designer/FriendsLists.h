@@ -20,6 +20,7 @@ private:
     void loadFriendsFromLocal();
     void populateLVFriendsList(const std::vector<LevelDesignerFriends>& friendsList);
     void onLVFriendsBtnViewClick(int index);
+    void onLVFriendsImageClick(int index) const { designer::showProfile(page_->idAt(index)); }
 
     designer::ListPage* page_ = nullptr;
     Callback<> onPop_;
@@ -43,6 +44,7 @@ private:
     void populateCreatorInfo(const DesignedLevelPack& pack);
     void onLVFriendsPacksBtnPlayClick(int index);
     void onLVFriendsPacksBtnLBClick(int index);
+    void onCreatorImageClick() const { designer::showProfile(creatorId_); }
 
     designer::ListPage* page_ = nullptr;
     Callback<> onPop_;

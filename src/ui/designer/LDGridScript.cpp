@@ -181,6 +181,7 @@ void LDGridScript::dropMultiDotGroups() {
 
 DesignExport LDGridScript::saveLevel() {
     DesignExport result = exportDesign(design_, groups_);
+    lastSaveValidationError_ = result.error;
     if (result && isMultiDotSelection()) {
         stopMultiDotSelection(false);
     }

@@ -39,6 +39,8 @@ public:
 
     /// A success ends the multi-colour mode. The groups stay, so that saving again gives the same level.
     DesignExport saveLevel();
+    /// Why the last export was refused; empty when it was not, or when the grid was merely not full.
+    const std::string& getLastSaveValidationError() const { return lastSaveValidationError_; }
 
     /// Shows the design as the puzzle that it would be saved as, and back.
     void hideLines();
@@ -70,6 +72,7 @@ private:
     DropMenu& dropMenu_;
     Design design_;
     MultiDotGroups groups_;
+    std::string lastSaveValidationError_;
     /// The sheet that the board lies on.
     Box* paper_ = nullptr;
     BoardView* view_ = nullptr;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view Medals[] = {"medal_gold", "medal_silver", "medal_bronze"};
 
-void onImageClick(const std::string& userId) {
+void clickToProfile(const std::string& userId) {
     MusicController::playClickEffects();
     if (!userId.empty()) {
         designer::showProfile(userId);
@@ -23,9 +23,9 @@ void LDLeaderboard::build() {
     const ListRowLayout rows{
         .rowIndex = true, .leftImage = true, .leftText2 = true, .rightImage = true, .rightText1 = true};
     page_ = &node().add<designer::ListPage>(Texts::ldPackLeaderboardTitle, rows, [this] { OnBtnBack(); });
-    page_->addHeader({.leftImage = true, .leftText2 = true}, [this] { onImageClick(creatorId_); });
+    page_->addHeader({.leftImage = true, .leftText2 = true}, [this] { onCreatorImageClick(); });
     page_->addButton("onBtnShareClick", Texts::share, kit::Blue, [this] { onBtnShareClick(); });
-    page_->list().onLeftImage1Click.connect(*this, [this](int index) { onImageClick(page_->idAt(index)); });
+    page_->list().onLeftImage1Click.connect(*this, [this](int index) { onListViewImageClick(index); });
 }
 
 void LDLeaderboard::Init(const LDLeaderboardData& data) {
@@ -76,6 +76,14 @@ void LDLeaderboard::populateLVLeaderboard(const std::vector<DesignedLevelLeaderB
                     .rightImage1Sprite = place < std::size(Medals) ? Picture::named(Medals[place]) : Picture{},
                     .hiddenField1 = player.userId});
     }
+}
+
+void LDLeaderboard::onCreatorImageClick() const {
+    clickToProfile(creatorId_);
+}
+
+void LDLeaderboard::onListViewImageClick(int index) const {
+    clickToProfile(page_->idAt(index));
 }
 
 void LDLeaderboard::onBtnShareClick() {

@@ -19,6 +19,8 @@ private:
     void pop();
     void loadLDLeaderboard(const std::string& levelOrPackId);
     void populateLVLeaderboard(const std::vector<DesignedLevelLeaderBoard>& leaderboardItems);
+    void onCreatorImageClick() const;
+    void onListViewImageClick(int index) const;
     void onBtnShareClick();
 
     LDLeaderboardData data_;

@@ -11,6 +11,10 @@ void loadMyPacks() {
     pushScreen(ScreenType::MyPacks, MyPacksData{});
 }
 
+void loadMyLevels(const std::string& packId, bool fromLocal) {
+    pushScreen(ScreenType::MyLevels, MyLevelsData{.myPackId = packId, .fromLocalOnly = fromLocal});
+}
+
 void onBtnFriendsPackClick() {
     MusicController::playClickEffects();
     loadFriendsHavingPacks(false);
@@ -52,7 +56,7 @@ void LDMenu::loadTargetScreen(int targetPanel, const std::string& packId, const 
         loadMyPacks();
     } else if (targetPanel == ScreenName::LDMyLevels) {
         loadMyPacks();
-        pushScreen(ScreenType::MyLevels, MyLevelsData{.myPackId = packId, .fromLocalOnly = true});
+        loadMyLevels(packId, true);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "platform/SignIn.h"
+#include "ui/board/BoardView.h"
 #include "ui/designer/DesignerScreens.h"
 #include "ui/designer/DropMenu.h"
 #include "ui/designer/LDGridScript.h"
@@ -17,7 +18,6 @@ namespace pellow {
 namespace {
 
 constexpr float DragThreshold = 30;
-constexpr float BoardSideMargin = 30;
 /// The room above and below the board, where a screenshot has its banners.
 constexpr float BannerRoom = 300;
 
@@ -27,7 +27,8 @@ constexpr float BannerRoom = 300;
 
 void LDSceneManager::onCreate() {
     kit::background(node());
-    Node& board = node().addChild("Grid").stretch({BoardSideMargin, BannerRoom, BoardSideMargin, BannerRoom});
+    Node& board =
+        node().addChild("Grid").stretch({BoardView::SideMargin, BannerRoom, BoardView::SideMargin, BannerRoom});
     controls_ = &node().addChild("Controls").stretch();
     dropMenu_ = &controls_->spawn<DropMenu>("dropMenu");
     dropMenu_->addButton("onBtnSaveClick", "save", kit::Green);
@@ -93,7 +94,7 @@ void LDSceneManager::loadTargetScreen() {
     } else if (target.screen == ScreenName::LDGridSelector) {
         loadGridSelector();
     } else {
-        pushScreen(ScreenType::LDMenu, menuData(target.screen, target.selectedFriendId, target.selectedPackId));
+        loadMenu(target.screen, target.selectedFriendId, target.selectedPackId);
     }
 }
 
@@ -111,6 +112,10 @@ GridSelectorData LDSceneManager::gridSelectorData() {
 
 void LDSceneManager::loadGridSelector() {
     pushScreen(ScreenType::GridSelector, gridSelectorData());
+}
+
+void LDSceneManager::loadMenu(int tgtScreen, std::string friendId, std::string levelPackId) {
+    pushScreen(ScreenType::LDMenu, menuData(tgtScreen, std::move(friendId), std::move(levelPackId)));
 }
 
 void LDSceneManager::loadDesignedLevel() {
@@ -245,17 +250,18 @@ void LDSceneManager::onMutiColorChooseNo() {
 DesignExport LDSceneManager::exportLevel() {
     DesignExport level = grid_->saveLevel();
     if (!level) {
-        showGridSaveValidationError(level);
+        showGridSaveValidationError();
+    }
+    // No tap can undo a group, so groups that can never be saved would cost the player the whole drawing.
+    if (level.hasBadGroups) {
+        grid_->dropMultiDotGroups();
     }
     return level;
 }
 
-void LDSceneManager::showGridSaveValidationError(const DesignExport& refused) {
-    toast_->show(refused.error.empty() ? Texts::ldFillAllToast : refused.error);
-    // No tap can undo a group, so groups that can never be saved would cost the player the whole drawing.
-    if (refused.hasBadGroups) {
-        grid_->dropMultiDotGroups();
-    }
+void LDSceneManager::showGridSaveValidationError() {
+    const std::string& error = grid_->getLastSaveValidationError();
+    toast_->show(error.empty() ? Texts::ldFillAllToast : error);
 }
 
 void LDSceneManager::showSaveDialog() {
@@ -281,8 +287,11 @@ void LDSceneManager::onDialogBtnSave() {
                         .levelDetail = exported.levelDetail,
                         .levelSolution = exported.levelSolution};
     AppManager::instance().SaveDesignedLevel(level);
-    const Callback<> onLevelShareScreenPop{*this, [] { designer::reloadOn(ScreenName::LDMyPacks); }};
-    pushScreen(ScreenType::LevelShare, LevelShareData{"", screenshotTex_, level._id, onLevelShareScreenPop});
+    pushScreen(ScreenType::LevelShare, LevelShareData{"", screenshotTex_, level._id, {*this, onLevelShareScreenPop}});
+}
+
+void LDSceneManager::onLevelShareScreenPop() {
+    designer::reloadOn(ScreenName::LDMyPacks);
 }
 
 // ---- Pictures for sharing

@@ -41,6 +41,7 @@ private:
 
     void loadTargetScreen();
     void loadGridSelector();
+    void loadMenu(int tgtScreen, std::string friendId, std::string levelPackId);
     void loadDesignedLevel();
     void onGridSelectorOk(int height, int width);
     void onLDMenuPop(bool designNewLevel);
@@ -61,10 +62,11 @@ private:
     void onMutiColorChooseNo();
     /// Tells the player when the design is refused.
     DesignExport exportLevel();
-    void showGridSaveValidationError(const DesignExport& refused);
+    void showGridSaveValidationError();
     void showSaveDialog();
     void onDialogBtnSave();
     static void onSaveLevelPop();
+    static void onLevelShareScreenPop();
 
     LDGridScript* grid_ = nullptr;
     /// Everything of the drawing screen that a screenshot leaves out.

@@ -16,6 +16,16 @@ public:
     void addHeader(ListRowLayout layout, kit::Action onImageClick);
     void addButton(std::string name, std::string text, kit::Tone tone, kit::Action action);
 
+    /// Makes a row's first or second button call a handler of the screen with the row's index.
+    template <class Screen>
+    void onButton1(Screen& screen, void (Screen::*handler)(int)) {
+        list_->onButton1Click.connect(screen, withIndex(screen, handler));
+    }
+    template <class Screen>
+    void onButton2(Screen& screen, void (Screen::*handler)(int)) {
+        list_->onButton2Click.connect(screen, withIndex(screen, handler));
+    }
+
     ListViewZembra& list() const { return *list_; }
     /// The id that a row was given as its `hiddenField1`.
     std::string idAt(int index) const { return list_->Items().at(index).hiddenField1; }
@@ -29,6 +39,11 @@ public:
     void clear();
 
 private:
+    template <class Screen>
+    static auto withIndex(Screen& screen, void (Screen::*handler)(int)) {
+        return [&screen, handler](int index, const std::string&) { (screen.*handler)(index); };
+    }
+
     void onCreate() override;
     void layout() override;
 

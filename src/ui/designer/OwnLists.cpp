@@ -9,18 +9,15 @@ namespace pellow {
 void MyPacks::build() {
     buildPage(Texts::myPacksTitle,
               {.rowIndex = true, .leftText2 = true, .leftText3 = true, .button1 = true, .button2 = true});
-    page_->list().onButton1Click.connect(*this, [this](int index, const std::string&) {
-        showLeaderboard("", page_->idAt(index), DesignedLevelLeaderboardTypes::Pack_LB);
-    });
-    page_->list().onButton2Click.connect(*this,
-                                         [this](int index, const std::string&) { onLVMyPacksBtnViewClick(index); });
+    page_->onButton1(*this, &MyPacks::onLVMyPacksBtnLeaderboardClick);
+    page_->onButton2(*this, &MyPacks::onLVMyPacksBtnViewClick);
 }
 
 void MyPacks::loadMyPacks() {
     page_->clear();
     const auto myPacks = AppManager::instance().GetDesignedLevelPacksFromLocal(designer::playerId());
     if (myPacks.empty()) {
-        return offerNewLevel(Texts::myPacksTitle, Texts::mpNoPackMsg);
+        return showNoPackError();
     }
     logInfo("My Packs count: {}", myPacks.size());
     populateLVMyPacks(myPacks);
@@ -49,6 +46,10 @@ void MyPacks::onLVMyPacksBtnViewClick(int index) {
     pushScreen(ScreenType::MyLevels, MyLevelsData{.myPackId = page_->idAt(index), .fromLocalOnly = true});
 }
 
+void MyPacks::onLVMyPacksBtnLeaderboardClick(int index) {
+    showLeaderboard("", page_->idAt(index), DesignedLevelLeaderboardTypes::Pack_LB);
+}
+
 void MyPacks::publishPackCallBack(int status) {
     popScreen(ScreenType::Loader);
     if (!std::exchange(waitingForResponse_, false)) {
@@ -65,11 +66,8 @@ void MyPacks::publishPackCallBack(int status) {
 
 void MyLevels::build() {
     buildPage(Texts::myLevelsTitle, {.rowIndex = true, .leftText2 = true, .button1 = true, .button2 = true});
-    page_->list().onButton1Click.connect(*this, [this](int index, const std::string&) {
-        showLeaderboard(page_->idAt(index), myPackId_, DesignedLevelLeaderboardTypes::Level_LB);
-    });
-    page_->list().onButton2Click.connect(*this,
-                                         [this](int index, const std::string&) { onLVMyLevelsBtnPlayClick(index); });
+    page_->onButton1(*this, &MyLevels::onLVMyLevelsBtnLBClick);
+    page_->onButton2(*this, &MyLevels::onLVMyLevelsBtnPlayClick);
 }
 
 void MyLevels::Init(const MyLevelsData& data) {
@@ -107,7 +105,7 @@ void MyLevels::loadMyPackLevelsFromLocal() {
 bool MyLevels::readLevels() {
     globals().designedLevels = AppManager::instance().GetDesignedLevelsFromLocal(myPackId_);
     if (globals().designedLevels.empty()) {
-        offerNewLevel(Texts::noLevelTitle, Texts::mpNoLevelsMsg);
+        showNoLevelError();
     }
     return !globals().designedLevels.empty();
 }
@@ -125,6 +123,10 @@ void MyLevels::markAsPrevious() {
     designer::setPrevious(ScreenName::LDMyLevels);
     globals().uiPrevious.selectedPackId = myPackId_;
     globals().uiTarget.selectedPackId = myPackId_;
+}
+
+void MyLevels::onLVMyLevelsBtnLBClick(int index) {
+    showLeaderboard(page_->idAt(index), myPackId_, DesignedLevelLeaderboardTypes::Level_LB);
 }
 
 void MyLevels::onLVMyLevelsBtnPlayClick(int index) {

@@ -69,7 +69,9 @@ private:
     void loadMyPacks();
     void populateLVMyPacks(const std::vector<DesignedLevelPack>& myPacks);
     void populateMyInfo();
+    void showNoPackError() { offerNewLevel(Texts::myPacksTitle, Texts::mpNoPackMsg); }
     void onLVMyPacksBtnViewClick(int index);
+    void onLVMyPacksBtnLeaderboardClick(int index);
 };
 
 /// The levels of one of the player's own packs.
@@ -87,7 +89,9 @@ private:
     /// Says so when the pack is empty.
     bool readLevels();
     void populateLVMyLevels();
+    void showNoLevelError() { offerNewLevel(Texts::noLevelTitle, Texts::mpNoLevelsMsg); }
     void onLVMyLevelsBtnPlayClick(int index);
+    void onLVMyLevelsBtnLBClick(int index);
 
     std::string myPackId_;
 };

@@ -1,17 +1,12 @@
 #include "ui/islands/IslandPlate.h"
 
 #include "model/Utillites.h"
-#include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/islands/MetaislandDownloader.h"
 #include "ui/islands/PartReveal.h"
 #include "ui/kit/Kit.h"
 
 namespace pellow {
-
-IslandStanding IslandStanding::stored() {
-    return {prefs().getInt("CurrentIslandIndex", 0), prefs().getInt("CurrentPieceIndex", -1)};
-}
 
 void IslandPlate::onCreate() {
     bannerEdge_ = &node().spawn<Box>("Banner", kit::Slate.edge);

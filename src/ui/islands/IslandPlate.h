@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "model/records/Islands.h"
+#include "services/islands/IslandProgress.h"
 
 namespace pellow {
 
@@ -14,15 +15,6 @@ namespace kit {
 class ProgressBar;
 struct Page;
 }  // namespace kit
-
-/// Where the player stands among the islands, as last stored.
-struct IslandStanding {
-    int islandIndex = 0;
-    /// The last piece earned; -1 for none.
-    int pieceIndex = -1;
-
-    static IslandStanding stored();
-};
 
 /// What stands below an island: its name on a banner, and its progress bar or the level at which it unlocks. It fills
 /// its node, whatever the size.

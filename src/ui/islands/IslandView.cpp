@@ -5,13 +5,12 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "engine/scene/ObjectPool.h"
+#include "services/islands/IslandProgress.h"
 #include "ui/islands/IslandBuilder.h"
 #include "ui/islands/PartReveal.h"
 
 namespace pellow {
 namespace {
-
-constexpr std::size_t TilePlaces = 6;
 
 ObjectPool<Image>& imagePool() {
     return *ObjectPool<Image>::Instance([](Node& parent) -> Image& { return parent.spawn<Image>("Image"); }, 0,
@@ -119,7 +118,7 @@ void IslandView::showBackground(const ObjectDetails& entry, const Path& file) {
 
 bool IslandView::addPart(const ObjectDetails& entry, const Path& file) {
     Picture sprite = LoadSpriteAsync(file, entry.rect);
-    if (kind_ == Kind::Card ? !sprite : parts_.size() == TilePlaces) {
+    if (kind_ == Kind::Card ? !sprite : std::ssize(parts_) == PiecesPerIsland) {
         return false;
     }
     Image& part = imagePool().GetObject();

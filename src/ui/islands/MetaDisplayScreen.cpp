@@ -11,8 +11,6 @@
 namespace pellow {
 namespace {
 
-constexpr int LastIsland = 19;
-constexpr int LastPiece = 5;
 constexpr Seconds SlideTime = 0.2s;
 constexpr float PlateY = -520;
 
@@ -88,8 +86,7 @@ void MetaDisplayScreen::fillPage(const MetaIslandsDef& island) {
     if (currentIslandIndex_ > player_.islandIndex) {
         earned = 0;
         plate_->showUnlockLevel(currentIslandIndex_);
-    } else if (currentIslandIndex_ < player_.islandIndex ||
-               (player_.islandIndex == LastIsland && player_.pieceIndex == LastPiece)) {
+    } else if (currentIslandIndex_ < player_.islandIndex || player_.hasEveryPiece()) {
         plate_->showNameOnly();
     } else {
         earned = player_.pieceIndex + 1;

@@ -18,8 +18,6 @@
 namespace pellow {
 namespace {
 
-constexpr int LastIsland = 19;
-constexpr int LastPiece = 5;
 constexpr int RevealFrameCount = 60;
 constexpr Seconds RevealDelay = 1.5s;
 
@@ -100,8 +98,9 @@ void MetaVerseManager::Init(const MetaVerseScreenData& data) {
 
 void MetaVerseManager::choosePiece() {
     const bool islandCompleted = AppManager::instance().checkAndSetUnlockIsland();
-    islandIndex_ = prefs().getInt("CurrentIslandIndex");
-    pieceIndex_ = prefs().getInt("CurrentPieceIndex");
+    const IslandStanding player = IslandStanding::stored(0);
+    islandIndex_ = player.islandIndex;
+    pieceIndex_ = player.pieceIndex;
     // An island's last piece is stored as the next island with none.
     if (islandIndex_ >= 1 && (pieceIndex_ < 0 || (pieceIndex_ == 0 && islandCompleted))) {
         --islandIndex_;
@@ -170,7 +169,7 @@ void MetaVerseManager::onProgressBarFilled() {
     MusicController::playCompleteSfx();
     const bool islandCompleted = AppManager::instance().checkAndSetUnlockIsland();
     const bool allCompleted =
-        prefs().getInt("CurrentIslandIndex") == LastIsland && islandCompleted && islandIndex_ >= LastIsland;
+        IslandStanding::stored().islandIndex == LastIsland && islandCompleted && islandIndex_ >= LastIsland;
     if (allCompleted) {
         prefs().setInt("LastIteration", Status::YES);
         prefs().save();

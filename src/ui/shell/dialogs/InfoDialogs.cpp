@@ -49,6 +49,8 @@ class InfoDialogSmall : public StandardDialog<InfoData> {
     void Init(const InfoData& data) override {
         setTitle(data.title);
         message_->setText(messageOf(data)).setAlign(data.textAlignment);
+        // The items of a list read best on one line each.
+        message_->setSize(data.infoText.starts_with("- ") ? kit::TextSize::Small : kit::TextSize::Body);
         const bool offersDouble = data.title == "DAILY REWARD" && contains(data.infoText, "coins rewarded") &&
                                   AdsManager::instance().isRewardedVideoAvailable();
         logInfo("DailyReward:check {}", offersDouble ? "1 " + data.title : "2");
