@@ -1,67 +1,178 @@
 #include "drive/Monkey.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/Engine.h"
+#include "ui/game/board/GridScript.h"
 
 namespace pellow {
 namespace {
 
-constexpr std::array Typed = {"Ada", "7", "-1", "99999999999", " ", "<b>é😀", "'; --", "../x"};
+constexpr std::array Typed = {"Ada", "Grace", "7", "-1", "99999999999", " ", "<b>é😀", "'; --", "../x"};
+constexpr std::array Keys = {"Enter", "Enter", "Enter", "Backspace", "Delete", "Left", "Home"};
+constexpr std::array WindowSizes = {Vec2{540, 960}, Vec2{432, 960}, Vec2{720, 960}, Vec2{1280, 720}};
+
+template <class Choices>
+auto anyOf(const Choices& choices, Random& random) {
+    return choices[random.range(0, static_cast<int>(choices.size()))];
+}
+
+/// The numbered buttons of a list count as one.
+std::string withoutDigits(std::string name) {
+    std::erase_if(name, [](unsigned char letter) { return std::isdigit(letter) != 0; });
+    return name;
+}
+
+/// The game may quit, or the board go away, in mid-gesture, as it may under a player's finger.
+void attempt(const std::function<void()>& gesture) {
+    // This developer's button throws on purpose.
+    if (Node* button = engine().canvas().find("onBtnTestException")) {
+        button->setActive(false);
+    }
+    try {
+        gesture();
+    } catch (const DriverError&) {
+    }
+}
 
 }  // namespace
 
-Monkey::Monkey(Driver& driver) : driver_(driver), random_(driver.running() ? gameRandom().next() : 0) {}
+Monkey::Monkey(Driver& driver) : Monkey(driver, driver.running() ? gameRandom().next() : 0) {}
+
+Monkey::Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), random_(seed) {}
 
 void Monkey::play(int actions) {
     for (int i = 0; i <= actions; ++i) {
         if (!driver_.running()) {
             driver_.restart();
         }
-        try {
-            if (i < actions) {
-                act();
-            }
-        } catch (const DriverError&) {
-            // The game quit or the board went away in mid-gesture, as it may under a player's finger.
+        if (i < actions) {
+            attempt([this] { act(); });
         }
     }
 }
 
+bool Monkey::findWayOut() {
+    constexpr int Tries = 120;
+    const auto isOut = [this] { return !driver_.running() || place() == "Home"; };
+    std::map<std::string, int> visits;
+    for (int i = 0; i < Tries && !isOut(); ++i) {
+        const int visit = ++visits[place()];
+        attempt([&] {
+            if (visit < 3 || visit % 2 == 1) {
+                driver_.back();
+            } else if (isOnOpenBoard() && visit % 10 == 0) {
+                driver_.solve(Driver::FrameTime);
+            } else {
+                tapSomething();
+            }
+            driver_.wait(0.7s);
+        });
+    }
+    return isOut();
+}
+
+std::string Monkey::place() const {
+    const auto screens = driver_.screens();
+    return screens.empty() ? driver_.scene() : screens.back();
+}
+
 void Monkey::act() {
     const int roll = random_.range(0, 100);
-    if (engine().keyboard().typing() && roll < 50) {
-        driver_.type(Typed[random_.range(0, static_cast<int>(Typed.size()))]);
-    } else if (roll < 52) {
-        tapSomething();
-    } else if (roll < 57) {
-        driver_.tapAt(anyPixel());
-    } else if (roll < 67) {
-        const Vec2 from = anyPixel();
-        driver_.drag(from, anyPixel(), 0.1s);
-    } else if (roll < 70) {
+    if (engine().keyboard().typing() && random_.chance(0.6)) {
+        typeSomething();
+    } else if (isOnOpenBoard() && random_.chance(0.15)) {
         driver_.solve(Driver::FrameTime);
-    } else if (roll < 79) {
+    } else if (roll < 58) {
+        tapSomething();
+        // Mostly it looks at what came of the tap, but not always.
+        driver_.wait(Seconds(random_.chance(0.7) ? 0.5F : 0));
+    } else if (roll < 62) {
+        tapTwice();
+    } else if (roll < 65) {
+        driver_.tapAt(anyPixel());
+    } else if (roll < 73) {
+        scribble();
+    } else if (roll < 76) {
+        const Vec2 pixel = anyPixel();
+        driver_.wheel(pixel, random_.range(-20.0F, 10.0F));
+    } else if (roll < 78) {
+        interruptPress();
+    } else if (roll < 85) {
         driver_.back();
-    } else if (roll < 80) {
-        driver_.background(Seconds(random_.chance(0.1) ? 90'000 : random_.range(1, 300)));
+    } else if (roll < 86) {
+        driver_.background(Seconds(random_.chance(0.2) ? 90'000 : random_.range(1, 300)));
+    } else if (roll < 87) {
+        random_.chance(0.3) ? driver_.quit() : resizeWindow();
     } else {
-        driver_.wait(Seconds(random_.chance(0.05) ? 6 : random_.range(0.05F, 1.0F)));
+        driver_.wait(Seconds(random_.chance(0.1) ? 6 : random_.range(0.05F, 1.0F)));
     }
+}
+
+void Monkey::typeSomething() {
+    random_.chance(0.5) ? driver_.type(anyOf(Typed, random_)) : driver_.key(anyOf(Keys, random_));
 }
 
 void Monkey::tapSomething() {
     std::vector<SeenNode> seen = seenNodes();
     random_.shuffle(seen);
+    const bool isCurious = random_.chance(0.8);
+    const std::string here = place();
+    int* fewestTaps = nullptr;
     for (const SeenNode& one : seen) {
         if (const auto point = one.tapPoint()) {
-            return driver_.tapAt(*point);
+            int& taps = taps_[here + '/' + withoutDigits(one.name())];
+            if (!fewestTaps || (isCurious && taps < *fewestTaps)) {
+                fewestTaps = &taps;
+                lastTap_ = *point;
+            }
         }
     }
-    driver_.wait(0.5s);
+    if (!fewestTaps) {
+        return driver_.wait(0.5s);
+    }
+    ++*fewestTaps;
+    driver_.tapAt(lastTap_);
+}
+
+void Monkey::tapTwice() {
+    tapSomething();
+    driver_.tapAt(lastTap_);
+}
+
+void Monkey::scribble() {
+    driver_.down(anyPixel());
+    for (int turns = random_.range(1, 4); turns > 0; --turns) {
+        const Vec2 from = engine().viewport().toPixel(engine().pointer().position());
+        const Vec2 to = anyPixel();
+        for (int step = 1; step <= 5; ++step) {
+            driver_.move(lerp(from, to, static_cast<float>(step) / 5));
+        }
+    }
+    driver_.up();
+}
+
+void Monkey::interruptPress() {
+    driver_.down(random_.chance(0.5) ? lastTap_ : anyPixel());
+    random_.chance(0.7) ? driver_.back() : driver_.background(5s);
+    driver_.wait(Seconds(random_.range(0.0F, 1.0F)));
+    driver_.move(anyPixel());
+    driver_.up();
+}
+
+void Monkey::resizeWindow() {
+    driver_.resize(anyOf(WindowSizes, random_));
+}
+
+bool Monkey::isOnOpenBoard() const {
+    const GridScript* grid = GridScript::find();
+    return grid && !grid->isGameCompleted() && place() == "Game";
 }
 
 Vec2 Monkey::anyPixel() {
