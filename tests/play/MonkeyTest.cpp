@@ -16,8 +16,8 @@ namespace pellow::test {
 namespace {
 
 constexpr int Actions = 500;
-constexpr int ActionsBetweenTroubles = 50;
-constexpr int ActionsBetweenWaysOut = 125;
+constexpr int ActionsBetweenTroubles = 35;
+constexpr int ActionsBetweenWaysOut = 50;
 
 /// A setting's value when all is well, and when it is not.
 struct Trouble {
@@ -56,6 +56,9 @@ protected:
         if (startingPoint() == "Fresh") {
             start(player, settings);
         } else if (startingPoint() == "Racing") {
+            settings.emplace_back("ui.bannerHome=false");  // That Home has no way into the race.
+            start(player).awaitStartUp();
+            globals().setColorRaceABTest(1);
             startOnHome(random_.range(25, 400), player, settings);
             play("until tappable OpenEventScreen\ntap OpenEventScreen\nuntil tappable OnStartClick\ntap OnStartClick");
             tap("OnAvatarContinueClick");
@@ -64,10 +67,56 @@ protected:
             startOnHome(Constants::MaxNormalGameLevelNo - random_.range(0, 4), player, settings);
             DatabaseManager::instance().GiveReward(2000, 0);
         } else {
-            settings.emplace_back("developmentEnvironment=true");
+            settings.insert(settings.end(), {"developmentEnvironment=true", "ui.bannerHome=false"});
             startOnHome(random_.range(0, 100), player, settings);
-            play("tap tabProfile\nuntil screen Profile\nscroll onBtnDevPanel\ntap onBtnDevPanel");
+            openDeveloperPanel();
         }
+    }
+
+    /// Taps it, once the back key has cleared away whatever greets a first visit.
+    void reach(std::string_view button) {
+        game().wait(1s);
+        if (!game().canTap(button)) {
+            play("back\nwait 1");
+        }
+        game().tap(button);
+    }
+
+    /// From Home to one of the places that lie too many right taps away for chance.
+    void goOnExcursion() {
+        const int choice = random_.range(0, 8);
+        if (choice < 2) {
+            reach("tabProfile");
+            reach(choice == 0 ? "onBtnFbLoginClick" : "onBtnGoogleSignInClick");
+            play("wait 1\ntype Ada\nkey Enter");
+        } else if (choice < 4) {
+            reach("onBtnTournamentClick");
+            reach("onBtnPlayClick");
+            game().wait(1s);
+            DatabaseManager::instance().dbConn().execute("UPDATE TournamentLevel SET isLocked = ?", {Status::NO});
+            game().untilScene("Levels");
+            game().load("Levels");
+            reach(fmt::format("Level {}", random_.range(1, 4)));
+        } else if (choice == 4) {
+            reach("onBtnDesignerClick");
+            reach("onBtnDesignLevelClick");
+            reach("onBtnOkClick");
+            play("wait 1\nstroke 0 4\nstroke 5 9\nstroke 10 14\nstroke 15 19\nstroke 20 24");
+            reach("onBtnDropMenuClick");
+            reach("Save");
+        } else if (choice == 5) {
+            const int stageEnd = (progress_.levels / Constants::LevelsPerStage + 1) * Constants::LevelsPerStage;
+            game().level(std::min(stageEnd, Constants::MaxNormalGameLevelNo));
+            game().solve(Driver::FrameTime);
+        } else if (choice == 6 && startingPoint() == "Developer") {
+            openDeveloperPanel();
+        }
+    }
+
+    void openDeveloperPanel() {
+        reach("tabProfile");
+        play("wait 1\nscroll onBtnDevPanel\ntap onBtnDevPanel\nwait 0.5\nscroll onBtnDevRaceControls");
+        game().tap(random_.chance(0.5) ? "onBtnDevMenu" : "onBtnDevRaceControls");
     }
 
     void changeTroubles() {
@@ -99,7 +148,8 @@ protected:
         Monkey monkey(game(), random_.next());
         while (actions_ < Actions && !ScreensManager::isGameBlocked()) {
             const std::string place = monkey.place();
-            places_.insert(place);
+            places_.insert(game().scene());
+            std::ranges::copy(game().screens(), std::inserter(places_, places_.end()));
             SCOPED_TRACE(fmt::format("Action {}, on {}", actions_, place));
             if (actions_++ % ActionsBetweenTroubles == 0) {
                 changeTroubles();
@@ -108,6 +158,11 @@ protected:
             Graphics::instance().buildFrame();
             if (actions_ % ActionsBetweenWaysOut == 0) {
                 ASSERT_TRUE(monkey.findWayOut()) << "Stuck in " << game().scene() << ": " << join(game().screens(), ", ");
+                try {
+                    goOnExcursion();
+                } catch (const DriverError&) {
+                    // The way is shut just now, and the monkey plays on from where it ended.
+                }
                 monkey.play(0);
             }
             ASSERT_EQ(game().errors(), 0);

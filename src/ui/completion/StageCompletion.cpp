@@ -228,7 +228,9 @@ void StageCompletion::OnFirstParticleFinished() {
     }
     const auto finish = [this] {
         onPop_();
-        completion::continueCampaign();
+        if (!completion::continueCampaign()) {
+            close();
+        }
     };
     payout_->countUp({session_, finish});
 }
