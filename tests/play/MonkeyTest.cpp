@@ -122,7 +122,8 @@ protected:
     void changeTroubles() {
         const bool isCalm = random_.chance(0.4);
         for (const Trouble& trouble : Troubles) {
-            game().set(fmt::format("{}={}", trouble.key, isCalm || random_.chance(0.7) ? trouble.well : trouble.unwell));
+            game().set(
+                fmt::format("{}={}", trouble.key, isCalm || random_.chance(0.7) ? trouble.well : trouble.unwell));
         }
         game().watchAds(random_.chance(0.7));
     }
@@ -157,7 +158,8 @@ protected:
             monkey.play(1);
             Graphics::instance().buildFrame();
             if (actions_ % ActionsBetweenWaysOut == 0) {
-                ASSERT_TRUE(monkey.findWayOut()) << "Stuck in " << game().scene() << ": " << join(game().screens(), ", ");
+                ASSERT_TRUE(monkey.findWayOut())
+                    << "Stuck in " << game().scene() << ": " << join(game().screens(), ", ");
                 try {
                     goOnExcursion();
                 } catch (const DriverError&) {
