@@ -251,10 +251,20 @@ TEST_F(LeaderboardTest, AmongFriendsWithEqualCountsThePlayerLeadsAndThenTheLater
         friends.back().normalGameLevelsCompleted = levels;
     }
     friends[0].facebookId = AppManager::instance().Encrypt("1234");
-    play("open FriendsLeagueScreen\n wait 1");
+    pushScreen(ScreenType::FriendsLeagueScreen, FriendLeagueData{});
     screen<FriendsLeagueScreen>(ScreenType::FriendsLeagueScreen).getFriendsProfileCallback(Status::YES, friends);
     EXPECT_THAT(listed(), ElementsAre("1 Ada 30", "2 " + profile().firstName + " 12", "3 Cy 12", "4 Bo 12"));
     EXPECT_THAT(ranking().list().itemList()[0]->leftImage1Url, testing::HasSubstr("/1234/picture?"));
+}
+
+TEST_F(LeaderboardTest, TheSamplesOfScreensWithoutASourceShowThemFilled) {
+    startWith(1);
+    for (const std::string name : {"TourLB", "FriendsLeagueScreen", "GiftsManager"}) {
+        play("open " + name + "\n wait 1");
+        EXPECT_THAT(game().screens(), ElementsAre(name));
+        EXPECT_TRUE(game().shows("Ann Marie")) << name;
+        play("back\n wait 0.5");
+    }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "platform/Prefs.h"
+#include "platform/SignIn.h"
 #include "platform/local/LocalPlatform.h"
 #include "platform/local/LocalSharing.h"
 #include "play/GameTest.h"
 #include "store/DatabaseManager.h"
-#include "ui/shell/records/Account.h"
 #include "ui/shell/records/Ads.h"
 
 namespace pellow::test {
@@ -48,11 +48,10 @@ TEST_F(PromptScreensTest, TheReviewPromptFollowsALevelAndOpensTheStoreOnce) {
 
 TEST_F(PromptScreensTest, TheSignInPromptClosesWithTheSignIn) {
     startOnHome(5);
-    blank({ScreenType::FBScreen});
     prompt(PopUpType::FB_LOGIN_POPUP);
     tap("Connect");
-    game().wait(0.3s);
-    answer<FBScreenData>(ScreenType::FBScreen, true);
+    play("until tappable cancelSignIn\ntype Robin\nkey Enter\nuntil text Welcome\nwait 0.6\nback\nwait 1");
+    EXPECT_TRUE(platform::facebook().isLoggedIn());
     EXPECT_THAT(game().screens(), IsEmpty());
 }
 
@@ -162,13 +161,13 @@ TEST_F(PromptScreensTest, TheOlderRatingClosesByItself) {
 
 TEST_F(PromptScreensTest, AboutLeadsToThePolicyOrThePrivacySettings) {
     startOnHome(5);
-    blank({ScreenType::PublicPolicy, ScreenType::FBScreen});
     tap("onBtnAboutClick");
     game().untilScreen("AboutScreen");
     for (const char* link : {"onBtnPrivatePolicyClick", "onBtnTerms", "onBtnReviewClick", "onBtnFbLikeClick"}) {
         tap(link);
     }
-    answer<FBScreenData>(ScreenType::FBScreen, false);
+    play("tap cancelSignIn\nwait 2");
+    EXPECT_THAT(game().screens(), ElementsAre("AboutScreen"));
     EXPECT_THAT(opened(), ElementsAre(Constants::privacyUrl(), Constants::termsUrl(), Constants::playStoreAppUrl()));
     EXPECT_EQ(prefs().getInt("isReview"), 1);
     EXPECT_FALSE(game().canTap("onBtnDeleteData"));
@@ -178,7 +177,7 @@ TEST_F(PromptScreensTest, AboutLeadsToThePolicyOrThePrivacySettings) {
     tap("onBtnAboutClick");
     game().untilScreen("AboutScreen");
     tap("Privacy Settings");
-    EXPECT_EQ(recordOf<PublicPolicyData>(ScreenType::PublicPolicy).title, "PRIVACY SETTINGS");
+    game().untilText("PRIVACY SETTINGS");
 }
 
 TEST_F(PromptScreensTest, AnotherGameIsListedOnceAndLeadsToItsStorePage) {

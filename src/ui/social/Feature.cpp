@@ -7,15 +7,16 @@
 #include "ui/social/GiftsManager.h"
 #include "ui/social/NormalLeaderBoard.h"
 #include "ui/social/NotificationRewardScreen.h"
+#include "ui/social/Samples.h"
 #include "ui/social/TourLB.h"
 
 namespace pellow {
 
 void addSocialScreens(ScreenRegistry& registry) {
     registry.add<NormalLeaderBoard>(ScreenType::NormalLeaderBoard);
-    registry.add<TourLB>(ScreenType::TourLB);
-    registry.add<FriendsLeagueScreen>(ScreenType::FriendsLeagueScreen);
-    registry.add<GiftsManager>(ScreenType::GiftsManager);
+    registry.add<TourLB>(ScreenType::TourLB, social::sampleTimes);
+    registry.add<FriendsLeagueScreen>(ScreenType::FriendsLeagueScreen, social::sampleFriends);
+    registry.add<GiftsManager>(ScreenType::GiftsManager, social::sampleGifts);
     registry.add<NotificationRewardScreen>(ScreenType::NotificationRewardScreen);
 
     auto& push = PushNotificationsManager::instance();

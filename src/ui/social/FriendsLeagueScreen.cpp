@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "model/Globals.h"
 #include "model/SocialPicture.h"
 #include "platform/SignIn.h"
@@ -118,6 +119,7 @@ void FriendsLeagueScreen::populateFriendsList(std::vector<UserProfile> profiles)
                          .leftText1 = profile.firstName,
                          .leftText2 = profile.careerRank,
                          .rightText1 = std::to_string(profile.normalGameLevelsCompleted),
+                         .leftImage1Sprite = parseInt(profile.avatar),
                          .hiddenField1 = profile.userId});
     }
     ranking_->show(items, {*this, social::clickProfile});

@@ -15,6 +15,8 @@ class FriendsLeagueScreen : public Screen<FriendLeagueData> {
 public:
     /// Shows the answer that is awaited.
     void getFriendsProfileCallback(int status, std::vector<UserProfile> profiles);
+    /// Ranks these friends and, unless hidden from leaderboards, the player.
+    void populateFriendsList(std::vector<UserProfile> profiles);
 
 private:
     void build() override;
@@ -27,7 +29,6 @@ private:
     void askForFriends();
     void offerInvitation();
     void onBtnInviteClick();
-    void populateFriendsList(std::vector<UserProfile> profiles);
     void leave();
     Callback<bool> leaver();
 

@@ -14,7 +14,7 @@ namespace pellow {
 
 /// Where a player accepts, sends and requests coins among their friends. GiftsLayout.cpp holds what it looks like.
 ///
-/// Each answer below is ignored unless one is awaited.
+/// The answer to a fetch or to an operation is ignored unless one is awaited.
 class GiftsManager : public Screen<GiftData> {
 public:
     enum class TopScreen { None = 0, InboxGifts = 10, SendGifts = 20, RequestGifts = 30 };

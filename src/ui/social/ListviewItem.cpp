@@ -95,6 +95,7 @@ void ListviewItem::fillOwnRank(int rank, std::string score) {
         leftImage->setAvatar(parseInt(profile->avatar).value_or(0));
     }
     showMedal(rank);
+    isOwnRow_ = true;
     backgroundImage->setColor(kit::Blue.edge).setOutline(5, kit::Blue.face);
     indexText->setColor(kit::TextColor);
     leftText2->setColor(kit::TextColor);
@@ -156,7 +157,10 @@ void ListviewItem::showMedal(int rank) {
 
 void ListviewItem::applyTheme() {
     const Theme& theme = uiGlobals().gameTheme;
-    backgroundImage->setColor(theme.gameBackgroundColor).setOutline(4, theme.gameTopBannerColor);
+    backgroundImage->setColor(theme.gameBackgroundColor);
+    if (!isOwnRow_) {
+        backgroundImage->setOutline(4, theme.gameTopBannerColor);
+    }
     for (Text* text : {indexText, leftText1, leftText2, rightText1}) {
         if (text) {
             text->setColor(theme.gameTopBannerTextColor);

@@ -62,6 +62,8 @@ private:
     void fillLevelButton(std::size_t index, const ListViewItemDesc& item);
 
     RowTemplate template_;
+    /// It keeps its highlighted outline in any theme.
+    bool isOwnRow_ = false;
     std::vector<Icon*> levelMarks_;
     /// Renewed for each picture, so that a reused row never shows its previous player.
     Owner pictureLoad_;
