@@ -166,7 +166,7 @@ TEST_F(PromptScreensTest, AboutLeadsToThePolicyOrThePrivacySettings) {
     for (const char* link : {"onBtnPrivatePolicyClick", "onBtnTerms", "onBtnReviewClick", "onBtnFbLikeClick"}) {
         tap(link);
     }
-    play("tap cancelSignIn\nwait 2");
+    play("tap cancelSignIn\nuntil screen ChoiceDialog\nwait 0.6\nback\nwait 1.5");
     EXPECT_THAT(game().screens(), ElementsAre("AboutScreen"));
     EXPECT_THAT(opened(), ElementsAre(Constants::privacyUrl(), Constants::termsUrl(), Constants::playStoreAppUrl()));
     EXPECT_EQ(prefs().getInt("isReview"), 1);
@@ -177,7 +177,7 @@ TEST_F(PromptScreensTest, AboutLeadsToThePolicyOrThePrivacySettings) {
     tap("onBtnAboutClick");
     game().untilScreen("AboutScreen");
     tap("Privacy Settings");
-    game().untilText("PRIVACY SETTINGS");
+    game().untilScreen("PublicPolicy");
 }
 
 TEST_F(PromptScreensTest, AnotherGameIsListedOnceAndLeadsToItsStorePage) {

@@ -18,8 +18,9 @@ struct SamplePlayer {
 };
 
 constexpr SamplePlayer Players[] = {
-    {"Ann Marie", "Commodore", "1", 131, 912}, {"Tomasz", "Skipper", "4", 164, 640},  {"Yuki", "Helmsman", "7", 178, 587},
-    {"Amara", "Deckhand", "2", 205, 351},    {"Mateo", "Rigger", "5", 240, 298},  {"Ingrid", "Splicer", "8", 266, 124},
+    {"Ann Marie", "Commodore", "1", 131, 912}, {"Tomasz", "Skipper", "4", 164, 640},
+    {"Yuki", "Helmsman", "7", 178, 587},       {"Amara", "Deckhand", "2", 205, 351},
+    {"Mateo", "Rigger", "5", 240, 298},        {"Ingrid", "Splicer", "8", 266, 124},
     {"Ravi", "Apprentice", "3", 319, 77},      {"Noor", "Trainee", "6", 402, 45},
 };
 
