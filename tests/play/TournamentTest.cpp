@@ -150,6 +150,38 @@ TEST_F(TournamentTest, TheMenuMovesOnToTheNextTournamentWhenTheTimeIsUp) {
     EXPECT_EQ(globals().tourObj->_id, first + 1);
 }
 
+TEST_F(TournamentTest, EachStateShowsItsOwnCountdownOrButton) {
+    startOnHome();
+    openMenu();
+    auto& menu = *engine().canvas().getInChildren<TournamentMenu>();
+    Tournament tournament = *globals().tourObj;
+    tournament.serverTime = "2026-03-02T00:00:00";
+    tournament.startDt = "2026-03-02T00:30:00";
+    tournament.resultDt = "2026-03-02T05:00:00";
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {TournamentState::SCHEDULED, "BEGINS IN", "33 Minutes"},
+        {TournamentState::CLOSED_RTBA, "RESULTS IN", "5 Hours"},
+        {TournamentState::CLOSED_RA, "Results", tournament.tourTitle.c_str()}};
+    for (const auto& [tourState, first, second] : cases) {
+        SCOPED_TRACE(tourState);
+        tournament.state = tourState;
+        menu.show(tournament);
+        game().frame();
+        EXPECT_TRUE(game().shows(first) && game().shows(second));
+        EXPECT_FALSE(game().canTap("onBtnPlayClick"));
+    }
+    play("tap onBtnLBClick\nuntil screen TourLB");
+}
+
+TEST_F(TournamentTest, AnUnreadableDateLeadsHomeThroughTheErrorDialog) {
+    startOnHome();
+    openMenu();
+    Tournament tournament = *globals().tourObj;
+    tournament.endDt = "soon";
+    engine().canvas().getInChildren<TournamentMenu>()->show(tournament);
+    play("until text Connectivity Issue\nuntil screen InfoDialog\nback\nuntil scene Home");
+}
+
 TEST_F(TournamentTest, WithNoServerOrNoNetworkTheMenuLeadsBackHome) {
     startOnHome(0, "player", {"tournaments=false"});
     tap("onBtnTournamentClick");
@@ -177,6 +209,7 @@ TEST_F(TournamentTest, TheMazeUndoesHintsAndNamesItsLevelAtTheEnd) {
 
     solveMaze();
     game().untilScreen("NormalLevelCompletionScreen");
+    game().wait(1s);
     EXPECT_FALSE(game().shows("LEVEL 0"));
     EXPECT_EQ(levels()[FirstMaze - 1].status, GameLevelStatus::COMPLETED);
 }

@@ -6,6 +6,7 @@
 #include "ui/completion/StageCompletionClaim.h"
 #include "ui/completion/StageLayout.h"
 #include "ui/completion/Standings.h"
+#include "ui/kit/TimeText.h"
 
 namespace pellow::completion {
 namespace {
@@ -56,9 +57,10 @@ TEST(CompletionRules, AStageClaimPaysOnlyOnceAndOnlyWhenBegun) {
 }
 
 TEST(CompletionRules, TimesShowTotalMinutes) {
-    EXPECT_EQ(timeText(75), "1:15");
-    EXPECT_EQ(timeText(75, 2), "01:15");
-    EXPECT_EQ(timeText(6000, 2), "100:00");
+    EXPECT_EQ(kit::timeText(75), "1:15");
+    EXPECT_EQ(kit::timeText(75, 2), "01:15");
+    EXPECT_EQ(kit::timeText(6000, 2), "100:00");
+    EXPECT_EQ(kit::timeText(-5), "0:00");
 }
 
 TEST(CompletionRules, ATabletKeepsMoreRoomForTheBanner) {

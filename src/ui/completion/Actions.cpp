@@ -21,6 +21,7 @@
 #include "ui/shell/records/Designer.h"
 #include "ui/shell/records/Rewards.h"
 #include "ui/shell/records/Social.h"
+#include "ui/shell/SceneParts.h"
 
 namespace pellow::completion {
 namespace {
@@ -42,10 +43,6 @@ void shareStoreLink(std::function<void(bool posted)> done = {}) {
 }
 
 }  // namespace
-
-std::string timeText(int seconds, int minuteDigits) {
-    return fmt::format("{:0{}}:{:02}", seconds / 60, minuteDigits, seconds % 60);
-}
 
 bool isFacebookLoggedIn() {
     return platform::facebook().isLoggedIn();
@@ -124,14 +121,6 @@ bool askForRatingOnce(const std::string& buttonText, Callback<> onRate) {
                    .buttonText = buttonText,
                    .buttonCallback = std::move(onRate)});
     return true;
-}
-
-bool canOpenLeaderboard() {
-    const bool online = Utillites::isInternetAvailable();
-    if (!online) {
-        logInfo("No internet connection. Leaderboard not opened.");
-    }
-    return online;
 }
 
 void openLevelLeaderboard(int levelId, Callback<bool> onPop) {

@@ -8,9 +8,6 @@
 // What the side buttons of the completion screens have in common. The click sound is the caller's to play.
 namespace pellow::completion {
 
-/// Minutes and seconds, as "1:15", or as "01:15" with two `minuteDigits`.
-std::string timeText(int seconds, int minuteDigits = 1);
-
 bool isFacebookLoggedIn();
 /// `onPop` runs when the dialog closes, whether or not the player has logged in.
 void askForFacebookLogin(Callback<bool> onPop);
@@ -48,8 +45,6 @@ void reviewGame();
 /// After the campaign's last level the player is asked to rate the game, once ever. Answers whether that was now.
 bool askForRatingOnce(const std::string& buttonText, Callback<> onRate);
 
-/// Whether a cloud leaderboard can be opened; it is logged when not.
-bool canOpenLeaderboard();
 /// Opens the ranking of a numbered level, or of the designed level being played.
 void openLevelLeaderboard(int levelId, Callback<bool> onPop = {});
 

@@ -6,6 +6,7 @@
 #include "ui/completion/LoaderDots.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/Standings.h"
+#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {
@@ -89,7 +90,7 @@ void FriendsBoard::addPlayerRow(const LeaderBoard& player, int position) {
     Node& row = addRow("onLBItemClick" + std::to_string(position), [this, id = player.userId] { onRow_(id); });
     kit::Avatar& portrait = kit::avatar(row, PortraitSize, parseInt(player.avatar).value_or(0));
     const bool isOwn = player.userId == globals().userProfile->userId;
-    addTexts(row, completion::getFirstLimitedName(player.firstName), completion::timeText(player.score),
+    addTexts(row, completion::getFirstLimitedName(player.firstName), kit::timeText(player.score),
              isOwn ? kit::Gold.face : kit::TextColor);
     completion::DownloadImage(portrait, player.facebookId);
 }

@@ -13,6 +13,7 @@
 #include "ui/completion/Routes.h"
 #include "ui/completion/Standings.h"
 #include "ui/shell/Shell.h"
+#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {
@@ -126,7 +127,7 @@ Routine LevelCompletion::timeIncreament() {
     const int steps = std::min(time, MostCountSteps);
     for (int step = 1; step <= steps; ++step) {
         co_await wait(1.0s / steps);
-        normalPlayLevelTimeText_->setText(completion::timeText(time % steps + step * (time / steps)));
+        normalPlayLevelTimeText_->setText(kit::timeText(time % steps + step * (time / steps)));
     }
 }
 
@@ -139,7 +140,7 @@ void LevelCompletion::Init(const LevelCompletionData& data) {
     }
     hintOffer_->setActive(!completion::ShareForHints::wasTaken());
     levelNoText_->setText(fmt::format("Level {}", data.levelstats.levelNo));
-    levelTimeText_->setText("Time " + completion::timeText(data.levelstats.time));
+    levelTimeText_->setText("Time " + kit::timeText(data.levelstats.time));
     showPlayMode();
     checkForAchievementsAndFreeHints();
     onResize();
@@ -156,7 +157,7 @@ void LevelCompletion::showPlayMode() {
         showCampaign();
     } else if (mode == GamePlayMode::DAILY_CHALLENGE) {
         if (const auto challenge = completion::currentChallenge(); isOver && challenge) {
-            showSecondText("Daily Challenge Completed\nTotal Time " + completion::timeText(challenge->time));
+            showSecondText("Daily Challenge Completed\nTotal Time " + kit::timeText(challenge->time));
         }
     } else if (completion::isPlayingPack()) {
         btnLb_->setActive(true);
@@ -168,7 +169,7 @@ void LevelCompletion::showPlayMode() {
     } else if (mode == GamePlayMode::TOURNAMENT && completion::isTourEnds()) {
         showSecondText(completion::TournamentClosedText);
     } else if (mode == GamePlayMode::TOURNAMENT && isOver) {
-        showSecondText("Tournament Completed\nTotal Time " + completion::timeText(completion::tournamentTime()));
+        showSecondText("Tournament Completed\nTotal Time " + kit::timeText(completion::tournamentTime()));
     }
 }
 
@@ -176,7 +177,7 @@ void LevelCompletion::showCampaign() {
     btnLb_->setActive(true);
     scores_->setActive(true);
     levelTimeText_->node().setActive(false);
-    normalPlayLevelTimeText_->setText(completion::timeText(incomingData_.levelstats.time));
+    normalPlayLevelTimeText_->setText(kit::timeText(incomingData_.levelstats.time));
     showOwnCard(incomingData_.levelstats.score, /*minuteDigits=*/2);
     if (!completion::hasNextLevel()) {
         lastLevelText_->node().setActive(true);
@@ -201,7 +202,7 @@ void LevelCompletion::showOwnCard(int score, int minuteDigits) {
         return;
     }
     const UserProfile& profile = *globals().userProfile;
-    friendScore_->setText(completion::timeText(Constants::SuperScore - score, minuteDigits));
+    friendScore_->setText(kit::timeText(Constants::SuperScore - score, minuteDigits));
     friendName_->setText(profile.firstName);
     completion::DownloadImage(*friendImage_, profile.facebookId.value_or(""));
 }

@@ -13,6 +13,7 @@
 #include "ui/game/GameUIManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
+#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {
@@ -83,7 +84,7 @@ void LevelRewardScreen::show(const LevelCompletionData& data, int minuteDigits, 
     incomingData_ = data;
     isclicked_ = isPaid_ = false;
     levelNoText_->setText(fmt::format("LEVEL {}", data.levelstats.levelNo));
-    levelTimeText_->setText(completion::timeText(data.levelstats.time, minuteDigits));
+    levelTimeText_->setText(kit::timeText(data.levelstats.time, minuteDigits));
     btnVideoAd_->setInteractable(AdsManager::instance().isRewardedVideoAvailable());
     hintOffer_->setActive(!completion::ShareForHints::wasTaken());
     dial_->swing();

@@ -18,6 +18,7 @@
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
 #include "ui/shell/records/Settings.h"
+#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {
@@ -106,7 +107,7 @@ void ResultScreen::applyTheme() {
 void ResultScreen::showLevel(const LevelCompletionData& data) {
     incomingData_ = data;
     levelNoText_->setText(fmt::format("LEVEL {}", data.levelstats.levelNo));
-    levelTimeText_->setText(completion::timeText(data.levelstats.time));
+    levelTimeText_->setText(kit::timeText(data.levelstats.time));
     hintOffer_->setActive(!completion::ShareForHints::wasTaken());
     for (Node* part : {btnAbout_, &board_->node(), totalTimeText_->node().parent()}) {
         part->setActive(false);
@@ -148,7 +149,7 @@ void ResultScreen::showWarning(std::string text) {
 }
 
 void ResultScreen::showTotalTime(int seconds) {
-    totalTimeText_->setText(completion::timeText(seconds)).node().parent()->setActive(true);
+    totalTimeText_->setText(kit::timeText(seconds)).node().parent()->setActive(true);
 }
 
 void ResultScreen::offerVideo(bool offered) {

@@ -5,6 +5,7 @@
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/game/LeaveLevel.h"
 #include "ui/shell/Scenes.h"
+#include "ui/shell/SceneParts.h"
 
 namespace pellow::completion {
 namespace {
@@ -66,14 +67,7 @@ void loadNextLevelOfSet() {
         return;
     }
     // A tournament mixes three games, and none can read another's levels.
-    switch (globals().currentGameState->levelType) {
-        case LevelType::Maze:
-            return engine().loadScene(GameScenes::MazeGame);
-        case LevelType::MiniGame:
-            return engine().loadScene(GameScenes::MiniGame);
-        default:
-            return engine().loadScene(GameScenes::Game);
-    }
+    engine().loadScene(miniGameScene(globals().currentGameState->levelType).value_or(GameScenes::Game));
 }
 
 void playNextLevel() {

@@ -16,6 +16,8 @@
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Social.h"
+#include "ui/kit/TimeText.h"
+#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {
@@ -119,7 +121,7 @@ void StageCompletion::showStage(int levelNo) {
     }
     const int time = stage ? static_cast<int>(db.GetTotalScore(stage->levelStart, stage->levelEnd).score) : 0;
     stageText_->setText(fmt::format("STAGE {} COMPLETE", stageNo));
-    stageTimeText_->setText(completion::timeText(time));
+    stageTimeText_->setText(kit::timeText(time));
 }
 
 void StageCompletion::showReward() {
@@ -238,7 +240,7 @@ void StageCompletion::OnFirstParticleFinished() {
 // ---- The other buttons
 
 void StageCompletion::onBtnLeaderBoard() const {
-    if (completion::canOpenLeaderboard() && isIdle()) {
+    if (canOpenLeaderboard() && isIdle()) {
         MusicController::playClickEffects();
         pushScreen(ScreenType::NormalLeaderBoard,
                    NormalLBData{.stageLevelId = stageId_, .type = NormalLBData::LeaderBoardType::Stage});

@@ -5,13 +5,13 @@
 #include "base/Numbers.h"
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
-#include "model/Utillites.h"
 #include "services/AppManager.h"
 #include "store/DatabaseManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/social/ListViewManager.h"
 #include "ui/social/Players.h"
 #include "ui/social/SocialDialogs.h"
+#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {
@@ -21,6 +21,8 @@ constexpr auto PlayText = "Play";
 constexpr auto LeaderboardText = "Leaderboard";
 constexpr float IntroHeight = 230;
 
+constexpr auto btnSpriteLB = "leaderboard";
+constexpr auto btnSpritePlay = "play_arrow";
 const LevelButtonSprite btnSpriteLevelCompleted{kit::Blue.face, "check_circle"};
 const LevelButtonSprite btnSpriteLevelSelected{kit::Green.face, ""};
 const LevelButtonSprite btnSpriteLevelLocked{kit::Slate.face, "lock"};
@@ -63,17 +65,9 @@ ListViewItemDesc rowOf(const DailyChallengeDef& day) {
         allSolved || day.status == DailyChallengeStatus::COMPLETE || day.status == DailyChallengeStatus::ABANDONED;
     row.showLevels = !done;
     row.rightBtnText = done ? LeaderboardText : PlayText;
-    row.rightBtnSprite = done ? "leaderboard" : "play_arrow";
+    row.rightBtnSprite = done ? btnSpriteLB : btnSpritePlay;
     row.rightBtnColor = done ? kit::Violet.face : kit::Green.face;
     return row;
-}
-
-bool canOpenLeaderboard() {
-    const bool online = Utillites::isInternetAvailable();
-    if (!online) {
-        logInfo("No internet connection. Leaderboard not opened.");
-    }
-    return online;
 }
 
 void buildIntro(Node& body) {

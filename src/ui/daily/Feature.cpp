@@ -1,13 +1,12 @@
 #include "ui/daily/Feature.h"
 
-#include "base/Numbers.h"
-#include "engine/input/Pointer.h"
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "ui/daily/DailyChallengeLBScreen.h"
 #include "ui/daily/DailyChallengeScreen.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/Shell.h"
+#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {
@@ -17,7 +16,7 @@ class DailyChallengesScene : public Component {
     void onCreate() override { kit::background(node()); }
 
     void onStart() override {
-        engine().pointer().setDragThreshold(roundToInt(engine().viewport().scaleFactor() * Constants::dragThreshold));
+        scaleDragThreshold();
         MusicController::setupMusic();
         pushScreen(ScreenType::DailyChallengeScreen, DailyChallengeData{});
         land();

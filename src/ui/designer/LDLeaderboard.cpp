@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "ui/designer/LDSceneManager.h"
 #include "ui/shell/NativeShareOlder.h"
+#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {
@@ -72,7 +73,7 @@ void LDLeaderboard::populateLVLeaderboard(const std::vector<DesignedLevelLeaderB
         page_->add({.leftImage1Url = player.getImageUrl(),
                     .leftText1 = player.firstName,
                     .leftText2 = player.careerRank,
-                    .rightText1 = fmt::format("{}:{:02}", player.time / 60, player.time % 60),
+                    .rightText1 = kit::timeText(player.time),
                     .rightImage1Sprite = place < std::size(Medals) ? Picture::named(Medals[place]) : Picture{},
                     .hiddenField1 = player.userId});
     }

@@ -5,6 +5,7 @@
 #include "model/records/Designer.h"
 #include "store/DatabaseManager.h"
 #include "ui/shell/Scenes.h"
+#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {
@@ -29,13 +30,8 @@ void startBrowsedLevel(const LevelBrowser& level, const std::string& levelUUID) 
         state.levelUUID = levelUUID;
         state.designedLevelLLNode = placeInPack(levelUUID);
     }
-    if (state.gamePlayMode == GamePlayMode::TOURNAMENT) {
-        switch (state.levelType) {
-            case LevelType::MiniGame:
-                return engine().loadScene(GameScenes::MiniGame);
-            case LevelType::Maze:
-                return engine().loadScene(GameScenes::MazeGame);
-        }
+    if (const auto scene = miniGameScene(state.levelType); scene && state.gamePlayMode == GamePlayMode::TOURNAMENT) {
+        return engine().loadScene(*scene);
     }
     globals().previousScene = "Levels";
     if (state.gamePlayMode == GamePlayMode::NORMAL) {

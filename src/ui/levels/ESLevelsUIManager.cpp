@@ -27,7 +27,7 @@ void ESLevelsUIManager::measurePageWidth() {
     }
 }
 
-void ESLevelsUIManager::glideTo(int pageNo) {
+void ESLevelsUIManager::jumpToPage(int pageNo) {
     jump_.stop();
     jump_ = after(jumpTweenTime, [this] { onPageSettled(pager().page() + 1); });
     pager().showPage(pageNo - 1, jumpTweenTime);

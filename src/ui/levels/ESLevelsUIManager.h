@@ -15,7 +15,7 @@ public:
 
 private:
     void showPages() override;
-    void glideTo(int pageNo) override;
+    void jumpToPage(int pageNo) override;
 
     void measurePageWidth();
     void onScrolled();

@@ -1,13 +1,7 @@
 #include "ui/levels/LevelBrowserScene.h"
 
-#include "base/Log.h"
-#include "base/Numbers.h"
-#include "engine/input/Pointer.h"
 #include "engine/scene/Engine.h"
-#include "model/EventBusManager.h"
 #include "model/Globals.h"
-#include "model/UIGlobals.h"
-#include "model/Utillites.h"
 #include "model/records/Designer.h"
 #include "platform/Prefs.h"
 #include "platform/SignIn.h"
@@ -17,9 +11,9 @@
 #include "ui/levels/BrowserRoutes.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Rewards.h"
-#include "ui/shell/records/Settings.h"
 #include "ui/shell/records/Social.h"
 #include "ui/social/ListviewItem.h"
+#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {
@@ -57,7 +51,6 @@ int LevelBrowserScene::playMode() {
 }
 
 void LevelBrowserScene::onCreate() {
-    themeBackground_ = &node().add<Box>();
     pager_ = &node().spawn<Pager>("Pages");
     pager_->node().stretch({.top = kit::HeaderHeight, .bottom = kit::BannerHeight + BottomBarHeight});
     emptyState_ = &kit::emptyState(node(), "grid_off", "There are no levels here yet.").node();
@@ -65,20 +58,13 @@ void LevelBrowserScene::onCreate() {
     userRankData_ = &node().spawn<ListviewItem>("UserRank");
     userRankData_->node().place(Anchor::Bottom, userRankDataDefaultPos);
     buildBanner();
-
-    EventBusManager::subscribe(EvtType::ThemeChange, *this, [this] { applyTheme(); });
-    applyTheme();
 }
 
 void LevelBrowserScene::buildBanner() {
-    topBanner_ = &node().spawn<Box>("TopBanner");
-    Node& banner = topBanner_->node().dockTop(kit::HeaderHeight);
-    topBannerText_ = &kit::label(banner, "Levels", kit::TextSize::Title);
-    topBannerText_->node().setName("Title").stretch({.left = 160, .right = 160});
-    btnsImages_ = {&kit::flatButton(banner, "onBtnBackClick", "arrow_back_ios_new", [this] { onBtnBackClick(); }),
-                   &kit::flatButton(banner, "onBtnSettingsClick", "settings", [this] { onBtnSettingsClick(); })};
-    btnsImages_[0]->node().place(Anchor::Left, {kit::Gap, 0});
-    btnsImages_[1]->node().place(Anchor::Right, {-kit::Gap, 0});
+    auto& banner = node().spawn<ThemedBanner>("TopBanner", "onBtnBackClick", [this] { onBtnBackClick(); });
+    topBanner_ = &banner.node();
+    topBannerText_ = &banner.addText("Title", "Levels", kit::TextSize::Title);
+    topBannerText_->node().stretch({.left = 160, .right = 160});
 }
 
 void LevelBrowserScene::buildBottomButtons() {
@@ -92,21 +78,10 @@ void LevelBrowserScene::buildBottomButtons() {
     add("onBtnLastClick", "last_page", "Last", kit::Grey, &LevelBrowserScene::onBtnLastClick);
 }
 
-void LevelBrowserScene::applyTheme() {
-    const Theme& theme = uiGlobals().gameTheme;
-    engine().setBackground(theme.gameBackgroundColor);
-    themeBackground_->setColor(theme.gameBackgroundColor);
-    topBanner_->setColor(theme.gameTopBannerColor);
-    topBannerText_->setColor(theme.gameTopBannerTextColor);
-    for (Icon* image : btnsImages_) {
-        image->setColor(theme.gameTopBannerTextColor);
-    }
-}
-
 void LevelBrowserScene::onStart() {
     dropBanner();
     AppManager::instance().currentScene(SceneTypes::LEVEL_BROWSER);
-    engine().pointer().setDragThreshold(roundToInt(engine().viewport().scaleFactor() * Constants::dragThreshold));
+    scaleDragThreshold();
     MusicController::setupMusic();
     ScreensManager::instance().setBackHandler({*this, [this] { onBtnBackClick(); }});
     loadLevels();
@@ -119,7 +94,7 @@ void LevelBrowserScene::onDestroy() {
 void LevelBrowserScene::dropBanner() {
     const Vec2 screen = engine().viewport().screenSize();
     const bool belowStatusBar = screen.y > screen.x * TallScreenRatio && AppManager::instance().isAndroid15();
-    Node& banner = topBanner_->node().setOffset({0, BannerDropHeight});
+    Node& banner = topBanner_->setOffset({0, BannerDropHeight});
     tween(banner)
         .offsetTo({0, belowStatusBar ? -StatusBarHeight : 0}, 0.8s)
         .ease(Ease::OutElastic)
@@ -185,13 +160,12 @@ bool LevelBrowserScene::isInView(int pageNo) const {
 void LevelBrowserScene::turnTo(int pageNo) {
     MusicController::playClickEffects();
     if (pages_.noOfPages() > 0) {
-        glideTo(pageNo);
+        jumpToPage(pageNo);
     }
 }
 
 void LevelBrowserScene::openStageLeaderboard(int stageNo) {
-    if (!Utillites::isInternetAvailable()) {
-        logInfo("No internet connection. Leaderboard not opened.");
+    if (!canOpenLeaderboard()) {
         return;
     }
     MusicController::playClickEffects();
@@ -204,11 +178,6 @@ void LevelBrowserScene::openStageLeaderboard(int stageNo) {
     };
     pushScreen(ScreenType::NormalLeaderBoard, NormalLBData{.onPop = {*this, reloadForAnotherPlayer},
                                                            .stageLevelId = "stage-" + std::to_string(stageNo)});
-}
-
-void LevelBrowserScene::onBtnSettingsClick() {
-    MusicController::playClickEffects();
-    pushScreen(ScreenType::SettingScreen, SettingsData{});
 }
 
 void LevelBrowserScene::onBtnBackClick() {

@@ -16,7 +16,6 @@ public:
     void onBtnLastClick() { turnTo(pages_.noOfPages()); }
     void onBtnCurrentClick() { turnTo(pages_.landingPage()); }
     void onBtnStageLBClick() { openStageLeaderboard(currentStage_); }
-    void onBtnSettingsClick();
     void onBtnBackClick();
 
     const LevelPages& pages() const { return pages_; }
@@ -42,7 +41,7 @@ private:
     /// Called once, when the levels have been read and there are any.
     virtual void showPages() = 0;
     /// Glides to a page that exists.
-    virtual void glideTo(int pageNo) = 0;
+    virtual void jumpToPage(int pageNo) = 0;
 
     void onCreate() override;
     void onStart() override;
@@ -50,7 +49,6 @@ private:
 
     void buildBanner();
     void buildBottomButtons();
-    void applyTheme();
     void dropBanner();
     void loadLevels();
     void buildPages();
@@ -60,10 +58,8 @@ private:
     int currentStage_;
     bool isFbLogin_ = false;
 
-    Box* themeBackground_ = nullptr;
-    Box* topBanner_ = nullptr;
+    Node* topBanner_ = nullptr;
     Text* topBannerText_ = nullptr;
-    std::vector<Icon*> btnsImages_;
     Pager* pager_ = nullptr;
     Node* bottomBtns_ = nullptr;
     Node* emptyState_ = nullptr;

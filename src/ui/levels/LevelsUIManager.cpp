@@ -8,8 +8,9 @@
 #include "model/records/Social.h"
 #include "ui/levels/LevelsPage.h"
 #include "ui/shell/Shell.h"
-#include "ui/shell/records/Account.h"
 #include "ui/social/ListviewItem.h"
+#include "ui/kit/TimeText.h"
+#include "ui/social/SocialDialogs.h"
 
 namespace pellow {
 namespace {
@@ -39,7 +40,7 @@ void LevelsUIManager::showPages() {
     start(startCreatingPages());
 }
 
-void LevelsUIManager::glideTo(int pageNo) {
+void LevelsUIManager::jumpToPage(int pageNo) {
     pager().showPage(pageNo - 1, GlideTime);
 }
 
@@ -139,12 +140,8 @@ void LevelsUIManager::getMyLeaderBoardRankCallback(int status, const LeaderBoard
 }
 
 void LevelsUIManager::populateUserLBData(const LeaderBoard& row) {
-    const auto openProfile = [](const std::string& userId) {
-        MusicController::playClickEffects();
-        pushScreen(ScreenType::Profile, ProfileData{.userId = userId});
-    };
-    userRankData().onLeftBtnClick = {*this, openProfile};
-    userRankData().fillOwnRank(row.rank, fmt::format("{}:{:02}", row.score / 60, row.score % 60));
+    userRankData().onLeftBtnClick = {*this, social::clickProfile};
+    userRankData().fillOwnRank(row.rank, kit::timeText(row.score));
     userRankData().node().setOffset({0, kit::BannerHeight + kit::Gap});
 }
 

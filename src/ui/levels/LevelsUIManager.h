@@ -31,7 +31,7 @@ public:
 
 private:
     void showPages() override;
-    void glideTo(int pageNo) override;
+    void jumpToPage(int pageNo) override;
 
     void populateLevelsPage(int pageNo);
     Routine startCreatingPages();

@@ -10,6 +10,7 @@
 #include "model/UIGlobals.h"
 #include "model/records/Social.h"
 #include "services/cloud/ImageCacheManager.h"
+#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {
@@ -40,8 +41,7 @@ std::string shownName(std::string_view name) {
 }
 
 std::string rankedTimeText(int seconds) {
-    const SpanParts time = split(TimeSpan(std::chrono::seconds(std::max(seconds, 0))));
-    return fmt::format("{}:{:02}", time.hours * 60 + time.minutes, time.seconds);
+    return kit::timeText(seconds % (24h / 1s));
 }
 
 std::string countryCode(std::string_view country) {

@@ -1,9 +1,6 @@
 #include "ui/tournament/Feature.h"
 
-#include "base/Numbers.h"
-#include "engine/input/Pointer.h"
 #include "engine/scene/Engine.h"
-#include "model/Constants.h"
 #include "model/UIGlobals.h"
 #include "services/AppManager.h"
 #include "ui/shell/ScreenRegistry.h"
@@ -11,6 +8,7 @@
 #include "ui/tournament/GameCore.h"
 #include "ui/tournament/MG1UIManager.h"
 #include "ui/tournament/TournamentMenu.h"
+#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {
@@ -25,7 +23,7 @@ class TournamentScene : public Component {
         kit::background(node());
         engine().setBackground(uiGlobals().gameTheme.gameBackgroundColor);
         AppManager::instance().currentScene(SceneTypes::TOURNAMENT);
-        engine().pointer().setDragThreshold(roundToInt(engine().viewport().scaleFactor() * Constants::dragThreshold));
+        scaleDragThreshold();
         MusicController::setupMusic();
         pushScreen(ScreenType::TournamentMenu, menuThatLeadsHome());
     }

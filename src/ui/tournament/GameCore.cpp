@@ -1,6 +1,5 @@
 #include "ui/tournament/GameCore.h"
 
-#include <fmt/format.h>
 
 #include "base/Log.h"
 #include "engine/scene/Engine.h"
@@ -12,6 +11,7 @@
 #include "ui/shell/records/Rewards.h"
 #include "ui/tournament/MazeDemoHand.h"
 #include "ui/tournament/MazeView.h"
+#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {
@@ -103,7 +103,6 @@ bool GameCore::setLevelData() {
 }
 
 void GameCore::applyTheme(const Theme& theme) {
-    MiniGameScene::applyTheme(theme);
     if (view_) {
         view_->applyTheme(theme);
     }
@@ -148,12 +147,17 @@ Routine GameCore::updateAndAnimateLineData() {
     if (!hintPath_.empty()) {
         trail_->follow(std::exchange(hintPath_, {}));
         co_await animateLine();
-        after(HintRest, [this] { hintBtn_->setInteractable(true); });
+        start(inactiveHintForXSec());
     }
     if (trail_->isHome()) {
         onLevelCompletion();
     }
     checkDemo();
+}
+
+Routine GameCore::inactiveHintForXSec() {
+    co_await wait(HintRest);
+    hintBtn_->setInteractable(true);
 }
 
 Routine GameCore::animateLine() {
@@ -203,7 +207,7 @@ Routine GameCore::udpateLevelTime() {
         const int current = secondsSinceStart();
         paused += isPaused() ? current - last : 0;
         last = current;
-        showTime(fmt::format("{:02}:{:02}", (current - paused) / 60 % 60, (current - paused) % 60));
+        showTime(kit::timeText((current - paused) % (1h / 1s), 2));
         co_await wait(startTime_ + Seconds(current + 1) - engine().time());
     }
 }
@@ -248,7 +252,7 @@ void GameCore::updateLevelStatus(const GameLevel& level, int status) {
 }
 
 void GameCore::printPath(std::string_view name, const std::vector<int>& path) {
-    logInfo("{}:{}, ", name, fmt::format("{}", fmt::join(path, ", ")));
+    logInfo("{}:{}", name, listText(path));
 }
 
 }  // namespace pellow

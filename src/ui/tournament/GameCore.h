@@ -45,6 +45,7 @@ private:
     bool setLevelData();
     bool canMove() const { return trail_ && !maze_->isGameFinished && isLineAnimationFinished(); }
     Routine updateAndAnimateLineData();
+    Routine inactiveHintForXSec();
     Routine animateLine();
     void syncLinePointsWithData();
     void onLevelCompletion();

@@ -1,12 +1,12 @@
 #include "ui/tournament/MG1Core.h"
 
-#include <fmt/format.h>
 
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
 #include "ui/tournament/MG1UIManager.h"
+#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {
@@ -20,6 +20,11 @@ int wholeSeconds(Seconds time) {
 }
 
 }  // namespace
+
+void MG1Tile::init() {
+    setText("0");
+    setInteractable(true);
+}
 
 void MG1Tile::set(int value, Color tileColor) {
     const bool isIntractable = value != NumberGame::Blank;
@@ -40,6 +45,7 @@ bool MG1Core::loadLevel() {
         logError("Exception loading MiniGame level : {}", error.what());
         return false;
     }
+    ui_.showLevelNo(globals().currentGameState->levelNo);
     time_ = {};
     lastTime_ = Clock::instance().monotonic();
     createTiles();
@@ -49,7 +55,8 @@ bool MG1Core::loadLevel() {
 
 void MG1Core::unloadLevel() {
     stopRoutines();
-    ui_.showTime("0:00");
+    ui_.showTime(kit::timeText(0));
+    ui_.showLevelNo(0);
     node().destroyChildren();
     tiles_.clear();
     game_.reset();
@@ -111,7 +118,7 @@ Routine MG1Core::runTimer() {
         const Seconds step = now - std::exchange(lastTime_, now);
         if (!ui_.isPaused()) {
             time_ += step;
-            ui_.showTime(fmt::format("{}:{:02}", wholeSeconds(time_) / 60, wholeSeconds(time_) % 60));
+            ui_.showTime(kit::timeText(wholeSeconds(time_)));
         }
     }
 }
@@ -128,7 +135,7 @@ MG1Level MG1Core::saveLevel(int rows, int cols, int pages) {
 }
 
 void MG1Core::printListInt(const std::vector<int>& list) {
-    logInfo("{}, ", fmt::format("{}", fmt::join(list, ", ")));
+    logInfo("{}", listText(list));
 }
 
 }  // namespace pellow

@@ -15,6 +15,8 @@ class MG1Tile : public kit::ExButton {
 public:
     using ExButton::ExButton;
 
+    /// Readies a tile that has no number yet: it reads "0" and can be pressed.
+    void init();
     /// A blank tile cannot be pressed.
     void set(int value, Color tileColor);
 };

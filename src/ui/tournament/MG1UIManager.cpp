@@ -34,7 +34,6 @@ void MG1UIManager::onStart() {
 }
 
 void MG1UIManager::applyTheme(const Theme& theme) {
-    MiniGameScene::applyTheme(theme);
     levelMsg_->setColor(theme.gameTopBannerTextColor);
     core_->refreshTiles();
 }

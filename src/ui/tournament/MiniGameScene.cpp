@@ -1,7 +1,6 @@
 #include "ui/tournament/MiniGameScene.h"
 
 #include "base/Log.h"
-#include "engine/scene/Engine.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
@@ -10,7 +9,8 @@
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Completion.h"
 #include "ui/shell/records/Game.h"
-#include "ui/shell/records/Settings.h"
+#include "ui/kit/TimeText.h"
+#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {
@@ -24,19 +24,12 @@ void levelCompletedCallBack(int status, const std::any&) {
 }  // namespace
 
 void MiniGameScene::onCreate() {
-    topBannerImage_ = &node().spawn<Box>("TopBanner");
-    Node& banner = topBannerImage_->node().dockTop(kit::HeaderHeight);
-    btnsImages_ = {
-        &kit::flatButton(banner, "onBtnBackGameClick", "arrow_back_ios_new", [this] { onBtnBackGameClick(); }),
-        &kit::flatButton(banner, "onBtnSettingsClick", "settings", [this] { onBtnSettingsClick(); })};
-    btnsImages_[0]->node().place(Anchor::Left, {kit::Gap, 0});
-    btnsImages_[1]->node().place(Anchor::Right, {-kit::Gap, 0});
-
-    const int levelNo = globals().currentGameState->levelNo;
-    levelNoValue_ = &kit::label(banner, "LEVEL " + std::to_string(levelNo), kit::TextSize::Heading);
-    levelNoValue_->node().setName("levelNo").place(Anchor::Center, {0, 28}, {600, 76});
-    timeValue_ = &kit::label(banner, "0:00", kit::TextSize::Small);
-    timeValue_->node().setName("time").place(Anchor::Center, {0, -40}, {600, 58});
+    auto& banner = node().spawn<ThemedBanner>("TopBanner", "onBtnBackGameClick", [this] { onBtnBackGameClick(); });
+    levelNoValue_ = &banner.addText("levelNo", "", kit::TextSize::Heading);
+    levelNoValue_->node().place(Anchor::Center, {0, 28}, {600, 76});
+    timeValue_ = &banner.addText("time", kit::timeText(0), kit::TextSize::Small);
+    timeValue_->node().place(Anchor::Center, {0, -40}, {600, 58});
+    showLevelNo(globals().currentGameState->levelNo);
 }
 
 void MiniGameScene::onStart() {
@@ -46,14 +39,8 @@ void MiniGameScene::onStart() {
     applyTheme(uiGlobals().gameTheme);
 }
 
-void MiniGameScene::applyTheme(const Theme& theme) {
-    engine().setBackground(theme.gameBackgroundColor);
-    topBannerImage_->setColor(theme.gameTopBannerColor);
-    levelNoValue_->setColor(theme.gameTopBannerTextColor);
-    timeValue_->setColor(theme.gameTopBannerTextColor);
-    for (Icon* image : btnsImages_) {
-        image->setColor(theme.gameTopBannerTextColor);
-    }
+void MiniGameScene::showLevelNo(int levelNo) {
+    levelNoValue_->setText("LEVEL " + std::to_string(levelNo));
 }
 
 void MiniGameScene::showUnplayableLevel() {
@@ -75,11 +62,6 @@ void MiniGameScene::onGameInfoDialogPop() {
     popScreen(ScreenType::GameInfoDialog);
 }
 
-void MiniGameScene::onBtnSettingsClick() {
-    MusicController::playClickEffects();
-    pushScreen(ScreenType::SettingScreen, SettingsData{});
-}
-
 void MiniGameScene::completeLevel(int seconds, int moves, ScreenType screen) {
     GameState& state = *globals().currentGameState;
     state.time = seconds;
@@ -93,14 +75,22 @@ void MiniGameScene::completeLevel(int seconds, int moves, ScreenType screen) {
                            .score = state.score,
                            .time = seconds,
                            .moves = moves,
-                           .stars = noOfStars,
+                           .stars = starGotbyUser(),
                            .status = GameLevelStatus::COMPLETED,
                            .gamePlayMode = state.gamePlayMode,
                            .hintUsed = state.hintUsed,
                            .hintPurchased = state.hintPurchased,
                            .RVShown = state.RVShown};
     AppManager::instance().levelCompleted(stats, {*this, levelCompletedCallBack}, false);
-    pushScreen(screen, LevelCompletionData{.levelstats = stats, .stars = noOfStars});
+    pushScreen(screen, LevelCompletionData{.levelstats = stats, .stars = stats.stars});
+}
+
+std::string listText(const std::vector<int>& numbers) {
+    std::string text;
+    for (const int number : numbers) {
+        text += std::to_string(number) + ", ";
+    }
+    return text;
 }
 
 }  // namespace pellow

@@ -11,20 +11,22 @@ struct Theme;
 /// button, and the way a result is stored.
 class MiniGameScene : public Component {
 public:
-    static constexpr int noOfStars = 3;
+    /// Whoever finishes a mini-game earns them all.
+    static constexpr int starGotbyUser() { return 3; }
 
     virtual void onBtnBackGameClick();
-    void onBtnSettingsClick();
     void onGameInfoDialogPop();
     void resumeGame() { isPaused_ = false; }
     bool isPaused() const { return isPaused_; }
 
+    void showLevelNo(int levelNo);
     void showTime(const std::string& text) { timeValue_->setText(text); }
 
 protected:
     void onCreate() override;
     void onStart() override;
-    virtual void applyTheme(const Theme& theme);
+    /// Colours what lies below the banner.
+    virtual void applyTheme(const Theme& theme) = 0;
 
     void pauseGame() { isPaused_ = true; }
     void openGameInfoDialog();
@@ -36,10 +38,11 @@ protected:
 private:
     bool isPaused_ = false;
 
-    Box* topBannerImage_ = nullptr;
     Text* levelNoValue_ = nullptr;
     Text* timeValue_ = nullptr;
-    std::vector<Icon*> btnsImages_;
 };
+
+/// For the log: each number is followed by ", ".
+std::string listText(const std::vector<int>& numbers);
 
 }  // namespace pellow

@@ -11,12 +11,13 @@
 #include "ui/kit/Frames.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Social.h"
-#include "ui/tournament/TourTheme.h"
 
 namespace pellow {
 namespace {
 
 constexpr auto RulesShownKey = "isFirstTimeTour";
+constexpr kit::Tone PlayTone = kit::Green;
+constexpr kit::Tone ResultTone = kit::Violet;
 constexpr Color RunningColor{255, 78, 88, 254};
 /// Gives the server time to move on, before the tournament is asked for again.
 constexpr TimeSpan Grace = 3min;
@@ -44,6 +45,8 @@ TourTheme themeOf(const Tournament& tournament) {
 void TournamentMenu::build() {
     const kit::Page page = kit::page(node(), "Tournament", kit::BannerHeight);
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
+    themeBackground_ = &page.background;
+    topBannerImage_ = &page.header;
     Icon& help = kit::flatButton(page.header.node(), "onBtnHelpClick", "help_outline", [this] { onBtnHelpClick(); });
     help.node().place(Anchor::Right, {-kit::Gap, 0});
 
@@ -58,8 +61,8 @@ void TournamentMenu::build() {
     played_->node().add<KeepSize>();
     played_->node().getInChildren<Box>()->setOutline(4, kit::CardEdge);
     tourCompletedText_ = &kit::paragraph(column, "RESULTS will be announced after the Tournament ends.");
-    playBtn_ = &kit::button(column, "onBtnPlayClick", "Play", kit::Green, [this] { onBtnPlayClick(); }).node();
-    resultBtn_ = &kit::button(column, "onBtnLBClick", "Results", kit::Violet, [this] { onBtnLBClick(); }).node();
+    playBtn_ = &kit::button(column, "onBtnPlayClick", "Play", PlayTone, [this] { onBtnPlayClick(); }).node();
+    resultBtn_ = &kit::button(column, "onBtnLBClick", "Results", ResultTone, [this] { onBtnLBClick(); }).node();
     for (Node* button : {playBtn_, resultBtn_}) {
         button->setSize({640, 170}).add<KeepSize>();
     }
@@ -73,6 +76,18 @@ void TournamentMenu::buildStatusPanel(Node& column) {
     kit::icon(panel, "timer");
     tournamentStatusText_ = &kit::word(panel, "", kit::TextSize::Small);
     timeText_ = &kit::word(panel, "", kit::TextSize::Body, kit::TextColor, 280);
+}
+
+TourTheme TournamentMenu::defaultTheme() const {
+    // The menu has no bottom banner; its background reaches down there.
+    return {.tourTextColor = infoText_->color(),
+            .tourCupColor = titleText_->color(),
+            .tourBottomBannerColor = themeBackground_->color(),
+            .tourTopBannerColor = topBannerImage_->color(),
+            .tourBackgroundColor = themeBackground_->color(),
+            .tourPlayBtnColor = PlayTone.face,
+            .tourResultBtnColor = ResultTone.face,
+            .tourTopBtnsColor = kit::TextColor};
 }
 
 void TournamentMenu::Init(const TourMenuData& data) {

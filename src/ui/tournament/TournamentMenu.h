@@ -4,6 +4,7 @@
 #include "ui/kit/Gauges.h"
 #include "ui/shell/Screen.h"
 #include "ui/shell/records/Challenges.h"
+#include "ui/tournament/TourTheme.h"
 
 namespace pellow {
 
@@ -21,6 +22,8 @@ public:
 
     /// Fills the screen and starts the countdown.
     void show(const Tournament& tournament);
+    /// The colours that the menu has now, for whoever writes a tournament's theme.
+    TourTheme defaultTheme() const;
 
 private:
     void build() override;
@@ -47,6 +50,8 @@ private:
     Owner waitingForResponse_;
     Callback<> OnPop_;
 
+    Box* themeBackground_ = nullptr;
+    Box* topBannerImage_ = nullptr;
     Text* titleText_ = nullptr;
     Text* infoText_ = nullptr;
     Box* statusPanel_ = nullptr;

@@ -1,11 +1,11 @@
 #include "ui/game/board/LevelClock.h"
 
-#include <fmt/format.h>
 
 #include "base/Clock.h"
 #include "base/Numbers.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/game/board/BoardHud.h"
+#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {
@@ -49,8 +49,7 @@ void LevelClock::skipInterval() {
 }
 
 std::string LevelClock::text(float seconds) {
-    const std::int64_t whole = roundToInt64(seconds * 1000.0) / 1000;
-    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+    return kit::timeText(roundToInt64(seconds * 1000.0) / 1000);
 }
 
 }  // namespace pellow

@@ -1,0 +1,75 @@
+#include "ui/shell/SceneParts.h"
+
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/Engine.h"
+#include "model/Constants.h"
+#include "model/EventBusManager.h"
+#include "model/UIGlobals.h"
+#include "model/Utillites.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Settings.h"
+
+namespace pellow {
+namespace {
+
+void onBtnSettingsClick() {
+    MusicController::playClickEffects();
+    pushScreen(ScreenType::SettingScreen, SettingsData{});
+}
+
+}  // namespace
+
+void ThemedBanner::onCreate() {
+    topBannerImage_ = &node().dockTop(kit::HeaderHeight).add<Box>();
+    Icon& back = kit::flatButton(node(), backName_, "arrow_back_ios_new", onBack_);
+    back.node().place(Anchor::Left, {kit::Gap, 0});
+    Icon& settings = kit::flatButton(node(), "onBtnSettingsClick", "settings", onBtnSettingsClick);
+    settings.node().place(Anchor::Right, {-kit::Gap, 0});
+    captions_ = {&back, &settings};
+
+    EventBusManager::subscribe(EvtType::ThemeChange, *this, [this] { applyTheme(); });
+    applyTheme();
+}
+
+Text& ThemedBanner::addText(std::string name, std::string text, float size) {
+    Text& label = kit::label(node(), std::move(text), size, uiGlobals().gameTheme.gameTopBannerTextColor);
+    label.node().setName(std::move(name));
+    captions_.push_back(&label);
+    return label;
+}
+
+void ThemedBanner::applyTheme() {
+    const Theme& theme = uiGlobals().gameTheme;
+    engine().setBackground(theme.gameBackgroundColor);
+    topBannerImage_->setColor(theme.gameTopBannerColor);
+    for (Graphic* caption : captions_) {
+        caption->setColor(theme.gameTopBannerTextColor);
+    }
+}
+
+void scaleDragThreshold() {
+    engine().pointer().setDragThreshold(roundToInt(engine().viewport().scaleFactor() * Constants::dragThreshold));
+}
+
+std::optional<int> miniGameScene(int levelType) {
+    switch (levelType) {
+        case LevelType::MiniGame:
+            return GameScenes::MiniGame;
+        case LevelType::Maze:
+            return GameScenes::MazeGame;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool canOpenLeaderboard() {
+    const bool online = Utillites::isInternetAvailable();
+    if (!online) {
+        logInfo("No internet connection. Leaderboard not opened.");
+    }
+    return online;
+}
+
+}  // namespace pellow

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/kit/Buttons.h"
+
+// What the scenes of the play modes have in common.
+namespace pellow {
+
+/// A bar across the top of a scene, with a back and a settings button. It gives itself, its texts and the background of
+/// the scene the colours of the board's theme, and follows a change of theme.
+class ThemedBanner : public Component {
+public:
+    /// `backName` names the back button's node.
+    ThemedBanner(std::string backName, kit::Action onBack)
+        : backName_(std::move(backName)), onBack_(std::move(onBack)) {}
+
+    /// The caller places it.
+    Text& addText(std::string name, std::string text, float size);
+
+private:
+    void onCreate() override;
+    void applyTheme();
+
+    std::string backName_;
+    kit::Action onBack_;
+    Box* topBannerImage_ = nullptr;
+    std::vector<Graphic*> captions_;
+};
+
+/// Makes the distance at which a press becomes a drag fit the size of the window.
+void scaleDragThreshold();
+
+/// The scene that plays a tournament level of this LevelType; nothing for a board.
+std::optional<int> miniGameScene(int levelType);
+
+/// False without a network, which is logged.
+bool canOpenLeaderboard();
+
+}  // namespace pellow
