@@ -15,13 +15,13 @@
 #include "ui/game/GameUIManager.h"
 #include "ui/shell/NativeShareOlder.h"
 #include "ui/shell/OutsideLinks.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Designer.h"
 #include "ui/shell/records/Rewards.h"
 #include "ui/shell/records/Social.h"
-#include "ui/shell/SceneParts.h"
 
 namespace pellow::completion {
 namespace {

@@ -12,8 +12,8 @@
 #include "ui/completion/Parts.h"
 #include "ui/completion/Routes.h"
 #include "ui/completion/Standings.h"
-#include "ui/shell/Shell.h"
 #include "ui/kit/TimeText.h"
+#include "ui/shell/Shell.h"
 
 namespace pellow {
 namespace {

@@ -11,9 +11,9 @@
 #include "ui/completion/Parts.h"
 #include "ui/completion/ViewSolutionManager.h"
 #include "ui/game/GameUIManager.h"
+#include "ui/kit/TimeText.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
-#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {

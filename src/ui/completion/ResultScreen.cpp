@@ -15,10 +15,10 @@
 #include "ui/completion/Routes.h"
 #include "ui/completion/Standings.h"
 #include "ui/game/GameUIManager.h"
+#include "ui/kit/TimeText.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
 #include "ui/shell/records/Settings.h"
-#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {

@@ -4,8 +4,8 @@
 #include "model/Globals.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/game/LeaveLevel.h"
-#include "ui/shell/Scenes.h"
 #include "ui/shell/SceneParts.h"
+#include "ui/shell/Scenes.h"
 
 namespace pellow::completion {
 namespace {

@@ -13,11 +13,11 @@
 #include "ui/completion/CoinPayout.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/Routes.h"
+#include "ui/kit/TimeText.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Social.h"
-#include "ui/kit/TimeText.h"
-#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {

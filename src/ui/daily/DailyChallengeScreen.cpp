@@ -7,11 +7,11 @@
 #include "model/Globals.h"
 #include "services/AppManager.h"
 #include "store/DatabaseManager.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/social/ListViewManager.h"
 #include "ui/social/Players.h"
 #include "ui/social/SocialDialogs.h"
-#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {

@@ -4,9 +4,9 @@
 #include "model/Globals.h"
 #include "ui/daily/DailyChallengeLBScreen.h"
 #include "ui/daily/DailyChallengeScreen.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/Shell.h"
-#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {

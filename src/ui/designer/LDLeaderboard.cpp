@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "platform/Device.h"
 #include "ui/designer/LDSceneManager.h"
-#include "ui/shell/NativeShareOlder.h"
 #include "ui/kit/TimeText.h"
+#include "ui/shell/NativeShareOlder.h"
 
 namespace pellow {
 namespace {

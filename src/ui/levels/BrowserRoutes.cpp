@@ -4,8 +4,8 @@
 #include "model/Globals.h"
 #include "model/records/Designer.h"
 #include "store/DatabaseManager.h"
-#include "ui/shell/Scenes.h"
 #include "ui/shell/SceneParts.h"
+#include "ui/shell/Scenes.h"
 
 namespace pellow {
 namespace {

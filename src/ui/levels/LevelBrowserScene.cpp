@@ -9,11 +9,11 @@
 #include "store/DatabaseManager.h"
 #include "ui/kit/Frames.h"
 #include "ui/levels/BrowserRoutes.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Rewards.h"
 #include "ui/shell/records/Social.h"
 #include "ui/social/ListviewItem.h"
-#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {

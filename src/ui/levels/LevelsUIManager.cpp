@@ -6,10 +6,10 @@
 #include "base/Numbers.h"
 #include "model/Globals.h"
 #include "model/records/Social.h"
+#include "ui/kit/TimeText.h"
 #include "ui/levels/LevelsPage.h"
 #include "ui/shell/Shell.h"
 #include "ui/social/ListviewItem.h"
-#include "ui/kit/TimeText.h"
 #include "ui/social/SocialDialogs.h"
 
 namespace pellow {

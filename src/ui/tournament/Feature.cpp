@@ -3,12 +3,12 @@
 #include "engine/scene/Engine.h"
 #include "model/UIGlobals.h"
 #include "services/AppManager.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/Shell.h"
 #include "ui/tournament/GameCore.h"
 #include "ui/tournament/MG1UIManager.h"
 #include "ui/tournament/TournamentMenu.h"
-#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {

@@ -1,17 +1,16 @@
 #include "ui/tournament/GameCore.h"
 
-
 #include "base/Log.h"
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "ui/kit/TimeText.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Rewards.h"
 #include "ui/tournament/MazeDemoHand.h"
 #include "ui/tournament/MazeView.h"
-#include "ui/kit/TimeText.h"
 
 namespace pellow {
 namespace {

@@ -1,12 +1,11 @@
 #include "ui/tournament/MG1Core.h"
 
-
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
-#include "ui/tournament/MG1UIManager.h"
 #include "ui/kit/TimeText.h"
+#include "ui/tournament/MG1UIManager.h"
 
 namespace pellow {
 namespace {

@@ -6,11 +6,11 @@
 #include "model/UIGlobals.h"
 #include "services/AppManager.h"
 #include "ui/kit/Frames.h"
+#include "ui/kit/TimeText.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Completion.h"
 #include "ui/shell/records/Game.h"
-#include "ui/kit/TimeText.h"
-#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {

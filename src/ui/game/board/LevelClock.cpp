@@ -1,6 +1,5 @@
 #include "ui/game/board/LevelClock.h"
 
-
 #include "base/Clock.h"
 #include "base/Numbers.h"
 #include "services/race/ColorRaceBootstrap.h"
