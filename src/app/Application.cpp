@@ -1,6 +1,10 @@
 #include "app/Application.h"
 
+#include <csignal>
+#include <system_error>
+
 #include "app/Features.h"
+#include "app/SaveWatch.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/audio/Audio.h"
@@ -33,6 +37,20 @@ void reportLowMemory() {
     MemoryManager::instance().ReceivedMemoryWarning(Message);
 }
 
+std::string explainFolderError(const Path& dataDir, std::error_code error) {
+    const bool isFull = error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+                        error == std::error_condition(EDQUOT, std::generic_category());
+    if (isFull) {
+        return fmt::format(
+            "The disk that holds {} is full. Free some space and start Pellow again. Nothing that was saved is lost.",
+            dataDir.string());
+    }
+    return fmt::format(
+        "The data folder {} cannot be written ({}). Make it writable, or choose another with --data-dir. Nothing that "
+        "was saved is lost.",
+        dataDir.string(), error.message());
+}
+
 }  // namespace
 
 /// Each part may use those before it for as long as it lives.
@@ -56,9 +74,17 @@ struct Application::Parts : Owner {
     Services services;
     ScreenRegistry screens;
     StandIns standIns;
+    SaveWatch saveWatch{standIns};
 };
 
-Application::Application(const ApplicationOptions& options) : parts_(std::make_unique<Parts>(options)) {
+Application::Application(const ApplicationOptions& options) {
+    // A limit on the size of files is to fail a write, as a full disk does, and not to end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        parts_ = std::make_unique<Parts>(options);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(explainFolderError(options.dataDir, error.code()));
+    }
     engine().onFrameEnd.connect(*parts_, [this] { parts_->platform.update(); });
     if (Window* window = Window::find()) {
         window->onLowMemory.connect(*parts_, reportLowMemory);

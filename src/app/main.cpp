@@ -1,8 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
-#include <optional>
 
 #include "app/Application.h"
+#include "app/StartFailure.h"
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "engine/draw/Picture.h"
@@ -25,14 +25,7 @@ void play(ApplicationOptions options) {
     Window window("Pellow");
     options.windowSize = window.pixelSize();
     options.openUrl = [&window](const std::string& url) { return window.openUrl(url); };
-    std::optional<Application> application;
-    try {
-        application.emplace(options);
-    } catch (const std::exception& error) {
-        // A player who started the game from its icon never sees the terminal.
-        window.showError("Pellow cannot start", error.what());
-        throw;
-    }
+    const Application application(options);
     window.setIcon(Picture::named("app_icon"));
     window.run(engine());
 }
@@ -57,6 +50,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "Pellow cannot start. {}\n", error.what());
+        showStartFailure(error.what());
         return EXIT_FAILURE;
     }
 }

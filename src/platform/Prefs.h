@@ -46,6 +46,7 @@ public:
 
     /// Writes the changes now. A failure is logged, and the next save tries again.
     void save();
+    bool lastSaveFailed() const { return failing_; }
 
 private:
     using Value = std::variant<int, std::string>;

@@ -1,5 +1,6 @@
 #include "store/Connection.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "base/Strings.h"
 
@@ -33,6 +35,25 @@ void translatingErrors(const Work& work) {
         work();
     } catch (const SQLite::Exception& error) {
         throw DatabaseError(error.what());
+    }
+}
+
+bool isRefusedWrite(const SQLite::Exception& error) {
+    return error.getErrorCode() == SQLITE_FULL || error.getExtendedErrorCode() == SQLITE_IOERR_WRITE ||
+           error.getExtendedErrorCode() == SQLITE_IOERR_FSYNC || error.getExtendedErrorCode() == SQLITE_IOERR_SHMSIZE;
+}
+
+std::unique_ptr<SQLite::Database> openDatabase(const std::string& name, Connection::Access access) {
+    auto database = std::make_unique<SQLite::Database>(name, openFlags(access), BusyTimeoutMs);
+    // Left on, this would read a misspelt column name in double quotes as a text.
+    sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    return database;
+}
+
+/// All or nothing.
+void copyDatabase(SQLite::Database& from, SQLite::Database& to) {
+    if (const int status = SQLite::Backup(to, from).executeStep(); status != SQLITE_DONE) {
+        throw SQLite::Exception(sqlite3_errstr(status), status);
     }
 }
 
@@ -188,13 +209,12 @@ struct ResetOnExit {
 }  // namespace
 
 Connection::Connection(const Path& file, Access access) {
-    translatingErrors(
-        [&] { database_ = std::make_unique<SQLite::Database>(file.string(), openFlags(access), BusyTimeoutMs); });
-    // Left on, this would read a misspelt column name in double quotes as a text.
-    sqlite3_db_config(database_->getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    translatingErrors([&] { database_ = openDatabase(file.string(), access); });
 }
 
-Connection::~Connection() = default;
+Connection::~Connection() {
+    writeBack();
+}
 
 int Connection::execute(std::string_view sql, SqlArgs args) {
     int changed = 0;
@@ -204,11 +224,16 @@ int Connection::execute(std::string_view sql, SqlArgs args) {
 
 void Connection::executeScript(const std::string& sql) {
     forgetStatements();
-    translatingErrors([&] { database_->exec(sql); });
+    attempt([&] {
+        database_->exec(sql);
+        if (outlastsDiskFailures_ && inTransaction()) {
+            redo_ += sql + "\n;";
+        }
+    });
 }
 
 void Connection::transaction(const std::function<void()>& work) {
-    const bool outermost = sqlite3_get_autocommit(database_->getHandle()) != 0;
+    const bool outermost = !inTransaction();
     execute(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
     try {
         work();
@@ -222,7 +247,52 @@ void Connection::transaction(const std::function<void()>& work) {
 void Connection::rollBack(bool outermost) noexcept {
     forgetStatements();
     // This fails when SQLite has already rolled back by itself, as it does on a full disk.
-    database_->tryExec(outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+    const char* sql = outermost ? "ROLLBACK;" : "ROLLBACK TO nested; RELEASE nested;";
+    database_->tryExec(sql);
+    redo_ += sql;
+}
+
+bool Connection::inTransaction() const {
+    return sqlite3_get_autocommit(database_->getHandle()) == 0;
+}
+
+void Connection::attempt(const std::function<void()>& work) {
+    if (!inTransaction()) {
+        redo_.clear();
+    }
+    translatingErrors([&] {
+        try {
+            work();
+        } catch (const SQLite::Exception& error) {
+            if (!outlastsDiskFailures_ || hasUnsavedChanges() || !isRefusedWrite(error)) {
+                throw;
+            }
+            moveToMemory();
+            work();
+        }
+    });
+}
+
+void Connection::moveToMemory() {
+    forgetStatements();
+    database_->tryExec("ROLLBACK");
+    auto copy = openDatabase(":memory:", Access::Create);
+    copyDatabase(*database_, *copy);
+    copy->exec(redo_);
+    refusingFile_ = std::exchange(database_, std::move(copy));
+}
+
+void Connection::writeBack() {
+    if (!hasUnsavedChanges() || inTransaction()) {
+        return;
+    }
+    try {
+        copyDatabase(*database_, *refusingFile_);
+        forgetStatements();
+        database_ = std::move(refusingFile_);
+    } catch (const SQLite::Exception&) {
+        // Still refused: `hasUnsavedChanges` goes on saying so.
+    }
 }
 
 /// A kept statement remembers its number of columns, so it must not outlive the schema it was made for.
@@ -327,7 +397,7 @@ const std::string& Connection::writeSql(Write how, std::string_view table, const
 }
 
 void Connection::run(std::string_view sql, SqlArgs args, const std::function<void(SQLite::Statement&)>& use) {
-    translatingErrors([&] {
+    attempt([&] {
         auto kept = statements_.find(sql);
         if (kept == statements_.end()) {
             kept = statements_.emplace(sql, std::make_unique<SQLite::Statement>(*database_, std::string(sql))).first;
@@ -339,6 +409,9 @@ void Connection::run(std::string_view sql, SqlArgs args, const std::function<voi
             bindValue(statement, ++index, argument);
         }
         use(statement);
+        if (outlastsDiskFailures_ && inTransaction() && statement.getColumnCount() == 0) {
+            redo_ += statement.getExpandedSQL() + ";";
+        }
     });
 }
 

@@ -67,6 +67,13 @@ public:
     /// Runs `work`, and takes back all that it wrote if it throws. Transactions may nest.
     void transaction(const std::function<void()>& work);
 
+    /// From now on a write that the disk refuses does not fail: the connection carries on with a copy of the database
+    /// in memory, until `writeBack` succeeds. The file stays as it was after the last write that it took.
+    void outlastDiskFailures() { outlastsDiskFailures_ = true; }
+    bool hasUnsavedChanges() const { return refusingFile_ != nullptr; }
+    /// Tries to bring the file up to date, in one step, and to return to it.
+    void writeBack();
+
     /// A column without a field is ignored; a field without a column, or with NULL in it, keeps its default.
     template <Record T>
     std::vector<T> query(std::string_view sql, SqlArgs args = {}) {
@@ -152,10 +159,18 @@ private:
     void writeRows(Write how, std::string_view table, ValueRef rows);
     const std::string& writeSql(Write how, std::string_view table, const std::vector<Fields::Field>& fields);
     void run(std::string_view sql, SqlArgs args, const std::function<void(SQLite::Statement&)>& use);
+    void attempt(const std::function<void()>& work);
+    void moveToMemory();
+    bool inTransaction() const;
     void rollBack(bool outermost) noexcept;
     void forgetStatements();
 
     std::unique_ptr<SQLite::Database> database_;
+    /// The file, while `database_` is its copy in memory.
+    std::unique_ptr<SQLite::Database> refusingFile_;
+    bool outlastsDiskFailures_ = false;
+    /// The statements of the open transaction, which SQLite takes back when the disk refuses it.
+    std::string redo_;
     std::map<std::string, std::unique_ptr<SQLite::Statement>, std::less<>> statements_;
     std::map<std::pair<Write, std::string_view>, std::string> writeSql_;
 };

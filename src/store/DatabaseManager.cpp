@@ -34,6 +34,7 @@ std::unique_ptr<Connection> openPlayerFile(const Path& file) {
         db->executeScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
         // Fails when another program holds the write lock.
         db->transaction([] {});
+        db->outlastDiskFailures();
         return db;
     } catch (const DatabaseError& error) {
         throw DatabaseError(

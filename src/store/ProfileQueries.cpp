@@ -157,7 +157,8 @@ void DatabaseManager::SyncNormalGameLevelAsPerCloudUserProfile(const UserProfile
 }
 
 void DatabaseManager::GiveReward(int hints, int pauses) {
-    dbConn_->execute("update UserProfile set coins = coins+?, remainingPauses=remainingPauses+?", {hints, pauses});
+    dbConn_->execute("update UserProfile set coins = min(coins+?, 2147483647), remainingPauses=remainingPauses+?",
+                     {hints, pauses});
     reloadProfile();
 }
 

@@ -3,6 +3,8 @@
 #include "base/Random.h"
 #include "base/Strings.h"
 #include "support/Boards.h"
+#include "support/Mutator.h"
+#include "support/Soak.h"
 
 namespace pellow {
 namespace {
@@ -77,27 +79,14 @@ TEST(SolutionText, MatchesKeysInAnyCaseAndRefusesTilesOffTheGrid) {
     }
 }
 
-/// Mostly changes numbers, since a text that is no longer JSON never reaches the board.
-std::string mutated(std::string text, Random& random) {
-    const std::vector<std::string> values{"0",  "1",  "2",  "3",    "5",          "-1",   "35",   "36",
-                                          "[]", "{}", "\"", "1e99", "4294967296", "null", "\xff", ""};
-    for (int changes = random.range(1, 4); changes > 0; --changes) {
-        const std::size_t from = random.range(0, static_cast<int>(text.size()));
-        const std::size_t at = random.chance(0.9) ? text.find_first_of("0123456789", from) : from;
-        if (at != std::string::npos) {
-            text.replace(at, 1, values[random.range(0, random.chance(0.8) ? 5 : static_cast<int>(values.size()))]);
-        }
-    }
-    return text;
-}
-
 TEST(MutatedTexts, AreRefusedOrPlayable) {
-    Random random(8);
+    test::Mutator mutator(8);
+    Random& random = mutator.random();
     int played = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < test::soak(3000); ++round) {
         Level level;
         try {
-            level = parseLevel(round % 3 == 0 ? Sample : mutated(Sample, random));
+            level = parseLevel(round % 3 == 0 ? Sample : mutator.text(Sample));
         } catch (const LevelFormatError&) {
             continue;
         }
@@ -109,7 +98,7 @@ TEST(MutatedTexts, AreRefusedOrPlayable) {
             EXPECT_LE(drawing.colorNumber, Level::MaxColorNumber);
             EXPECT_NE(linePoints(level, drawing.stroke).size(), 1u);
         });
-        const std::string solution = mutated(SampleSolution, random);
+        const std::string solution = mutator.text(SampleSolution);
         Hints hints(board, solution);
         Finger finger(board);
         finger.takeHints(hints, 4);

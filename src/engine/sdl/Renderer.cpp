@@ -31,8 +31,7 @@ SDL_Point firstWindowSize() {
 
 /// SDL falls back on drivers that show nothing when it finds no display.
 bool fellBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    return !videoDriverHasDisplay() && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

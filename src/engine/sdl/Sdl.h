@@ -19,6 +19,11 @@ inline constexpr Uint32 BitmapFormat = SDL_PIXELFORMAT_RGBA32;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+inline bool videoDriverHasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
 inline int pitchOf(const Bitmap& bitmap) {
     return bitmap.width * static_cast<int>(sizeof(Color));
 }

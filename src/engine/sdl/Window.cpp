@@ -54,6 +54,10 @@ Vec2 Window::pixelSize() const {
     return renderer_->pixelSize();
 }
 
+bool Window::canBeSeen() const {
+    return videoDriverHasDisplay();
+}
+
 void Window::run(Engine& engine) {
     engine.keyboard().onCopy.connect(*this, [this](const std::string& text) { setClipboardText(text); });
     SDL_ShowWindow(renderer_->window());
@@ -175,13 +179,6 @@ std::string Window::clipboardText() const {
 
 void Window::setClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
-}
-
-void Window::showError(const std::string& title, const std::string& message) const {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver != "offscreen" && driver != "dummy") {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-    }
 }
 
 bool Window::openUrl(const std::string& url) {

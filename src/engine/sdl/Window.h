@@ -25,6 +25,8 @@ public:
 
     void setIcon(const Picture& icon);
     Vec2 pixelSize() const;
+    /// False under the video drivers that show nothing.
+    bool canBeSeen() const;
 
     /// Feeds the engine input and frames until it is asked to quit; the caller then shuts it down. A frame in which
     /// nothing changed is not drawn, and the loop sleeps between frames.
@@ -34,9 +36,6 @@ public:
     void setClipboardText(const std::string& text);
     /// Hands a link to the desktop's browser or mail program; false when that fails.
     bool openUrl(const std::string& url);
-
-    /// Shows the message in a box of the desktop's and waits until it is dismissed. Does nothing without a desktop.
-    void showError(const std::string& title, const std::string& message) const;
 
     Renderer& renderer() { return *renderer_; }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "base/Clock.h"
+#include "base/Numbers.h"
 #include "base/Random.h"
 
 namespace pellow::platform {
@@ -28,18 +29,44 @@ Path createServicesDir(const LocalOptions& options, const Settings& settings) {
     return folder;
 }
 
+/// A game that was killed inside `replaceFile` leaves a draft named "<file>.<process id>.tmp".
+void removeDrafts(const Path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string processId = entry.path().stem().extension().string();
+        if (entry.path().extension() == ".tmp" && !processId.empty() && parseInt(processId.substr(1))) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+}
+
+/// Throws unless the folder takes a new file as large as a session's saves.
+void requireRoom(const Path& folder) {
+    constexpr std::size_t Bytes = 256 << 10;
+    const Path probe = folder / ".probe";
+    replaceFile(probe, std::string(Bytes, ' '));
+    std::filesystem::remove(probe);
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const Path& folder) {
-    std::error_code reportedBelow;
-    std::filesystem::create_directories(folder, reportedBelow);
+    std::filesystem::create_directories(folder);
     file_ = ::open((folder / ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
     if (file_ < 0) {
-        throw std::runtime_error(fmt::format("The data folder {} cannot be written", folder.string()));
+        throw std::system_error(errno, std::generic_category(), "Cannot write " + folder.string());
     }
-    if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
+    try {
+        if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
+            throw std::runtime_error(fmt::format(
+                "Pellow is already running with the data folder {}. Switch to that window, or close it first.",
+                folder.string()));
+        }
+        removeDrafts(folder);
+        requireRoom(folder);
+    } catch (...) {
         ::close(file_);
-        throw std::runtime_error(fmt::format("Pellow is already running with the data folder {}", folder.string()));
+        throw;
     }
 }
 

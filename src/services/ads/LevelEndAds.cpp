@@ -38,7 +38,7 @@ std::optional<LEAD> findRule(const FeaturesConfig& row, int levelNo, const std::
     return std::nullopt;
 }
 
-bool isDue(const LEAD& rule, int levelsSince, DateTime lastShown) {
+bool isDue(const LEAD& rule, std::int64_t levelsSince, DateTime lastShown) {
     return levelsSince >= rule.maxLevel ||
            (levelsSince >= rule.minLevel && wholeSecondsSince(lastShown) >= rule.minTime);
 }
@@ -63,7 +63,7 @@ bool AppManager::didShowLEAD(int levelNo, const std::string& adType, bool callFr
         return false;
     }
     // At the level's end the counters include it already.
-    const int adjustment = callFromLevelEnd ? 0 : 1;
+    const std::int64_t adjustment = callFromLevelEnd ? 0 : 1;
     const int mode = globals().currentGameState->gamePlayMode;
     if (adType == "MREC" && mode == GamePlayMode::NORMAL) {
         return isDue(*rule, prefs().getInt("levelSinceLastMrecAd") + adjustment, storedDate("lastTimeMRECShown"));

@@ -108,7 +108,7 @@ PopUp AppManager::getPopUp(const std::string& sceneType) {
     if (!popUp) {
         return noPrompt();
     }
-    const int count = prefs().getInt(popUp->PopUpType) + 1;
+    const int count = prefs().addInt(popUp->PopUpType);
     stamp(popUp->PopUpType, count);
     prefs().setInt("levelSincePopUp", 0);
     popUp->doShow = true;

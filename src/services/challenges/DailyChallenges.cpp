@@ -26,7 +26,7 @@ void setLastDtInPlayerPref(std::string_view key, DateTime moment) {
 
 void AppManager::getDailyChallengesFromCloud_Firestore(ChallengeManager::WeekCallback callBackMethod) {
     const DateTime now = DateTime::now();
-    const bool stale = now > getLastDtFromPlayerPref(LastFetchKey).addDays(DaysBetweenFetches);
+    const bool stale = now.addDays(-DaysBetweenFetches) > getLastDtFromPlayerPref(LastFetchKey);
     if (!stale && DatabaseManager::instance().GetDailyChallengeById_Firestore(now.format("yyyy-MM-dd"))) {
         return callBackMethod(Status::YES, getDailyChallengesFromLocal_Firestore());
     }

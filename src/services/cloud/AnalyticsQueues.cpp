@@ -192,7 +192,7 @@ void AppManager::HandleAppOpenDay() {
     }
     for (const int day : {1, 3, 7}) {
         const std::string key = "AppOpenDay" + std::to_string(day);
-        if (installed->date().addDays(day) == DateTime::today() && !prefs().hasKey(key)) {
+        if (installed->date() == DateTime::today().addDays(-day) && !prefs().hasKey(key)) {
             prefs().setInt(key, Status::YES);
             LogRetentionEvent(key);
         }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -47,8 +48,13 @@ std::optional<int> coinsFor(const RewardDef& reward) {
 
 }  // namespace
 
+void addCoins(UserProfile& profile, std::int64_t amount) {
+    profile.coins =
+        static_cast<int>(std::clamp<std::int64_t>(profile.coins + amount, 0, std::numeric_limits<int>::max()));
+}
+
 void spendCoins(UserProfile& profile, int cost) {
-    profile.coins = std::max(0, profile.coins - cost);
+    addCoins(profile, -std::int64_t{cost});
 }
 
 void reportPowerupUse(const std::string& event) {
@@ -89,13 +95,13 @@ std::optional<RewardDef> AppManager::giveReward(int type) {
     }
     ProcessHintsStats(reward->name, reward->hints);
     const auto profile = storedProfile();
-    profile->coins += *coins;
+    addCoins(*profile, *coins);
     updateUserProfile(profile);
     return reward;
 }
 
 void AppManager::giveCurrency(int qty) {
-    globals().userProfile->coins += qty;
+    addCoins(*globals().userProfile, qty);
     updateUserProfile(globals().userProfile);
 }
 

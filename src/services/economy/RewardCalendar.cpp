@@ -10,6 +10,8 @@
 #include "model/records/Rewards.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "store/Connection.h"
+#include "store/DatabaseManager.h"
 
 namespace pellow::RewardCalendar {
 namespace {
@@ -85,8 +87,11 @@ std::optional<int> claim(DailyRewardDef& reward, int multiplier) {
         throw std::overflow_error("The daily reward is too large to pay");
     }
     const int amount = static_cast<int>(product);
-    AppManager::instance().AvailDailyReward(reward, reward.itemOrder < DateTime::now().day());
-    AppManager::instance().GiveDailyReward({.itemOrder = reward.itemOrder, .itemQty = amount});
+    // One step, so that a day is never marked as claimed without its coins.
+    DatabaseManager::instance().dbConn().transaction([&] {
+        AppManager::instance().AvailDailyReward(reward, reward.itemOrder < DateTime::now().day());
+        AppManager::instance().GiveDailyReward({.itemOrder = reward.itemOrder, .itemQty = amount});
+    });
 
     auto days = claimedDays(reward.year, reward.monthNo);
     days.insert(reward.itemOrder);

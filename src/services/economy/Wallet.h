@@ -10,6 +10,8 @@ namespace pellow {
 
 /// A fresh copy of the stored profile, without the unsaved edits of the one in Globals. Throws when there is none.
 UserProfilePtr storedProfile();
+/// Amounts come from the configuration, so the sum is kept between 0 and the largest int. The caller saves the profile.
+void addCoins(UserProfile& profile, std::int64_t amount);
 /// Never leaves the coins below 0. The caller saves the profile.
 void spendCoins(UserProfile& profile, int cost);
 /// Sends the attribution event with the current level as a value, and again with the level in its name.

@@ -23,6 +23,10 @@ int levelsCompleted() {
     return globals().userProfile->normalGameLevelsCompleted;
 }
 
+int startLevel() {
+    return std::clamp(prefs().getInt(StartLevelKey), 0, Constants::MaxNormalGameLevelNo);
+}
+
 int levelsPerIsland() {
     return PiecesPerIsland * globals().showIslandAfterLevels;
 }
@@ -38,7 +42,10 @@ std::string completedKey(int islandIndex) {
 }  // namespace
 
 IslandStanding IslandStanding::stored(int firstPiece) {
-    return {prefs().getInt(IslandKey), prefs().getInt(PieceKey, firstPiece)};
+    // Beyond any real index, and small enough to count on from.
+    constexpr int Largest = 1000;
+    return {std::clamp(prefs().getInt(IslandKey), -Largest, Largest),
+            std::clamp(prefs().getInt(PieceKey, firstPiece), -Largest, Largest)};
 }
 
 void AppManager::setByDefaultIslandUnlock() const {
@@ -52,7 +59,7 @@ void AppManager::setByDefaultIslandUnlock() const {
 }
 
 bool AppManager::checkAndSetUnlockIsland() const {
-    const int counted = levelsCompleted() - prefs().getInt(StartLevelKey);
+    const int counted = levelsCompleted() - startLevel();
     const bool isAtBoundary = counted % levelsPerIsland() == 0 || IslandStanding::stored().hasEveryPiece();
     if (const int pieces = counted / globals().showIslandAfterLevels; pieces > 0) {
         const bool hasAll = pieces >= IslandCount * PiecesPerIsland;
@@ -64,7 +71,7 @@ bool AppManager::checkAndSetUnlockIsland() const {
 
 bool AppManager::CanUnlockIslandPiece(int levelNo) const {
     const int completed = levelsCompleted();
-    if (prefs().getInt(EndKey) != 0 || completed <= prefs().getInt(StartLevelKey) || levelNo != completed ||
+    if (prefs().getInt(EndKey) != 0 || completed <= startLevel() || levelNo != completed ||
         completed % globals().showIslandAfterLevels != 0) {
         return false;
     }
@@ -77,14 +84,14 @@ bool AppManager::CanUnlockIslandPiece(int levelNo) const {
 }
 
 int AppManager::GetIslandUnlockAtLevel(int islandNo) const {
-    const int alreadyUnlocked = std::max(prefs().getInt("alreadyUnlockedIsland"), 0);
-    return prefs().getInt(StartLevelKey) + (islandNo - alreadyUnlocked) * levelsPerIsland();
+    const int alreadyUnlocked = std::clamp(prefs().getInt("alreadyUnlockedIsland"), 0, IslandCount);
+    return startLevel() + (islandNo - alreadyUnlocked) * levelsPerIsland();
 }
 
 bool AppManager::AreAllIslandsCompleted() const {
     const auto [island, piece] = IslandStanding::stored(0);
     const int total = MetaislandDownloader::instance().Totalislands();
-    const bool areCompleted = total == island + 1 && piece == LastPiece;
+    const bool areCompleted = island == total - 1 && piece == LastPiece;
     logInfo("TotalIslands and index check {} {} {}", island, total, piece);
     logInfo("TotalIslands and index check1 {0}", boolText(areCompleted));
     return areCompleted;

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/economy/Wallet.h"
 #include "ui/completion/CoinPayout.h"
 #include "ui/completion/MultiplierDial.h"
 #include "ui/completion/Parts.h"
@@ -174,7 +175,7 @@ void LevelRewardScreen::payForLevel() {
 
 void LevelRewardScreen::pay(int coins) {
     if (!std::exchange(isPaid_, true)) {
-        globals().userProfile->coins += coins;
+        addCoins(*globals().userProfile, coins);
         AppManager::instance().updateUserProfile(globals().userProfile);
     }
 }

@@ -8,6 +8,7 @@
 #include "model/records/Rewards.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/economy/Wallet.h"
 #include "store/DatabaseManager.h"
 #include "ui/completion/Actions.h"
 #include "ui/completion/CoinPayout.h"
@@ -209,7 +210,7 @@ void StageCompletion::GrantReward(int multiplier) {
         return;
     }
     payout_->showBalance();
-    globals().userProfile->coins += *payout;
+    addCoins(*globals().userProfile, *payout);
     AppManager::instance().ProcessHintsStats(rewardSource_, *payout, stageId_, std::to_string(multiplier));
     AppManager::instance().updateUserProfile(globals().userProfile);
 

@@ -1,0 +1,111 @@
+#include "model/Globals.h"
+#include "platform/Prefs.h"
+#include "play/PlayTest.h"
+#include "store/Connection.h"
+#include "store/DatabaseManager.h"
+#include "support/DiskFaults.h"
+
+namespace pellow::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class DataFolder : public PlayTest {
+protected:
+    auto refusesToStart(const std::string& reason) {
+        return testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(reason), HasSubstr(dataDir().string())));
+    }
+
+    int levelsAfterRestart() {
+        start().awaitStartUp();
+        return globals().userProfile->normalGameLevelsCompleted;
+    }
+
+    int levelsInTheFile() {
+        return Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadOnly)
+            .integer("SELECT normalGameLevelsCompleted FROM UserProfile");
+    }
+
+    void acknowledgeWarning() { play("until text Cannot save\n tap OK"); }
+};
+
+TEST_F(DataFolder, AFullOrReadOnlyOneStopsTheStartWithAdviceAndLosesNothing) {
+    startOnHome(7).quit();
+    {
+        const FullDisk full;
+        EXPECT_THAT([&] { start(); }, refusesToStart("is full"));
+    }
+    {
+        const ReadOnlyFolder readOnly(dataDir());
+        EXPECT_THAT([&] { start(); }, refusesToStart("cannot be written"));
+    }
+    EXPECT_EQ(levelsAfterRestart(), 7);
+}
+
+TEST_F(DataFolder, AFirstStartThatRunsOutOfRoomLeavesNoHalfDatabase) {
+    {
+        const FullDisk nearlyFull(1 << 20);
+        EXPECT_THAT([&] { start(); }, refusesToStart("is full"));
+    }
+    start().untilBoardReady();
+}
+
+TEST_F(DataFolder, LevelsSolvedOnAFullDiskAreSavedOnceThereIsRoom) {
+    startOnHome(2);
+    openLevel(3);
+    {
+        const FullDisk full;
+        prefs().setInt("marker", 1);
+        acknowledgeWarning();
+        game().solve();
+        tap("onBtnNextLevel");
+        play("until text LEVEL 4\n solve\n until tappable onBtnNextLevel");
+    }
+    EXPECT_EQ(levelsInTheFile(), 2);
+    game().untilText("Your progress has been saved.");
+    EXPECT_EQ(levelsInTheFile(), 4);
+
+    tap("onBtnNextLevel");
+    play("until text LEVEL 5\n solve\n wait 1");
+    EXPECT_EQ(levelsInTheFile(), 5);
+}
+
+TEST_F(DataFolder, ATransactionThatTheDiskRefusesIsKeptExactlyOnceAndSavedOnQuitting) {
+    startOnHome(7);
+    const int coins = globals().userProfile->coins;
+    {
+        const FullDisk full;
+        Connection& database = DatabaseManager::instance().dbConn();
+        const auto pay = [&](int amount) { database.execute("UPDATE UserProfile SET coins = coins + ?", {amount}); };
+        const auto payAndFail = [&] {
+            pay(1000);
+            database.execute("not SQL");
+        };
+        database.transaction([&] {
+            pay(5);
+            EXPECT_THROW(database.transaction(payAndFail), DatabaseError);
+            DatabaseManager::instance().GiveReward(20, 0);
+        });
+        acknowledgeWarning();
+    }
+    EXPECT_EQ(levelsAfterRestart(), 7);
+    EXPECT_EQ(globals().userProfile->coins, coins + 25);
+}
+
+TEST_F(DataFolder, OneThatTurnsReadOnlyInPlayIsReportedAndCaughtUpWith) {
+    startOnHome(2);
+    openLevel(3);
+    {
+        const ReadOnlyFolder readOnly(dataDir());
+        prefs().setInt("marker", 1);
+        acknowledgeWarning();
+        play("solve\n until tappable onBtnNextLevel");
+    }
+    game().untilText("Your progress has been saved.");
+    EXPECT_EQ(platform::Prefs(dataDir() / "prefs.json").getInt("marker"), 1);
+    EXPECT_EQ(levelsAfterRestart(), 3);
+}
+
+}  // namespace
+}  // namespace pellow::test
