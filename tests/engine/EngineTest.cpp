@@ -130,6 +130,13 @@ TEST_F(EngineTest, TweensTimersAndListenersGoWithTheirNode) {
     EXPECT_EQ(calls_, "");
 }
 
+TEST_F(EngineTest, ANodeDestroyedByALateListenerIsGoneBeforeTheFrameIsDrawn) {
+    const Weak<Node> row = canvas().addChild();
+    engine_.onFrameEnd.connect(*row, [&] { row->destroy(); });
+    engine_.frame();
+    EXPECT_FALSE(row);
+}
+
 TEST_F(EngineTest, HidingANodeEndsItsRoutinesAndCancellingTweensSparesTimers) {
     auto& witness = canvas().spawn<Witness>("Witness", calls_);
     witness.start(witness.count(9));
@@ -228,6 +235,27 @@ TEST_F(EngineTest, APagerAndAWheelComeToRestOnAnItem) {
     EXPECT_EQ(second.worldRect(), pager.node().worldRect());
     EXPECT_EQ(wheel.selected(), 2);
     EXPECT_EQ(wheel.scroll(), 200);
+}
+
+TEST_F(EngineTest, AFingerOnARowStopsACoastingList) {
+    auto& list = canvas().addChild().setSize({800, 1000}).add<ScrollView>();
+    list.content().setHeight(50000).spawn<Button>("Row").node().stretch();
+    drag({0, -200}, {0, 200}, 6);
+    run(0.1s);
+    engine_.pointer().press(pixel({}));
+    const float caughtAt = list.scroll();
+    run(0.5s);
+    EXPECT_EQ(list.scroll(), caughtAt);
+}
+
+TEST_F(EngineTest, APagerIsNotLeftBetweenPagesWhenAllTweensAreCancelled) {
+    auto& pager = canvas().addChild().setSize({800, 400}).add<Pager>();
+    pager.setPageCount(3);
+    pager.showPage(1, 1s);
+    run(0.5s);
+    cancelAllTweens();
+    run(1s);
+    EXPECT_EQ(pager.scroll(), 800);
 }
 
 TEST_F(EngineTest, AMaskedInputEditsWholeCharactersAndNeverShowsThem) {

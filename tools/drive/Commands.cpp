@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,15 @@ public:
         return *value;
     }
 
+    int count() {
+        const std::string text = word();
+        const auto value = parseInt(text);
+        if (!value || *value < 0) {
+            throw DriverError(fmt::format("'{}' is not a whole number of 0 or more", text));
+        }
+        return *value;
+    }
+
     Seconds seconds() {
         const Seconds length(number());
         if (length < 0s) {
@@ -53,6 +63,16 @@ public:
     }
 
     Vec2 point() { return {number(), number()}; }
+
+    void requireAtMost(int words) const {
+        Arguments ahead = *this;
+        for (; words > 0 && !ahead.empty(); --words) {
+            ahead.word();
+        }
+        if (!ahead.empty()) {
+            throw DriverError(fmt::format("'{}' is more than the command takes", ahead.rest()));
+        }
+    }
 
 private:
     std::string rest_;
@@ -74,7 +94,7 @@ void until(Driver& driver, Arguments& args) {
 void stroke(Driver& driver, Arguments& args) {
     std::vector<int> cells;
     do {
-        cells.push_back(roundToInt(args.number()));
+        cells.push_back(args.count());
     } while (!args.empty());
     driver.stroke(cells);
 }
@@ -87,6 +107,14 @@ void drag(Driver& driver, Arguments& args) {
 void wheel(Driver& driver, Arguments& args) {
     const Vec2 at = args.point();
     driver.wheel(at, static_cast<float>(args.number()));
+}
+
+void ads(Driver& driver, Arguments& args) {
+    const std::string choice = args.word();
+    if (choice != "watch" && choice != "leave") {
+        throw DriverError("Say 'ads watch' or 'ads leave'");
+    }
+    driver.watchAds(choice == "watch");
 }
 
 Json state(const Driver& driver) {
@@ -105,6 +133,8 @@ Json state(const Driver& driver) {
 
 Json look(const Driver& driver) {
     Json answer = {{"ok", true}, {"scene", driver.scene()}, {"screens", driver.screens()}};
+    answer["texts"] = Json::array();
+    answer["tappable"] = Json::array();
     for (const SeenNode& seen : seenNodes()) {
         if (!seen.text().empty()) {
             answer["texts"].push_back(seen.text());
@@ -118,34 +148,39 @@ Json look(const Driver& driver) {
     return answer;
 }
 
-using Action = void (*)(Driver&, Arguments&);
+constexpr int AnyNumber = std::numeric_limits<int>::max();
+
+struct Action {
+    int mostArguments;
+    void (*run)(Driver&, Arguments&);
+};
 
 const std::map<std::string, Action> Actions = {
-    {"wait", [](Driver& driver, Arguments& args) { driver.wait(args.seconds()); }},
-    {"until", until},
-    {"tap", [](Driver& driver, Arguments& args) { driver.tap(args.rest()); }},
-    {"down", [](Driver& driver, Arguments& args) { driver.down(args.point()); }},
-    {"move", [](Driver& driver, Arguments& args) { driver.move(args.point()); }},
-    {"up", [](Driver& driver, Arguments&) { driver.up(); }},
-    {"drag", drag},
-    {"wheel", wheel},
-    {"scroll", [](Driver& driver, Arguments& args) { driver.scrollTo(args.rest()); }},
-    {"stroke", stroke},
-    {"solve", [](Driver& driver, Arguments&) { driver.solve(); }},
-    {"back", [](Driver& driver, Arguments&) { driver.back(); }},
-    {"type", [](Driver& driver, Arguments& args) { driver.type(args.rest()); }},
-    {"key", [](Driver& driver, Arguments& args) { driver.key(args.rest()); }},
-    {"background", [](Driver& driver, Arguments& args) { driver.background(args.seconds()); }},
-    {"set", [](Driver& driver, Arguments& args) { driver.set(args.rest()); }},
-    {"size", [](Driver& driver, Arguments& args) { driver.resize(parseWindowSize(args.rest())); }},
-    {"load", [](Driver& driver, Arguments& args) { driver.load(args.rest()); }},
-    {"level", [](Driver& driver, Arguments& args) { driver.level(roundToInt(args.number())); }},
-    {"complete", [](Driver& driver, Arguments& args) { driver.complete(roundToInt(args.number())); }},
-    {"ads", [](Driver& driver, Arguments& args) { driver.watchAds(args.word() == "watch"); }},
-    {"open", [](Driver& driver, Arguments& args) { driver.open(args.rest()); }},
-    {"shot", [](Driver& driver, Arguments& args) { driver.shot(args.rest()); }},
-    {"restart", [](Driver& driver, Arguments&) { driver.restart(); }},
-    {"monkey", [](Driver& driver, Arguments& args) { Monkey(driver).play(roundToInt(args.number())); }},
+    {"wait", {1, [](Driver& driver, Arguments& args) { driver.wait(args.seconds()); }}},
+    {"until", {AnyNumber, until}},
+    {"tap", {AnyNumber, [](Driver& driver, Arguments& args) { driver.tap(args.rest()); }}},
+    {"down", {2, [](Driver& driver, Arguments& args) { driver.down(args.point()); }}},
+    {"move", {2, [](Driver& driver, Arguments& args) { driver.move(args.point()); }}},
+    {"up", {0, [](Driver& driver, Arguments&) { driver.up(); }}},
+    {"drag", {4, drag}},
+    {"wheel", {3, wheel}},
+    {"scroll", {AnyNumber, [](Driver& driver, Arguments& args) { driver.scrollTo(args.rest()); }}},
+    {"stroke", {AnyNumber, stroke}},
+    {"solve", {0, [](Driver& driver, Arguments&) { driver.solve(); }}},
+    {"back", {0, [](Driver& driver, Arguments&) { driver.back(); }}},
+    {"type", {AnyNumber, [](Driver& driver, Arguments& args) { driver.type(args.rest()); }}},
+    {"key", {1, [](Driver& driver, Arguments& args) { driver.key(args.rest()); }}},
+    {"background", {1, [](Driver& driver, Arguments& args) { driver.background(args.seconds()); }}},
+    {"set", {AnyNumber, [](Driver& driver, Arguments& args) { driver.set(args.rest()); }}},
+    {"size", {1, [](Driver& driver, Arguments& args) { driver.resize(parseWindowSize(args.rest())); }}},
+    {"load", {1, [](Driver& driver, Arguments& args) { driver.load(args.rest()); }}},
+    {"level", {1, [](Driver& driver, Arguments& args) { driver.level(args.count()); }}},
+    {"complete", {1, [](Driver& driver, Arguments& args) { driver.complete(args.count()); }}},
+    {"ads", {1, ads}},
+    {"open", {1, [](Driver& driver, Arguments& args) { driver.open(args.rest()); }}},
+    {"shot", {AnyNumber, [](Driver& driver, Arguments& args) { driver.shot(args.rest()); }}},
+    {"restart", {0, [](Driver& driver, Arguments&) { driver.restart(); }}},
+    {"monkey", {1, [](Driver& driver, Arguments& args) { Monkey(driver).play(args.count()); }}},
 };
 
 }  // namespace
@@ -155,13 +190,15 @@ Json runCommand(Driver& driver, std::string_view line) {
         Arguments args(line);
         const std::string name = args.word();
         if (name == "state" || name == "look") {
+            args.requireAtMost(0);
             return name == "state" ? state(driver) : look(driver);
         }
         const auto action = Actions.find(name);
         if (action == Actions.end()) {
             throw DriverError(fmt::format("There is no command '{}'", name));
         }
-        action->second(driver, args);
+        args.requireAtMost(action->second.mostArguments);
+        action->second.run(driver, args);
         return {{"ok", true}};
     } catch (const std::exception& error) {
         return {{"ok", false}, {"error", error.what()}};

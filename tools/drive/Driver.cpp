@@ -13,9 +13,11 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "model/Codes.h"
+#include "model/Constants.h"
 #include "model/Globals.h"
 #include "model/records/Levels.h"
 #include "model/records/Profile.h"
+#include "platform/Settings.h"
 #include "platform/local/LocalAds.h"
 #include "platform/local/LocalPlatform.h"
 #include "puzzle/Level.h"
@@ -352,6 +354,9 @@ void Driver::set(const std::string& assignment) {
     }
     if (running()) {
         platform::LocalPlatform::instance().set(assignment.substr(0, equals), assignment.substr(equals + 1));
+    } else {
+        // Tried now, because a bad setting would make every later start fail.
+        platform::Settings(packageDir() / "config/settings.json").assign(assignment);
     }
     options_.settings.push_back(assignment);
 }
@@ -373,13 +378,16 @@ void Driver::load(std::string_view name) {
 }
 
 void Driver::level(int levelNo) {
+    if (levelNo < 1 || levelNo > Constants::MaxNormalGameLevelNo) {
+        throw DriverError(fmt::format("There is no level {}", levelNo));
+    }
     awaitStartUp();
     const auto state = globals().currentGameState = std::make_shared<GameState>();
     state->gamePlayMode = GamePlayMode::NORMAL;
     state->levelNo = levelNo - 1;
     DatabaseManager::instance().unlockAndSetLevel(true);
     if (state->levelDetail.empty()) {
-        throw DriverError(fmt::format("There is no level {}", levelNo));
+        throw DriverError(fmt::format("The database lacks level {}", levelNo));
     }
     load("Game");
 }

@@ -87,6 +87,9 @@ void Engine::frame() {
     startComponents();
     onFrameEnd.emit();
     startComponents();
+    // What those last calls destroyed must not be drawn once more, beneath whatever replaces it.
+    destroyDoomed();
+    startComponents();
     root_->layoutNow();
 }
 
@@ -117,9 +120,9 @@ void Engine::updateComponents(bool Component::*wanted, void (Component::*call)()
 }
 
 void Engine::destroyDoomed() {
+    // Freed together, after every last call, so that one dying tree may still speak to another.
+    std::vector<std::unique_ptr<Node>> dead;
     while (!doomed_.empty()) {
-        // Freed together, after every last call, so that one dying tree may still speak to another.
-        std::vector<std::unique_ptr<Node>> dead;
         for (const auto& handle : std::exchange(doomed_, {})) {
             if (Node* node = handle.get()) {
                 node->retire();

@@ -1,5 +1,6 @@
 #include "engine/widgets/ScrollView.h"
 
+#include "engine/input/Pointer.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Box.h"
 
@@ -10,6 +11,7 @@ constexpr float SpeedLeftAfterASecond = 0.08F;
 constexpr float StandstillSpeed = 12;
 constexpr float OverscrollGive = 0.35F;
 constexpr float SpringRate = 14;
+constexpr float Negligible = 0.5F;
 constexpr float WheelStep = 220;
 constexpr Seconds SettleTime = 0.25s;
 constexpr float BarWidth = 8;
@@ -26,7 +28,12 @@ void ScrollView::onCreate() {
         content_->setAnchors(Anchor::BottomLeft, Anchor::TopLeft).setPivot(Anchor::Left).setSize({0, node().height()});
     }
     setDragAxis(vertical_ ? Axis::Vertical : Axis::Horizontal);
-    onDown.connect(*this, [this](const PointerEvent&) { velocity_ = 0; });
+    // A finger stops the coasting also when it lands on a row, which keeps the press for itself.
+    engine().pointer().onPress.connect(*this, [this](const Touchable* target) {
+        if (target && target->node().isWithin(node())) {
+            velocity_ = 0;
+        }
+    });
     onDragBegin.connect(*this, [this](const PointerEvent&) {
         glide_.cancel();
         dragging_ = true;
@@ -102,6 +109,9 @@ void ScrollView::letGo() {
 }
 
 void ScrollView::turnWheel(float notches) {
+    if (notches == 0 || dragging_) {
+        return;
+    }
     const float from = glide_.running() ? glideTarget_ : scroll_;
     scrollTo(snap_ > 0 ? (std::round(from / snap_) - std::copysign(1.0F, notches)) * snap_ : from - notches * WheelStep,
              SettleTime);
@@ -115,8 +125,16 @@ void ScrollView::update() {
     if (dragging_) {
         velocity_ = lerp(velocity_, (scroll_ - previousScroll_) / seconds, std::min(seconds * 20, 1.0F));
         previousScroll_ = scroll_;
-    } else if (!glide_.running()) {
+        return;
+    }
+    if (glide_.running()) {
+        return;
+    }
+    if (snap_ <= 0) {
         coast(seconds);
+    } else if (const float rest = clamped(restingPlace(0)); std::abs(rest - scroll_) > Negligible) {
+        // The glide was cancelled along with every other tween.
+        scrollTo(rest, SettleTime);
     }
 }
 
@@ -130,7 +148,7 @@ void ScrollView::coast(float seconds) {
     if (std::abs(velocity_) < StandstillSpeed) {
         velocity_ = 0;
     }
-    moveTo(clamped(scroll_) + (std::abs(beyond) > 0.5F ? beyond * spring : 0) + velocity_ * seconds);
+    moveTo(clamped(scroll_) + (std::abs(beyond) > Negligible ? beyond * spring : 0) + velocity_ * seconds);
 }
 
 void ScrollView::moveTo(float scroll) {
