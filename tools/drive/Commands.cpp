@@ -9,6 +9,7 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "drive/Driver.h"
+#include "drive/Gallery.h"
 #include "drive/Monkey.h"
 #include "drive/Sight.h"
 
@@ -117,6 +118,13 @@ void ads(Driver& driver, Arguments& args) {
     driver.watchAds(choice == "watch");
 }
 
+void gallery(Driver& driver, Arguments& args) {
+    const Path folder = args.rest();
+    if (const auto faults = Gallery(driver).saveSheets(folder); !faults.empty()) {
+        throw DriverError(join(faults, "\n"));
+    }
+}
+
 Json state(const Driver& driver) {
     Json answer = {{"ok", true}, {"scene", driver.scene()}, {"screens", driver.screens()}, {"nodes", Json::array()}};
     for (const SeenNode& seen : seenNodes()) {
@@ -179,6 +187,7 @@ const std::map<std::string, Action> Actions = {
     {"ads", {1, ads}},
     {"open", {1, [](Driver& driver, Arguments& args) { driver.open(args.rest()); }}},
     {"shot", {AnyNumber, [](Driver& driver, Arguments& args) { driver.shot(args.rest()); }}},
+    {"gallery", {AnyNumber, gallery}},
     {"restart", {0, [](Driver& driver, Arguments&) { driver.restart(); }}},
     {"monkey", {1, [](Driver& driver, Arguments& args) { Monkey(driver).play(args.count()); }}},
 };

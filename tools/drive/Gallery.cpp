@@ -1,0 +1,200 @@
+#include "drive/Gallery.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <span>
+
+#include "base/Strings.h"
+#include "drive/Commands.h"
+#include "drive/Driver.h"
+#include "drive/Sight.h"
+#include "engine/draw/Graphics.h"
+#include "engine/scene/Engine.h"
+#include "model/Codes.h"
+#include "platform/local/LocalDocumentStore.h"
+#include "platform/local/LocalPlatform.h"
+#include "store/Connection.h"
+#include "store/DatabaseManager.h"
+#include "ui/kit/Basics.h"
+#include "ui/shell/ScreenRegistry.h"
+#include "ui/shell/ScreensManager.h"
+
+namespace pellow {
+namespace {
+
+constexpr int LevelsCompleted = 124;
+constexpr int SheetColumns = 7;
+constexpr int SheetRows = 2;
+
+struct Exhibit {
+    std::string name;
+    /// Driver commands, separated by semicolons, that lead there from Home.
+    std::string way;
+    /// A setting that picks an older variant of a screen.
+    std::string variant;
+    /// How long to wait at the end of the way.
+    Seconds settling = 2.5s;
+};
+
+std::vector<Exhibit> exhibits() {
+    const std::string tournament = "tap onBtnTournamentClick; wait 3; tap onBtnPlayClick; wait 2; load Levels; wait 1; ";
+    std::vector<Exhibit> all = {
+        {"Splash", "restart", "", 0.6s},
+        {"Home", ""},
+        {"Second Home", "", "ui.bannerHome"},
+        {"Level 1", "level 1"},
+        {"A solved level with a bridge", "level 2024; solve", "", 0s},
+{"A three-colour dot", "level 101"},
+        {"The last level", "level 4440"},
+        {"LevelsEnhancedScroller", "tap onBtnFreePlayClick"},
+        {"Levels", tournament},
+        {"DailyChallenges", "tap onBtnDailyChallengesClick"},
+        {"Tournament", "tap onBtnTournamentClick"},
+        {"MazeGame", tournament + "tap Level 2"},
+        {"MiniGame", tournament + "tap Level 3"},
+        {"The global leaderboard", "tap tabRank; wait 2; tap onBtnGlobalClick"},
+        {"A stand-in ad", "open VideoAd"},
+        {"LevelDesigner", "tap onBtnDesignerClick"},
+        {"A design", "open GridSelector; wait 2; tap onBtnOkClick; wait 2; stroke 0 1 2 7 12 17; stroke 10 11 12 13 18"},
+        {"FriendChallenges", "load FriendChallenges"},
+        {"LevelPacks", "load LevelPacks"},
+        {"Older settings", "open SettingScreen", "ui.olderSettings"},
+        {"Older prompt", "open AdsPopup", "ui.olderPrompt"},
+        {"Older daily reward", "open DailyRewardManager", "ui.olderDailyReward"},
+        {"Older completion", "open NormalLevelCompletionScreen", "ui.olderLevelCompletion"},
+        {"PrefabBuilder", "load PrefabBuilder"},
+        {"Test", "load Test"},
+        {"AdBreak_Test", "load AdBreak_Test"},
+    };
+    for (const ScreenRegistryRow& row : ScreenRegistry::instance().rows()) {
+        const std::string name(screenName(row.type));
+        // These soon lie behind the video that they start.
+        const bool startsVideo = row.type == ScreenType::VideoAd || row.type == ScreenType::VideoAdStatusBack || row.type == ScreenType::OfferWallManager;
+        all.push_back({name, "open " + name, "", startsVideo ? 0.2s : 2.5s});
+    }
+    return all;
+}
+
+void seedRivals() {
+    constexpr std::pair<const char*, const char*> Rivals[] = {
+        {"Ingrid", "Norway"}, {"Mateo", "Peru"}, {"Aiko", "Japan"}, {"Wanjiru", "Kenya"}, {"Zoë", "France"}, {"Ravi", "India"},
+        {"Maximiliana von Puzzlestein", "Germany"}, {"Noor", "Jordan"}, {"Tomás", "Portugal"}, {"Olena", "Ukraine"}};
+    platform::LocalDocumentStore& cloud = platform::LocalPlatform::instance().localDocuments();
+    const std::string today = DateTime::today().format("yyyy-MM-dd");
+    int place = 0;
+    for (const auto& [name, country] : Rivals) {
+        ++place;
+        const Json rival = {{"userId", name}, {"firstName", name}, {"country", country}, {"avatar", place}, {"hideMe", Status::NO},
+                            {"normalGameLevelsCompleted", 2400 / place}, {"challengeId", today}, {"time", 60 + 17 * place}};
+        cloud.write("UserProfile", name, rival);
+        cloud.write("DailyChallengeStats", name, rival);
+    }
+}
+
+void follow(Driver& driver, const std::string& way) {
+    for (const std::string& command : split(way, ";")) {
+        if (trim(command).empty()) {
+            continue;
+        }
+        // The tournament's later levels would have to be earned first.
+        DatabaseManager::instance().dbConn().execute("UPDATE TournamentLevel SET isLocked = ?", {Status::NO});
+        if (const Json answer = runCommand(driver, command); !answer["ok"].get<bool>()) {
+            throw DriverError(answer["error"].get<std::string>());
+        }
+    }
+}
+
+void goHome(Driver& driver) {
+    // An exhibit may have gone far ahead in the campaign.
+    DatabaseManager::instance().dbConn().execute("UPDATE GameLevel SET isLocked = ? WHERE levelNo > ? AND isLocked = ?", {Status::YES, LevelsCompleted + 1, Status::NO});
+    driver.restart();
+    driver.untilScene("Home");
+    driver.wait(1.5s);
+    for (const ScreenType type : ScreensManager::instance().openScreens()) {
+        popScreen(type);
+    }
+    driver.wait(0.3s);
+}
+
+struct Shot {
+    std::string name;
+    Picture picture;
+};
+
+void saveSheet(std::span<const Shot> shots, const Path& file) {
+    constexpr float CaptionHeight = 56;
+    constexpr float Gap = 12;
+    const Vec2 size = shots.front().picture.size();
+    const Vec2 cell = size + Vec2{Gap, CaptionHeight};
+    Node& sheet = engine().persistent().addChild("Sheet").setActive(false).setSize(cell * Vec2{SheetColumns, SheetRows});
+    for (int i = 0; i < std::ssize(shots); ++i) {
+        Node& shown = sheet.spawn<Image>("Shot", shots[i].picture).node();
+        shown.place(Anchor::TopLeft, cell * Vec2{i % SheetColumns, -(i / SheetColumns)} + Vec2{Gap / 2, -CaptionHeight}, size);
+        kit::label(shown, shots[i].name, kit::TextSize::Caption, Color::Black).node().dockTop(CaptionHeight, -CaptionHeight);
+    }
+    Graphics::instance().capture(sheet, 1, Color::hex(0xDDDDDD)).savePng(file);
+    sheet.destroy();
+}
+
+}  // namespace
+
+Gallery::Gallery(Driver& driver) : driver_(driver) {
+    driver_.complete(LevelsCompleted);
+    seedRivals();
+    // Past the notes that only a first visit shows.
+    goHome(driver_);
+    follow(driver_, "tap onBtnTournamentClick; wait 3; open GridSelector; wait 2");
+}
+
+std::vector<std::string> Gallery::tour(const std::function<void(const std::string&)>& visit) {
+    std::vector<std::string> faults;
+    for (const Exhibit& exhibit : exhibits()) {
+        const auto setVariant = [&](bool on) {
+            if (!exhibit.variant.empty()) {
+                driver_.set(fmt::format("{}={}", exhibit.variant, on));
+            }
+        };
+        const int errorsBefore = driver_.errors();
+        std::vector<std::string> found;
+        try {
+            setVariant(true);
+            goHome(driver_);
+            follow(driver_, exhibit.way);
+            driver_.wait(exhibit.settling);
+            found = textFaults();
+            if (visit) {
+                visit(exhibit.name);
+            }
+        } catch (const DriverError& error) {
+            found.emplace_back(error.what());
+        }
+        setVariant(false);
+        if (driver_.errors() > errorsBefore) {
+            found.emplace_back("an exception escaped");
+        }
+        for (const std::string& fault : found) {
+            faults.push_back(exhibit.name + ": " + fault);
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> Gallery::saveSheets(const Path& folder) {
+    constexpr std::size_t ShotsASheet = SheetColumns * SheetRows;
+    std::vector<std::string> faults;
+    for (const Vec2 size : WindowSizes) {
+        driver_.resize(size);
+        const std::string sizeName = fmt::format("{}x{}", size.x, size.y);
+        std::vector<Shot> shots;
+        for (const std::string& fault : tour([&](const std::string& name) { shots.push_back({name, Graphics::instance().screenshot()}); })) {
+            faults.push_back(sizeName + " " + fault);
+        }
+        for (std::size_t first = 0; first < shots.size(); first += ShotsASheet) {
+            saveSheet(std::span(shots).subspan(first, std::min(ShotsASheet, shots.size() - first)), folder / fmt::format("{}-{}.png", sizeName, first / ShotsASheet + 1));
+        }
+    }
+    return faults;
+}
+
+}  // namespace pellow

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+#include "base/Geometry.h"
+
+namespace pellow {
+
+class Driver;
+
+/// Shows every scene and every screen in turn, as a player well into the game would see it among rivals. It fills the
+/// driver's data folder with that player, so give it an empty one.
+class Gallery {
+public:
+    /// 9:16, 9:20 and 3:4.
+    static constexpr std::array<Vec2, 3> WindowSizes{{{540, 960}, {540, 1200}, {720, 960}}};
+
+    explicit Gallery(Driver& driver);
+
+    /// Calls `visit` with the name of each exhibit while it is showing. Answers a line for each that could not be
+    /// reached, let an exception escape, or has clipped text or a missing glyph.
+    std::vector<std::string> tour(const std::function<void(const std::string&)>& visit = {});
+
+    /// Tours at each of the window sizes, and writes contact sheets named like "540x960-1.png".
+    std::vector<std::string> saveSheets(const Path& folder);
+
+private:
+    Driver& driver_;
+};
+
+}  // namespace pellow
