@@ -38,14 +38,15 @@ struct Exhibit {
 };
 
 std::vector<Exhibit> exhibits() {
-    const std::string tournament = "tap onBtnTournamentClick; wait 3; tap onBtnPlayClick; wait 2; load Levels; wait 1; ";
+    const std::string tournament =
+        "tap onBtnTournamentClick; wait 3; tap onBtnPlayClick; wait 2; load Levels; wait 1; ";
     std::vector<Exhibit> all = {
         {"Splash", "restart", "", 0.6s},
         {"Home", ""},
         {"Second Home", "", "ui.bannerHome"},
         {"Level 1", "level 1"},
         {"A solved level with a bridge", "level 2024; solve", "", 0s},
-{"A three-colour dot", "level 101"},
+        {"A three-colour dot", "level 101"},
         {"The last level", "level 4440"},
         {"LevelsEnhancedScroller", "tap onBtnFreePlayClick"},
         {"Levels", tournament},
@@ -56,7 +57,8 @@ std::vector<Exhibit> exhibits() {
         {"The global leaderboard", "tap tabRank; wait 2; tap onBtnGlobalClick"},
         {"A stand-in ad", "open VideoAd"},
         {"LevelDesigner", "tap onBtnDesignerClick"},
-        {"A design", "open GridSelector; wait 2; tap onBtnOkClick; wait 2; stroke 0 1 2 7 12 17; stroke 10 11 12 13 18"},
+        {"A design",
+         "open GridSelector; wait 2; tap onBtnOkClick; wait 2; stroke 0 1 2 7 12 17; stroke 10 11 12 13 18"},
         {"FriendChallenges", "load FriendChallenges"},
         {"LevelPacks", "load LevelPacks"},
         {"Older settings", "open SettingScreen", "ui.olderSettings"},
@@ -70,23 +72,33 @@ std::vector<Exhibit> exhibits() {
     for (const ScreenRegistryRow& row : ScreenRegistry::instance().rows()) {
         const std::string name(screenName(row.type));
         // These soon lie behind the video that they start.
-        const bool startsVideo = row.type == ScreenType::VideoAd || row.type == ScreenType::VideoAdStatusBack || row.type == ScreenType::OfferWallManager;
+        const bool startsVideo = row.type == ScreenType::VideoAd || row.type == ScreenType::VideoAdStatusBack ||
+                                 row.type == ScreenType::OfferWallManager;
         all.push_back({name, "open " + name, "", startsVideo ? 0.2s : 2.5s});
     }
     return all;
 }
 
 void seedRivals() {
-    constexpr std::pair<const char*, const char*> Rivals[] = {
-        {"Ingrid", "Norway"}, {"Mateo", "Peru"}, {"Aiko", "Japan"}, {"Wanjiru", "Kenya"}, {"Zoë", "France"}, {"Ravi", "India"},
-        {"Maximiliana von Puzzlestein", "Germany"}, {"Noor", "Jordan"}, {"Tomás", "Portugal"}, {"Olena", "Ukraine"}};
+    constexpr std::pair<const char*, const char*> Rivals[] = {{"Ingrid", "Norway"},
+                                                              {"Mateo", "Peru"},
+                                                              {"Aiko", "Japan"},
+                                                              {"Wanjiru", "Kenya"},
+                                                              {"Zoë", "France"},
+                                                              {"Ravi", "India"},
+                                                              {"Maximiliana von Puzzlestein", "Germany"},
+                                                              {"Noor", "Jordan"},
+                                                              {"Tomás", "Portugal"},
+                                                              {"Olena", "Ukraine"}};
     platform::LocalDocumentStore& cloud = platform::LocalPlatform::instance().localDocuments();
     const std::string today = DateTime::today().format("yyyy-MM-dd");
     int place = 0;
     for (const auto& [name, country] : Rivals) {
         ++place;
-        const Json rival = {{"userId", name}, {"firstName", name}, {"country", country}, {"avatar", place}, {"hideMe", Status::NO},
-                            {"normalGameLevelsCompleted", 2400 / place}, {"challengeId", today}, {"time", 60 + 17 * place}};
+        const Json rival = {{"userId", name},       {"firstName", name},
+                            {"country", country},   {"avatar", place},
+                            {"hideMe", Status::NO}, {"normalGameLevelsCompleted", 2400 / place},
+                            {"challengeId", today}, {"time", 60 + 17 * place}};
         cloud.write("UserProfile", name, rival);
         cloud.write("DailyChallengeStats", name, rival);
     }
@@ -107,7 +119,8 @@ void follow(Driver& driver, const std::string& way) {
 
 void goHome(Driver& driver) {
     // An exhibit may have gone far ahead in the campaign.
-    DatabaseManager::instance().dbConn().execute("UPDATE GameLevel SET isLocked = ? WHERE levelNo > ? AND isLocked = ?", {Status::YES, LevelsCompleted + 1, Status::NO});
+    DatabaseManager::instance().dbConn().execute("UPDATE GameLevel SET isLocked = ? WHERE levelNo > ? AND isLocked = ?",
+                                                 {Status::YES, LevelsCompleted + 1, Status::NO});
     driver.restart();
     driver.untilScene("Home");
     driver.wait(1.5s);
@@ -127,11 +140,15 @@ void saveSheet(std::span<const Shot> shots, const Path& file) {
     constexpr float Gap = 12;
     const Vec2 size = shots.front().picture.size();
     const Vec2 cell = size + Vec2{Gap, CaptionHeight};
-    Node& sheet = engine().persistent().addChild("Sheet").setActive(false).setSize(cell * Vec2{SheetColumns, SheetRows});
+    Node& sheet =
+        engine().persistent().addChild("Sheet").setActive(false).setSize(cell * Vec2{SheetColumns, SheetRows});
     for (int i = 0; i < std::ssize(shots); ++i) {
         Node& shown = sheet.spawn<Image>("Shot", shots[i].picture).node();
-        shown.place(Anchor::TopLeft, cell * Vec2{i % SheetColumns, -(i / SheetColumns)} + Vec2{Gap / 2, -CaptionHeight}, size);
-        kit::label(shown, shots[i].name, kit::TextSize::Caption, Color::Black).node().dockTop(CaptionHeight, -CaptionHeight);
+        shown.place(Anchor::TopLeft, cell * Vec2{i % SheetColumns, -(i / SheetColumns)} + Vec2{Gap / 2, -CaptionHeight},
+                    size);
+        kit::label(shown, shots[i].name, kit::TextSize::Caption, Color::Black)
+            .node()
+            .dockTop(CaptionHeight, -CaptionHeight);
     }
     Graphics::instance().capture(sheet, 1, Color::hex(0xDDDDDD)).savePng(file);
     sheet.destroy();
@@ -187,11 +204,14 @@ std::vector<std::string> Gallery::saveSheets(const Path& folder) {
         driver_.resize(size);
         const std::string sizeName = fmt::format("{}x{}", size.x, size.y);
         std::vector<Shot> shots;
-        for (const std::string& fault : tour([&](const std::string& name) { shots.push_back({name, Graphics::instance().screenshot()}); })) {
+        for (const std::string& fault : tour([&](const std::string& name) {
+                 shots.push_back({name, Graphics::instance().screenshot()});
+             })) {
             faults.push_back(sizeName + " " + fault);
         }
         for (std::size_t first = 0; first < shots.size(); first += ShotsASheet) {
-            saveSheet(std::span(shots).subspan(first, std::min(ShotsASheet, shots.size() - first)), folder / fmt::format("{}-{}.png", sizeName, first / ShotsASheet + 1));
+            saveSheet(std::span(shots).subspan(first, std::min(ShotsASheet, shots.size() - first)),
+                      folder / fmt::format("{}-{}.png", sizeName, first / ShotsASheet + 1));
         }
     }
     return faults;
