@@ -97,7 +97,10 @@ void readList(const Json& json, ValueRef into) {
 }  // namespace
 
 std::vector<Fields::Field> Fields::of(ValueRef record) {
+    // This runs for every row that is read or written, and most records fit without growing the list.
+    constexpr std::size_t UsualFields = 16;
     Fields fields;
+    fields.list_.reserve(UsualFields);
     record.listFields(fields);
     return std::move(fields.list_);
 }

@@ -44,7 +44,9 @@ bool isRefusedWrite(const SQLite::Exception& error) {
 }
 
 std::unique_ptr<SQLite::Database> openDatabase(const std::string& name, Connection::Access access) {
-    auto database = std::make_unique<SQLite::Database>(name, openFlags(access), BusyTimeoutMs);
+    // A connection belongs to one thread, so SQLite need not take a lock for every value that is read.
+    const int flags = openFlags(access) | SQLite::OPEN_NOMUTEX;
+    auto database = std::make_unique<SQLite::Database>(name, flags, BusyTimeoutMs);
     // Left on, this would read a misspelt column name in double quotes as a text.
     sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     return database;
@@ -356,8 +358,11 @@ void Connection::read(std::string_view sql, SqlArgs args, ValueRef into) {
                 columns = matchColumns(statement, fields);
             }
             for (std::size_t i = 0; i < fields.size(); ++i) {
-                if (columns[i] >= 0 && !statement.isColumnNull(columns[i])) {
-                    readField(statement.getColumn(columns[i]), fields[i].value);
+                if (columns[i] < 0) {
+                    continue;
+                }
+                if (const SQLite::Column column = statement.getColumn(columns[i]); !column.isNull()) {
+                    readField(column, fields[i].value);
                 }
             }
         }

@@ -142,6 +142,27 @@ TEST_F(GraphicsTest, AScaleTweenReusesRastersAndSharpensOnceAtRest) {
     EXPECT_FALSE(graphics.frameWasRough());
 }
 
+TEST_F(GraphicsTest, LargePicturesHoldUpNoFrameAndAllArrive) {
+    constexpr std::size_t Pictures = 8;
+    for (std::size_t i = 0; i < Pictures; ++i) {
+        show<Image>({}, {900, 900}, twoTone());
+    }
+    const auto shown = [this] {
+        std::set<std::shared_ptr<const Texture>> rasters;
+        for (const Batch& batch : graphics.buildFrame().batches) {
+            rasters.insert(batch.texture);
+        }
+        return rasters.size();
+    };
+    EXPECT_EQ(shown(), 0U);
+    // A window draws again only while the frame is rough.
+    std::size_t last = 0;
+    while (graphics.frameWasRough()) {
+        last = shown();
+    }
+    EXPECT_EQ(last, Pictures);
+}
+
 TEST_F(GraphicsTest, TheGlyphCacheStaysBounded) {
     auto& text = show<Text>({}, {}, "MW@");
     const std::size_t pageBytes = GlyphAtlas::PageSize * GlyphAtlas::PageSize * sizeof(Color);

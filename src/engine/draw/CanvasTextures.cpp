@@ -13,12 +13,17 @@ constexpr float BoldSpread = 0.018F;
 /// Paints a picture in one or two layers: its colours fade in over a grey copy.
 template <class PaintLayer>
 void forEachLayer(RasterCache& cache, const Picture& picture, Vec2 pixels, PictureStyle style, PaintLayer paint) {
+    const auto paintLayer = [&](bool grey) {
+        if (const auto texture = cache.picture(picture, pixels, grey)) {
+            paint(texture, style.tint);
+        }
+    };
     if (style.saturation < 1) {
-        paint(cache.picture(picture, pixels, true), style.tint);
+        paintLayer(true);
         style.tint.a = static_cast<std::uint8_t>(style.tint.a * std::max(style.saturation, 0.0F));
     }
     if (style.tint.a != 0) {
-        paint(cache.picture(picture, pixels, false), style.tint);
+        paintLayer(false);
     }
 }
 

@@ -3,8 +3,25 @@
 namespace pellow {
 namespace {
 
+constexpr int IndicesPerQuad = 6;
+
 Color cleared(Color color) {
     return {color.r, color.g, color.b, 0};
+}
+
+/// Makes room at the end of a list. Filling it in place takes a fraction of the time of appending one by one.
+template <class T>
+T* extend(std::vector<T>& list, std::size_t count) {
+    list.resize(list.size() + count);
+    return list.data() + list.size() - count;
+}
+
+int* putQuad(int* indices, int a, int b, int c, int d) {
+    indices[0] = indices[3] = a;
+    indices[1] = b;
+    indices[2] = indices[4] = c;
+    indices[5] = d;
+    return indices + IndicesPerQuad;
 }
 
 }  // namespace
@@ -49,11 +66,14 @@ void Mesher::addVertex(Vec2 point, const Surface& surface, bool clear) {
             uv = {std::clamp((point.x - area.x) / area.width, 0.0F, 1.0F), down};
         }
     }
-    list_.vertices.push_back({state_.toPixels.apply(point), clear ? cleared(color) : faded(color), uv});
+    Vertex& vertex = list_.vertices.emplace_back();
+    vertex.position = state_.toPixels.apply(point);
+    vertex.color = clear ? cleared(color) : faded(color);
+    vertex.uv = uv;
 }
 
 void Mesher::addQuad(int a, int b, int c, int d) {
-    list_.indices.insert(list_.indices.end(), {a, b, c, a, c, d});
+    putQuad(extend(list_.indices, IndicesPerQuad), a, b, c, d);
 }
 
 void Mesher::fill(const Outline& outline, Vec2 hub, const Surface& surface, float blur) {
@@ -62,14 +82,17 @@ void Mesher::fill(const Outline& outline, Vec2 hub, const Surface& surface, floa
     const Vec2 rim{std::max(halfPixel_.x, blur / 2), std::max(halfPixel_.y, blur / 2)};
     const auto count = static_cast<int>(outline.size());
     addVertex(hub, surface, false);
+    int* indices = extend(list_.indices, outline.size() * (3 + IndicesPerQuad));
     for (int i = 0; i < count; ++i) {
         const Vec2 offset = outline[i].out * rim;
         addVertex(outline[i].at - offset, surface, false);
         addVertex(outline[i].at + offset, surface, true);
         const int inner = hubIndex + 1 + 2 * i;
         const int next = hubIndex + 1 + 2 * ((i + 1) % count);
-        list_.indices.insert(list_.indices.end(), {hubIndex, inner, next});
-        addQuad(inner, inner + 1, next + 1, next);
+        *indices++ = hubIndex;
+        *indices++ = inner;
+        *indices++ = next;
+        indices = putQuad(indices, inner, inner + 1, next + 1, next);
     }
 }
 
@@ -82,18 +105,25 @@ void Mesher::band(const Band& band, Color color) {
     const Color rim = cleared(color);
     const Color solid = faded(color);
     const Transform& toPixels = state_.toPixels;
+    Vertex* vertex = extend(list_.vertices, band.size() * VerticesPerRung);
+    const auto put = [&](Vec2 point, Color shade) {
+        vertex->position = toPixels.apply(point);
+        vertex->color = shade;
+        ++vertex;
+    };
     for (const Rung& rung : band) {
         const Vec2 left = rung.left.out * halfPixel_;
         const Vec2 right = rung.right.out * halfPixel_;
-        list_.vertices.push_back({toPixels.apply(rung.left.at + left), rim});
-        list_.vertices.push_back({toPixels.apply(rung.left.at - left), rung.clear ? rim : solid});
-        list_.vertices.push_back({toPixels.apply(rung.right.at - right), rung.clear ? rim : solid});
-        list_.vertices.push_back({toPixels.apply(rung.right.at + right), rim});
+        put(rung.left.at + left, rim);
+        put(rung.left.at - left, rung.clear ? rim : solid);
+        put(rung.right.at - right, rung.clear ? rim : solid);
+        put(rung.right.at + right, rim);
     }
+    int* indices = extend(list_.indices, (band.size() - 1) * (VerticesPerRung - 1) * IndicesPerQuad);
     for (int rung = 0; rung + 1 < static_cast<int>(band.size()); ++rung) {
         for (int lane = 0; lane + 1 < VerticesPerRung; ++lane) {
             const int index = first + rung * VerticesPerRung + lane;
-            addQuad(index, index + 1, index + 1 + VerticesPerRung, index + VerticesPerRung);
+            indices = putQuad(indices, index, index + 1, index + 1 + VerticesPerRung, index + VerticesPerRung);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/draw/PictureCache.h"
 
+#include <algorithm>
+
 namespace pellow {
 namespace {
 
@@ -8,6 +10,9 @@ constexpr float MaxSide = 2048;
 constexpr float OversampledSide = 512;
 /// The least that is rasterised for a picture that is growing from nothing.
 constexpr float SmallestStep = 32;
+/// What the main thread rasterises in one frame: about 3 ms of work, enough for small pictures to show at once.
+constexpr int PixelsAFrame = 256 * 256;
+constexpr std::size_t MaxJobs = 3;
 
 float longSide(Vec2 size) {
     return std::max(size.x, size.y);
@@ -33,42 +38,97 @@ PictureCache::Key PictureCache::keyFor(const Picture& picture, Vec2 pixels, bool
     return {picture.source_.get(), grey, whole(size.x), whole(size.y)};
 }
 
+Bitmap PictureCache::rasterise(const Picture& picture, const Key& key) {
+    Bitmap bitmap = picture.pixels(key.width, key.height);
+    if (key.grey) {
+        bitmap.makeGrey();
+    }
+    bitmap.bleedEdges();
+    return bitmap;
+}
+
 std::shared_ptr<const Texture> PictureCache::exact(const Picture& picture, Vec2 pixels, bool grey) {
     const Key key = keyFor(picture, pixels, grey);
-    auto entry = entries_.find(key);
-    if (entry == entries_.end()) {
-        auto texture = std::make_shared<Texture>();
-        texture->bitmap = picture.pixels(key.width, key.height);
-        if (grey) {
-            texture->bitmap.makeGrey();
-        }
-        texture->bitmap.bleedEdges();
-        bytes_ += bytesOf(*texture);
-        entry = entries_.emplace(key, Entry{picture.source_, std::move(texture)}).first;
+    const auto entry = entries_.find(key);
+    return use(entry != entries_.end() ? entry : add(picture, key, rasterise(picture, key)));
+}
+
+std::shared_ptr<const Texture> PictureCache::soon(const Picture& picture, Vec2 pixels, bool grey) {
+    const Key key = keyFor(picture, pixels, grey);
+    if (const auto entry = entries_.find(key); entry != entries_.end()) {
+        return use(entry);
     }
-    entry->second.lastFrame = frame_;
-    return entry->second.texture;
+    const int work = std::max(key.width * key.height, picture.isDrawing() ? 0 : picture.width() * picture.height());
+    if (work <= PixelsAFrame - pixelsThisFrame_) {
+        pixelsThisFrame_ += work;
+        return exact(picture, pixels, grey);
+    }
+    startJob(picture, key);
+    for (int width = key.width;; width /= 2) {
+        if (const auto standIn = atLeast(key, width); standIn != entries_.end()) {
+            return use(standIn);
+        }
+        if (width == 0) {
+            return nullptr;
+        }
+    }
 }
 
 std::shared_ptr<const Texture> PictureCache::near(const Picture& picture, Vec2 pixels, bool grey) {
     const Key wanted = keyFor(picture, pixels, grey);
-    const auto isSamePicture = [&](Entries::iterator entry) {
-        return entry != entries_.end() && entry->first.source == wanted.source && entry->first.grey == grey;
-    };
-    if (!isSamePicture(entries_.lower_bound({wanted.source, grey, 0, 0}))) {
+    if (atLeast(wanted, 0) == entries_.end()) {
         // Most pictures first appear at the size they keep.
-        return exact(picture, pixels, grey);
+        return soon(picture, pixels, grey);
     }
-    const auto close = entries_.lower_bound({wanted.source, grey, wanted.width * 3 / 4, 0});
-    if (isSamePicture(close) && close->first.width <= wanted.width * 5 / 2) {
-        close->second.lastFrame = frame_;
-        return close->second.texture;
+    const auto close = atLeast(wanted, wanted.width * 3 / 4);
+    if (close != entries_.end() && close->first.width <= wanted.width * 5 / 2) {
+        return use(close);
     }
     const float step = std::max(std::exp2(std::ceil(std::log2(longSide(pixels)))), SmallestStep);
-    return exact(picture, pixels * (step / longSide(pixels)), grey);
+    return soon(picture, pixels * (step / longSide(pixels)), grey);
+}
+
+/// What cannot be started now is asked for again in the next frame, if it is still wanted.
+void PictureCache::startJob(const Picture& picture, const Key& key) {
+    const auto isSamePicture = [&](const Job& job) { return job.key.source == key.source && job.key.grey == key.grey; };
+    if (jobs_.size() < MaxJobs && std::ranges::none_of(jobs_, isSamePicture)) {
+        jobs_.push_back({key, picture, std::async(std::launch::async, rasterise, picture, key)});
+    }
+}
+
+void PictureCache::finishJobs() {
+    for (auto job = jobs_.begin(); job != jobs_.end();) {
+        if (job->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            use(add(job->picture, job->key, job->pixels.get()));
+            job = jobs_.erase(job);
+        } else {
+            ++job;
+        }
+    }
+}
+
+PictureCache::Entries::iterator PictureCache::add(const Picture& picture, const Key& key, Bitmap pixels) {
+    auto texture = std::make_shared<Texture>();
+    texture->bitmap = std::move(pixels);
+    const auto [entry, isNew] = entries_.emplace(key, Entry{picture.source_, texture});
+    bytes_ += isNew ? bytesOf(*texture) : 0;
+    return entry;
+}
+
+PictureCache::Entries::iterator PictureCache::atLeast(const Key& key, int width) {
+    const auto entry = entries_.lower_bound({key.source, key.grey, width, 0});
+    const bool found = entry != entries_.end() && entry->first.source == key.source && entry->first.grey == key.grey;
+    return found ? entry : entries_.end();
+}
+
+std::shared_ptr<const Texture> PictureCache::use(Entries::iterator entry) {
+    entry->second.lastFrame = frame_;
+    return entry->second.texture;
 }
 
 void PictureCache::trim() {
+    finishJobs();
+    pixelsThisFrame_ = 0;
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         entry = entry->second.source.expired() ? drop(entry) : std::next(entry);
     }

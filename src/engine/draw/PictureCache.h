@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 
 #include "engine/draw/DrawList.h"
@@ -16,10 +17,16 @@ public:
 
     /// The picture made for showing at this many pixels, rasterised now if need be.
     std::shared_ptr<const Texture> exact(const Picture& picture, Vec2 pixels, bool grey);
-    /// One that will do while the size keeps changing. It rasterises only when none at hand comes close.
+    /// The same, without holding up the frame: what would take long is rasterised on another thread. Until then the
+    /// answer is the picture at another size, or null.
+    std::shared_ptr<const Texture> soon(const Picture& picture, Vec2 pixels, bool grey);
+    /// As `soon`, while the size keeps changing. It rasterises only when none at hand comes close.
     std::shared_ptr<const Texture> near(const Picture& picture, Vec2 pixels, bool grey);
-    /// Drops what belongs to pictures that are gone, and then what was shown longest ago. Call it between frames.
+    /// Takes in what other threads have finished. Drops what belongs to pictures that are gone, and then what was shown
+    /// longest ago. Call it between frames.
     void trim();
+    /// Whether a later frame will have a picture that this one had to do without.
+    bool busy() const { return !jobs_.empty(); }
     std::size_t bytes() const { return bytes_; }
 
 private:
@@ -38,11 +45,25 @@ private:
         std::uint64_t lastFrame = 0;
     };
     using Entries = std::map<Key, Entry>;
+    struct Job {
+        Key key;
+        Picture picture;
+        std::future<Bitmap> pixels;
+    };
 
     static Key keyFor(const Picture& picture, Vec2 pixels, bool grey);
+    static Bitmap rasterise(const Picture& picture, const Key& key);
+    void startJob(const Picture& picture, const Key& key);
+    void finishJobs();
+    Entries::iterator add(const Picture& picture, const Key& key, Bitmap pixels);
+    /// The smallest raster of the key's picture that is at least this wide; the end when there is none.
+    Entries::iterator atLeast(const Key& key, int width);
+    std::shared_ptr<const Texture> use(Entries::iterator entry);
     Entries::iterator drop(Entries::iterator entry);
 
     Entries entries_;
+    std::vector<Job> jobs_;
+    int pixelsThisFrame_ = 0;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };

@@ -43,7 +43,13 @@ std::shared_ptr<const Texture> RasterCache::picture(const Picture& picture, Vec2
     // A size worked out from a moving rectangle wavers in its last digits.
     const auto steadied = [](float length) { return std::max(std::round(length * 16), 1.0F) / 16; };
     pixels = {steadied(pixels.x), steadied(pixels.y)};
-    return atRest(pixels.x + pixels.y) ? pictures_.exact(picture, pixels, grey) : pictures_.near(picture, pixels, grey);
+    if (exact_) {
+        return pictures_.exact(picture, pixels, grey);
+    }
+    auto texture =
+        atRest(pixels.x + pixels.y) ? pictures_.soon(picture, pixels, grey) : pictures_.near(picture, pixels, grey);
+    rough_ = rough_ || pictures_.busy();
+    return texture;
 }
 
 std::size_t RasterCache::bytes() const {

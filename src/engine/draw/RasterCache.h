@@ -10,7 +10,8 @@ namespace pellow {
 /// Decides at what size glyphs and pictures are rasterised, and keeps the results.
 ///
 /// A size that was also shown in the frame before is at rest, and is rasterised exactly. Any other may belong to a
-/// tween, so something close is stretched instead and the frame counts as rough.
+/// tween, so something close is stretched instead and the frame counts as rough. So does a frame that goes without
+/// a large picture because another thread is still rasterising it.
 class RasterCache {
 public:
     explicit RasterCache(Fonts& fonts) : atlas_(fonts) {}
@@ -22,6 +23,7 @@ public:
     /// The size to rasterise glyphs at that are shown this many pixels high.
     float glyphSize(float pixels);
     const AtlasGlyph& glyph(const GlyphKey& key) { return atlas_.find(key); }
+    /// Null while there is nothing to show yet, which is never so in an exact frame.
     std::shared_ptr<const Texture> picture(const Picture& picture, Vec2 pixels, bool grey);
 
     /// The memory that the rasterised glyphs and pictures take.

@@ -66,6 +66,8 @@ std::optional<Vec2> positiveSize(std::string_view widthText, std::string_view he
 }  // namespace
 
 Bitmap decodePicture(std::string_view bytes) {
+    // Left to themselves, the decoders start up at their first use, which two threads could reach together.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // These bytes may come from outside, so only the two decoders that are needed ever see them.
     const Stream stream = streamOver(bytes);
     if (stream && IMG_isPNG(stream.get())) {

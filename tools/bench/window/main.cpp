@@ -1,0 +1,74 @@
+// pellow-bench-window DATA_DIR FirstFrame|Home|Game
+//
+// Starts the game as `pellow` does, writes a line once it shows what was asked for, and stays until it is killed.
+
+#include <unistd.h>
+
+#include "app/Application.h"
+#include "base/Clock.h"
+#include "engine/draw/Picture.h"
+#include "engine/motion/Routine.h"
+#include "engine/scene/Engine.h"
+#include "engine/sdl/Window.h"
+#include "model/Globals.h"
+#include "model/records/Profile.h"
+#include "store/DatabaseManager.h"
+#include "ui/shell/ScreensManager.h"
+
+namespace pellow {
+namespace {
+
+void sayReady() {
+    std::puts("ready");
+    std::fflush(stdout);
+}
+
+Routine goTo(std::string scene) {
+    while (engine().sceneName() != "Home") {
+        co_await wait(0.1s);
+    }
+    co_await wait(2s);
+    for (const ScreenType type : ScreensManager::instance().openScreens()) {
+        popScreen(type);
+    }
+    if (scene == "Game") {
+        GameState& state = *globals().currentGameState;
+        state.gamePlayMode = GamePlayMode::NORMAL;
+        state.levelNo = globals().userProfile->normalGameLevelsCompleted;
+        DatabaseManager::instance().unlockAndSetLevel(true);
+        engine().loadScene(scene);
+    }
+    co_await wait(5s);
+    sayReady();
+}
+
+void show(const Path& dataDir, const std::string& what) {
+    const SystemClock clock;
+    Window window("Pellow");
+    const Application application(
+        {.dataDir = dataDir, .windowSize = window.pixelSize(), .openUrl = [](const std::string&) { return false; }});
+    window.setIcon(Picture::named("app_icon"));
+    if (what == "FirstFrame") {
+        // The frame is still drawn before the loop ends.
+        engine().onFrameEnd.connect(window, [] { engine().requestQuit(); });
+        window.run(engine());
+        sayReady();
+        pause();
+    } else {
+        startRoutine(window, goTo(what));
+        window.run(engine());
+    }
+}
+
+}  // namespace
+}  // namespace pellow
+
+int main(int argc, char** argv) try {
+    if (argc != 3) {
+        throw std::runtime_error("This program is started by pellow-bench");
+    }
+    pellow::show(argv[1], argv[2]);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
