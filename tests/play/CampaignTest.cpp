@@ -1,4 +1,6 @@
 // The campaign, played by touch alone. With PELLOW_SOAK=100 a new player plays all of it.
+#include <fmt/format.h>
+
 #include <iostream>
 #include <map>
 

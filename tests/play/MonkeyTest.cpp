@@ -1,4 +1,6 @@
 // Random play from several starting points, while the services come and go. PELLOW_SOAK multiplies the seeds.
+#include <fmt/format.h>
+
 #include <iostream>
 #include <set>
 

@@ -71,10 +71,11 @@ void HudView::placeCoins(Node& counter) {
 void HudView::buildBottomStrip() {
     bottomStrip_ = &kit::row(node(), 0, 68, Anchor::Top).setName("bottomStrip");
     bottomStrip_->place(Anchor::Bottom, {0, kit::BannerHeight + 14}, {kit::ContentWidth, ButtonSize + 6 + PriceHeight});
+    // Bound, because g++ 12 miscompiles `(hud_.*handler)()` under the sanitizers.
     const auto addButton = [this](std::string name, std::string icon, kit::Tone tone,
                                   void (GameUIManager::*handler)()) {
         return &kit::iconButton(
-            *bottomStrip_, std::move(name), std::move(icon), tone, [this, handler] { (hud_.*handler)(); }, ButtonSize);
+            *bottomStrip_, std::move(name), std::move(icon), tone, std::bind_front(handler, &hud_), ButtonSize);
     };
     resetBtn_ = addButton("onBtnResetClick", "replay", kit::Grey, &GameUIManager::onBtnResetClick);
     topPanelBtnHints_ = addButton("onBtnHintClick", "lightbulb", kit::Blue, &GameUIManager::onBtnHintClick);
