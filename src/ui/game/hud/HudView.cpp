@@ -74,8 +74,8 @@ void HudView::buildBottomStrip() {
     // Bound, because g++ 12 miscompiles `(hud_.*handler)()` under the sanitizers.
     const auto addButton = [this](std::string name, std::string icon, kit::Tone tone,
                                   void (GameUIManager::*handler)()) {
-        return &kit::iconButton(
-            *bottomStrip_, std::move(name), std::move(icon), tone, std::bind_front(handler, &hud_), ButtonSize);
+        return &kit::iconButton(*bottomStrip_, std::move(name), std::move(icon), tone, std::bind_front(handler, &hud_),
+                                ButtonSize);
     };
     resetBtn_ = addButton("onBtnResetClick", "replay", kit::Grey, &GameUIManager::onBtnResetClick);
     topPanelBtnHints_ = addButton("onBtnHintClick", "lightbulb", kit::Blue, &GameUIManager::onBtnHintClick);
