@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/sdl/Codecs.h"
+
 namespace pellow {
 namespace {
 
@@ -45,6 +47,14 @@ Bitmap PictureCache::rasterise(const Picture& picture, const Key& key) {
     }
     bitmap.bleedEdges();
     return bitmap;
+}
+
+Bitmap PictureCache::rasteriseApart(const Picture& picture, const Key& key) {
+    // A damaged file leaves an error behind in the worker's own storage.
+    struct Release {
+        ~Release() { releaseThreadState(); }
+    } release;
+    return rasterise(picture, key);
 }
 
 std::shared_ptr<const Texture> PictureCache::exact(const Picture& picture, Vec2 pixels, bool grey) {
@@ -92,7 +102,7 @@ std::shared_ptr<const Texture> PictureCache::near(const Picture& picture, Vec2 p
 void PictureCache::startJob(const Picture& picture, const Key& key) {
     const auto isSamePicture = [&](const Job& job) { return job.key.source == key.source && job.key.grey == key.grey; };
     if (jobs_.size() < MaxJobs && std::ranges::none_of(jobs_, isSamePicture)) {
-        jobs_.push_back({key, picture, std::async(std::launch::async, rasterise, picture, key)});
+        jobs_.push_back({key, picture, std::async(std::launch::async, rasteriseApart, picture, key)});
     }
 }
 

@@ -53,6 +53,8 @@ private:
 
     static Key keyFor(const Picture& picture, Vec2 pixels, bool grey);
     static Bitmap rasterise(const Picture& picture, const Key& key);
+    /// The same, on a thread of its own.
+    static Bitmap rasteriseApart(const Picture& picture, const Key& key);
     void startJob(const Picture& picture, const Key& key);
     void finishJobs();
     Entries::iterator add(const Picture& picture, const Key& key, Bitmap pixels);

@@ -131,4 +131,8 @@ Bitmap rasteriseSvg(std::string_view svg, int width, int height) {
     return onlyRoundedUp ? bitmap.cropped(0, 0, width, height) : bitmap.resized(width, height);
 }
 
+void releaseThreadState() {
+    SDL_TLSCleanup();
+}
+
 }  // namespace pellow

@@ -22,4 +22,8 @@ std::optional<Vec2> svgSize(std::string_view svg);
 /// The drawing stretched to this size; clear when it cannot be read.
 Bitmap rasteriseSvg(std::string_view svg, int width, int height);
 
+/// Frees what SDL keeps for the calling thread, such as its last error. A thread that SDL did not start calls it before
+/// it ends, or that memory is lost.
+void releaseThreadState();
+
 }  // namespace pellow
