@@ -358,6 +358,30 @@ TEST_P(SignInTest, AFailureLeavesTheGuestAsTheyWere) {
     expectGuestAfterFailure();
 }
 
+TEST_P(SignInTest, TheLoginIsCountedAsEachProviderReportsIt) {
+    struct Counts {
+        std::string_view loginType;
+        const char* provider;
+        int atSuccess;
+        int atFailedLookup;
+    };
+    // Facebook counts when it knows the player, Apple once the account is merged, Google at both ends of the lookup.
+    constexpr Counts table[] = {{LoginTypes::Facebook, "Facebook", 1, 1},
+                                {LoginTypes::Apple, "Apple", 1, 0},
+                                {LoginTypes::Google, "Google", 2, 2}};
+    const Counts& expected = *std::ranges::find(table, GetParam(), &Counts::loginType);
+    const auto logins = [&] { return logged("attribution", expected.provider); };
+
+    startOn("phone");
+    local().set("cloud.fail", "true");
+    EXPECT_EQ(signIn(GetParam()), Failure);
+    EXPECT_EQ(logins(), expected.atFailedLookup);
+
+    local().set("cloud.fail", "false");
+    EXPECT_EQ(signIn(GetParam()), Success);
+    EXPECT_EQ(logins(), expected.atFailedLookup + expected.atSuccess);
+}
+
 INSTANTIATE_TEST_SUITE_P(Providers, SignInTest,
                          testing::Values(LoginTypes::Facebook, LoginTypes::Apple, LoginTypes::Google),
                          [](const auto& provider) { return provider.param; });

@@ -202,17 +202,21 @@ void AccountLinker::lookUp(const Identity& identity) {
         return;
     }
     const auto found = [this, identity](int status, const UserProfilePtr& cloudProfile) {
+        bool merged = false;
         if (status != Constants::Success) {
             logInfo("{}", identity.provider == Provider::Google ? "GoogleSignIn: Server not Resp:" : "Lookup failed");
+        } else {
+            merged = guarded("merging accounts", [&] { merge(identity, cloudProfile); });
+        }
+        if (!merged) {
             fail(identity.provider);
-        } else if (!guarded("merging accounts", [&] { merge(identity, cloudProfile); })) {
-            fail(identity.provider);
-        } else if (identity.provider != Provider::Facebook) {
+        }
+        // Google's login is counted at both ends of the lookup, whatever its answer; Apple's once it has succeeded.
+        if (identity.provider == Provider::Google || (merged && identity.provider == Provider::Apple)) {
             logLogin(identity.provider);
         }
     };
     cloud_.find(identity.query(), {signIn_, found});
-    // Google's login is counted at both ends of the lookup.
     if (identity.provider != Provider::Apple) {
         logLogin(identity.provider);
     }
