@@ -16,10 +16,10 @@
 namespace pellow::schema {
 namespace {
 
-constexpr auto DailyChallengeLevelTable = R"(CREATE TABLE if not exists DailyChallengeLevel (
-    challengeId varchar, id integer, levelNo integer, difficultyLevel integer, levelDetail varchar,
-    levelSolution varchar, isLocked integer, score integer, stars integer, moves integer, time integer, status integer,
-    ts INT, PRIMARY KEY (challengeId, id)))";
+constexpr auto DailyChallengeLevelTable =
+    "CREATE TABLE if not exists DailyChallengeLevel (challengeId\tvarchar, id\tinteger, levelNo\tinteger, "
+    "difficultyLevel\tinteger, levelDetail\tvarchar, levelSolution\tvarchar, isLocked\tinteger, score\tinteger, "
+    "stars\tinteger, moves\tinteger, time\tinteger, status\tinteger, ts\tINT, PRIMARY KEY (challengeId, id))";
 
 // The texts are varchar because SQLite takes a column declared "string" for a number, and would store "00123" as 123.
 constexpr auto LevelBestScorerTable = R"(CREATE TABLE if not exists LevelBestScorer (
