@@ -129,6 +129,9 @@ TEST_F(ModelTest, APictureAddressPrefersTheSocialIdAndNeverShowsItEncrypted) {
 
     EXPECT_THAT(DesignedLevelLeaderBoard{.facebookId = "secret=="}.getImageUrl(),
                 EndsWith("/42/picture?height=128&width=128"));
+    // Ids come from other players' records, so none may reach another address.
+    globals().decryptFacebookId = {*this, [](std::string&) {}};
+    EXPECT_THAT(socialThumbnailUrl("../me?x=1#"), EndsWith(".invalid/..%2Fme%3Fx%3D1%23/picture?height=128&width=128"));
 }
 
 TEST_F(ModelTest, OnlyTheFirstDownloadedLevelArrivesOpen) {
