@@ -41,8 +41,10 @@ constexpr const char* Variants[] = {"ui.bannerHome=true",      "ui.olderLevelCom
 /// What a player must never lose.
 struct Progress {
     std::string userId;
-    bool isGuest = true;
+    std::string loginType;
     int levels = 0;
+
+    bool isGuest() const { return loginType == LoginTypes::Non; }
 };
 
 class MonkeyTest : public PlayTest, public ::testing::WithParamInterface<std::tuple<std::string, int>> {
@@ -138,10 +140,13 @@ protected:
         ASSERT_GE(stored->coins, 0);
         ASSERT_GE(globals().userProfile->coins, 0);
 
-        const Progress before = std::exchange(
-            progress_, {stored->userId, stored->loginType == LoginTypes::Non, stored->normalGameLevelsCompleted});
-        const bool hasSignedOut = !before.isGuest && progress_.userId != before.userId;
-        if (!hasSignedOut && !place.starts_with("Dev")) {
+        const Progress before =
+            std::exchange(progress_, {stored->userId, stored->loginType, stored->normalGameLevelsCompleted});
+        const bool isOtherAccount = progress_.userId != before.userId;
+        const bool hasSignedOut = isOtherAccount && !before.isGuest();
+        // A Google account found in the cloud replaces the guest's progress, even when it has less.
+        const bool hasTakenGoogleAccount = isOtherAccount && progress_.loginType == LoginTypes::Google;
+        if (!hasSignedOut && !hasTakenGoogleAccount && !place.starts_with("Dev")) {
             ASSERT_GE(progress_.levels, before.levels);
         }
     }
