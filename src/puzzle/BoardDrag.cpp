@@ -33,6 +33,11 @@ bool Board::doMouseEnter(int tileId, Seconds now) {
 
     bool reachedPartner = false;
     if (level_.isAdjacent(points[keptCells - 1], tileId)) {
+        // A finger that turns away beside the partner lets go of it, whether or not the new cell can be entered.
+        if (isJoined) {
+            current_->points.pop_back();
+            current_->invalidated = true;
+        }
         reachedPartner = stepTo(tileId, keptCells) && isDot(tileId);
     } else {
         walkTo(tileId, keptCells);

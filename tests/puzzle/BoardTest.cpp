@@ -86,6 +86,16 @@ TEST(Board, AStrokeFollowsTheFinger) {
     }
 }
 
+TEST(Board, AFingerThatTurnsAwayBesideThePartnerLetsItGo) {
+    // Dot a on cell 5 and its partner on cell 9, behind a bridge on cell 8.
+    Game game(levelOf({"a..+A", "....."}));
+    game.finger.press({5, 6, 7, 8, 9, 3});
+    EXPECT_THAT(game.path(A), ElementsAre(5, 6, 7, 8)) << "the turn on the bridge is refused, yet the dot is let go";
+    game.finger.drag({9});
+    game.finger.lift();
+    EXPECT_TRUE(game.board.isComplete(game.line(A)));
+}
+
 TEST(Board, APressPicksUpALineOrStartsItAgain) {
     Game game(crossing('.'));
     game.finger.stroke({0});
