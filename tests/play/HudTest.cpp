@@ -133,6 +133,23 @@ TEST_F(HudTest, AHintIsPaidOnceDrawnAndThenCoolsDown) {
     EXPECT_TRUE(game().canTap("onBtnHintClick"));
 }
 
+TEST_F(HudTest, AHintWhoseLineCannotBeJoinedCostsNothing) {
+    // A designed level may store a line that stops short of its partner.
+    start().complete(2);
+    const GameLevel level = stored(3);
+    LevelSolution solution = parseSolution(level.levelSolution, parseLevel(level.levelDetail));
+    solution.solution.front().points.resize(2);
+    DatabaseManager::instance().SaveSolutionJson(level.id, solutionText(solution));
+    editProfile([](UserProfile& player) { player.coins = globals().hintCost; });
+    openLevel(3);
+
+    tap("onBtnHintClick");
+    game().wait(1s);
+    EXPECT_TRUE(game().canTap("onBtnHintClick")) << "the button is free again at once";
+    game().wait(2s);
+    EXPECT_EQ(profile().coins, globals().hintCost);
+}
+
 TEST_F(HudTest, FiveSkipsAreExplainedAndASkipCarriesNoMovesOver) {
     startAt(3);
     win();
