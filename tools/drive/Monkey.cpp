@@ -29,6 +29,14 @@ std::string withoutDigits(std::string name) {
     return name;
 }
 
+/// The engine of the running game. A gesture that outlives the game ends as a tap on it would.
+Engine& runningEngine(const Driver& driver) {
+    if (!driver.running()) {
+        throw DriverError("The game has quit");
+    }
+    return engine();
+}
+
 /// The game may quit, or the board go away, in mid-gesture, as it may under a player's finger.
 void attempt(const std::function<void()>& gesture) {
     // This developer's button throws on purpose.
@@ -149,7 +157,8 @@ void Monkey::tapTwice() {
 void Monkey::scribble() {
     driver_.down(anyPixel());
     for (int turns = random_.range(1, 4); turns > 0; --turns) {
-        const Vec2 from = engine().viewport().toPixel(engine().pointer().position());
+        const Engine& game = runningEngine(driver_);
+        const Vec2 from = game.viewport().toPixel(game.pointer().position());
         const Vec2 to = anyPixel();
         for (int step = 1; step <= 5; ++step) {
             driver_.move(lerp(from, to, static_cast<float>(step) / 5));
@@ -176,7 +185,7 @@ bool Monkey::isOnOpenBoard() const {
 }
 
 Vec2 Monkey::anyPixel() {
-    return engine().viewport().pixelRect().pointAt({random_.unit(), random_.unit()});
+    return runningEngine(driver_).viewport().pixelRect().pointAt({random_.unit(), random_.unit()});
 }
 
 }  // namespace pellow
