@@ -59,6 +59,14 @@ protected:
     static T& screen(ScreenType type) {
         return dynamic_cast<T&>(*ScreensManager::instance().screen(type));
     }
+    /// The first text of each row of a screen's list, as shown from the top.
+    static std::vector<std::string> firstTexts(ScreenType type) {
+        std::vector<std::string> texts;
+        for (const auto& row : screen<IScreen>(type).node().getInChildren<ListViewZembra>()->Items()) {
+            texts.push_back(row.leftText1);
+        }
+        return texts;
+    }
 
     static const Level& design() { return LDGridScript::instance().design().levelData(); }
     static std::vector<DesignedLevelPack> packs() {
@@ -212,10 +220,39 @@ TEST_F(DesignerTest, AFriendsPackIsListedAndRankedWhenTheAnswersCome) {
     tap("Leaderboard");
     screen<LDLeaderboard>(ScreenType::LDLeaderboard)
         .getLDLeaderboardCallback(Constants::Success,
-                                  {{.firstName = "Bo", .time = 59}, {.firstName = "Cy", .time = 3725}});
+                                  {{.firstName = "Cy", .time = 59}, {.firstName = "Bo", .time = 3725}});
     play("until text 0:59\nuntil text 62:05\nuntil text Designed By: Ada");
+    // A ranking keeps its places, though friends go by name.
+    EXPECT_THAT(firstTexts(ScreenType::LDLeaderboard), ElementsAre("Cy", "Bo"));
     tap("onBtnShareClick");
     EXPECT_TRUE(Picture::fromFile(dataDir() / "screenshot.jpg"));
+}
+
+TEST_F(DesignerTest, FriendsGoByNameAndLevelsByNumber) {
+    openMenu();
+    // The newest come first from the store.
+    for (const auto& [name, date] : {std::pair{"Ada", "2026-02-01 10:00:00"}, {"Zoe", "2026-03-01 10:00:00"}}) {
+        DatabaseManager::instance().SaveDesignedLevelPack({._id = name,
+                                                           .creatorId = name,
+                                                           .updatedAt = date,
+                                                           .status = FriendLevelsPackStatus::Published,
+                                                           .firstName = name,
+                                                           .facebookId = name});
+    }
+    tap("onBtnFriendsPackClick");
+    screen<FriendsHavingPacks>(ScreenType::FriendsHavingPacks).getFriendsListCallback();
+    game().untilText("Zoe");
+    EXPECT_THAT(firstTexts(ScreenType::FriendsHavingPacks), ElementsAre("Ada", "Zoe"));
+
+    for (int levelNo = 1; levelNo <= 10; ++levelNo) {
+        DatabaseManager::instance().SaveDesignedLevel(
+            {._id = std::to_string(levelNo), .packId = "mine", .levelNo = levelNo});
+    }
+    pushScreen(ScreenType::MyLevels, MyLevelsData{.myPackId = "mine", .fromLocalOnly = true});
+    game().untilText("Level 1");
+    EXPECT_THAT(firstTexts(ScreenType::MyLevels),
+                testing::ElementsAreArray({"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6", "Level 7",
+                                           "Level 8", "Level 9", "Level 10"}));
 }
 
 TEST_F(DesignerTest, AFriendsPackOpensInTheLevelBrowserWhenItsLevelsCome) {

@@ -23,7 +23,8 @@ void clickToProfile(const std::string& userId) {
 void LDLeaderboard::build() {
     const ListRowLayout rows{
         .rowIndex = true, .leftImage = true, .leftText2 = true, .rightImage = true, .rightText1 = true};
-    page_ = &node().add<designer::ListPage>(Texts::ldPackLeaderboardTitle, rows, [this] { OnBtnBack(); });
+    page_ = &node().add<designer::ListPage>(
+        Texts::ldPackLeaderboardTitle, rows, [this] { OnBtnBack(); }, ListViewZembra::Order::AsAdded);
     page_->addHeader({.leftImage = true, .leftText2 = true}, [this] { onCreatorImageClick(); });
     page_->addButton("onBtnShareClick", Texts::share, kit::Blue, [this] { onBtnShareClick(); });
     page_->list().onLeftImage1Click.connect(*this, [this](int index) { onListViewImageClick(index); });

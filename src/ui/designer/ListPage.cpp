@@ -12,15 +12,15 @@ constexpr Color RedBadge{254, 78, 88};
 
 }  // namespace
 
-ListPage::ListPage(std::string title, ListRowLayout rows, kit::Action onBack)
-    : title_(std::move(title)), rows_(rows), onBack_(std::move(onBack)) {}
+ListPage::ListPage(std::string title, ListRowLayout rows, kit::Action onBack, ListViewZembra::Order order)
+    : title_(std::move(title)), rows_(rows), onBack_(std::move(onBack)), order_(order) {}
 
 void ListPage::onCreate() {
     const kit::Page page = kit::page(node(), title_);
     kit::backButton(page, "OnBtnBack", onBack_);
     titleText_ = &page.title;
     body_ = &page.body;
-    list_ = &page.body.addChild("Rows").stretch().add<ListViewZembra>(rows_, ListViewZembra::Order::AsAdded);
+    list_ = &page.body.addChild("Rows").stretch().add<ListViewZembra>(rows_, order_);
 }
 
 void ListPage::addHeader(ListRowLayout layout, kit::Action onImageClick) {

@@ -10,7 +10,9 @@ using Row = ListViewZembraItemDescription;
 /// The look of the designer's lists: a page with a row about the list's owner, the list, and a button beneath it.
 class ListPage : public Component {
 public:
-    ListPage(std::string title, ListRowLayout rows, kit::Action onBack);
+    /// Rows go by their first text, unless the caller's order is the point, as in a ranking.
+    ListPage(std::string title, ListRowLayout rows, kit::Action onBack,
+             ListViewZembra::Order order = ListViewZembra::Order::ByFirstText);
 
     /// These two are for `build`. The header stays hidden until it is filled.
     void addHeader(ListRowLayout layout, kit::Action onImageClick);
@@ -50,6 +52,7 @@ private:
     std::string title_;
     ListRowLayout rows_;
     kit::Action onBack_;
+    ListViewZembra::Order order_;
     Text* titleText_ = nullptr;
     Node* body_ = nullptr;
     ListViewZembraItemComponent* header_ = nullptr;

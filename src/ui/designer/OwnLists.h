@@ -9,7 +9,9 @@ template <class Data>
 class OwnList : public Screen<Data> {
 protected:
     void buildPage(std::string title, ListRowLayout rows) {
-        page_ = &this->node().template add<designer::ListPage>(std::move(title), rows, [this] { this->OnBtnBack(); });
+        // Numbered as the player made them: "Level 10" comes after "Level 9".
+        page_ = &this->node().template add<designer::ListPage>(
+            std::move(title), rows, [this] { this->OnBtnBack(); }, ListViewZembra::Order::AsAdded);
         page_->addHeader({.leftImage = true, .leftText2 = true}, [this] { onMyImageClick(); });
         page_->addButton("onBtnNewLevelClick", Texts::newLevel, kit::Green, [this] { onBtnNewLevelClick(); });
     }
