@@ -18,8 +18,12 @@ using dev::WarnTint;
 constexpr float Margin = 20;
 constexpr float Gutter = 18;
 constexpr float TopBarHeight = 150;
-constexpr float StatusHeight = 120;
-constexpr float OutputHeight = 520;
+constexpr float StatusHeight = 150;
+constexpr float OutputHeight = 620;
+/// Lets the end of the output scroll up clear of the screen's foot.
+constexpr float FooterClearance = 260;
+/// Keeps the controls clear of the scrollbar.
+constexpr float ScrollbarRoom = 22;
 constexpr double LaterEventDays = 7;
 
 ColorRaceDevControls& commands() {
@@ -34,17 +38,18 @@ void ColorRaceDevControlsScreen::build() {
     Node& topBar = node().spawn<Box>("TopBar", dev::Panel).node().dockTop(TopBarHeight);
     kit::label(topBar, "Dev Race Controls", 54, dev::Ink, Align::MiddleLeft)
         .node()
-        .stretch({.left = Margin + Gutter, .right = 320});
+        .stretch({.left = Margin, .right = 320});
     dev::flatButton(topBar, "Back", 40, dev::ButtonTint, [this] { OnBtnBack(); })
         .setName("BtnBack")
-        .place(Anchor::Right, {-Margin - Gutter, 0}, {240, 86});
+        .place(Anchor::Right, {-Margin, 0}, {240, 86});
 
-    status_ = &kit::label(node(), "", 30, dev::Faint, Align::MiddleLeft).setRich();
-    status_->node().setName("Status").dockTop(StatusHeight, TopBarHeight, Margin + Gutter);
+    status_ = &kit::label(node(), "", 30, dev::Faint, Align::UpperLeft).setRich();
+    status_->node().setName("Status").dockTop(StatusHeight, TopBarHeight, Margin);
 
-    Node& controls =
-        node().addChild("ControlsScroll").stretch({.top = TopBarHeight + StatusHeight, .bottom = OutputHeight});
-    content_ = &kit::scrollColumn(controls, 10, {Margin + Gutter, 0, Margin + Gutter, Margin});
+    Node& controls = node()
+                         .addChild("ControlsScroll")
+                         .stretch({.left = Margin, .top = TopBarHeight + StatusHeight, .right = Margin});
+    content_ = &kit::scrollColumn(controls, 10, {Gutter, 0, Gutter + ScrollbarRoom, FooterClearance});
     content_->getInParents<ScrollView>()->setBarColor(dev::Handle);
     addSourceControls();
     addWindowControls();
@@ -54,8 +59,7 @@ void ColorRaceDevControlsScreen::build() {
     addOpponentControls();
     addScenarioControls();
 
-    // It stays in view, so that a command's answer shows wherever its button is.
-    Node& output = node().spawn<Box>("Output", dev::Panel).node().dockBottom(OutputHeight);
+    Node& output = content_->spawn<Box>("Output", dev::Panel).node().setHeight(OutputHeight);
     output_ = &output.add<TextPane>(TextPane::Markup::Colors);
     Report("");
 }
