@@ -29,6 +29,12 @@ std::string withoutDigits(std::string name) {
     return name;
 }
 
+/// A question is answered first: backing out of it, such as out of whether to leave a level, undoes the step that
+/// asked it.
+bool isQuestion(std::string_view place) {
+    return place.starts_with("ChoiceDialog");
+}
+
 /// The engine of the running game. A gesture that outlives the game ends as a tap on it would.
 Engine& runningEngine(const Driver& driver) {
     if (!driver.running()) {
@@ -73,12 +79,16 @@ bool Monkey::findWayOut() {
     for (int i = 0; i < Tries && !isOut(); ++i) {
         const int visit = ++visits[place()];
         attempt([&] {
-            if (visit < 3 || visit % 2 == 1) {
+            if (place() == "Loader" && visit % 4 != 0) {
+                // A loader often stands on the way out, and ends by itself.
+                driver_.wait(1s);
+            } else if (isQuestion(place()) ? visit % 2 == 0 : visit < 3 || visit % 2 == 1) {
                 driver_.back();
             } else if (isOnOpenBoard() && visit % 10 == 0) {
                 driver_.solve(Driver::FrameTime);
             } else {
-                tapSomething();
+                // A way out may be any of a dialog's numbered buttons.
+                tapSomething(Numbered::Apart);
             }
             driver_.wait(0.7s);
         });
@@ -127,7 +137,7 @@ void Monkey::typeSomething() {
     random_.chance(0.5) ? driver_.type(anyOf(Typed, random_)) : driver_.key(anyOf(Keys, random_));
 }
 
-void Monkey::tapSomething() {
+void Monkey::tapSomething(Numbered numbered) {
     std::vector<SeenNode> seen = seenNodes();
     random_.shuffle(seen);
     const bool isCurious = random_.chance(0.8);
@@ -135,7 +145,8 @@ void Monkey::tapSomething() {
     int* fewestTaps = nullptr;
     for (const SeenNode& one : seen) {
         if (const auto point = one.tapPoint()) {
-            int& taps = taps_[here + '/' + withoutDigits(one.name())];
+            const std::string name = numbered == Numbered::AsOne ? withoutDigits(one.name()) : one.name();
+            int& taps = taps_[here + '/' + name];
             if (!fewestTaps || (isCurious && taps < *fewestTaps)) {
                 fewestTaps = &taps;
                 lastTap_ = *point;

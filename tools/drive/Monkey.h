@@ -29,9 +29,12 @@ public:
     std::string place() const;
 
 private:
+    /// Whether the numbered buttons of one place, such as a list's rows, count as one button or each as its own.
+    enum class Numbered { AsOne, Apart };
+
     void act();
     void typeSomething();
-    void tapSomething();
+    void tapSomething(Numbered numbered = Numbered::AsOne);
     void tapTwice();
     void scribble();
     void interruptPress();
