@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Random.h"
 #include "base/Record.h"
 #include "base/Signal.h"
 #include "base/Strings.h"
@@ -55,6 +56,110 @@ TEST(Numbers, ParseStrictlyAndRoundHalvesToEven) {
     EXPECT_EQ(roundToInt(1e30), std::numeric_limits<int>::max());
     EXPECT_EQ(numberText(5.0), "5");
     EXPECT_EQ(groupedText(-123456), "-123,456");
+}
+
+TEST(Numbers, ReadAndWriteBooleansAndDecimals) {
+    EXPECT_EQ(parseBool(" TRUE "), true);
+    EXPECT_EQ(parseBool("False"), false);
+    for (const char* text : {"", "1", "yes", "truth"}) {
+        EXPECT_FALSE(parseBool(text)) << text;
+    }
+    EXPECT_EQ(boolText(true), "True");
+    EXPECT_EQ(boolText(false), "False");
+    EXPECT_EQ(parseDouble("-0.25"), -0.25);
+    EXPECT_FALSE(parseDouble("0.25x"));
+    EXPECT_EQ(roundTo(0.125, 2), 0.12);
+    EXPECT_EQ(numberText(12.5), "12.5");
+}
+
+TEST(Time, SplitsSpansAsACountdownShowsThem) {
+    const TimeSpan span = 26h + 3min + 4s + 5ms;
+    const SpanParts parts = split(span);
+    EXPECT_EQ(std::vector({parts.days, parts.hours, parts.minutes, parts.seconds, parts.milliseconds}),
+              std::vector({1, 2, 3, 4, 5}));
+    const SpanParts negative = split(-span);
+    EXPECT_EQ(std::vector({negative.days, negative.hours, negative.minutes, negative.seconds, negative.milliseconds}),
+              std::vector({-1, -2, -3, -4, -5}));
+    EXPECT_DOUBLE_EQ(totalHours(90min), 1.5);
+    EXPECT_EQ(toTimeSpan(0.7s).count(), 7'000'000);
+    EXPECT_THROW(toTimeSpan(Seconds(std::nan(""))), std::out_of_range);
+}
+
+TEST(Clock, AChangedDeviceDateMovesNeitherTheMonotonicNorTheBootClock) {
+    VirtualClock clock(DateTime(2026, 3, 2, 9), 2h);
+    const Seconds boot = clock.sinceBoot();
+    clock.advance(90s);
+    clock.shiftDeviceDate(TimeSpan(24h));
+    EXPECT_EQ(clock.utcNow(), DateTime(2026, 3, 3, 9, 1, 30));
+    EXPECT_EQ(clock.trueUtcNow(), DateTime(2026, 3, 2, 9, 1, 30));
+    EXPECT_EQ(clock.monotonic(), 90s);
+    EXPECT_DOUBLE_EQ((clock.sinceBoot() - boot).count(), 90);
+    EXPECT_EQ(DateTime::now().hour(), 11);
+}
+
+TEST(Random, TheSameSeedGivesTheSameGameAndRangesStayInside) {
+    Random first(42);
+    Random second(42);
+    std::vector<int> rolls;
+    for (int i = 0; i < 1000; ++i) {
+        const int roll = first.range(-3, 4);
+        EXPECT_EQ(roll, second.range(-3, 4));
+        EXPECT_TRUE(roll >= -3 && roll < 4) << roll;
+        rolls.push_back(roll);
+        const double unit = first.unit();
+        EXPECT_TRUE(unit >= 0 && unit < 1) << unit;
+        second.unit();
+    }
+    EXPECT_EQ(std::set(rolls.begin(), rolls.end()).size(), 7);
+    EXPECT_EQ(first.range(5, 5), 5);
+    EXPECT_EQ(first.range(5, 2), 5);
+    EXPECT_NE(Random(1).next(), Random(2).next());
+
+    std::vector<int> cards{1, 2, 3, 4, 5, 6, 7, 8};
+    first.shuffle(cards);
+    EXPECT_NE(cards, std::vector({1, 2, 3, 4, 5, 6, 7, 8}));
+    std::sort(cards.begin(), cards.end());
+    EXPECT_EQ(cards, std::vector({1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(Random, GuidsAreVersionFourInTheLowerCaseForm) {
+    Random random(7);
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        const std::string guid = random.guid();
+        ASSERT_EQ(guid.size(), 36);
+        for (std::size_t at = 0; at < guid.size(); ++at) {
+            const bool dash = at == 8 || at == 13 || at == 18 || at == 23;
+            EXPECT_TRUE(dash ? guid[at] == '-' : std::isxdigit(guid[at]) && !std::isupper(guid[at])) << guid;
+        }
+        EXPECT_EQ(guid[14], '4') << guid;
+        EXPECT_NE(std::string_view("89ab").find(guid[19]), std::string_view::npos) << guid;
+        seen.insert(guid);
+    }
+    EXPECT_EQ(seen.size(), 200);
+}
+
+TEST(Log, TellsListenersTheLevelAndKeepsQuietWhenSwitchedOff) {
+    Log log;
+    log.setEcho(false);
+    Owner listener;
+    std::vector<std::string> heard;
+    log.onMessage.connect(listener, [&](LogLevel level, const std::string& line) {
+        heard.push_back(fmt::format("{} {}", static_cast<int>(level), line));
+        logInfo("echoed");
+    });
+    logInfo("one {}", 1);
+    logWarning("two");
+    logError("three");
+    log.setEnabled(false);
+    logError("hidden");
+    log.setForced(true);
+    logInfo("forced");
+    log.setForced(false);
+    guarded("a test", [] { throw std::runtime_error("escaped"); });
+    EXPECT_EQ(heard,
+              std::vector<std::string>({"0 one 1", "1 two", "2 three", "0 forced", "3 Exception in a test: escaped"}));
+    EXPECT_EQ(log.escapedExceptions(), 1);
 }
 
 TEST(Strings, CountUtf16UnitsAndSurviveBadBytes) {
