@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "engine/draw/Graphics.h"
 #include "engine/input/Pointer.h"
+#include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Singleton.h"
@@ -168,6 +169,242 @@ TEST_F(EngineTest, ATweenStartsFromWhereTheNodeIsAfterItsDelayAndAYoyoComesBack)
     run(1.5s);
     EXPECT_EQ(node.position().x, 100);
     EXPECT_FALSE(isTweening(node));
+}
+
+/// Writes every call of the window and of the frame into a text.
+class Listener : public Component {
+public:
+    explicit Listener(std::string& calls) : calls_(calls) {}
+
+private:
+    void onStart() override { calls_ += "start "; }
+    void update() override { calls_ += "update "; }
+    void lateUpdate() override { calls_ += "late "; }
+    void onResize() override { calls_ += "resize "; }
+    void onPause(bool paused) override { calls_ += paused ? "pause " : "resume "; }
+    void onFocus(bool focused) override { calls_ += focused ? "focus " : "blur "; }
+    void onQuit() override { calls_ += "quit "; }
+
+    std::string& calls_;
+};
+
+TEST_F(EngineTest, ComponentsHearOfFramesTheWindowAndTheQuit) {
+    canvas().spawn<Listener>("Listener", calls_);
+    engine_.frame();
+    engine_.setFocused(false);
+    engine_.setFocused(false);
+    engine_.setPaused(true);
+    engine_.setPaused(false);
+    engine_.resize({540, 960});
+    engine_.resize({540, 960});
+    engine_.shutDown();
+    EXPECT_EQ(calls_, "start update late blur pause resume resize quit ");
+}
+
+TEST_F(EngineTest, GameTimeCanStopWhileRealTimeAndAwaitedRoutinesGoOn) {
+    auto& witness = canvas().spawn<Witness>("Witness", calls_);
+    run(0.1s);
+    calls_.clear();
+    const auto note = [this](std::string text) { calls_ += text; };
+    struct Steps {
+        static Routine real(std::function<void(std::string)> note) {
+            co_await waitRealtime(1s);
+            note("real ");
+        }
+        static Routine game(std::function<void(std::string)> note) {
+            co_await wait(1s);
+            note("game ");
+        }
+        static Routine both(std::function<void(std::string)> note) {
+            co_await real(note);
+            co_await game(note);
+            note("both ");
+        }
+    };
+    witness.start(Steps::both(note));
+    const RoutineHandle game = witness.start(Steps::game(note));
+    engine_.setTimeScale(0);
+    run(2s);
+    EXPECT_EQ(calls_, "real ");
+    engine_.setTimeScale(1);
+    run(1.1s);
+    EXPECT_EQ(calls_, "real game both game ");
+    EXPECT_FALSE(game.running());
+
+    calls_.clear();
+    const RoutineHandle first = witness.start(witness.count(9));
+    const RoutineHandle second = witness.start(witness.count(9));
+    first.stop();
+    run(0.3s);
+    witness.stopRoutines();
+    run(1s);
+    EXPECT_EQ(calls_, "001");
+    EXPECT_FALSE(second.running());
+}
+
+TEST(Easing, EveryCurveRunsFromZeroToOneWithItsOwnShape) {
+    const auto peak = [](Easing easing) {
+        float highest = 0;
+        for (int i = 0; i <= 1000; ++i) {
+            highest = std::max(highest, easing(static_cast<float>(i) / 1000));
+        }
+        return highest;
+    };
+    for (int curve = 0; curve <= static_cast<int>(Ease::InOutElastic); ++curve) {
+        const Easing easing{static_cast<Ease>(curve)};
+        EXPECT_EQ(easing(0), 0) << curve;
+        EXPECT_EQ(easing(1), 1) << curve;
+        EXPECT_EQ(easing(-1), 0) << curve;
+        EXPECT_EQ(easing(2), 1) << curve;
+        if ((curve - static_cast<int>(Ease::InSine)) % 3 == 2) {
+            EXPECT_NEAR(easing(0.5f), 0.5f, 1e-3) << curve;
+            EXPECT_NEAR(easing(0.25f), 1 - easing(0.75f), 1e-3) << curve;
+        }
+    }
+    EXPECT_FLOAT_EQ(Easing{Ease::InQuad}(0.5f), 0.25f);
+    EXPECT_FLOAT_EQ(Easing{Ease::OutQuad}(0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(Easing{Ease::InCubic}(0.5f), 0.125f);
+    EXPECT_NEAR(Easing{Ease::InExpo}(0.5f), 1.0f / 32, 1e-6);
+    EXPECT_NEAR(Easing{Ease::OutBounce}(1 / 2.75f), 1, 1e-5);
+    EXPECT_LE(peak({Ease::OutBounce}), 1);
+    EXPECT_LT(Easing{Ease::InBack}(0.3f), 0);
+    EXPECT_NEAR(peak({Ease::OutBack}), 1.1f, 0.01f);
+    EXPECT_GT(peak({Ease::OutBack, 2}), peak({Ease::OutBack}) + 0.05f);
+    EXPECT_GT(peak({Ease::OutElastic}), 1.2f);
+    EXPECT_LT(peak({Ease::OutElastic, 0.5f}), peak({Ease::OutElastic}));
+    // A longer period swings fewer times, so the curve first comes up to the target later.
+    const auto firstArrival = [](Easing easing) {
+        int step = 0;
+        while (easing(static_cast<float>(step) / 1000) < 1) {
+            ++step;
+        }
+        return step;
+    };
+    EXPECT_GT(firstArrival({Ease::OutElastic, 1, 0.6f}), firstArrival({Ease::OutElastic, 1, 0.3f}));
+}
+
+TEST_F(EngineTest, EachKindOfTweenEndsOnItsTargetAndTellsItsSteps) {
+    Node& node = canvas().addChild();
+    Color shade = Color::Black;
+    float value = 0;
+    tween(node).moveAlong({{0, 0}, {300, 0}, {300, 100}}, 1s);
+    tween(node).scaleTo(2, 1s);
+    tween(node).rotateTo(90, 1s);
+    tween(node).fadeTo(0.25f, 1s);
+    tween(node).color(Color::Black, Color::White, 1s, [&](Color color) { shade = color; });
+    tween(node)
+        .value(0, 10, 1s, [&](float step) { value = step; })
+        .delay(0.5s)
+        .loop(2)
+        .onStart([&] { calls_ += "start "; })
+        .onComplete([&] { calls_ += "end "; });
+    run(0.75s);
+    EXPECT_NEAR(node.position().x, 300, 2);
+    EXPECT_NEAR(node.position().y, 0, 2);
+    run(0.5s);
+    EXPECT_EQ(node.position(), Vec2(300, 100));
+    EXPECT_EQ(node.scale(), Vec2(2, 2));
+    EXPECT_EQ(node.rotation(), 90);
+    EXPECT_EQ(node.alpha(), 0.25f);
+    EXPECT_EQ(shade, Color::White);
+    EXPECT_NEAR(value, 7.5f, 0.2f);
+    run(1.3s);
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(calls_, "start end ");
+
+    tween(node).punchScale(0.5f, 1s);
+    const Tween punch = tween(node).punchPosition({50, 0}, 1s);
+    run(0.1s);
+    EXPECT_GT(node.scale().x, 2.2f);
+    EXPECT_GT(node.position().x, 320);
+    punch.cancel();
+    run(1s);
+    EXPECT_EQ(node.scale(), Vec2(2, 2));
+    EXPECT_GT(node.position().x, 320);
+}
+
+TEST_F(EngineTest, TweensAreCancelledByHandleByNodeAndAllTogether) {
+    Node& first = canvas().addChild();
+    Node& second = canvas().addChild();
+    const Tween handle = tween(first).moveXTo(100, 1s).onComplete([&] { calls_ += "first "; });
+    tween(first).moveYTo(100, 1s).onComplete([&] { calls_ += "firstY "; });
+    tween(second).moveXTo(100, 1s).onComplete([&] { calls_ += "second "; });
+    tween(canvas()).delayedCall(1s, [&] { calls_ += "call "; });
+    run(0.5s);
+    handle.cancel();
+    EXPECT_FALSE(handle.running());
+    EXPECT_NEAR(first.position().x, 50, 1);
+    cancelTweens(second);
+    run(1s);
+    EXPECT_EQ(calls_, "firstY call ");
+    tween(first).moveXTo(0, 1s).onComplete([&] { calls_ += "lost "; });
+    tween(canvas()).delayedCall(1s, [&] { calls_ += "lost "; });
+    cancelAllTweens();
+    run(1.5s);
+    EXPECT_EQ(calls_, "firstY call ");
+    EXPECT_NEAR(first.position().x, 50, 1);
+}
+
+TEST_F(EngineTest, APressFollowsEveryMotionAndOnlyATravelledOneDragsOrSwipes) {
+    auto& pad = canvas().addChild().setSize({600, 600}).add<Touchable>().setDragAxis(Axis::Both);
+    auto& key = pad.node().addChild().setSize({100, 100}).add<Button>([&] { calls_ += "click "; });
+    auto& neighbour = pad.node().addChild().setSize({100, 100}).setX(200).add<Touchable>();
+    std::vector<Vec2> moves;
+    pad.onDrag.connect(pad, [&](const PointerEvent& event) { moves.push_back(event.position); });
+    pad.onSwipe.connect(pad, [&](Swipe swipe) { calls_ += fmt::format("swipe{} ", static_cast<int>(swipe)); });
+    key.onUp.connect(key, [&](const PointerEvent&) { calls_ += "up "; });
+    neighbour.onEnter.connect(neighbour, [&](const PointerEvent&) { calls_ += "enter "; });
+    neighbour.onUp.connect(neighbour, [&](const PointerEvent&) { calls_ += "lost "; });
+
+    // Under the threshold a press stays a tap.
+    engine_.pointer().press(pixel({}));
+    engine_.pointer().move(pixel({2, 2}));
+    engine_.pointer().release();
+    EXPECT_EQ(calls_, "up click ");
+
+    // Every motion of one frame arrives, and the press is given up for the drag.
+    calls_.clear();
+    engine_.pointer().press(pixel({}));
+    for (float x = 20; x <= 200; x += 20) {
+        engine_.pointer().move(pixel({x, 0}));
+    }
+    engine_.pointer().release();
+    EXPECT_EQ(moves.size(), 10);
+    EXPECT_EQ(calls_, "up enter swipe1 ");
+
+    calls_.clear();
+    drag({0, 0}, {0, -120}, 3);
+    drag({0, 0}, {0, 30}, 3);
+    EXPECT_EQ(calls_, "up swipe3 up ");
+}
+
+TEST_F(EngineTest, NodesKeepTheirPlaceWhenMovedAndAreFoundByName) {
+    Node& left = canvas().addChild("Left").setPosition({-200, 0}).setScale(2).setRotation(90);
+    Node& right = canvas().addChild("Right").setPosition({200, 0});
+    Node& dot = left.addChild("Dot").setPosition({10, 0});
+    EXPECT_NEAR(dot.worldPosition().x, -200, 1e-3);
+    EXPECT_NEAR(dot.worldPosition().y, 20, 1e-3);
+    dot.setParent(right, true);
+    EXPECT_NEAR(dot.worldPosition().x, -200, 1e-3);
+    EXPECT_NEAR(dot.worldPosition().y, 20, 1e-3);
+    EXPECT_EQ(canvas().find("Dot"), &dot);
+    EXPECT_EQ(left.find("Dot"), nullptr);
+    right.setSiblingIndex(0);
+    EXPECT_EQ(left.siblingIndex(), 1);
+    EXPECT_EQ(&canvas().child(0), &right);
+
+    // The later sibling is in front and takes the tap.
+    Node& back = canvas().addChild().setSize({100, 100});
+    back.add<Button>([&] { calls_ += "back "; });
+    Node& front = canvas().addChild().setSize({100, 100});
+    front.add<Button>([&] { calls_ += "front "; });
+    tap({});
+    back.bringToFront();
+    tap({});
+    front.setActive(false);
+    back.setScale(0);
+    tap({});
+    EXPECT_EQ(calls_, "front back ");
 }
 
 TEST_F(EngineTest, AnchoredNodesFollowTheWindowWhichGetsBarsWhenItIsWide) {
