@@ -9,10 +9,12 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Singleton.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/DropDown.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Pager.h"
 #include "engine/widgets/PickerWheel.h"
 #include "engine/widgets/RecyclingList.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 
@@ -507,6 +509,58 @@ TEST_F(EngineTest, AMaskedInputEditsWholeCharactersAndNeverShowsThem) {
     EXPECT_EQ(calls_, "a😀");
     EXPECT_EQ(input.node().find("Text")->get<Text>()->text(), "••");
     EXPECT_FALSE(engine_.keyboard().typing());
+}
+
+TEST_F(EngineTest, ADropDownOffersItsOptionsAndTheBackKeyClosesItFirst) {
+    auto& choice = canvas()
+                       .addChild()
+                       .setSize({600, 100})
+                       .add<DropDown>(std::vector<std::string>{"one", "two", "three"},
+                                      DropDown::Style{Color::Black, Color::White, 10, 40});
+    choice.onChanged.connect(choice, [&](int index) { calls_ += fmt::format("changed{} ", index); });
+    engine_.keyboard().onBack.connect(choice, [&] { calls_ += "back "; });
+    tap({});
+    run(0.1s);
+    tap({0, -325});
+    run(0.1s);
+    EXPECT_EQ(choice.selected(), 2);
+    EXPECT_EQ(choice.node().find("Label")->get<Text>()->text(), "three");
+    EXPECT_EQ(canvas().find("DropDown"), nullptr);
+
+    tap({});
+    run(0.1s);
+    engine_.keyboard().pressBack();
+    run(0.1s);
+    EXPECT_EQ(canvas().find("DropDown"), nullptr);
+    engine_.keyboard().pressBack();
+    run(0.1s);
+    EXPECT_EQ(calls_, "changed2 back ");
+    EXPECT_EQ(choice.selected(), 2);
+}
+
+TEST_F(EngineTest, APlaceholderShowsOnlyOverAnEmptyInputAndTheWheelScrolls) {
+    auto& input = canvas().addChild().setSize({600, 100}).setY(500).add<TextInput>(TextInput::Style{});
+    input.setPlaceholder("Your name");
+    const Node& placeholder = *input.node().find("Placeholder");
+    run(0.1s);
+    EXPECT_TRUE(placeholder.active());
+    tap({0, 500});
+    engine_.keyboard().type("Ann");
+    run(0.1s);
+    EXPECT_FALSE(placeholder.active());
+    EXPECT_EQ(input.text(), "Ann");
+    tap({0, -500});
+    engine_.keyboard().type("lost");
+    EXPECT_EQ(input.text(), "Ann");
+
+    auto& list = canvas().addChild().setSize({800, 600}).add<ScrollView>();
+    list.content().setHeight(5000);
+    engine_.pointer().wheel(pixel({}), -2);
+    run(1s);
+    EXPECT_GT(list.scroll(), 0);
+    engine_.pointer().wheel(pixel({}), 100);
+    run(1s);
+    EXPECT_EQ(list.scroll(), 0);
 }
 
 struct Only : Singleton<Only> {
