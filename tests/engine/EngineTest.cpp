@@ -511,6 +511,17 @@ TEST_F(EngineTest, AMaskedInputEditsWholeCharactersAndNeverShowsThem) {
     EXPECT_FALSE(engine_.keyboard().typing());
 }
 
+TEST_F(EngineTest, AToggleFlipsWhenTappedButNotWhenSet) {
+    auto& toggle = canvas().addChild().setSize({200, 100}).add<Toggle>();
+    toggle.onChanged.connect(toggle, [&](bool on) { calls_ += on ? "on " : "off "; });
+    tap({});
+    toggle.setOn(false);
+    tap({});
+    tap({});
+    EXPECT_EQ(calls_, "on on off ");
+    EXPECT_FALSE(toggle.isOn());
+}
+
 TEST_F(EngineTest, ADropDownOffersItsOptionsAndTheBackKeyClosesItFirst) {
     auto& choice = canvas()
                        .addChild()

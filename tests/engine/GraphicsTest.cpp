@@ -6,6 +6,7 @@
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Drawing.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Polyline.h"
 #include "engine/widgets/Text.h"
 #include "support/TempDir.h"
 
@@ -103,6 +104,34 @@ TEST_F(GraphicsTest, AnImageKeepsItsShapeAndIsFilledMaskedAndGreyed) {
     image.setFillAmount(1).setRadius(Corners::Round).setSaturation(0);
     EXPECT_EQ(seen({190, 190}), Color::Black);
     EXPECT_EQ(seen({0, 100}), Color::hex(0x4C4C4C));
+}
+
+TEST_F(GraphicsTest, ANineSliceKeepsItsBorderAndALineEndsRound) {
+    const Picture framed = Picture::fromSvg(R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#F00"/>)"
+                                            R"(<rect x="20" y="20" width="60" height="60" fill="#00F"/></svg>)");
+    auto& image = show<Image>({0, 400}, {600, 300}, framed).setNineSlice(20);
+    auto& line = show<Polyline>({0, -300}, {}, Red, 40.0F).setPoints({{-100, 0}, {100, 0}});
+    const auto seen = [&](Vec2 point) { return colorAt(graphics.screenshot().pixels(), point); };
+    EXPECT_EQ(seen({-290, 400}), Red);
+    EXPECT_EQ(seen({-270, 400}), Blue);
+    EXPECT_EQ(seen({0, 540}), Red);
+    EXPECT_EQ(seen({0, 520}), Blue);
+    EXPECT_EQ(seen({-290, 540}), Red);
+    EXPECT_EQ(seen({106, -300}), Red);
+    EXPECT_EQ(seen({118, -318}), Color::Black);
+    image.setNineSlice(0).setFit(ImageFit::Stretch);
+    EXPECT_EQ(seen({-270, 400}), Red);
+    line.setCap(LineCap::Flat);
+    EXPECT_EQ(seen({106, -300}), Color::Black);
+    EXPECT_EQ(seen({94, -300}), Red);
+
+    const std::vector<Vec2> quarter = arcPoints({10, 0}, 100, 0, 90, 3);
+    ASSERT_EQ(quarter.size(), 3);
+    EXPECT_NEAR(quarter[0].x, 110, 1e-3);
+    EXPECT_NEAR(quarter[1].x, 10 + 100 / std::sqrt(2.0F), 1e-3);
+    EXPECT_NEAR(quarter[1].y, 100 / std::sqrt(2.0F), 1e-3);
+    EXPECT_NEAR(quarter[2].y, 100, 1e-3);
+    EXPECT_NEAR(arcPoints({}, 100, 0, -90, 2)[1].y, -100, 1e-3);
 }
 
 TEST_F(GraphicsTest, ShapesAndTextShareABatchAndWhatIsOffScreenCostsNothing) {
