@@ -435,6 +435,31 @@ TEST_F(EngineTest, AColumnFollowsItsTextAndSkipsHiddenChildren) {
     EXPECT_FLOAT_EQ(last.worldRect().y, column.worldRect().y);
 }
 
+TEST_F(EngineTest, ARowSharesWhatIsLeftByWeightAndAGridFillsRowsFromTheTop) {
+    Node& row = canvas().addChild().setSize({1000, 100});
+    row.add<Stack>(Axis::Horizontal, StackStyle{.spacing = 10, .fill = true});
+    const Node& fixed = row.addChild().setWidth(100);
+    Node& narrow = row.addChild();
+    narrow.add<Flexible>(1.0F);
+    Node& wide = row.addChild();
+    wide.add<Flexible>(3.0F);
+    run(0.1s);
+    EXPECT_EQ(fixed.worldRect(), (Rect{-500, -50, 100, 100}));
+    EXPECT_EQ(narrow.worldRect(), (Rect{-390, -50, 220, 100}));
+    EXPECT_EQ(wide.worldRect(), (Rect{-160, -50, 660, 100}));
+
+    Node& grid = canvas().addChild().setWidth(640);
+    grid.add<GridLayout>(3, Vec2{0, 100}, Vec2{20, 10});
+    for (int i = 0; i < 5; ++i) {
+        grid.addChild();
+    }
+    grid.addChild().setActive(false);
+    run(0.1s);
+    EXPECT_EQ(grid.height(), 210);
+    EXPECT_EQ(grid.child(0).worldRect(), (Rect{-320, 5, 200, 100}));
+    EXPECT_EQ(grid.child(4).worldRect(), (Rect{-100, -105, 200, 100}));
+}
+
 TEST_F(EngineTest, ATapReachesOnlyTheFrontmostNodeAndMustEndOnIt) {
     canvas().spawn<Button>("Button", [&] { calls_ += "click "; });
     Node& shield = canvas().spawn<Touchable>("Shield").node();
