@@ -98,6 +98,18 @@ TEST_F(TextTest, FallsBackOnOtherFontsAndReportsWhatNoneHas) {
     EXPECT_TRUE(show<Icon>({}, {}, "home_of_nobody").hasMissingGlyph());
 }
 
+TEST_F(TextTest, AnOutlineRingsTheGlyphsInItsOwnColour) {
+    stage.setBackground(Color::Black);
+    auto& text = show<Text>({}, {600, 400}, "IO", 300).setOutline(10, Color::hex(0xFF0000));
+    const auto outlined = [&] {
+        const Bitmap shot = graphics.screenshot().pixels();
+        return std::ranges::count_if(shot.pixels, [](Color pixel) { return pixel.r > 200 && pixel.g < 60; });
+    };
+    EXPECT_GT(outlined(), 500);
+    text.setOutline(0, Color::hex(0xFF0000));
+    EXPECT_EQ(outlined(), 0);
+}
+
 TEST_F(TextTest, AsksForAFrameOnlyWhenSomethingChanged) {
     auto& text = show<Text>({}, {300, 60}, "0:42");
     stage.markDrawn();
