@@ -2,6 +2,7 @@
 
 #include "DrawingFixture.h"
 #include "base/Log.h"
+#include "engine/draw/PictureCache.h"
 #include "engine/draw/RasterCache.h"
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Drawing.h"
@@ -201,6 +202,21 @@ TEST_F(GraphicsTest, TheGlyphCacheStaysBounded) {
         graphics.buildFrame();
         ASSERT_LE(graphics.cachedBytes(), (GlyphAtlas::MaxPages + 1) * pageBytes);
     }
+}
+
+TEST_F(GraphicsTest, ThePictureCacheStaysBoundedAndKeepsWhatIsShown) {
+    auto& image = show<Image>({}, {800, 800});
+    graphics.screenshot();
+    const std::size_t before = graphics.cachedBytes();
+    std::vector<Picture> pictures;
+    for (int i = 0; i < 30; ++i) {
+        pictures.push_back(Picture::fromSvg(fmt::format(
+            R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#{:02X}0000"/></svg>)", 100 + 5 * i)));
+        image.setPicture(pictures.back());
+        EXPECT_EQ(colorAt(graphics.screenshot().pixels(), {}).r, 100 + 5 * i);
+        ASSERT_LE(graphics.cachedBytes(), before + PictureCache::MaxBytes + 2 * 512 * 512 * sizeof(Color)) << i;
+    }
+    EXPECT_GT(graphics.cachedBytes(), before + PictureCache::MaxBytes / 2);
 }
 
 TEST(PictureTest, SurvivesSavingAndRefusesWhatIsNoPicture) {
