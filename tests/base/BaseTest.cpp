@@ -218,6 +218,33 @@ TEST(Signal, SkipsDeadOwnersAndOutlivesAThrowingListener) {
     EXPECT_EQ(log.escapedExceptions(), 1);
 }
 
+TEST(Signal, ListenersAddedOrRemovedWhileRaisedCountFromTheNextTime) {
+    Signal<int> signal;
+    Owner request;
+    auto screen = std::make_unique<Owner>();
+    const Weak<Owner> weak = *screen;
+    std::string calls;
+    signal.connect(request, [&](int value) {
+        calls += fmt::format("request{} ", value);
+        signal.connect(request, [&](int later) { calls += fmt::format("added{} ", later); });
+        signal.disconnect(*screen);
+    });
+    signal.connect(*screen, [&](int value) { calls += fmt::format("screen{} ", value); });
+    signal.emit(1);
+    EXPECT_EQ(calls, "request1 screen1 ");
+
+    calls.clear();
+    request.renew();
+    const Callback<int> answer(request, [&](int value) { calls += fmt::format("answer{} ", value); });
+    signal.emit(2);
+    answer(3);
+    screen.reset();
+    EXPECT_EQ(calls, "answer3 ");
+    EXPECT_FALSE(signal.hasListeners());
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(weak.get(), nullptr);
+}
+
 TEST(Files, AnOutsideNameCannotLeaveItsFolder) {
     EXPECT_EQ(safeJoin("data", "a/./b.png"), Path("data/a/b.png"));
     for (const char* name : {"", ".", "./", "/etc/passwd", "../x", "a/../../x", "a\\b"}) {
