@@ -172,6 +172,10 @@ TEST_F(DailyReward, ChestTellsItsCoinsUntilTheSeventhDayAndThenPaysOnce) {
     tap("OnClaimClick");
     hammer("OnChestClick:7");
     EXPECT_EQ(stored().coins, 100 + 150);
+    play("tap OnChestClick:14\nwait 0.5");
+    EXPECT_TRUE(bubble.active());
+    reopenDaysLater(0);
+    EXPECT_FALSE(bubble.active());
     reopenDaysLater(1);
     EXPECT_FALSE(game().canTap("OnChestClick:7"));
 }

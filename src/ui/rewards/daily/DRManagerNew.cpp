@@ -31,6 +31,7 @@ void DRManagerNew::Init(const DailyRewardData& data) {
 void DRManagerNew::CleanUp() {
     isClaimInProgress_ = false;
     ++adRequestVersion_;
+    milestoneRewards_->HideImmediately();
     RewardMonthScreen::CleanUp();
 }
 

@@ -139,6 +139,11 @@ void DailyRewardMilestones::ShowMilestone(int index) {
     }
 }
 
+void DailyRewardMilestones::HideImmediately() {
+    bubble_.HideImmediately();
+    ResetChestAnimation();
+}
+
 const Node* DailyRewardMilestones::claim(int index) {
     if (!cycle_.claim(index)) {
         return nullptr;

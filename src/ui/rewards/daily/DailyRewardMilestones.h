@@ -19,6 +19,8 @@ public:
     const Node* claim(int index);
     void OnChestClick(int index);
     void ShowMilestone(int index);
+    /// Closes the bubble at once, so that it does not greet the next opening of the screen.
+    void HideImmediately();
 
 private:
     struct Chest {
