@@ -149,7 +149,7 @@ TEST_F(LeaderboardTest, HostileDocumentsHarmNothing) {
     seed("huge", 80, {{"firstName", std::string(200'000, 'W')}, {"avatar", 1e30}});
     seed("file", 70, {{"userImgUrl", "file://" + secret.string()}, {"avatar", "99999"}});
     seed("markup", 60, {{"firstName", "<size=900><b>x\n\n\ny"}, {"avatar", Json::array({1})}});
-    seed("path", 50, {{"userImgUrl", secret.string()}, {"country", 5}});
+    seed("path", 50, {{"firstName", ""}, {"userImgUrl", secret.string()}, {"country", 5}});
     seed("escape", 40, {{"facebookId", AppManager::instance().Encrypt("../../escape")}});
     seed("damaged", 30, {{"facebookId", "../x"}});
     seed("anonymous", 99, {{"userId", nullptr}});
@@ -160,8 +160,8 @@ TEST_F(LeaderboardTest, HostileDocumentsHarmNothing) {
 
     EXPECT_THAT(game().screens(), ElementsAre("NormalLeaderBoard"));
     EXPECT_THAT(podium(), ElementsAre("Guest12345678900", std::string(64, 'W'), "file"));
-    EXPECT_THAT(listed(),
-                ElementsAre("4 <size=900><b>x   y 60", "5 path 50", "6 escape 40", "7 damaged 30", testing::_));
+    EXPECT_THAT(listed(), ElementsAre("4 <size=900><b>x   y 60", "5 Guest12345678900 50", "6 escape 40", "7 damaged 30",
+                                      testing::_));
     EXPECT_FALSE(ranking().node().find("thirdPlace")->getInChildren<Image>()->picture());
     EXPECT_FALSE(ranking().list().itemList()[1]->leftImage->node().getInChildren<Image>()->picture());
     EXPECT_FALSE(ImageCacheManager::cacheFileOf(ranking().list().itemList()[2]->leftImage1Url));

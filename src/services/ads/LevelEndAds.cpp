@@ -20,6 +20,12 @@ std::optional<FeaturesConfig> rowOf(int type) {
     return DatabaseManager::instance().GetFeaturesConfig(type);
 }
 
+/// Read a second time when the first read finds nothing, since a failed read leaves the cache to be loaded again.
+std::optional<FeaturesConfig> tableRow() {
+    auto row = rowOf(FeaturesTypes::LEAD);
+    return row ? row : rowOf(FeaturesTypes::LEAD);
+}
+
 /// A date that is missing or unreadable lies long ago.
 DateTime storedDate(std::string_view key) {
     return prefs().getDate(key).value_or(DateTime());
@@ -52,12 +58,12 @@ bool isEveryNth(int levelNo, std::string_view tag) {
 }  // namespace
 
 std::optional<LEAD> AppManager::getLEAD(int levelNo, const std::string& adType) {
-    const auto row = rowOf(FeaturesTypes::LEAD);
+    const auto row = tableRow();
     return row ? findRule(*row, levelNo, adType) : std::nullopt;
 }
 
 bool AppManager::didShowLEAD(int levelNo, const std::string& adType, bool callFromLevelEnd) {
-    const auto row = rowOf(FeaturesTypes::LEAD);
+    const auto row = tableRow();
     const auto rule = row ? findRule(*row, levelNo, adType) : std::nullopt;
     if (!rule || !globals().currentGameState) {
         return false;

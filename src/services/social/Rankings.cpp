@@ -34,12 +34,14 @@ platform::Query CreateFirebaseQuery(int tab) {
     return query;
 }
 
+/// A field that is missing or empty gives the fallback.
 std::string textOf(const Json& document, const char* field, std::string fallback = {}) {
     const auto value = document.find(field);
     if (value == document.end() || value->is_null()) {
         return fallback;
     }
-    return value->is_string() ? value->get<std::string>() : jsonText(*value);
+    std::string text = value->is_string() ? value->get<std::string>() : jsonText(*value);
+    return text.empty() ? fallback : text;
 }
 
 /// Nothing for a document without a user id, or whose count is no integer.
