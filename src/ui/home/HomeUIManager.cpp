@@ -157,7 +157,8 @@ void HomeUIManager::startHomeScreen() {
 void HomeUIManager::hideHomeScreen(std::function<void()> oncomplete) {
     homePanel_->setTouchable(false);
     bottomBar().setTouchable(false);
-    bottomBar_->ApplyInstantEffect(selectedIndex_);
+    // A tab move that is under way stops where it is.
+    bottomBar_->ResetAnimating();
     panels_->hide(std::move(oncomplete));
     for (kit::Badge* badge : {dailyChlngNImage_, giftNImage_, dailyRewardNImage_}) {
         badge->setCount(0);

@@ -39,6 +39,7 @@ public:
     void updateScreensPosition();
     /// Splash and Home never show the banner.
     void updateAds(bool show);
+    void setupAds() { updateAds(true); }
     /// Ends the game for good, after the account was deleted.
     void showGameBlockScreen();
     /// Whether an earlier `showGameBlockScreen` holds.

@@ -106,6 +106,7 @@ Routine SplashScript::forceWait() {
 
 void SplashScript::initBarUI() {
     timer_ = 0;
+    imageFillValue_ = 0;
     timeCount_ = loaderTime(needsDbUpgrade_);
     startFill_ = !needsDbUpgrade_;
     view_->setFill(0);
@@ -129,8 +130,14 @@ void SplashScript::fillBar(float seconds) {
 }
 
 void SplashScript::updateBarUI(bool isDone) {
-    view_->setFill(isDone ? 1 : view_->fill() + 1 / static_cast<float>(timeCount_));
-    view_->loader().SetLoaderText(percentText(wholePercent(view_->fill())));
+    if (isDone) {
+        view_->setFill(1);
+        view_->loader().SetLoaderText("100%");
+        return;
+    }
+    imageFillValue_ += 1 / static_cast<float>(timeCount_);
+    view_->setFill(imageFillValue_);
+    view_->loader().SetLoaderText(percentText(wholePercent(imageFillValue_)));
 }
 
 // ---- The feature configuration

@@ -57,6 +57,8 @@ private:
     /// The bar's time in tenths of a second.
     int timeCount_ = 1;
     float timer_ = 0;
+    /// What `updateBarUI` has filled so far.
+    float imageFillValue_ = 0;
 };
 
 }  // namespace pellow
