@@ -127,7 +127,8 @@ void HomeUIManager::openIslands() {
 }
 
 void HomeUIManager::onBtnInviteClick() {
-    hideHomeScreen([this] { MusicController::playClickEffects({*this, [this] { invite(); }}); });
+    hideHomeScreen([] {});
+    MusicController::playClickEffects({*this, [this] { invite(); }});
 }
 
 void HomeUIManager::fbLogin() {
