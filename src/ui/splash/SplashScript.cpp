@@ -233,7 +233,9 @@ Routine SplashScript::copyNewLevels() {
 
 void SplashScript::onDbUpgradeProgress(float progress, std::string message) {
     view_->setFill(progress);
-    view_->loader().SetLoaderText(std::move(message));
+    if (!message.empty()) {
+        view_->loader().SetLoaderText(std::move(message));
+    }
 }
 
 void SplashScript::runAppStartUp() {
@@ -248,7 +250,11 @@ void SplashScript::appStartUpDoneDelegate(int status) {
     }
     startupDone_ = true;
     // Whoever has sat through an upgrade has waited long enough.
-    minLoaderDone_ = minLoaderDone_ || needsDbUpgrade_;
+    if (needsDbUpgrade_) {
+        minLoaderDone_ = true;
+        startFill_ = false;
+        onDbUpgradeProgress(1, "100%");
+    }
     tryContinueFromSplash();
 }
 
