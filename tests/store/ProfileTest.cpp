@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "model/records/Challenges.h"
 #include "model/records/Results.h"
 #include "model/records/Rewards.h"
 #include "model/records/Social.h"
@@ -114,6 +115,27 @@ TEST_F(Profile, SignOutWipesTheAccountButNotTheInstallation) {
     EXPECT_EQ(prefs().getString("bucketId"), "3");
     EXPECT_EQ(prefs().getInt("PrivacyDone"), 100);
     EXPECT_EQ(globals().ColorRaceABTest(), 1);
+}
+
+TEST_F(Profile, SignInForgetsTheOldAccountsCachesButNotItsProgress) {
+    solveUpTo(40);
+    db->SaveFeaturesConfig({.type = 202603, .dt = "638000000000000000"});
+    db->SaveFeaturesConfig({.type = 201599, .dt = "638000000000000000"});
+    db->SaveLevelBestScorer({.levelId = idOf(1), .levelNo = 1, .type = LevelBestScorerTypes::GLOBAL});
+    db->SaveDailyRewardDef({{.id = 20260304, .monthNo = 3, .year = 2026, .itemOrder = 4, .isAvailed = Status::YES}});
+    db->SaveDailyChallenges_Firestore({{.challengeId = "2026-03-04", .levels = "10001", .dayOfWeek = "Wednesday"}});
+    prefs().setInt("isUserDailyRewardSyncedToLocalFirstTime", 1);
+    db->CleanLocalDataBaseOnFBLogin();
+
+    EXPECT_THAT(sql().texts("SELECT type || ' ' || dt FROM FeaturesConfig ORDER BY type"),
+                ElementsAre("0 0001-01-01 00:00:00", "201599 0001-01-01 00:00:00"));
+    EXPECT_TRUE(db->GetLevelBestScorer(idOf(1)).empty());
+    EXPECT_FALSE(db->GetDailyRewardById(20260304));
+    EXPECT_TRUE(db->GetDailyChallenges_Firestore().empty());
+    EXPECT_TRUE(db->GetDailyChallengeLevels("2026-03-04").empty());
+    EXPECT_FALSE(prefs().hasKey("isUserDailyRewardSyncedToLocalFirstTime"));
+    EXPECT_EQ(db->GetUserProfile()->userId, "me");
+    EXPECT_EQ(db->GetLevelByNo(40)->time, 10);
 }
 
 using Rewards = Profile;
