@@ -7,6 +7,7 @@
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/race/LayoutScenarios.h"
 #include "ui/race/LeagueTrack.h"
+#include "ui/race/Parts.h"
 #include "ui/shell/Screen.h"
 #include "ui/shell/ScreensManager.h"
 
@@ -294,6 +295,13 @@ TEST(LeagueTrack, ALossNeverFillsTheBarUpToItsChest) {
     EXPECT_NEAR(LeagueTrack::fillAfterLoss(0, 2.0F / 7), 0.094, 0.001);
     EXPECT_NEAR(LeagueTrack::fillAfterLoss(1, 1), 0.59, 0.001);
     EXPECT_NEAR(LeagueTrack::fillAfterLoss(2, 0), 0.66, 0.001);
+}
+
+TEST(RaceTimes, HoursAndMinutesRunOnPastADayAndAnHour) {
+    EXPECT_EQ(raceui::FormatRemaining(52h + 3min + 7s), "52:03:07");
+    EXPECT_EQ(raceui::FormatRemaining(-5s), "00:00:00");
+    EXPECT_EQ(raceui::FormatPlayTime(3'725'000), "62:05");
+    EXPECT_EQ(raceui::FormatPlayTime(0), "00:00");
 }
 
 }  // namespace

@@ -44,6 +44,38 @@ TEST_F(RacePorts, OnlyNewlySolvedLevelsAreStepsAndPaceSamples) {
     EXPECT_EQ(toJsonText(history.RecentCompletions(1)), R"([{"levelId":28,"playMs":8000}])");
 }
 
+TEST_F(RacePorts, ALevelWithoutExactTimesCountsItsWholeSecondsAndASkipCountsAsOne) {
+    startRace();
+    race().TryJoinRun();
+    const int level = race().CurrentCampaignLevel();
+    ColorRaceBootstrap::ReportLevelCompleted(level, 42, false, false, 0, -1);
+    EXPECT_EQ(race().PlayerCumulativePlayMs(), 42'000);
+    ColorRaceBootstrap::ReportLevelCompleted(level + 1, -5, false, false, 0, -1);
+    EXPECT_EQ(race().PlayerSteps(), 2);
+    EXPECT_EQ(race().PlayerCumulativePlayMs(), 42'000);
+
+    // Skipping a solved level earns nothing either way, but it still uses up one of the league's skips.
+    ColorRaceBootstrap::ReportLevelCompleted(3, 10, true, true, 0, -1);
+    EXPECT_EQ(race().LastDecision(), StepDecision::Replay);
+    EXPECT_EQ(race().DebugState().skipsUsedThisLeague, 1);
+}
+
+TEST_F(RacePorts, TheNextLevelIsTheFirstUnsolvedOneUntilTheCampaignEnds) {
+    startRace();
+    const VemmosColorRaceLevelData levels(std::nullopt);
+    struct Case {
+        int completed;
+        int from;
+        int next;
+    };
+    for (const Case& c : {Case{10, 30, 30}, Case{50, 30, 51}, Case{4439, 1, 4440}, Case{4440, 1, -1}}) {
+        profile().normalGameLevelsCompleted = c.completed;
+        EXPECT_EQ(levels.NextUncompletedLevel(c.from), c.next) << c.completed << " completed, from " << c.from;
+        EXPECT_EQ(levels.HasUncompletedLevels(), c.next > 0);
+    }
+    EXPECT_EQ(levels.MedianSeconds(7), 60);
+}
+
 TEST_F(RacePorts, CoinsAreSpentDownToNothingButNotBelow) {
     startRace();
     VemmosColorRaceRewardSink wallet;
