@@ -1,5 +1,7 @@
 #include "ui/game/GameUIManager.h"
 
+#include <cmath>
+
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/input/Pointer.h"
@@ -83,10 +85,28 @@ void GameUIManager::onStart() {
         view_->showVideoReward(reward->hints);
     }
     updateCurrentScreen();
+    setPowerupsDemoStatus();
     app.currentScene(SceneTypes::GAME_UI);
     if (uiGlobals().testLevels) {
         startLevelTest();
     }
+}
+
+void GameUIManager::setPowerupsDemoStatus() {
+    const int levelTimeLimit = AppManager::instance().getLevelTimeLimit();
+    PowerupsDemo& demo = powerupsDemo_;
+    demo.canShowHintDemo = prefs().getInt("HintDemo") < 2;
+    demo.canShowTimeFreezeDemo = prefs().getInt("TimeFreezeDemo") < 2;
+    demo.levelHalfTime = static_cast<int>(std::ceil(static_cast<float>(levelTimeLimit) / 2));
+    demo.hintButtonAnimationTime = Seconds(levelTimeLimit / 10 + 7);
+    demo.hintDemoTime = std::ceil(static_cast<float>(levelTimeLimit) * 0.6F);
+    after(demo.hintButtonAnimationTime, [this] { hintHighlight(); });
+}
+
+void GameUIManager::hintHighlight() {
+    // This is where the hint button would light up while no screen covers it; nothing lights it up yet.
+    [[maybe_unused]] const bool isCovered = isScreenOpen();
+    after(powerupsDemo_.hintButtonAnimationTime, [this] { hintHighlight(); });
 }
 
 void GameUIManager::onTilesAnimCompletion() {

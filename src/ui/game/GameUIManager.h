@@ -121,6 +121,8 @@ private:
     void onPause(bool paused) override;
 
     void subscribe();
+    void setPowerupsDemoStatus();
+    void hintHighlight();
     void onTilesAnimCompletion();
     void onGameInfoDialogPop();
     void updateIapCount();
@@ -150,6 +152,15 @@ private:
     bool isDemoInProgress_ = false;
     bool giveShareReward_ = false;
     RoutineHandle hintCoolDown_;
+
+    /// When the hint and time-freeze buttons would be shown off. Nothing shows them yet.
+    struct PowerupsDemo {
+        bool canShowHintDemo = false;
+        bool canShowTimeFreezeDemo = false;
+        int levelHalfTime = 100;
+        float hintDemoTime = 100;
+        Seconds hintButtonAnimationTime = 1s;
+    } powerupsDemo_;
 };
 
 }  // namespace pellow
