@@ -130,6 +130,21 @@ TEST_F(GridScriptTest, AHintThatCannotBeCompletedIsNotASuccess) {
     EXPECT_THAT(hud.hintResults, ElementsAre(false));
 }
 
+TEST_F(GridScriptTest, AHintThatIsCutShortFreesTheBoardAndIsNotPaid) {
+    play(small, answer);
+    grid->showHint();
+    run(60ms);
+    grid->node().setActive(false);
+    run(FrameLength);
+    grid->node().setActive(true);
+    EXPECT_THAT(hud.hintResults, ElementsAre(false));
+    EXPECT_FALSE(grid->board().isDrawing());
+
+    const int linesCompleted = hud.linesCompleted;
+    stroke(lineB);
+    EXPECT_EQ(hud.linesCompleted, linesCompleted + 1) << "the finger reaches the cells again";
+}
+
 TEST_F(GridScriptTest, CheckMarksTakeThePlaceOfLettersUntilTheirLineChanges) {
     globals().gameSettings.colorBlind = true;
     play(small, answer);

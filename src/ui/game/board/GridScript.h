@@ -99,6 +99,8 @@ private:
     void runLevelCompAnimation();
     void playHint(const SolutionLine* line, bool isHelpHint);
     Routine animateHintLine(std::vector<int> points, bool isHelpHint);
+    /// Frees the board after a hint, also after one that was cut short.
+    void endHintLine(bool isHelpHint);
     Routine glideToDot(int nearDotTileId, bool isHint);
     void saveLevelDesignSolution() const;
     Routine captureLevelScreenshotAtFrameEnd();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Callback.h"
 #include "base/Clock.h"
 #include "base/Json.h"
 #include "base/Log.h"
@@ -25,6 +26,18 @@ constexpr Seconds TickInterval = 0.2s;
 Seconds now() {
     return Clock::instance().monotonic();
 }
+
+/// Runs its callback when it goes out of scope, as a routine's locals do also when the routine is cut short.
+class AtExit {
+public:
+    explicit AtExit(Callback<> action) : action_(std::move(action)) {}
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+    ~AtExit() { guarded("the end of a routine", action_); }
+
+private:
+    Callback<> action_;
+};
 
 }  // namespace
 
@@ -109,6 +122,7 @@ void GridScript::playHint(const SolutionLine* line, bool isHelpHint) {
 Routine GridScript::animateHintLine(std::vector<int> points, bool isHelpHint) {
     isStrokeScripted_ = true;
     blockTouches(true);
+    const AtExit ending({*this, [this, isHelpHint] { endHintLine(isHelpHint); }});
     effects_->placeFinger(points.front());
     board_.doMouseDown(points.front(), now());
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -117,12 +131,22 @@ Routine GridScript::animateHintLine(std::vector<int> points, bool isHelpHint) {
         co_await wait(Hints::stepDelay(static_cast<int>(points.size())));
     }
     endStroke(true);
-    blockTouches(false);
-    isStrokeScripted_ = false;
 
     if (!isHelpHint) {
         // A designed level's solution may hold a line that the rules refuse, and the player must not pay for that.
         after(0.5s, [this, success = hints_.lineAlreadyExists(points)] { hud_.onHintApplied(success); });
+    }
+}
+
+void GridScript::endHintLine(bool isHelpHint) {
+    blockTouches(false);
+    isStrokeScripted_ = false;
+    // Only a hint that was cut short leaves its stroke open.
+    if (board_.isDrawing()) {
+        endStroke(false);
+        if (!isHelpHint) {
+            hud_.onHintApplied(false);
+        }
     }
 }
 
