@@ -17,6 +17,8 @@ constexpr std::uint8_t EnhancedHoverAlpha = 140;
 /// The disc is this many cells wide, and on a fine grid still wide enough to show around a fingertip.
 constexpr float HoverCells = 1.4f;
 constexpr float SmallestHover = 190;
+/// The disc sits a little below the point of the finger.
+constexpr Vec2 HoverDrop{0, -22.5F};
 constexpr auto DotClickSound = "dot";
 
 }  // namespace
@@ -33,14 +35,14 @@ Vec2 StrokeEffects::finger() const {
 
 void StrokeEffects::lateUpdate() {
     if (isHovering_) {
-        hover_->node().setPosition(finger());
+        hover_->node().setPosition(finger() + HoverDrop);
     }
 }
 
 void StrokeEffects::createHover(Color color) {
     isHovering_ = true;
     const float diameter = std::max(view_.pitch() * HoverCells, SmallestHover);
-    hover_->setColor(color).node().setSize({diameter, diameter}).setPosition(finger()).setActive(true);
+    hover_->setColor(color).node().setSize({diameter, diameter}).setPosition(finger() + HoverDrop).setActive(true);
     setHoverTransparency(false);
 }
 
