@@ -173,6 +173,15 @@ TEST_F(HudTest, FiveSkipsAreExplainedAndASkipCarriesNoMovesOver) {
     EXPECT_THAT(game().screens(), IsEmpty());
 }
 
+TEST_F(HudTest, SkippingTheLastLevelLeadsHome) {
+    startAt(Constants::MaxNormalGameLevelNo);
+    const int levelId = state().levelId;
+    prefs().setInt("LevelSkipCount", 5);
+    tap("onBtnLevelSkipClick");
+    game().untilScene("Home");
+    EXPECT_EQ(stored(levelId).status, GameLevelStatus::COMPLETED);
+}
+
 TEST_F(HudTest, TheClockRunsAgainAfterAScreenThatWasOpenInTheBackground) {
     startAt(3);
     play("tap onBtnSettingsClick \n wait 1 \n background 5");
