@@ -78,6 +78,19 @@ TEST_F(HudTest, AWinIsStoredAndShownAndNoButtonCanDropIt) {
     EXPECT_FALSE(game().canTap("onBtnHintClick"));
 }
 
+TEST_F(HudTest, OnlyAPhoneWithMemoryToSpareThrowsConfetti) {
+    startAt(3);
+    blank({NormalLevelCompletionScreen});
+    play("set device.android=true");
+    for (const auto& [memory, celebrates] : {std::pair{3900, false}, {4000, true}}) {
+        play(fmt::format("set device.memory={}", memory));
+        openLevel(3);
+        win();
+        EXPECT_EQ(engine().canvas().find("winparticleEffect") != nullptr, celebrates) << memory;
+        EXPECT_TRUE(game().isOpen("NormalLevelCompletionScreen"));
+    }
+}
+
 TEST_F(HudTest, AStageEndsOnlyTheFirstTimeAndTheDailyRewardIsOfferedOnce) {
     startAt(30);
     blank({NormalLevelCompletionScreen, DailyRewardManager, AdsPopup, ReviewUsScreen});
