@@ -26,12 +26,15 @@ protected:
         return recordOf<LevelCompletionData>(type);
     }
 
-    void awaitAdBreak() {
+    void allowAdBreaks() {
         startAt(101);
         for (const char* key : {"installDt", Globals::interstialDtKey}) {
             prefs().setDate(key, DateTime::now().addDays(-5));
         }
         globals().lastIntShownDT = DateTime::now().addDays(-5);
+    }
+    void awaitAdBreak() {
+        allowAdBreaks();
         game().until([] { return hud().isAdBreakDue(); }, "an ad break");
     }
 };
@@ -219,6 +222,19 @@ TEST_F(HudTest, AnAdBreakEndsWithItsScreenEvenWithoutAnAd) {
     EXPECT_FALSE(AdsManager::instance().adBreakIntShownThisLevel);
     game().stroke(solutionLine(1), 0.03s);
     EXPECT_THAT(game().screens(), IsEmpty());
+}
+
+TEST_F(HudTest, TheLineThatWinsOpensNoAdBreak) {
+    allowAdBreaks();
+    const auto lines = parseSolution(state().levelSolution, grid().levelData()).solution.size();
+    for (std::size_t line = 0; line + 1 < lines; ++line) {
+        game().stroke(solutionLine(static_cast<int>(line)), 0.03s);
+    }
+    game().until([] { return hud().isAdBreakDue(); }, "an ad break");
+    game().stroke(solutionLine(static_cast<int>(lines - 1)), 0.03s);
+    EXPECT_FALSE(game().isOpen("AdBreakScreen"));
+    EXPECT_FALSE(hud().isAdBreakDue());
+    game().until([] { return grid().isGameCompleted(); }, "the win");
 }
 
 TEST_F(HudTest, TheClockStandsWhileAnAdOutlastsTheBreaksScreen) {
