@@ -12,6 +12,7 @@
 #include "ui/completion/Parts.h"
 #include "ui/completion/ViewSolutionManager.h"
 #include "ui/game/GameUIManager.h"
+#include "ui/game/dialogs/BalanceBanner.h"
 #include "ui/kit/TimeText.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
@@ -45,7 +46,8 @@ void LevelRewardScreen::build() {
     kit::word(peekHint, "Hold anywhere to see your solution", kit::TextSize::Caption, kit::QuietText);
     addToReveal(footer);
 
-    auto& counter = kit::coinCounter(*layer_);
+    // Lies over the dimmed counter of the HUD, so that the coins seem to land in it.
+    auto& counter = layer_->spawn<BalanceBanner>("Coins").counter();
     addToReveal(counter.node());
     buildExtras({*layer_, body, actions});
     hintOffer_ = &completion::action(actions, "onBtnOptionalShareClick", "lightbulb", "+5 hints",

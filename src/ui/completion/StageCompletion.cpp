@@ -14,6 +14,7 @@
 #include "ui/completion/CoinPayout.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/Routes.h"
+#include "ui/game/dialogs/BalanceBanner.h"
 #include "ui/kit/TimeText.h"
 #include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
@@ -57,7 +58,7 @@ void StageCompletion::build() {
     Node& footer = content.addChild("Footer");
     buildActions(footer);
 
-    auto& counter = kit::coinCounter(header);
+    auto& counter = header.spawn<BalanceBanner>("Coins").counter();
     payout_ = &node().addChild("CoinEffect").stretch().add<CoinPayout>(counter);
     revealElements_ = {&card.panel,           &prize,  &doubleClaimButton_->node(),
                        &claimButton_->node(), &footer, &counter.node()};
