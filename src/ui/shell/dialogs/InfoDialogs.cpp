@@ -138,7 +138,8 @@ class Help : public StandardDialog<HelpData> {
         // Lines are indented by markup; stray spaces before it would put their bullets out of line.
         std::vector<std::string> lines = split(trim(helpText), "\n");
         std::ranges::transform(lines, lines.begin(), trim);
-        helpText_->setText(join(lines, "\n"));
+        // The texts mark their bullets with a currency sign; a round bullet is what the player should see.
+        helpText_->setText(replaceAll(join(lines, "\n"), "¤", "•"));
         node().layoutNow();
         view_->setHeight(std::min(helpText_->node().height(), MaxTextHeight));
         view_->getInChildren<ScrollView>()->scrollTo(0);
