@@ -12,6 +12,7 @@ constexpr float OwnRowRoom = 200;
 constexpr Vec2 OwnRowShown{0, (OwnRowRoom - ListviewItem::Height) / 2};
 constexpr Vec2 OwnRowParked{0, -500};
 constexpr Seconds OwnRowTime = 0.7s;
+constexpr float EmptyNoteHeight = 70;
 
 }  // namespace
 
@@ -19,6 +20,9 @@ void RankingView::onCreate() {
     list_ = &node().addChild("List").stretch().add<ListViewManager>(RowTemplate::Player, !style_.themed);
     if (style_.podium) {
         podium_ = &list_->view().content().spawn<Podium>("Podium");
+        // Under the podium, where the list would go on; one line, so that it fits above the player's own row.
+        empty_ = &kit::label(node(), style_.emptyText, kit::TextSize::Small, kit::QuietText).node();
+        empty_->setName("EmptyState").dockTop(EmptyNoteHeight, podium_->node().height() + kit::Margin + kit::Gap);
     } else {
         empty_ = &kit::emptyState(node(), "leaderboard", style_.emptyText).node();
     }
@@ -32,9 +36,8 @@ void RankingView::show(std::span<const ListViewItemDesc> rows, Callback<const st
     if (podium_) {
         podium_->PopulatePodium(rows);
         rows = rows.subspan(std::min(rows.size(), Podium::Places));
-    } else {
-        empty_->setActive(rows.empty());
     }
+    empty_->setActive(rows.empty());
     list_->initListviewManager(static_cast<int>(rows.size()), true);
     list_->OnLeftImageClick = std::move(onLeftImageClick);
     for (const ListViewItemDesc& row : rows) {

@@ -16,7 +16,7 @@ public:
         bool podium = false;
         /// Takes the board's colours.
         bool themed = false;
-        /// Shown while a list without a podium has no rows.
+        /// Shown while the list has no rows past the podium, if any.
         std::string emptyText;
     };
 
