@@ -18,7 +18,8 @@ void buttonGrid(Node& parent, int columns, const std::vector<kit::ButtonDef>& bu
 Console console(Node& body, TextPane::Markup markup) {
     body.add<Stack>(Axis::Vertical, StackStyle{.spacing = kit::Gap, .padding = Insets::all(kit::Gap), .fill = true});
     Node& controls = kit::column(body);
-    return {controls, kit::grow(kit::well(body).node()).setName("Output").add<TextPane>(markup)};
+    return {controls,
+            kit::grow(kit::well(body).node()).setName("Output").add<TextPane>(markup, "The answers show here.")};
 }
 
 }  // namespace pellow::dev

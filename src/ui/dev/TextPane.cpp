@@ -61,6 +61,9 @@ void TextPane::onCreate() {
     };
     list_ = &kit::list(node());
     list_->setRows(LineHeight, makeRow, 0, Insets::all(kit::Gap));
+    placeholderNode_ = &kit::paragraph(node(), placeholder_, kit::TextSize::Small, kit::QuietText).node();
+    placeholderNode_->stretch(Insets::all(kit::Margin));
+    placeholderNode_->setActive(!placeholder_.empty());
 }
 
 void TextPane::setText(std::string text) {
@@ -68,6 +71,7 @@ void TextPane::setText(std::string text) {
     rows_ = rowsOf(markup_ == Markup::Colors ? StyledText::rich(text_, FontSize) : StyledText::plain(text_));
     list_->setCount(rows_.size());
     list_->scrollTo(0);
+    placeholderNode_->setActive(rows_.empty() && !placeholder_.empty());
 }
 
 }  // namespace pellow

@@ -15,7 +15,9 @@ class TextPane : public Component {
 public:
     enum class Markup { Plain, Colors };
 
-    explicit TextPane(Markup markup) : markup_(markup) {}
+    /// The placeholder stands in the middle while there is no text.
+    explicit TextPane(Markup markup, std::string placeholder = {})
+        : markup_(markup), placeholder_(std::move(placeholder)) {}
 
     /// Shows the text from its top.
     void setText(std::string text);
@@ -25,6 +27,8 @@ private:
     void onCreate() override;
 
     Markup markup_;
+    std::string placeholder_;
+    Node* placeholderNode_ = nullptr;
     std::string text_;
     std::vector<std::string> rows_;
     RecyclingList* list_ = nullptr;
