@@ -19,7 +19,7 @@ Console console(Node& body, TextPane::Markup markup) {
     body.add<Stack>(Axis::Vertical, StackStyle{.spacing = kit::Gap, .padding = Insets::all(kit::Gap), .fill = true});
     Node& controls = kit::column(body);
     return {controls,
-            kit::grow(kit::well(body).node()).setName("Output").add<TextPane>(markup, "The answers show here.")};
+            kit::grow(kit::well(body).node()).setName("Output").add<TextPane>(markup, "Nothing to show yet.")};
 }
 
 }  // namespace pellow::dev
