@@ -6,6 +6,11 @@ namespace {
 constexpr float RibbonHeight = 140;
 constexpr float RibbonEdge = 12;
 constexpr float DialogPadding = 60;
+constexpr float CloseSize = 96;
+/// From the panel's top right corner to the centre of its close button.
+constexpr float CloseInset = 26;
+/// A long title stops this far short of each side, so that it keeps clear of the close button.
+constexpr float RibbonClearance = CloseInset + CloseSize / 2 + Margin;
 
 /// Keeps a dialog's ribbon around its title, and the body clear of the ribbon.
 class DialogFrame : public Component {
@@ -17,7 +22,7 @@ private:
         const bool titled = !title_.text().empty();
         const float width = node().width();
         ribbon_.setActive(titled).setWidth(
-            std::clamp(title_.preferredSize().x + 4 * Gap, width * 0.62F, width - 4 * Margin));
+            std::clamp(title_.preferredSize().x + 4 * Gap, width * 0.62F, width - 2 * RibbonClearance));
         const float top = DialogPadding + (titled ? RibbonHeight / 2 : 0);
         body_.dockTop(body_.height(), top, DialogPadding).layoutNow();
         node().setHeight(top + body_.height() + DialogPadding);
@@ -47,8 +52,9 @@ Dialog dialog(Node& screen, std::string title, Tone tone, float width) {
 }
 
 ExButton& closeButton(const Dialog& dialog, std::string name, Action action) {
-    auto& close = iconButton(dialog.panel, std::move(name), "close", Red, std::move(action), 96).setRadius(Box::Round);
-    close.setMargin(12).node().setAnchor(Anchor::TopRight).setOffset({-26, -26});
+    auto& close =
+        iconButton(dialog.panel, std::move(name), "close", Red, std::move(action), CloseSize).setRadius(Box::Round);
+    close.setMargin(12).node().setAnchor(Anchor::TopRight).setOffset({-CloseInset, -CloseInset});
     return close;
 }
 
