@@ -17,6 +17,7 @@
 #include "ui/completion/LevelCompletion.h"
 #include "ui/completion/RankPanel.h"
 #include "ui/completion/Routes.h"
+#include "ui/kit/Gauges.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
@@ -154,6 +155,21 @@ TEST_F(CompletionTest, EachPayingButtonPaysOnceHoweverFastItIsTapped) {
         game().wait(3s);
         EXPECT_FALSE(game().isOpen(screen));
         EXPECT_EQ(coinsWon(), buttons.front() == "OnBtnClaim" ? stageReward() : 5) << screen << buttons.front();
+    }
+}
+
+TEST_F(CompletionTest, TheCoinsLandInACounterLaidOverTheHuds) {
+    startOnBoard();
+    play("size 720x960");
+    for (const char* screen : {"NormalLevelCompletionScreen", "DailyChallengeLevelCompletion", "StageCompletion"}) {
+        game().open(screen);
+        game().wait(3s);
+        const auto& screens = ScreensManager::instance();
+        const Node& own =
+            screens.screen(screens.openScreens().back())->node().getInChildren<kit::CoinCounter>()->node();
+        const Rect dimmed = engine().canvas().find("onBtnShopClick")->worldRect();
+        EXPECT_NEAR(own.worldRect().center().x, dimmed.center().x, 1) << screen;
+        EXPECT_NEAR(own.worldRect().center().y, dimmed.center().y, 1) << screen;
     }
 }
 
