@@ -14,6 +14,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+/// Under the podium of a board that lists nobody past it.
+constexpr auto NobodyElse = "Nobody else is on this board yet.";
+
 class LeaderboardTest : public SocialFixture {
 protected:
     /// A visible player of the same league; `changes` may remove a field with null.
@@ -43,6 +46,7 @@ TEST_F(LeaderboardTest, APlayerAloneLeadsAndHasAnOwnRowWithTheGoldMedal) {
     openBoard();
     EXPECT_THAT(podium(), ElementsAre(profile().firstName));
     EXPECT_THAT(listed(), IsEmpty());
+    EXPECT_TRUE(game().shows(NobodyElse));
     EXPECT_EQ(ownRow(), "1 7");
     EXPECT_TRUE(ranking().userLb().rightImage->picture());
     EXPECT_TRUE(game().shows("DE"));
@@ -64,6 +68,7 @@ TEST_F(LeaderboardTest, EachTabShowsItsOwnPeopleAndNothingOfTheTabBefore) {
     openTab("Global");
     EXPECT_THAT(podium(), ElementsAre("Veteran", "Ada", "Bo"));
     EXPECT_THAT(listed(), ElementsAre("4 " + me + " 25"));
+    EXPECT_FALSE(game().shows(NobodyElse));
     EXPECT_EQ(ownRow(), "4 25");
 
     openTab("Country");
