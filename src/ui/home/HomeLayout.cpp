@@ -11,7 +11,8 @@
 namespace pellow {
 namespace {
 
-constexpr float SideWidth = 220;
+/// Wide enough that the longest caption keeps a margin from the side of the window.
+constexpr float SideWidth = 260;
 constexpr float SideStep = 220;
 constexpr Vec2 DailyButtonSize{420, 164};
 
