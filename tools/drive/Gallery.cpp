@@ -58,7 +58,8 @@ std::vector<Exhibit> exhibits() {
         {"A stand-in ad", "open VideoAd"},
         {"LevelDesigner", "tap onBtnDesignerClick"},
         {"A design",
-         "open GridSelector; wait 2; tap onBtnOkClick; wait 2; stroke 0 1 2 7 12 17; stroke 10 11 12 13 18"},
+         "tap onBtnDesignerClick; wait 2; tap onBtnDesignLevelClick; wait 2; tap onBtnOkClick; wait 2; "
+         "stroke 0 1 2 7 12 17; stroke 10 11 12 13 18"},
         {"FriendChallenges", "load FriendChallenges"},
         {"LevelPacks", "load LevelPacks"},
         {"Older settings", "open SettingScreen", "ui.olderSettings"},
