@@ -75,7 +75,9 @@ std::vector<Exhibit> exhibits() {
         // These soon lie behind the video that they start.
         const bool startsVideo = row.type == ScreenType::VideoAd || row.type == ScreenType::VideoAdStatusBack ||
                                  row.type == ScreenType::OfferWallManager;
-        all.push_back({name, "open " + name, "", startsVideo ? 0.2s : 2.5s});
+        // The island's screen offers its button only once the island has come together.
+        const Seconds settling = startsVideo ? 0.2s : row.type == ScreenType::MetaVerseManager ? 5s : 2.5s;
+        all.push_back({name, "open " + name, "", settling});
     }
     return all;
 }
