@@ -30,7 +30,9 @@ void TourLB::build() {
     tabs_->addTab("onBtnGlobalClick", "Global", [this] { onBtnGlobalClick(); });
     tabs_->addTab("onBtnFriendsClick", "Friends", [this] { onBtnFriendsClick(); });
 
-    Node& board = page.body.addChild("Ranking").stretch({.top = tabs_->node().height() + 1.5F * kit::Gap});
+    // No banner lies under this board, so the player's own row keeps its margin from the window's bottom.
+    Node& board =
+        page.body.addChild("Ranking").stretch({.top = tabs_->node().height() + 1.5F * kit::Gap, .bottom = kit::Gap});
     ranking_ = &board.add<RankingView>(RankingView::Style{.themed = true, .emptyText = "No times to show yet."});
 
     applyTheme();
