@@ -33,11 +33,13 @@ void RankingView::onCreate() {
 }
 
 void RankingView::show(std::span<const ListViewItemDesc> rows, Callback<const std::string&> onLeftImageClick) {
+    // A board with nobody at all on it is still loading, or has failed, and its screen says so.
+    const bool cleared = rows.empty();
     if (podium_) {
         podium_->PopulatePodium(rows);
         rows = rows.subspan(std::min(rows.size(), Podium::Places));
     }
-    empty_->setActive(rows.empty());
+    empty_->setActive(rows.empty() && !(podium_ && cleared));
     list_->initListviewManager(static_cast<int>(rows.size()), true);
     list_->OnLeftImageClick = std::move(onLeftImageClick);
     for (const ListViewItemDesc& row : rows) {
