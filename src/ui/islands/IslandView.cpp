@@ -34,11 +34,14 @@ std::future<std::optional<BuildingData>> ParseJsonAsync(std::string json) {
     return std::async(std::launch::async, parseLayout, std::move(json));
 }
 
-Picture LoadSpriteAsync(const Path& pngFilePath, const LayoutRect& rect) {
+/// Only a card tells of a picture that fails to decode.
+Picture LoadSpriteAsync(const Path& pngFilePath, const LayoutRect& rect, IslandView::Kind kind) {
     try {
         return rect.width > 0 && rect.height > 0 ? Picture::fromFile(pngFilePath) : Picture{};
     } catch (const std::exception& error) {
-        logError("[LoadSpriteAsync] Exception: {}", error.what());
+        if (kind == IslandView::Kind::Card) {
+            logError("[LoadSpriteAsync] Exception: {}", error.what());
+        }
         return {};
     }
 }
@@ -111,13 +114,19 @@ Routine IslandView::readLayout(Path file) {
 }
 
 void IslandView::showBackground(const ObjectDetails& entry, const Path& file) {
-    if (kind_ == Kind::Card && !mainImage_->setPicture(LoadSpriteAsync(file, entry.rect)).picture()) {
+    if (kind_ != Kind::Card) {
+        return;
+    }
+    std::error_code unreadable;
+    if (std::filesystem::exists(file, unreadable)) {
+        mainImage_->setPicture(LoadSpriteAsync(file, entry.rect, kind_));
+    } else {
         logError("[IslandUiElements] RefRact PNG not found: {}", file.string());
     }
 }
 
 bool IslandView::addPart(const ObjectDetails& entry, const Path& file) {
-    Picture sprite = LoadSpriteAsync(file, entry.rect);
+    Picture sprite = LoadSpriteAsync(file, entry.rect, kind_);
     if (kind_ == Kind::Card ? !sprite : std::ssize(parts_) == PiecesPerIsland) {
         return false;
     }

@@ -244,7 +244,7 @@ void MetaVerseManager::loadNextLevel() {
 }
 
 void MetaVerseManager::finish() {
-    incomingData_.onPop();
+    onPop();
     close();
 }
 

@@ -21,6 +21,8 @@ class MetaVerseManager : public Screen<MetaVerseScreenData> {
 public:
     void CleanUp() override { incomingData_.onPop = nullptr; }
     void OnBtnBack() override;
+    /// Tells the opener that the screen is closing, without closing it.
+    void onPop() { incomingData_.onPop(); }
 
     /// Announces the piece with a streak of light instead of the reveal. Nothing uses it at present.
     void OldImplementationInit();
