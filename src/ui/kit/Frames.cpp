@@ -21,8 +21,10 @@ private:
     void layout() override {
         const bool titled = !title_.text().empty();
         const float width = node().width();
-        ribbon_.setActive(titled).setWidth(
-            std::clamp(title_.preferredSize().x + 4 * Gap, width * 0.62F, width - 2 * RibbonClearance));
+        // A narrow panel, such as one not yet laid out, gives the ribbon its least width.
+        const float least = width * 0.62F;
+        const float most = std::max(width - 2 * RibbonClearance, least);
+        ribbon_.setActive(titled).setWidth(std::clamp(title_.preferredSize().x + 4 * Gap, least, most));
         const float top = DialogPadding + (titled ? RibbonHeight / 2 : 0);
         body_.dockTop(body_.height(), top, DialogPadding).layoutNow();
         node().setHeight(top + body_.height() + DialogPadding);
