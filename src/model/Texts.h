@@ -133,6 +133,10 @@ inline constexpr auto achievements = "Achievements";
 inline constexpr auto achievementsClaimed = "Achievements Claimed";
 inline constexpr auto lblTour = "Tournaments";
 inline constexpr auto tournamentsCompleted = "Tournaments Completed";
+inline constexpr auto rookie = "Rookie";
+inline constexpr auto intern = "Intern";
+inline constexpr auto pro = "Pro";
+inline constexpr auto master = "Master";
 }  // namespace ProfileTexts
 
 /// The privacy and consent dialogs.

@@ -115,9 +115,9 @@ void AccountPanel::onBtnAppleLoginClick() {
 void AccountPanel::onAppleLoginCallback(int status) {
     popScreen(ScreenType::FbLoader);
     if (status == Constants::Success) {
-        report("Apple Signin", "You have successfully signed in with Apple.");
+        report("Apple Signin", "You have successfully signed in with Apple.", onAppleLoginInfoMsgPop());
     } else {
-        report("Apple Sign in", Texts::noInternetMsg);
+        report("Apple Sign in", Texts::noInternetMsg, onAppleLoginInfoMsgPop());
     }
 }
 
@@ -160,7 +160,8 @@ void AccountPanel::onGoogleLoginCallback(int status) {
     if (signedIn && platform::facebook().isLoggedIn()) {
         platform::facebook().signOut();
     }
-    report("Google Sign in", signedIn ? "You have successfully signed in with Google." : Texts::noInternetMsg);
+    report("Google Sign in", signedIn ? "You have successfully signed in with Google." : Texts::noInternetMsg,
+           onGoogleLoginInStatusfoMsgPop());
 }
 
 void AccountPanel::onBtnGoogleSignOutClick() {
@@ -174,7 +175,8 @@ void AccountPanel::onBtnGoogleSignOutClick() {
 void AccountPanel::onGoogleLogoutCallback(int status) {
     popScreen(ScreenType::Loader);
     const bool signedOut = status == Constants::Success;
-    report("Google Sign out", signedOut ? "You have successfully signed out from Google." : Texts::noInternetMsg);
+    report("Google Sign out", signedOut ? "You have successfully signed out from Google." : Texts::noInternetMsg,
+           onGoogleLoginInStatusfoMsgPop());
     if (signedOut) {
         EventBusManager::publishEvent(EvtType::UserLoggedOut);
     }
@@ -191,9 +193,9 @@ void AccountPanel::showOffline(std::string title, std::string message, std::stri
                                                           .onPop = footerRestorer()});
 }
 
-void AccountPanel::report(std::string title, std::string text) {
-    const Callback<bool> closed(*this, [this](bool) { onSignInChanged(); });
-    pushScreen(ScreenType::InfoDialog, InfoData{std::move(title), std::move(text), Align::LowerCenter, closed});
+void AccountPanel::report(std::string title, std::string text, Callback<bool> closed) {
+    pushScreen(ScreenType::InfoDialog,
+               InfoData{std::move(title), std::move(text), Align::LowerCenter, std::move(closed)});
 }
 
 void AccountPanel::onSignInChanged() {
@@ -201,6 +203,14 @@ void AccountPanel::onSignInChanged() {
     // Signing out has reset the player's switches.
     EventBusManager::publishEvent(EvtType::MusicSettingChange);
     accountChanged_();
+}
+
+Callback<bool> AccountPanel::onAppleLoginInfoMsgPop() {
+    return {*this, [this](bool) { onSignInChanged(); }};
+}
+
+Callback<bool> AccountPanel::onGoogleLoginInStatusfoMsgPop() {
+    return {*this, [this](bool) { onSignInChanged(); }};
 }
 
 Callback<bool> AccountPanel::footerRestorer() {

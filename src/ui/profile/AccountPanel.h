@@ -41,10 +41,13 @@ private:
     void onGoogleLogoutCallback(int status);
 
     void showOffline(std::string title, std::string message, std::string button);
-    void report(std::string title, std::string text);
+    void report(std::string title, std::string text, Callback<bool> closed);
+    /// What closing the report of each sign-in, or of its sign-out, does.
     void onSignInChanged();
-    Callback<bool> footerRestorer();
     Callback<bool> onFbScreenPop();
+    Callback<bool> onAppleLoginInfoMsgPop();
+    Callback<bool> onGoogleLoginInStatusfoMsgPop();
+    Callback<bool> footerRestorer();
 
     GiftManager& giftManager_;
     Callback<> accountChanged_;

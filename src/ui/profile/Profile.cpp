@@ -34,13 +34,13 @@ constexpr int LongestName = 25;
 const char* skillTitle(int skillLevel) {
     switch (skillLevel) {
         case SkillLevel::ROOKIE:
-            return "Rookie";
+            return Labels::rookie;
         case SkillLevel::INTERN:
-            return "Intern";
+            return Labels::intern;
         case SkillLevel::PRO:
-            return "Pro";
+            return Labels::pro;
         case SkillLevel::MASTER:
-            return "Master";
+            return Labels::master;
         default:
             return nullptr;
     }
