@@ -270,6 +270,12 @@ TEST_P(SignInTest, TheFirstSignInMakesTheGuestTheAccount) {
     EXPECT_EQ(globals().fbLoginProgressPercentage, 100);
     EXPECT_FALSE(prefs().hasKey("FBRewardReceived"));
     EXPECT_EQ(loggedIn, 1);
+
+    // The social network's own id for the player goes with a social account only.
+    prefs().setString("App_Scoped_id", "scoped");
+    upload();
+    run();
+    EXPECT_EQ(document(guest).value("FbScopedId", ""), GetParam() == LoginTypes::Facebook ? "scoped" : "");
 }
 
 TEST_P(SignInTest, ASecondDeviceFindsTheProgressEvenWhenItsDailyWriteIsDue) {
