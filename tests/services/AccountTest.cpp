@@ -209,6 +209,9 @@ TEST_F(AccountTest, AGrantIsAppliedOnceAndHeldToTheLevelsThatExist) {
     start();
     EXPECT_FALSE(grantIsWaiting());
     ASSERT_TRUE(offer({{"coins", 500}}));
+    local().set("cloud.fail", "true");
+    EXPECT_TRUE(grantIsWaiting()) << "A grant once found is not asked for again";
+    local().set("cloud.fail", "false");
     app().ApplyDataRestore();
     app().ApplyDataRestore();
     EXPECT_EQ(profile().coins, 600);
