@@ -198,6 +198,8 @@ TEST_F(ProfileTest, HidingReachesTheCloudAtOnceOrWithTheNextSave) {
     startOnProfile(4);
     openPrivacy();
     confirm("Hide My Data");
+    play("wait 1\nback\nwait 0.5");
+    EXPECT_THAT(game().screens(), ElementsAre("Profile", "PublicPolicy", "Loader")) << "The back key waits too";
     play("until text Visibility disabled!\nwait 0.6\ntap OK");
     EXPECT_EQ(cloudProfile(player().userId)["hideMe"], 100);
 
