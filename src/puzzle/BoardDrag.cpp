@@ -69,9 +69,13 @@ bool Board::stepTo(int tileId, int keptCells) {
     current_->points.push_back(tileId);
     current_->invalidated = true;
 
-    // A plain dot has room for one line, so its own gives way. Other lines on a dot's cell stay.
-    if (!dot || dot->maxNoOfLines == 1) {
+    if (!dot) {
         cutLinesAt(tileId);
+    } else if (dot->maxNoOfLines == 1) {
+        // A plain dot has room for one line, so its own gives way. Other lines on a dot's cell stay.
+        if (BoardLine& own = linesOf(*dot).front(); !own.points.empty()) {
+            recordCut(own, tileId);
+        }
     }
     return true;
 }

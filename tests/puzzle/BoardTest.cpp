@@ -225,6 +225,17 @@ TEST(Board, ALineBetweenMultiColourDotsTakesTheirSharedColour) {
     EXPECT_THAT(game.board.completedLines(), ElementsAre(&game.line(1, 0))) << "the latest line gives way";
 }
 
+TEST(Board, AStrokeOntoAPlainDotTakesOnlyThatDotsOwnLine) {
+    // Dots a (cell 0) and b (cell 4) both name A (cell 2), which names b alone.
+    Level level{{5, 1}, 2};
+    level.dots = {{A, {0, 0}, "01", 1, {A + Far}}, {A + Far, {2, 0}, "01", 1, {B}}, {B, {4, 0}, "01", 1, {A + Far}}};
+    Game game(level);
+    game.finger.stroke({0, 1, 2});
+    game.finger.stroke({4, 3, 2});
+    EXPECT_THAT(game.board.completedLines(), ElementsAre(&game.line(A), &game.line(B)));
+    EXPECT_EQ(game.breaks, 0);
+}
+
 TEST(Hints, ComeShortestFirstAndSkipWhatIsDrawn) {
     Game game(levelOf({"c..C", "b..B", "aA.."}));
     Hints hints(game.board, solutionText({{{B, 0, {4, 5, 6, 2, 3, 7}}, {3, 0, {8, 9, 10, 11}}, {A, 0, {0, 1}}}}));
