@@ -8,6 +8,11 @@ namespace {
 /// The grey of a line whose colour is not settled yet.
 constexpr int NeutralColor = 0;
 
+/// The colours of a dot's code taken two digits at a time, so that a lone digit gives none.
+std::vector<int> colorPairs(const Dot& dot) {
+    return dot.color.size() == 1 ? std::vector<int>{} : getColorsList(dot.color);
+}
+
 template <class Lines>
 auto linesStartingAt(Lines& lines, int dotId) {
     const auto first = std::ranges::find(lines, dotId, &Line::id);
@@ -103,11 +108,18 @@ bool Board::isLegalPath(const std::vector<int>& path) const {
 }
 
 int Board::colorNumberOf(const BoardLine& line) const {
-    auto colors = getColorsList(line.dot->color);
-    if (colors.size() > 1 && isComplete(line)) {
-        const auto others = getColorsList(tiles_[line.points.back()].dot->color);
-        std::erase_if(colors, [&](int color) { return std::ranges::find(others, color) == others.end(); });
+    const Dot& dot = *line.dot;
+    if (!dot.isMultiLine() || dot.color.size() == 2) {
+        const auto colors = getColorsList(dot.color);
+        return colors.size() == 1 ? colors.front() : NeutralColor;
     }
+    // A line of a dot with several colours shows the one colour that it shares with the dot it has joined.
+    if (!isComplete(line)) {
+        return NeutralColor;
+    }
+    auto colors = colorPairs(dot);
+    const auto others = colorPairs(*tiles_[line.points.back()].dot);
+    std::erase_if(colors, [&](int color) { return std::ranges::find(others, color) == others.end(); });
     return colors.size() == 1 ? colors.front() : NeutralColor;
 }
 

@@ -225,6 +225,30 @@ TEST(Board, ALineBetweenMultiColourDotsTakesTheirSharedColour) {
     EXPECT_THAT(game.board.completedLines(), ElementsAre(&game.line(1, 0))) << "the latest line gives way";
 }
 
+TEST(Board, AMultiLineDotGivesItsLinesAColourOnlyByPairsOfDigits) {
+    const struct {
+        const char* from;
+        const char* to;
+        int whileDrawn;
+        int whenJoined;
+    } cases[] = {
+        {"0102", "0301", 0, 1},
+        {"0102", "1", 0, 0},
+        {"01", "0301", 1, 1},
+        {"1", "0301", 0, 0},
+    };
+    for (const auto& test : cases) {
+        Level level = withJoinedMultiDots();
+        level.dots[0].color = test.from;
+        level.dots[1].color = test.to;
+        Game game(level);
+        game.finger.press({5, 9});
+        EXPECT_EQ(game.board.drawingOf(game.line(1, 0)).colorNumber, test.whileDrawn) << test.from << " " << test.to;
+        game.finger.lift();
+        EXPECT_EQ(game.board.drawingOf(game.line(1, 0)).colorNumber, test.whenJoined) << test.from << " " << test.to;
+    }
+}
+
 TEST(Board, AStrokeOntoAPlainDotTakesOnlyThatDotsOwnLine) {
     // Dots a (cell 0) and b (cell 4) both name A (cell 2), which names b alone.
     Level level{{5, 1}, 2};
