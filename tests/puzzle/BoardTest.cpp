@@ -249,15 +249,24 @@ TEST(Board, AMultiLineDotGivesItsLinesAColourOnlyByPairsOfDigits) {
     }
 }
 
-TEST(Board, AStrokeOntoAPlainDotTakesOnlyThatDotsOwnLine) {
+TEST(Board, AStrokeOntoAPlainDotTakesOnlyThatDotsOwnLineAndOnlyIfItEndsThere) {
+    Game game(withTwoLineDot());
+    game.finger.stroke({2, 1, 4});
+    game.finger.stroke({4, 5, 2, 5});
+    EXPECT_THAT(game.path(B + Far), ElementsAre(2, 1, 4)) << "the stroke left the dot again";
+    game.finger.stroke({4, 5, 2});
+    EXPECT_THAT(game.path(B + Far), ElementsAre(2, 5, 4));
+    EXPECT_THAT(game.board.completedLines(), ElementsAre(&game.line(B + Far)));
+    EXPECT_EQ(game.breaks, 1);
+
     // Dots a (cell 0) and b (cell 4) both name A (cell 2), which names b alone.
     Level level{{5, 1}, 2};
     level.dots = {{A, {0, 0}, "01", 1, {A + Far}}, {A + Far, {2, 0}, "01", 1, {B}}, {B, {4, 0}, "01", 1, {A + Far}}};
-    Game game(level);
-    game.finger.stroke({0, 1, 2});
-    game.finger.stroke({4, 3, 2});
-    EXPECT_THAT(game.board.completedLines(), ElementsAre(&game.line(A), &game.line(B)));
-    EXPECT_EQ(game.breaks, 0);
+    Game shared(level);
+    shared.finger.stroke({0, 1, 2});
+    shared.finger.stroke({4, 3, 2});
+    EXPECT_THAT(shared.board.completedLines(), ElementsAre(&shared.line(A), &shared.line(B)));
+    EXPECT_EQ(shared.breaks, 0);
 }
 
 TEST(Hints, ComeShortestFirstAndSkipWhatIsDrawn) {
