@@ -78,12 +78,16 @@ float BoardView::highlightAlpha() const {
 
 DotView& BoardView::drawDot(const Dot& dot) {
     DotView*& disc = dots_[dot.id];
-    if (!disc) {
+    const bool isNew = !disc;
+    if (isNew) {
         disc = &dotLayer_->spawn<DotView>(fmt::format("Dot_{}", dot.id));
     }
     cover(disc->node(), dot.position);
     disc->show(dot, grid_.width);
     disc->applyTheme(theme_);
+    if (isNew && disc->colors().size() == 2) {
+        logInfo("New YinYang created: Count = {}", disc->colors().size());
+    }
     return *disc;
 }
 
