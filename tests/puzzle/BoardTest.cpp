@@ -208,6 +208,15 @@ TEST(Board, ALooseLineBlocksTheWin) {
     EXPECT_FALSE(game.board.isSolved());
 }
 
+TEST(Board, AMultiLineDotsCellIsTintedByTheLineDrawnThroughItLast) {
+    Game game(withTwoLineDot());
+    game.finger.stroke({4, 7, 8});
+    EXPECT_THAT(game.board.drawingOf(game.line(A + Far)).highlight, ElementsAre(8, 7, 4));
+    game.finger.stroke({4, 5, 2});
+    EXPECT_THAT(game.board.drawingOf(game.line(A + Far)).highlight, ElementsAre(8, 7));
+    EXPECT_THAT(game.board.drawingOf(game.line(B + Far)).highlight, ElementsAre(2, 5, 4));
+}
+
 /// Dots a (cell 5) and A (cell 9) have two lines each and share colour 1; a's other partner is on cell 0, and has two.
 Level withJoinedMultiDots() {
     Level level{{5, 3}, 3};

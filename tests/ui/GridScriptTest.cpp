@@ -227,6 +227,21 @@ TEST_F(GridScriptTest, ABridgeShowsBothOfItsLinesWithTheHorizontalOneOnTop) {
     EXPECT_NEAR(seenAt(3, {-0.4, 0.4}).b, 53, 1) << "the cells of a line are tinted";
 }
 
+TEST_F(GridScriptTest, AJoinedLinesTintRisesFromNothingAndOvershootsALittle) {
+    play(levelOf({"a.A"}));
+    stroke({0, 1, 2});
+    const auto tint = [&] { return seenAt(1, {0, 0.4}).b; };
+    run(FrameLength);
+    EXPECT_LT(tint(), 12);
+    int highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        run(FrameLength);
+        highest = std::max<int>(highest, tint());
+    }
+    EXPECT_GT(highest, 58);
+    EXPECT_NEAR(tint(), 53, 1);
+}
+
 TEST_F(GridScriptTest, ABadLevelLeavesAnEmptyBoardAndStillFreesTheHud) {
     Owner listener;
     int announcements = 0;
