@@ -324,7 +324,7 @@ TEST_F(CompletionTest, HoldingTheBackdropShowsTheSolution) {
     play("up\n tap onBtnNextLevel");
 }
 
-TEST_F(CompletionTest, OnlyAShareThatWasPostedEarnsHints) {
+TEST_F(CompletionTest, EveryShareThatWasPostedEarnsHints) {
     startOnBoard();
     platform::facebook().signIn({});
     play("until tappable cancelSignIn\n type Ann\n key Enter\n wait 1");
@@ -342,7 +342,11 @@ TEST_F(CompletionTest, OnlyAShareThatWasPostedEarnsHints) {
     tap("answerYes");
     game().wait(1s);
     EXPECT_EQ(storedHints(), before + 5);
-    EXPECT_FALSE(game().canTap("onBtnOptionalShareClick"));
+
+    tap("onBtnOptionalShareClick");
+    tap("answerYes");
+    game().wait(1s);
+    EXPECT_EQ(storedHints(), before + 10);
 }
 
 TEST_F(CompletionTest, SharingWritesThePictureAndALeaderboardNeedsItsPack) {

@@ -74,30 +74,25 @@ void shareGame(const PictureShare& pictureShare) {
     }
 }
 
-bool ShareForHints::wasTaken() {
-    return prefs().getInt(UIGlobals::gameShareKey) == Status::YES;
-}
-
-void ShareForHints::begin(Callback<> onPaid) {
+void ShareForHints::begin() {
     if (isFacebookLoggedIn()) {
-        share(onPaid);
+        share();
     } else {
-        askForFacebookLogin({*this, [this, onPaid](bool) { share(onPaid); }});
+        askForFacebookLogin({*this, [this](bool) { share(); }});
     }
 }
 
-void ShareForHints::share(const Callback<>& onPaid) {
+void ShareForHints::share() {
     if (!isFacebookLoggedIn() || std::exchange(sharing_, true)) {
         return;
     }
     const Callback<> onClosed{*this, [this] { sharing_ = false; }};
-    shareStoreLink([onClosed, onPaid](bool posted) {
+    shareStoreLink([onClosed](bool posted) {
         onClosed();
         if (posted) {
             prefs().setInt(UIGlobals::gameShareKey, Status::YES);
             globals().userProfile->remainingHints += HintsForSharing;
             AppManager::instance().updateUserProfile(globals().userProfile, true);
-            onPaid();
         }
     });
 }

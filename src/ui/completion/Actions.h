@@ -26,16 +26,15 @@ struct PictureShare {
 /// Shares the store link through Facebook, or else with the game's picture through the share sheet.
 void shareGame(const PictureShare& pictureShare = {});
 
-/// The offer of five hints for sharing the store link through Facebook.
+/// The offer of five hints for sharing the store link through Facebook. Every share that is posted earns them, so the
+/// offer stays open after one.
 class ShareForHints : public Owner {
 public:
-    static bool wasTaken();
-
     /// Asks the player to log in first if need be. Does nothing while an earlier share is still open.
-    void begin(Callback<> onPaid = {});
+    void begin();
 
 private:
-    void share(const Callback<>& onPaid);
+    void share();
 
     bool sharing_ = false;
 };

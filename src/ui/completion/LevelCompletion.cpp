@@ -45,6 +45,7 @@ void LevelCompletion::build() {
     btnNext_ = &kit::button(body, "onBtnNextLevel", "Next", kit::Green, [this] { onBtnNextLevel(); });
     btnExit_ = &kit::button(body, "onBtnExit", "Exit", kit::Green, onBtnExit).node();
     buildActions();
+    applyTheme();
 }
 
 void LevelCompletion::buildScores(Node& body) {
@@ -72,8 +73,7 @@ void LevelCompletion::buildActions() {
     btnLb_ = &action(row, "onBtnLevelLeaderBoard", "leaderboard", "Ranks", [this] { onBtnLevelLeaderBoard(); });
     btnRateShare_ = {&action(row, "onBtnShareClick", "share", "Share", onBtnShareClick),
                      &action(row, "onBtnReviewClick", "star", "Rate", onBtnReviewClick)};
-    hintOffer_ =
-        &action(row, "onBtnOptionalShareClick", "lightbulb", "+5 hints", [this] { onBtnOptionalShareClick(); });
+    action(row, "onBtnOptionalShareClick", "lightbulb", "+5 hints", [this] { onBtnOptionalShareClick(); });
     btnAchievements_ =
         &action(row, "onBtnAchiementClick", "military_tech", "Awards", [this] { onBtnAchiementClick(); });
     achievementsNoti_ = &kit::badge(btnAchievements_->child(0));
@@ -138,7 +138,6 @@ void LevelCompletion::Init(const LevelCompletionData& data) {
     for (Node* part : {videoAdBtn_, &secondText_->node(), &lastLevelText_->node(), scores_, btnLb_, btnAchievements_}) {
         part->setActive(false);
     }
-    hintOffer_->setActive(!completion::ShareForHints::wasTaken());
     levelNoText_->setText(fmt::format("Level {}", data.levelstats.levelNo));
     levelTimeText_->setText("Time " + kit::timeText(data.levelstats.time));
     showPlayMode();
@@ -257,7 +256,7 @@ void LevelCompletion::onBtnShareClick() {
 
 void LevelCompletion::onBtnOptionalShareClick() {
     MusicController::playClickEffects();
-    shareForHints_.begin({*this, [this] { hintOffer_->setActive(false); }});
+    shareForHints_.begin();
 }
 
 void LevelCompletion::onBtnReviewClick() {

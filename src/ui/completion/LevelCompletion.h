@@ -77,7 +77,6 @@ private:
     Node* btnFbLogin_ = nullptr;
     Node* btnAchievements_ = nullptr;
     Node* videoAdBtn_ = nullptr;
-    Node* hintOffer_ = nullptr;
     std::vector<Node*> btnRateShare_;
 
     LevelCompletionData incomingData_;

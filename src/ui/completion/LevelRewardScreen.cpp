@@ -50,8 +50,8 @@ void LevelRewardScreen::build() {
     auto& counter = layer_->spawn<BalanceBanner>("Coins").counter();
     addToReveal(counter.node());
     buildExtras({*layer_, body, actions});
-    hintOffer_ = &completion::action(actions, "onBtnOptionalShareClick", "lightbulb", "+5 hints",
-                                     [this] { onBtnOptionalShareClick(); });
+    completion::action(actions, "onBtnOptionalShareClick", "lightbulb", "+5 hints",
+                       [this] { onBtnOptionalShareClick(); });
     payout_ = &layer_->addChild("CoinEffect").stretch().add<CoinPayout>(counter);
 }
 
@@ -89,7 +89,6 @@ void LevelRewardScreen::show(const LevelCompletionData& data, int minuteDigits, 
     levelNoText_->setText(fmt::format("LEVEL {}", data.levelstats.levelNo));
     levelTimeText_->setText(kit::timeText(data.levelstats.time, minuteDigits));
     btnVideoAd_->setInteractable(AdsManager::instance().isRewardedVideoAvailable());
-    hintOffer_->setActive(!completion::ShareForHints::wasTaken());
     dial_->swing();
     setDialogSize();
     completion::hideForReveal(*fadeImage_, revealElements_);
@@ -196,7 +195,7 @@ void LevelRewardScreen::OnFirstParticleFinished() {
 }
 
 void LevelRewardScreen::shareForHints() {
-    shareForHints_.begin({*this, [this] { hintOffer_->setActive(false); }});
+    shareForHints_.begin();
 }
 
 }  // namespace pellow

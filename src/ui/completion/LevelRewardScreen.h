@@ -77,7 +77,6 @@ private:
     Box* fadeImage_ = nullptr;
     Node* layer_ = nullptr;
     Node* dialogPanel_ = nullptr;
-    Node* hintOffer_ = nullptr;
     Text* levelNoText_ = nullptr;
     Text* levelTimeText_ = nullptr;
     MultiplierDial* dial_ = nullptr;

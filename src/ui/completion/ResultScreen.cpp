@@ -77,8 +77,7 @@ void ResultScreen::buildActions() {
     action(row, "onBtnReviewClick", "star", "Rate", [this] { onBtnReviewClick(); });
     achievementPanel_ =
         &action(row, "onBtnAchiementClick", "military_tech", "Awards", [this] { onBtnAchiementClick(); });
-    hintOffer_ =
-        &action(row, "onBtnOptionalShareClick", "lightbulb", "+5 hints", [this] { onBtnOptionalShareClick(); });
+    action(row, "onBtnOptionalShareClick", "lightbulb", "+5 hints", [this] { onBtnOptionalShareClick(); });
     btnAbout_ = &action(row, "onBtnAboutClick", "info", "About", onBtnAboutClick);
     for (const auto& cell : row.children()) {
         kit::grow(*cell);
@@ -108,7 +107,6 @@ void ResultScreen::showLevel(const LevelCompletionData& data) {
     incomingData_ = data;
     levelNoText_->setText(fmt::format("LEVEL {}", data.levelstats.levelNo));
     levelTimeText_->setText(kit::timeText(data.levelstats.time));
-    hintOffer_->setActive(!completion::ShareForHints::wasTaken());
     for (Node* part : {btnAbout_, &board_->node(), totalTimeText_->node().parent()}) {
         part->setActive(false);
     }
@@ -328,7 +326,7 @@ void ResultScreen::onBtnReviewClick() {
 
 void ResultScreen::onBtnOptionalShareClick() {
     MusicController::playClickEffects();
-    shareForHints_.begin({*this, [this] { hintOffer_->setActive(false); }});
+    shareForHints_.begin();
 }
 
 void ResultScreen::onBtnAchiementClick() {

@@ -130,7 +130,6 @@ private:
     Node* btnExit_ = nullptr;
     Node* btnVideoAd_ = nullptr;
     Node* btnVideoAdNoti_ = nullptr;
-    Node* hintOffer_ = nullptr;
     Particles* celebration_ = nullptr;
 
     completion::ShareForHints shareForHints_;

@@ -129,6 +129,7 @@ void DailyRewardScreen::onCallbackErrorDialogPop() {
 
 void DailyRewardScreen::CleanUp() {
     onPop_ = {};
+    countdown_.stop();
     hand_->stopHandAnim();
 }
 
