@@ -8,6 +8,8 @@ Design::Design(Grid grid) : levelData_{grid} {}
 
 Design::Design(Level level, const LevelSolution& solution) : levelData_(std::move(level)) {
     loadSolution(solution);
+    loadedDots_ = levelData_.dots;
+    loadedLines_ = getCompleteLines();
     for (const Dot& dot : levelData_.dots) {
         if (dot.id < std::ssize(lines_) && !dot.isMultiLine()) {
             dotOrder_.push_back(dot.id);
@@ -96,6 +98,7 @@ void Design::resetLevel() {
         line.invalidated = true;
     }
     currentLineId_ = -1;
+    loadedDots_.clear();
     invalidateDisplay();
 }
 
@@ -145,6 +148,10 @@ LineDrawing Design::drawingOf(const DesignLine& line) const {
 }
 
 void Design::updateDotsPosition() {
+    if (!loadedDots_.empty() && getCompleteLines() == loadedLines_) {
+        levelData_.dots = loadedDots_;
+        return;
+    }
     levelData_.dots.clear();
     for (const int id : dotOrder_) {
         const DesignLine& line = lines_[id];

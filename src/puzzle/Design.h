@@ -32,7 +32,7 @@ public:
     static constexpr int MAX_LINES = Level::MaxColorNumber;
 
     explicit Design(Grid grid = {});
-    /// Takes up an exported level again. Its dots, merged ones too, stand as they are until the first edit.
+    /// Takes up an exported level again. Its dots, merged ones too, stand as they are until a stroke changes a line.
     Design(Level level, const LevelSolution& solution);
 
     /// The size, the bridges and the dots that are on the grid now.
@@ -93,6 +93,10 @@ private:
     std::vector<DesignLine> lines_;
     /// The ids of the lines in the order in which they were first drawn, which is the order of their dots.
     std::vector<int> dotOrder_;
+    /// The dots of a level taken up again, with the lines that they belong to. They are shown for as long as the lines
+    /// are those, so that a mere tap does not cost a merged dot.
+    std::vector<Dot> loadedDots_;
+    LevelSolution loadedLines_;
     int currentLineId_ = -1;
 };
 

@@ -174,6 +174,9 @@ void Design::doMouseUp() {
     DesignLine& current = lines_[std::exchange(currentLineId_, -1)];
     dropIfTooShort(current);
     current.invalidated = true;
+    if (getCompleteLines() != loadedLines_) {
+        loadedDots_.clear();
+    }
     invalidateDisplay();
 }
 

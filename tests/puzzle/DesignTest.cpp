@@ -182,7 +182,13 @@ TEST_F(DesignTest, AReloadedDesignKeepsItsMergedDotsUntilItIsEdited) {
     EXPECT_EQ(exported().levelDetail, first.levelDetail);
     EXPECT_EQ(exported().levelSolution, first.levelSolution);
 
+    // A tap, or a stroke that leaves the lines as they were, is no edit.
+    stroke({2});
     stroke({8, 7, 8});
+    EXPECT_EQ(exported().levelDetail, first.levelDetail);
+
+    stroke({8, 7});
+    stroke({7, 8});
     EXPECT_THAT(dotIds(parseLevel(exported().levelDetail)), ElementsAre(0, 35, 2, 37, 1, 36));
     EXPECT_EQ(cellOfDot(1), 3);
 
