@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "platform/Prefs.h"
 #include "platform/SignIn.h"
 #include "platform/local/LocalPlatform.h"
@@ -186,6 +187,9 @@ TEST_F(PromptScreensTest, AnotherGameIsListedOnceAndLeadsToItsStorePage) {
     play("open MoreGamesScreen\nuntil screen MoreGamesScreen\ntap Install");
     const Node& screen = ScreensManager::instance().screen(ScreenType::MoreGamesScreen)->node();
     EXPECT_EQ(screen.find("onBtnInstallClick")->parent()->parent()->childCount(), 4);
+    // The first game is rated 4.5: one star, half filled.
+    EXPECT_FLOAT_EQ(screen.find("star")->get<Image>()->fillAmount(), 0.5F);
+    EXPECT_TRUE(game().shows("4.5"));
     EXPECT_THAT(opened(), ElementsAre(HasSubstr("details?id=game.")));
     EXPECT_THAT(outside().journal("attribution"), Contains(HasSubstr("MoreGames")));
 }

@@ -1,5 +1,7 @@
 #include "ui/ads/MoreGamesScreen.h"
 
+#include <cmath>
+
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -72,12 +74,11 @@ private:
             .place(Anchor::BottomRight, {-Padding, kit::Gap}, {270, kit::Target});
     }
 
+    // One star, filled by the fraction of the rating: a whole rating leaves it empty.
     void buildRating(Node& row) const {
         constexpr float StarSize = 48;
-        for (int i = 0; i < 5; ++i) {
-            Node& slot = kit::picture(row, "star_empty", StarSize).node();
-            kit::picture(slot, "star", StarSize).setFillAmount(game_.rating - static_cast<float>(i));
-        }
+        Node& slot = kit::picture(row, "star_empty", StarSize).node();
+        kit::picture(slot, "star", StarSize).setFillAmount(std::fmod(game_.rating, 1.0F));
         kit::spacer(row, 4);
         kit::word(row, numberText(game_.rating), kit::TextSize::Small);
         kit::word(row, "(" + game_.downloads + ")", kit::TextSize::Small, kit::QuietText);
