@@ -58,6 +58,12 @@ TEST_F(GiftsTest, LandingOnTheRequestTabWithoutSigningInClosesTheScreen) {
     pushScreen(ScreenType::GiftsManager, GiftData{.landOnRequest = true});
     play("until text request gifts from friends\n wait 1\n back\n wait 1");
     EXPECT_THAT(game().screens(), IsEmpty());
+
+    // Opened again on the inbox, the same refusal only leaves the request tab.
+    open();
+    answer({});
+    play("tap onBtnTabRequestGiftsClick\n until text request gifts from friends\n wait 1\n back\n wait 1");
+    EXPECT_THAT(game().screens(), ElementsAre("GiftsManager"));
 }
 
 TEST_F(GiftsTest, TheInboxAcceptsOneGiftOrAllAndThenLoadsAgain) {

@@ -48,8 +48,9 @@ void GiftsManager::Init(const GiftData& data) {
     showTextPanel(None, "");
     refreshCoins();
     refreshInboxBadge();
-    if (data.landOnRequest) {
-        isFirstTime_ = true;
+    // The screen is kept between openings, and only one that opened on the request tab closes with a refused sign-in.
+    isFirstTime_ = data.landOnRequest;
+    if (isFirstTime_) {
         openTab(RequestGifts);
     } else {
         nextPanel_ = InboxGifts;
