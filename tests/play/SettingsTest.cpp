@@ -133,6 +133,21 @@ TEST_F(SettingsTest, OnlyADeletionThatSucceedsEndsTheGame) {
     EXPECT_TRUE(ScreensManager::isGameBlocked());
 }
 
+TEST_F(SettingsTest, ADeletionThatTimesOutIsReportedOnce) {
+    openUnderPrivacyLaw();
+    game().set("online=false");
+    game().set("services.latency=20");
+    confirm("Delete_Your_Data");
+    game().wait(5s);
+    EXPECT_TRUE(game().isOpen("Loader"));
+    game().wait(12.5s);
+    play("until text Connectivity Issue\nwait 1\ntap OK");
+    // The answer comes after the wait was given up, and finds nothing to do.
+    game().wait(10s);
+    EXPECT_THAT(game().screens(), ElementsAre("SettingScreen"));
+    EXPECT_FALSE(ScreensManager::isGameBlocked());
+}
+
 TEST_F(SettingsTest, CopyingShowsANoticeThatGoesByItself) {
     openSettings();
     static_cast<Settings*>(ScreensManager::instance().screen(ScreenType::SettingScreen))->CopyToClipBoard("u1");

@@ -119,6 +119,7 @@ void PrivacyActions::changeCallback(const Change& change, int status) {
 
 void PrivacyActions::onDeleteConfirmation() {
     lockBehindLoader();
+    deleteCallbackPending_ = true;
     deleteTimeoutCall_ = after(DeleteTimeout, [this] { accountDeleteCallback(Constants::Failure); });
 
     // A late success must end the game even if the player has left this scene by then.
@@ -133,6 +134,13 @@ void PrivacyActions::onDeleteConfirmation() {
 }
 
 void PrivacyActions::accountDeleteCallback(int status) {
+    if (!std::exchange(deleteCallbackPending_, false)) {
+        // The player has been told that it failed; a deletion that went through after all must still end the game.
+        if (status == Constants::Success) {
+            ScreensManager::instance().showGameBlockScreen();
+        }
+        return;
+    }
     unlock();
     deleteTimeoutCall_.stop();
     if (status == Constants::Success) {

@@ -43,6 +43,8 @@ private:
     Footer footer_;
     /// Runs for as long as the deletion awaits its answer.
     RoutineHandle deleteTimeoutCall_;
+    /// From the confirmation to the answer or the timeout, whichever comes first.
+    bool deleteCallbackPending_ = false;
 };
 
 }  // namespace pellow
