@@ -27,6 +27,8 @@ void NotificationRewardScreen::Init(const NotificationRewardScreenData& data) {
 
 void NotificationRewardScreen::onBtnNextClick() {
     MusicController::playClickEffects();
+    // Gone at once, so that nothing of it lies under the system's own question.
+    node().setScale(0);
     pop(true);
 }
 
