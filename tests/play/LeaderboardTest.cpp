@@ -221,6 +221,13 @@ TEST_F(LeaderboardTest, ATimeBoardWaitsUntilItIsGivenUpOnAndShowsAnAnswerInOrder
     EXPECT_THAT(listed(), ElementsAre("1 Ada 12:34", "2 Me 62:05"));
     EXPECT_EQ(ownRow(), "2 62:05");
 
+    // Without a sign-in the friends tab gives way to the global one, which is not loaded again.
+    openTab("Friends");
+    play("back\n wait 1");
+    EXPECT_THAT(game().screens(), ElementsAre("TourLB"));
+    EXPECT_EQ(board.node().getInChildren<kit::Tabs>()->selected(), 0);
+    EXPECT_EQ(ownRow(), "2 62:05");
+
     signInToFacebook();
     openTab("Friends");
     board.getLeaderBoardCallback(Status::YES, {rows[0]});
