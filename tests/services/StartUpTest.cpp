@@ -11,6 +11,7 @@
 #include "services/cloud/ServerTime.h"
 #include "services/economy/DefaultDailyReward.h"
 #include "store/Connection.h"
+#include "support/LoopbackServer.h"
 
 namespace pellow {
 namespace {
@@ -164,6 +165,28 @@ TEST_F(StartUpTest, TheServersTimeCorrectsTheDevicesAndIsRefreshedDaily) {
     clock_.advance(2h);
     ServerTime::checkAndSetServerTime();
     EXPECT_EQ(local().localHttp().requestCount(), requests + 1);
+}
+
+TEST_F(StartUpTest, OnlyATimeThatNamesItsZoneIsTakenFromTheWorldTimeService) {
+    std::string body;
+    test::LoopbackServer server([&](const std::string&) { return test::LoopbackServer::answer(body); });
+    launch({"timeUrl=" + server.url("/api/timezone/utc")});
+    const auto answer = [&](std::string text) {
+        body = std::move(text);
+        ServerTime::PopulateServerTime();
+        run();
+        return prefs().getString("ServerDateTime");
+    };
+
+    const std::string taken = answer(R"({"utc_datetime": "2025-03-01T10:15:30.123456+00:00"})");
+    EXPECT_EQ(DateTime::fromBinaryText(taken),
+              DateTime(2025, 3, 1, 10, 15, 30, DateKind::Utc).addSeconds(0.123456).withKind(DateKind::Utc));
+    EXPECT_EQ(globals().ServerDateTime.format(), "2025-03-01 10:15:30");
+    for (const char* ignored :
+         {"<html>", R"({"datetime": "2025-03-02T10:00:00Z"})", R"({"utc_datetime": "2025-03-02T10:00:00"})"}) {
+        EXPECT_EQ(answer(ignored), taken) << ignored;
+    }
+    EXPECT_EQ(server.requests().size(), 4u);
 }
 
 TEST_F(StartUpTest, EventsAndCrashLinesWaitForTheCloud) {
