@@ -6,6 +6,7 @@
 #include "platform/Http.h"
 #include "platform/SignIn.h"
 #include "platform/local/LocalDocumentStore.h"
+#include "platform/local/LocalHttp.h"
 #include "services/ServicesFixture.h"
 #include "services/account/GoogleSignInManager.h"
 #include "store/Connection.h"
@@ -144,6 +145,23 @@ TEST_F(AccountTest, TheLocationDecidesWhetherPrivacyChoicesApply) {
     EXPECT_TRUE(locate(R"({"country":"France"})"));
     EXPECT_FALSE(locate(R"({"country":"United States","regionName":"Texas"})"));
     EXPECT_TRUE(locate(R"({"country":"United States","regionName":"Virginia"})"));
+}
+
+TEST_F(AccountTest, OneLocationRequestAtATimeAndOnlyAWithdrawnConsentIsCounted) {
+    start({"location.country=Kenya"});
+    profile().country = Constants::UnknownCountry;
+    const int requests = local().localHttp().requestCount();
+    app().getIPLocation();
+    app().getIPLocation();
+    EXPECT_EQ(local().localHttp().requestCount(), requests + 1);
+    run();
+    EXPECT_EQ(database().GetUserProfile()->country, "Kenya");
+
+    app().updateConsentStatus(Status::YES);
+    EXPECT_EQ(logged("analytics", "ADC_OFF") + logged("attribution", "ADC_OFF"), 0);
+    app().updateConsentStatus(Status::NO);
+    EXPECT_EQ(database().GetUserProfile()->adConsent, Status::NO);
+    EXPECT_EQ(logged("analytics", "ADC_OFF") + logged("attribution", "ADC_OFF"), 2);
 }
 
 TEST_F(AccountTest, FacebookIdsAreStoredEncryptedAndDamagedOnesReadAsEmpty) {
