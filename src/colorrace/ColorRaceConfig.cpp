@@ -152,8 +152,22 @@ float ColorRaceMedianCurve::Evaluate(int levelId) const {
     if (levelId >= LastLevel()) {
         return seconds[Count() - 1];
     }
-    const auto above = std::upper_bound(levels.begin() + 1, levels.begin() + Count() - 1, levelId) - levels.begin();
-    const auto below = above - 1;
+    // A plain binary search, so that levels out of order or repeated still give one fixed answer.
+    int lo = 0;
+    int hi = Count() - 1;
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (levels[mid] == levelId) {
+            return seconds[mid];
+        }
+        if (levels[mid] < levelId) {
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    const int above = lo;
+    const int below = hi;
     const float span = static_cast<float>(levels[above]) - static_cast<float>(levels[below]);
     if (span <= 0) {
         return seconds[below];

@@ -50,6 +50,8 @@ TEST_F(Config, BandsAndCurvesAreExactAtTheirEdges) {
     for (const auto& [level, seconds] : {std::pair(3, 20), {15, 30}, {20, 40}, {25, 25}, {99, 10}}) {
         EXPECT_EQ(curve.Evaluate(level), seconds) << level;
     }
+    // A level listed twice answers the point that the search meets first.
+    EXPECT_EQ((ColorRaceMedianCurve{{10, 20, 20, 30}, {10, 20, 40, 50}}.Evaluate(20)), 20);
     EXPECT_EQ(ColorRaceMedianCurve{}.Evaluate(1), 60);
 }
 
