@@ -33,4 +33,13 @@ private:
     void onAdClosed();
 };
 
+namespace DetectMusicPlayer {
+
+/// Whether another application is playing music. The game cannot see that, so it assumes none.
+inline bool Detect() {
+    return false;
+}
+
+}  // namespace DetectMusicPlayer
+
 }  // namespace pellow

@@ -167,6 +167,23 @@ TEST_F(ShellParts, AListReportsRowsByTheirPlaceAsShown) {
     }
 }
 
+TEST_F(ShellParts, AStruckThroughNameGetsRoomByItsLength) {
+    auto& row =
+        stage_->addChild().add<ListViewZembraItemComponent>(ListRowLayout{.leftText3 = true, .strikeThrough = true});
+    for (const auto& [name, width] : {std::pair{"Pellow", 160.0F},
+                                      {"Pellowed", 190},
+                                      {"ABCDEFGHI", 210},
+                                      {"ABCDEFGHIJ", 240},
+                                      {"ABCDEFGHIJKLM", 280}}) {
+        row.SetData({.leftText1 = name, .leftText3 = "-"});
+        game().frame();
+        EXPECT_EQ(row.node().find("LText1")->size(), (Vec2{width, 60})) << name;
+        EXPECT_FALSE(row.node().find("LText3")->active()) << name;
+    }
+    row.SetData({.leftText3 = "Aug 19"});
+    EXPECT_TRUE(row.node().find("LText3")->active());
+}
+
 TEST_F(ShellParts, SelectingTicksOnlyTheRowsThatThePlayerCouldTick) {
     auto& list = listOf({.checkbox = true}, ListViewZembra::Order::AsAdded, {"Fixed", "Free"});
     list.Select(0);
