@@ -231,5 +231,23 @@ TEST_F(HomeTest, TheBannerHomeCountsLivesAndPlaysTheLatestLevel) {
     EXPECT_EQ(globals().currentGameState->levelNo, DatabaseManager::instance().GetLastPlayedGameLevel()->levelNo);
 }
 
+TEST_F(HomeTest, TheBannerHomeCountsDownToTheNextDailyRewardAndThenOffersIt) {
+    startOnHome(4, "player", {"ui.bannerHome=true"});
+    tap("onBtnDailyReward");
+    game().untilScreen("DailyRewardManager");
+    play("tap OnClaimClick\nwait 3\nback\nwait 1");
+    ASSERT_THAT(game().screens(), IsEmpty());
+    // The rest of the day, to the second.
+    EXPECT_FALSE(game().shows("0/1"));
+    const auto left = 24h - 1s - DateTime::now().timeOfDay();
+    EXPECT_NEAR(std::chrono::duration<double>(globals().TimeToNextDailyReward - left).count(), 0, 1);
+
+    globals().TimeToNextDailyReward = 2s;
+    game().wait(1s);
+    EXPECT_TRUE(game().shows("00:00:01"));
+    game().wait(1s);
+    EXPECT_TRUE(game().shows("0/1"));
+}
+
 }  // namespace
 }  // namespace pellow::test
