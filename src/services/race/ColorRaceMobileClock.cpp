@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "services/cloud/ServerTime.h"
 #include "services/race/ColorRaceBootstrap.h"
+#include "services/race/ColorRaceEventManager.h"
 
 namespace pellow {
 namespace {
@@ -74,7 +75,9 @@ ColorRaceTrustedClock& ColorRaceMobileClock::Clock() {
 
 bool ColorRaceMobileClock::EnsureReady() {
     ColorRaceMobileClock& self = instance();
-    if (!Clock().IsTrusted() && !self.fetching_ && sinceBoot() >= self.nextRequest_) {
+    // The event manager is what keeps the event running; until it is placed, the clock stays as it is.
+    const bool due = !self.fetching_ && sinceBoot() >= self.nextRequest_ && ColorRaceEventManager::find();
+    if (!Clock().IsTrusted() && due) {
         self.fetching_ = true;
         self.FetchUtc(0, "");
     }
