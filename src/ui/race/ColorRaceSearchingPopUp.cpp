@@ -1,5 +1,7 @@
 #include "ui/race/ColorRaceSearchingPopUp.h"
 
+#include <algorithm>
+
 #include "base/Random.h"
 #include "colorrace/ColorRaceService.h"
 #include "ui/race/Artwork.h"
@@ -124,7 +126,9 @@ Routine ColorRaceSearchingPopUp::breathe() {
 }
 
 Vec2 ColorRaceSearchingPopUp::nextStop(Vec2 from) const {
-    const Vec2 reach = (searchArea_->size() - magnifier_->size()) / 2;
+    // On an axis where the area is narrower than the magnifier, it keeps to the midline.
+    const Vec2 room = (searchArea_->size() - magnifier_->size()) / 2;
+    const Vec2 reach{std::max(room.x, 0.0F), std::max(room.y, 0.0F)};
     Vec2 stop;
     for (int i = 0; i < StopCandidates; ++i) {
         stop = {gameRandom().range(-reach.x, reach.x), gameRandom().range(-reach.y, reach.y)};
