@@ -204,6 +204,44 @@ TEST_F(GraphicsTest, TheGlyphCacheStaysBounded) {
     }
 }
 
+TEST_F(GraphicsTest, AGlyphPageHoldsOnlyTheRowsInUseAndKeepsThemWhileItGrows) {
+    const auto whitePixels = [](const Bitmap& shot) {
+        return std::ranges::count_if(shot.pixels, [](Color pixel) { return pixel.r > 200 && pixel.b > 200; });
+    };
+    show<Text>({0, 200}, {400, 100}, "MW@ gly");
+    const Bitmap before = graphics.screenshot().pixels();
+    const std::size_t pageBytes = GlyphAtlas::PageSize * GlyphAtlas::PageSize * sizeof(Color);
+    const std::size_t small = graphics.cachedBytes();
+    EXPECT_LT(small, pageBytes / 4);
+
+    // The renderer made its copy before the page grew, and catches up.
+    auto& large = show<Text>({0, -200}, {1000, 400}, "ABCDEFGH");
+    large.setSize(200);
+    graphics.buildFrame();
+    EXPECT_GT(graphics.cachedBytes(), 2 * small);
+    EXPECT_GT(whitePixels(graphics.screenshot().pixels()), 4 * whitePixels(before));
+    large.node().destroy();
+    stage.frame();
+    EXPECT_EQ(graphics.screenshot().pixels().pixels, before.pixels);
+}
+
+TEST_F(GraphicsTest, APictureThatComesToRestAtAnotherSizeLetsTheOldOneGo) {
+    Node& badge = show<Image>({}, {200, 200}, twoTone()).node();
+    graphics.buildFrame();
+    graphics.buildFrame();
+    const std::size_t large = graphics.cachedBytes();
+    badge.setScale(0.5F);
+    for (int frame = 0; frame < 10; ++frame) {
+        graphics.buildFrame();
+    }
+    // Going back soon after costs nothing.
+    EXPECT_GT(graphics.cachedBytes(), large);
+    for (int frame = 0; frame < 100; ++frame) {
+        graphics.buildFrame();
+    }
+    EXPECT_LE(graphics.cachedBytes(), large / 2);
+}
+
 TEST_F(GraphicsTest, ThePictureCacheStaysBoundedAndKeepsWhatIsShown) {
     auto& image = show<Image>({}, {800, 800});
     graphics.screenshot();

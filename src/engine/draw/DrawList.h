@@ -11,10 +11,16 @@ namespace pellow {
 /// Pixels that triangles are painted with. A renderer keeps its own copy for as long as this one lives.
 struct Texture {
     Bitmap bitmap;
+    /// A renderer's copy is this tall when that is more than the bitmap: a texture that is filled from the top holds
+    /// only the rows written so far, and nothing samples below them.
+    int fullHeight = 0;
     /// The areas written since it was made, in order, so that a renderer can catch up.
     std::vector<Rect> updates;
     /// Whether its first pixels are white, which lets plain shapes share a batch with it.
     bool hasWhiteCorner = false;
+    /// Whether a window's renderer may let go of the pixels once it has its copy. Only what can be rasterised again
+    /// may, since a lost device wants everything anew.
+    bool canDropPixels = false;
 };
 
 struct Vertex {

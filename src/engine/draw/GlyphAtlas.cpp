@@ -12,6 +12,8 @@ constexpr int WhiteCorner = 4;
 constexpr int Padding = 1;
 /// Glyphs that leave no mark fill no page, so their number needs a limit of its own.
 constexpr std::size_t MaxGlyphs = 30'000;
+/// A page's pixels are kept only down to its last row, and grow by at least this many rows at a time.
+constexpr int RowsAtATime = 64;
 
 }  // namespace
 
@@ -71,16 +73,44 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
         addPage();
     }
     // A little room to spare lets slightly taller glyphs share the row.
-    return shelves_.emplace_back(Shelf{0, bottom(), std::min(height + height / 8, PageSize - bottom())});
+    Shelf& shelf = shelves_.emplace_back(Shelf{0, bottom(), std::min(height + height / 8, PageSize - bottom())});
+    // The row below the shelf is kept too, so that filtering at a glyph's edge only ever meets clear pixels.
+    cover(*pages_.back(), shelf.y + shelf.height + 1);
+    return shelf;
 }
 
 void GlyphAtlas::addPage() {
     auto page = std::make_shared<Texture>();
-    page->bitmap = Bitmap(PageSize, PageSize, ClearWhite);
+    page->fullHeight = PageSize;
+    cover(*page, WhiteCorner);
     page->bitmap.paste(Bitmap(WhiteCorner, WhiteCorner, Color::White), 0, 0);
     page->hasWhiteCorner = true;
     pages_.push_back(std::move(page));
     shelves_ = {{WhiteCorner, 0, WhiteCorner}};
+}
+
+void GlyphAtlas::cover(Texture& page, int rows) {
+    Bitmap& bitmap = page.bitmap;
+    if (rows <= bitmap.height) {
+        return;
+    }
+    const int wanted = std::max(rows, bitmap.height + bitmap.height / 2);
+    const int grown = std::min((wanted + RowsAtATime - 1) / RowsAtATime * RowsAtATime, PageSize);
+    bitmap.pixels.reserve(static_cast<std::size_t>(PageSize) * grown);
+    bitmap.pixels.resize(static_cast<std::size_t>(PageSize) * grown, ClearWhite);
+    // A renderer's copy holds nothing below the old rows until it is told of the new ones.
+    page.updates.push_back(Rect{0.0F, static_cast<float>(bitmap.height), static_cast<float>(PageSize),
+                                static_cast<float>(grown - bitmap.height)});
+    bitmap.width = PageSize;
+    bitmap.height = grown;
+}
+
+std::size_t GlyphAtlas::bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& page : pages_) {
+        bytes += page->bitmap.pixels.size() * sizeof(Color);
+    }
+    return bytes;
 }
 
 }  // namespace pellow

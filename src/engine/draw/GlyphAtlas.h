@@ -15,7 +15,7 @@ struct AtlasGlyph {
     Rect box;
 };
 
-/// Packs rasterised glyphs into a few large textures, in rows.
+/// Packs rasterised glyphs into a few large textures, in rows. A page holds pixels only as far down as its rows reach.
 class GlyphAtlas {
 public:
     static constexpr int PageSize = 1024;
@@ -27,6 +27,8 @@ public:
     /// Starts afresh once it has outgrown its pages. Call it between frames.
     void trim();
     std::size_t pageCount() const { return pages_.size(); }
+    /// The memory that the pages' pixels take.
+    std::size_t bytes() const;
 
 private:
     struct Shelf {
@@ -41,6 +43,8 @@ private:
     AtlasGlyph add(const GlyphKey& key);
     Shelf& shelfFor(int width, int height);
     void addPage();
+    /// Makes the page's pixels reach this many rows down.
+    static void cover(Texture& page, int rows);
 
     Fonts& fonts_;
     std::unordered_map<GlyphKey, AtlasGlyph, KeyHash> glyphs_;

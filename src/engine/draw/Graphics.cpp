@@ -97,6 +97,10 @@ bool Graphics::frameWasRough() const {
     return cache_->frameWasRough();
 }
 
+void Graphics::dropPictures() {
+    cache_->dropPictures();
+}
+
 std::size_t Graphics::cachedBytes() const {
     return cache_->bytes();
 }

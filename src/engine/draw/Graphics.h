@@ -38,6 +38,10 @@ public:
     /// Whether that frame stretched glyphs or pictures whose size was changing, so that one more would be sharper.
     bool frameWasRough() const;
 
+    /// Rasterises every picture again as it is next shown, for a renderer that has lost its copies: a window's
+    /// renderer keeps no others.
+    void dropPictures();
+
     /// The memory that rasterised glyphs and pictures take.
     std::size_t cachedBytes() const;
 

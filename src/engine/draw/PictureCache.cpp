@@ -15,13 +15,16 @@ constexpr float SmallestStep = 32;
 /// What the main thread rasterises in one frame: about 3 ms of work, enough for small pictures to show at once.
 constexpr int PixelsAFrame = 256 * 256;
 constexpr std::size_t MaxJobs = 3;
+/// How long a raster stays that a picture shown at another size has left behind, as in a tween that has ended.
+constexpr std::uint64_t SupersededFrames = 60;
 
 float longSide(Vec2 size) {
     return std::max(size.x, size.y);
 }
 
+/// Also once a renderer has taken the pixels over.
 std::size_t bytesOf(const Texture& texture) {
-    return texture.bitmap.pixels.size() * sizeof(Color);
+    return static_cast<std::size_t>(texture.bitmap.width) * texture.bitmap.height * sizeof(Color);
 }
 
 }  // namespace
@@ -120,6 +123,7 @@ void PictureCache::finishJobs() {
 PictureCache::Entries::iterator PictureCache::add(const Picture& picture, const Key& key, Bitmap pixels) {
     auto texture = std::make_shared<Texture>();
     texture->bitmap = std::move(pixels);
+    texture->canDropPixels = true;
     const auto [entry, isNew] = entries_.emplace(key, Entry{picture.source_, texture});
     bytes_ += isNew ? bytesOf(*texture) : 0;
     return entry;
@@ -142,6 +146,7 @@ void PictureCache::trim() {
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         entry = entry->second.source.expired() ? drop(entry) : std::next(entry);
     }
+    dropSuperseded();
     while (bytes_ > MaxBytes) {
         const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& e) { return e.second.lastFrame; });
         if (oldest->second.lastFrame == frame_) {
@@ -150,6 +155,27 @@ void PictureCache::trim() {
         drop(oldest);
     }
     ++frame_;
+}
+
+/// The rasters of one picture lie next to each other.
+void PictureCache::dropSuperseded() {
+    for (auto first = entries_.begin(); first != entries_.end();) {
+        auto end = first;
+        bool shown = false;
+        for (;
+             end != entries_.end() && end->first.source == first->first.source && end->first.grey == first->first.grey;
+             ++end) {
+            shown = shown || end->second.lastFrame == frame_;
+        }
+        while (first != end) {
+            first = shown && frame_ - first->second.lastFrame > SupersededFrames ? drop(first) : std::next(first);
+        }
+    }
+}
+
+void PictureCache::clear() {
+    entries_.clear();
+    bytes_ = 0;
 }
 
 PictureCache::Entries::iterator PictureCache::drop(Entries::iterator entry) {

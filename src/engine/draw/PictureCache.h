@@ -22,9 +22,12 @@ public:
     std::shared_ptr<const Texture> soon(const Picture& picture, Vec2 pixels, bool grey);
     /// As `soon`, while the size keeps changing. It rasterises only when none at hand comes close.
     std::shared_ptr<const Texture> near(const Picture& picture, Vec2 pixels, bool grey);
-    /// Takes in what other threads have finished. Drops what belongs to pictures that are gone, and then what was shown
-    /// longest ago. Call it between frames.
+    /// Takes in what other threads have finished. Drops what belongs to pictures that are gone, the other sizes of a
+    /// picture that has been shown at one size for a while, and then what was shown longest ago. Call it between
+    /// frames.
     void trim();
+    /// Forgets every raster, for a renderer that has lost its copies.
+    void clear();
     /// Whether a later frame will have a picture that this one had to do without.
     bool busy() const { return !jobs_.empty(); }
     std::size_t bytes() const { return bytes_; }
@@ -62,6 +65,7 @@ private:
     Entries::iterator atLeast(const Key& key, int width);
     std::shared_ptr<const Texture> use(Entries::iterator entry);
     Entries::iterator drop(Entries::iterator entry);
+    void dropSuperseded();
 
     Entries entries_;
     std::vector<Job> jobs_;

@@ -53,7 +53,7 @@ std::shared_ptr<const Texture> RasterCache::picture(const Picture& picture, Vec2
 }
 
 std::size_t RasterCache::bytes() const {
-    return atlas_.pageCount() * GlyphAtlas::PageSize * GlyphAtlas::PageSize * sizeof(Color) + pictures_.bytes();
+    return atlas_.bytes() + pictures_.bytes();
 }
 
 }  // namespace pellow

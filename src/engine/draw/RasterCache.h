@@ -26,6 +26,9 @@ public:
     /// Null while there is nothing to show yet, which is never so in an exact frame.
     std::shared_ptr<const Texture> picture(const Picture& picture, Vec2 pixels, bool grey);
 
+    /// Rasterises every picture again as it is next shown.
+    void dropPictures() { pictures_.clear(); }
+
     /// The memory that the rasterised glyphs and pictures take.
     std::size_t bytes() const;
 

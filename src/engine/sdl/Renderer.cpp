@@ -48,6 +48,8 @@ struct Renderer::Device {
     SurfaceHandle softwareTarget;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> copies;
+    /// A window's renderer is the only one in its process, so what it has a copy of need not be kept twice.
+    bool dropsPixels = false;
 
     TextureHandle createTexture(int access, int width, int height) const {
         TextureHandle texture(SDL_CreateTexture(renderer.get(), BitmapFormat, access, width, height));
@@ -59,13 +61,23 @@ struct Renderer::Device {
         return texture;
     }
 
-    /// The renderer's copy of a texture, brought up to date.
+    /// The renderer's copy of a texture, brought up to date. Null for one whose pixels are gone.
     SDL_Texture* copyOf(const std::shared_ptr<const Texture>& texture) {
         const Bitmap& bitmap = texture->bitmap;
-        Copy& copy = copies[texture];
+        const auto known = copies.find(texture);
+        if (known == copies.end() && bitmap.pixels.empty()) {
+            return nullptr;
+        }
+        Copy& copy = known != copies.end() ? known->second : copies[texture];
         if (!copy.texture) {
-            copy.texture = createTexture(SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-            SDL_UpdateTexture(copy.texture.get(), nullptr, bitmap.pixels.data(), pitchOf(bitmap));
+            copy.texture =
+                createTexture(SDL_TEXTUREACCESS_STATIC, bitmap.width, std::max(bitmap.height, texture->fullHeight));
+            const SDL_Rect area{0, 0, bitmap.width, bitmap.height};
+            SDL_UpdateTexture(copy.texture.get(), &area, bitmap.pixels.data(), pitchOf(bitmap));
+            if (dropsPixels && texture->canDropPixels) {
+                // The caches that make such textures hold them as their own, and never read the pixels again.
+                std::vector<Color>().swap(const_cast<Texture&>(*texture).bitmap.pixels);
+            }
         } else {
             for (const Rect& update : std::span(texture->updates).subspan(copy.updatesSeen)) {
                 const SDL_Rect area = toSdl(update);
@@ -88,11 +100,15 @@ struct Renderer::Device {
             const Batch& next = i + 1 < list.batches.size() ? list.batches[i + 1] : end;
             const Vertex& first = list.vertices[batch.firstVertex];
             const SDL_Rect clip = toSdl(batch.clip);
+            SDL_Texture* copy = batch.texture ? copyOf(batch.texture) : nullptr;
+            if (batch.texture && !copy) {
+                continue;
+            }
             SDL_RenderSetClipRect(renderer.get(), &clip);
-            SDL_RenderGeometryRaw(renderer.get(), batch.texture ? copyOf(batch.texture) : nullptr, &first.position.x,
-                                  sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
-                                  &first.uv.x, sizeof(Vertex), next.firstVertex - batch.firstVertex,
-                                  &list.indices[batch.firstIndex], next.firstIndex - batch.firstIndex, sizeof(int));
+            SDL_RenderGeometryRaw(renderer.get(), copy, &first.position.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                                  sizeof(Vertex), next.firstVertex - batch.firstVertex, &list.indices[batch.firstIndex],
+                                  next.firstIndex - batch.firstIndex, sizeof(int));
         }
         SDL_RenderSetClipRect(renderer.get(), nullptr);
     }
@@ -136,6 +152,7 @@ Renderer::Renderer(const std::string& windowTitle) : device_(std::make_unique<De
         throwSdlError("Cannot open a window");
     }
     SDL_SetWindowMinimumSize(device.window.get(), MinWindowWidth, MinWindowHeight);
+    device.dropsPixels = true;
     device.renderer.reset(
         SDL_CreateRenderer(device.window.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
     if (!device.renderer) {

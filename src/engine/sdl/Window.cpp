@@ -106,6 +106,7 @@ void Window::handle(const SDL_Event& event, Engine& engine) {
             break;
         case SDL_RENDER_DEVICE_RESET:
             renderer_->forgetTextures();
+            Graphics::instance().dropPictures();
             engine.requestRedraw();
             break;
         default:
