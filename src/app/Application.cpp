@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <system_error>
 
@@ -22,6 +24,12 @@
 
 namespace pellow {
 namespace {
+
+/// Blocks this large, such as rasters and the rows of a query, go back to the system as soon as they are freed. By
+/// default the threshold rises with every such block freed, and the heap keeps what a scene has left behind.
+constexpr int SeparateBlockBytes = 128 << 10;
+/// About two seconds after a scene has loaded, what the last one freed is handed back.
+constexpr int FramesBeforeTrim = 120;
 
 platform::LocalOptions platformOptions(const ApplicationOptions& options) {
     return {.dataDir = options.dataDir,
@@ -75,17 +83,25 @@ struct Application::Parts : Owner {
     ScreenRegistry screens;
     StandIns standIns;
     SaveWatch saveWatch{standIns};
+    int framesBeforeTrim = 0;
 };
 
 Application::Application(const ApplicationOptions& options) {
     // A limit on the size of files is to fail a write, as a full disk does, and not to end the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    mallopt(M_MMAP_THRESHOLD, SeparateBlockBytes);
     try {
         parts_ = std::make_unique<Parts>(options);
     } catch (const std::system_error& error) {
         throw std::runtime_error(explainFolderError(options.dataDir, error.code()));
     }
-    engine().onFrameEnd.connect(*parts_, [this] { parts_->platform.update(); });
+    engine().onFrameEnd.connect(*parts_, [this] {
+        parts_->platform.update();
+        if (parts_->framesBeforeTrim > 0 && --parts_->framesBeforeTrim == 0) {
+            malloc_trim(0);
+        }
+    });
+    engine().onSceneLoaded.connect(*parts_, [this] { parts_->framesBeforeTrim = FramesBeforeTrim; });
     if (Window* window = Window::find()) {
         window->onLowMemory.connect(*parts_, reportLowMemory);
     }
