@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <string>
 
 #include "base/Log.h"
 #include "engine/sdl/Sdl.h"
@@ -25,6 +26,8 @@ int toMixerVolume(float volume) {
 struct Speaker::Mixer {
     Subsystem audio{SDL_INIT_AUDIO};
     bool open = audio && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
+    /// SDL keeps its error for each thread, and this one is made on a thread of its own.
+    std::string error = open ? "" : SDL_GetError();
     std::map<Path, Handle<Mix_Chunk, Mix_FreeChunk>> sounds;
     Handle<Mix_Music, Mix_FreeMusic> music;
 
@@ -37,16 +40,24 @@ struct Speaker::Mixer {
     }
 };
 
-Speaker::Speaker() : mixer_(std::make_unique<Mixer>()) {
-    if (mixer_->open) {
-        Mix_AllocateChannels(Channels);
-    } else {
-        logInfo("Playing without sound: {}", SDL_GetError());
-        mixer_.reset();
-    }
-}
+Speaker::Speaker() : opening_(std::async(std::launch::async, [] { return std::make_unique<Mixer>(); })) {}
 
 Speaker::~Speaker() = default;
+
+Speaker::Mixer* Speaker::mixer() {
+    if (!opening_.valid()) {
+        return mixer_.get();
+    }
+    mixer_ = opening_.get();
+    if (mixer_->open) {
+        Mix_AllocateChannels(Channels);
+        applyVolumes();
+    } else {
+        logInfo("Playing without sound: {}", mixer_->error);
+        mixer_.reset();
+    }
+    return mixer_.get();
+}
 
 Seconds Speaker::lengthOf(const Path& file) {
     SDL_AudioSpec format{};
@@ -60,10 +71,11 @@ Seconds Speaker::lengthOf(const Path& file) {
 }
 
 void Speaker::play(const Path& file, float volume) {
-    if (!mixer_) {
+    Mixer* mixer = this->mixer();
+    if (!mixer) {
         return;
     }
-    auto& sound = mixer_->sounds[file];
+    auto& sound = mixer->sounds[file];
     if (!sound) {
         sound.reset(Mix_LoadWAV(file.c_str()));
     }
@@ -74,36 +86,47 @@ void Speaker::play(const Path& file, float volume) {
 }
 
 void Speaker::stop(const Path& file) {
-    if (!mixer_ || !mixer_->sounds.contains(file)) {
+    Mixer* mixer = this->mixer();
+    if (!mixer || !mixer->sounds.contains(file)) {
         return;
     }
     for (int channel = 0; channel < Channels; ++channel) {
-        if (Mix_GetChunk(channel) == mixer_->sounds[file].get()) {
+        if (Mix_GetChunk(channel) == mixer->sounds[file].get()) {
             Mix_HaltChannel(channel);
         }
     }
 }
 
 void Speaker::playMusic(const Path& file) {
-    if (!mixer_) {
+    Mixer* mixer = this->mixer();
+    if (!mixer) {
         return;
     }
-    mixer_->music.reset(Mix_LoadMUS(file.c_str()));
-    if (!mixer_->music || Mix_PlayMusic(mixer_->music.get(), Forever) != 0) {
+    mixer->music.reset(Mix_LoadMUS(file.c_str()));
+    if (!mixer->music || Mix_PlayMusic(mixer->music.get(), Forever) != 0) {
         logWarning("Cannot play {}: {}", file.filename().string(), SDL_GetError());
     }
 }
 
 void Speaker::stopMusic() {
-    if (mixer_) {
-        mixer_->music.reset();
+    if (Mixer* mixer = this->mixer()) {
+        mixer->music.reset();
     }
 }
 
+/// Kept for the device when it is still being opened.
 void Speaker::setVolumes(float sounds, float music) {
+    soundVolume_ = sounds;
+    musicVolume_ = music;
+    if (!opening_.valid()) {
+        applyVolumes();
+    }
+}
+
+void Speaker::applyVolumes() {
     if (mixer_) {
-        Mix_MasterVolume(toMixerVolume(sounds));
-        Mix_VolumeMusic(toMixerVolume(music));
+        Mix_MasterVolume(toMixerVolume(soundVolume_));
+        Mix_VolumeMusic(toMixerVolume(musicVolume_));
     }
 }
 

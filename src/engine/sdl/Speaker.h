@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "base/Files.h"
@@ -8,6 +9,9 @@
 namespace pellow {
 
 /// The machine's audio device. Without one, every call does nothing.
+///
+/// Opening the device can take a tenth of a second, so it is opened on another thread while the window shows its first
+/// frames. The first call that needs it waits for it.
 class Speaker {
 public:
     Speaker();
@@ -24,7 +28,15 @@ public:
 
 private:
     struct Mixer;
+
+    /// Null without a device.
+    Mixer* mixer();
+    void applyVolumes();
+
+    std::future<std::unique_ptr<Mixer>> opening_;
     std::unique_ptr<Mixer> mixer_;
+    float soundVolume_ = 1;
+    float musicVolume_ = 1;
 };
 
 }  // namespace pellow
