@@ -28,6 +28,9 @@ namespace {
 /// Blocks this large, such as rasters and the rows of a query, go back to the system as soon as they are freed. By
 /// default the threshold rises with every such block freed, and the heap keeps what a scene has left behind.
 constexpr int SeparateBlockBytes = 128 << 10;
+/// The free top of the heap is kept up to this size, since what a frame allocates comes and goes there. The trim after
+/// a scene has loaded hands it back.
+constexpr int KeptFreeBytes = 4 << 20;
 /// About two seconds after a scene has loaded, what the last one freed is handed back.
 constexpr int FramesBeforeTrim = 120;
 
@@ -90,6 +93,7 @@ Application::Application(const ApplicationOptions& options) {
     // A limit on the size of files is to fail a write, as a full disk does, and not to end the game.
     std::signal(SIGXFSZ, SIG_IGN);
     mallopt(M_MMAP_THRESHOLD, SeparateBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, KeptFreeBytes);
     try {
         parts_ = std::make_unique<Parts>(options);
     } catch (const std::system_error& error) {

@@ -236,7 +236,7 @@ TEST_F(GraphicsTest, APictureThatComesToRestAtAnotherSizeLetsTheOldOneGo) {
     }
     // Going back soon after costs nothing.
     EXPECT_GT(graphics.cachedBytes(), large);
-    for (int frame = 0; frame < 100; ++frame) {
+    for (int frame = 0; frame < 300; ++frame) {
         graphics.buildFrame();
     }
     EXPECT_LE(graphics.cachedBytes(), large / 2);

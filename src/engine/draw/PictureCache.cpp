@@ -15,8 +15,9 @@ constexpr float SmallestStep = 32;
 /// What the main thread rasterises in one frame: about 3 ms of work, enough for small pictures to show at once.
 constexpr int PixelsAFrame = 256 * 256;
 constexpr std::size_t MaxJobs = 3;
-/// How long a raster stays that a picture shown at another size has left behind, as in a tween that has ended.
-constexpr std::uint64_t SupersededFrames = 60;
+/// How long a raster stays that a picture shown at another size has left behind, as in a tween that has ended: about
+/// five seconds of animation, so that one which comes round again finds its sizes.
+constexpr std::uint64_t SupersededFrames = 300;
 
 float longSide(Vec2 size) {
     return std::max(size.x, size.y);
