@@ -40,7 +40,13 @@ struct Speaker::Mixer {
     }
 };
 
-Speaker::Speaker() : opening_(std::async(std::launch::async, [] { return std::make_unique<Mixer>(); })) {}
+Speaker::Speaker()
+    : opening_(std::async(std::launch::async, [] {
+          auto mixer = std::make_unique<Mixer>();
+          // What SDL keeps for this thread, such as its error, would outlive it.
+          SDL_TLSCleanup();
+          return mixer;
+      })) {}
 
 Speaker::~Speaker() = default;
 
