@@ -123,9 +123,10 @@ ColorRacePhase ColorRaceService::phaseOnOpening() const {
 }
 
 void ColorRaceService::SetPhaseIfChanged(ColorRacePhase phase) {
-    // An unclaimed reward is never hidden, and a running attempt ends only by finishing or expiring.
-    const bool refused = phase == Phase() || Phase() == Claimable || (Phase() == Racing && phase == Locked) ||
-                         (Phase() == EventComplete && phase == Available);
+    // An unclaimed reward is never hidden, a result waits until it is seen, and a running attempt ends only by
+    // finishing or expiring.
+    const bool refused = phase == Phase() || Phase() == Claimable || (HasPendingResult() && phase == Locked) ||
+                         (Phase() == Racing && phase == Locked) || (Phase() == EventComplete && phase == Available);
     if (!refused) {
         state_.phase = phase;
         saveAndNotify();

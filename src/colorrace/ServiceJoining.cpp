@@ -36,8 +36,9 @@ JoinResult ColorRaceService::TryJoinRun() {
     if (Phase() == Matchmaking || Phase() == Racing) {
         return JoinResult::AlreadyRacing;
     }
-    // A join before the claim would wipe the reward and the promotion.
-    if (Phase() == Locked || Phase() == Claimable) {
+    // A join before the claim would wipe the reward and the promotion. A result still to be seen outlasts its
+    // event, but cannot be raced again once that has closed.
+    if (Phase() == Locked || Phase() == Claimable || !EventWindowOpen()) {
         return JoinResult::NotAvailable;
     }
     if (!ctx_->LevelData->HasUncompletedLevels()) {

@@ -219,6 +219,48 @@ TEST_F(Race, NeitherARestartNorTheDevicesDateChangesARace) {
     EXPECT_TRUE(game().shows("1/7"));
 }
 
+TEST_F(Race, AnUnseenResultWaitsAcrossClosedWeeksBeforeANewEventIsOffered) {
+    now_ = DateTime(2026, 3, 3, 9);  // a Tuesday
+    startOnHome(UnlockLevel);
+    join();
+    tap("OnPlayClick");
+    solveLevel();
+    leaveLevel();
+    game().untilScene("Game");
+
+    // Closed with the race running, and opened again after the next Mondays, the last time over its result.
+    for (int week = 0; week < 2; ++week) {
+        game().quit();
+        game().clock().advance(7 * 24h);
+        game().restart();
+        game().untilScene("Home");
+        game().untilTappable("OnExitRequested");
+        EXPECT_TRUE(game().shows("Race lost"));
+        EXPECT_FALSE(game().canTap("OnRetryRequested"));
+    }
+    tap("OnExitRequested");
+    tap("OpenEventScreen");
+    game().untilTappable("OnStartClick");
+    EXPECT_EQ(race().EventId(), "race_2026-03-16");
+}
+
+TEST_F(Race, AnUnclaimedPrizeWaitsAcrossClosedWeeks) {
+    startOnHome(UnlockLevel);
+    join();
+    reachTarget();
+    game().quit();
+    game().clock().advance(15 * 24h);
+    game().restart();
+    game().untilScene("Home");
+    tap("ShowResult");
+    game().untilTappable("OnTap");
+    const int before = coins();
+    game().tap("OnTap");
+    game().tapAt({270, 480});
+    game().until([&] { return coins() == before + 300; }, "the prize");
+    EXPECT_TRUE(race().HasClaimedStandings());
+}
+
 TEST_F(Race, OnePlayersRunIsAnotherPlayersOpponent) {
     startOnHome(UnlockLevel, "first");
     const std::string firstPlayer = globals().userProfile->userId;

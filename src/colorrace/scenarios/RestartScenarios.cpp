@@ -70,7 +70,11 @@ void retryAfterRestart(const Ports& ports, bool free, bool seen, bool legacy) {
     overrides().ClearAll();
     rig.clock->Advance(Days(8));
     rig->Refresh();
-    expect(!rig->EntryVisible() && rig->TryJoinRun() == NotAvailable, "expired retry is visible or joinable");
+    expect(rig->TryJoinRun() == NotAvailable, "expired retry is joinable");
+    expect(rig->HasPendingResult() && rig->EntryVisible(), "the result of an expired retry was hidden unseen");
+    rig->MarkResultSeen();
+    rig->Refresh();
+    expect(!rig->EntryVisible(), "expired retry is visible once its result was seen");
     rig.openEvent("new_event", 1);
     expect(!rig->RequiresRetry() && rig->EntryCost() == 0, "old retry leaked into a new event");
 }

@@ -46,6 +46,8 @@ void ColorRaceBootstrap::OpenEventScreen() {
         return;
     }
     MusicController::playClickEffects();
+    // The calendar moves on as soon as nothing holds it, rather than at the next poll.
+    RefreshLocalSchedule();
     race->Refresh();
     race->ReportOpened();
 
@@ -63,7 +65,7 @@ void ColorRaceBootstrap::OpenEventScreen() {
 
 bool ColorRaceBootstrap::TryPresentHomeLoss() {
     const ColorRaceService* race = ColorRaceService::find();
-    if (!race || !isUnseenLoss(*race) || race->EventEnded() || !isHomeInView() || instance().isResultPresenting()) {
+    if (!race || !isUnseenLoss(*race) || !isHomeInView() || instance().isResultPresenting()) {
         return false;
     }
     screens()->showResult();

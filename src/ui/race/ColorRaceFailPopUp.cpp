@@ -69,6 +69,8 @@ void ColorRaceFailPopUp::bind() {
         leagueTitle_->setPicture(league->bannerSprite.empty() ? Picture() : Picture::named(league->bannerSprite));
     }
     progressLabel_->setText(target > 0 ? fmt::format("You solved {} of {} levels", steps, target) : "");
+    // A loss seen only after its event has closed can no longer be raced again.
+    retryButton_->node().setActive(!race || !race->EventEnded());
 
     track_->showWonBefore(failedLeague);
     const float share = target > 0 ? static_cast<float>(steps) / static_cast<float>(target) : 0;

@@ -45,9 +45,7 @@ void ColorRaceResultScreen::open(const ColorRaceResultScreenData& data) {
         win_->Play();
         return;
     }
-    if (race && race->IsUncappedLoss()) {
-        race->MarkResultSeen();
-    }
+    // A loss counts as seen once the player has answered it, so a game closed over it shows it again.
     lose_->Play();
 }
 
