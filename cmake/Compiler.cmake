@@ -20,7 +20,7 @@ if(PELLOW_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 
-    add_library(keep_libraries_loaded OBJECT tools/sanitize/KeepLibrariesLoaded.cpp)
+    add_library(keep_libraries_loaded OBJECT tools/sanitize/KeepLibrariesLoaded.cpp tools/sanitize/SanitizerOptions.cpp)
     link_libraries($<TARGET_OBJECTS:keep_libraries_loaded>)
 endif()
 
