@@ -78,6 +78,17 @@ protected:
         }
     }
 
+    /// Plays for a few seconds between long stays in the back button's dialog, in the settings opened from it and from
+    /// the banner, and in the background.
+    void pauseEveryWay() {
+        play("wait 2\nback\nuntil screen GameInfoDialog\nwait 30\ntap onBtnSettingsClick\nwait 30\nback\nwait 1");
+        play("tap Resume\nwait 1\ntap onBtnSettingsClick\nuntil screen SettingScreen\nwait 30\nback\nwait 1");
+        game().background(600s);
+        if (game().isOpen("GameInfoDialog")) {
+            play("wait 20\ntap Resume");
+        }
+    }
+
     /// Closes whatever lies over the screen that ends a level, and goes on.
     void goOn() {
         const auto isLevelEnd = [](const std::string& screen) { return screen.find("LevelCompletion") != screen.npos; };
@@ -222,6 +233,22 @@ TEST_F(TournamentTest, TheNumberGameCountsWrongTapsButNotTimeInTheBackground) {
     EXPECT_EQ(level.moves, MG1Core::instance().game()->level().lastValue() + 1);
     EXPECT_GE(level.time, 1);
     EXPECT_LT(level.time, 60);
+}
+
+TEST_F(TournamentTest, TheMazeCountsNoTimeUnderItsPausesInItsResult) {
+    playLevel(FirstMaze);
+    pauseEveryWay();
+    EXPECT_TRUE(game().shows("00:04"));
+    solveMaze();
+    EXPECT_LT(levels()[FirstMaze - 1].time, 20);
+}
+
+TEST_F(TournamentTest, TheNumberGameCountsNoTimeUnderItsPausesInItsResult) {
+    playLevel(FirstNumberGame);
+    pauseEveryWay();
+    EXPECT_TRUE(game().shows("0:04"));
+    solveNumbers();
+    EXPECT_LT(levels()[FirstNumberGame - 1].time, 20);
 }
 
 TEST_F(TournamentTest, ABrokenMiniGameBuildsNoBoardAndCanBeLeft) {

@@ -25,7 +25,8 @@ void ThemedBanner::onCreate() {
     topBannerImage_ = &node().dockTop(kit::HeaderHeight).add<Box>();
     Icon& back = kit::flatButton(node(), backName_, "arrow_back_ios_new", onBack_);
     back.node().place(Anchor::Left, {kit::Gap, 0});
-    Icon& settings = kit::flatButton(node(), "onBtnSettingsClick", "settings", onBtnSettingsClick);
+    Icon& settings = kit::flatButton(node(), "onBtnSettingsClick", "settings",
+                                     onSettings_ ? onSettings_ : kit::Action(onBtnSettingsClick));
     settings.node().place(Anchor::Right, {-kit::Gap, 0});
     captions_ = {&back, &settings};
 

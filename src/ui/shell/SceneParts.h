@@ -11,9 +11,9 @@ namespace pellow {
 /// the scene the colours of the board's theme, and follows a change of theme.
 class ThemedBanner : public Component {
 public:
-    /// `backName` names the back button's node.
-    ThemedBanner(std::string backName, kit::Action onBack)
-        : backName_(std::move(backName)), onBack_(std::move(onBack)) {}
+    /// `backName` names the back button's node. Without `onSettings`, the settings button only opens the settings.
+    ThemedBanner(std::string backName, kit::Action onBack, kit::Action onSettings = {})
+        : backName_(std::move(backName)), onBack_(std::move(onBack)), onSettings_(std::move(onSettings)) {}
 
     /// The caller places it.
     Text& addText(std::string name, std::string text, float size);
@@ -24,6 +24,7 @@ private:
 
     std::string backName_;
     kit::Action onBack_;
+    kit::Action onSettings_;
     Box* topBannerImage_ = nullptr;
     std::vector<Graphic*> captions_;
 };

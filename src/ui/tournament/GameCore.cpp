@@ -16,6 +16,7 @@ namespace pellow {
 namespace {
 
 constexpr float ButtonSize = 150;
+constexpr Seconds TimerStep = 0.2s;
 constexpr float ButtonsHeight = 240;
 constexpr Seconds HintRest = 2s;
 
@@ -74,7 +75,7 @@ void GameCore::buildButtons() {
 }
 
 void GameCore::onStart() {
-    startTime_ = engine().time();
+    restartClock();
     if (setLevelData()) {
         view_ = &gamePanel_->add<MazeView>(*maze_);
         start(udpateLevelTime());
@@ -189,25 +190,20 @@ void GameCore::checkDemo() {
 
 void GameCore::onLevelCompletion() {
     maze_->isGameFinished = true;
-    completeLevel(secondsSinceStart(), 0, ScreenType::NormalLevelCompletionScreen);
+    completeLevel(secondsPlayed(), 0, ScreenType::NormalLevelCompletionScreen);
     AdsManager::instance().doShowIntersialForGame(AdPlacements::OnLevelEnd);
 }
 
 // ---- The time and the hints
 
-int GameCore::secondsSinceStart() const {
-    return static_cast<int>((engine().time() - startTime_).count());
+int GameCore::secondsPlayed() const {
+    return static_cast<int>(playTime().count());
 }
 
 Routine GameCore::udpateLevelTime() {
-    int last = 0;
-    int paused = 0;
     while (!maze_->isGameFinished) {
-        const int current = secondsSinceStart();
-        paused += isPaused() ? current - last : 0;
-        last = current;
-        showTime(kit::timeText((current - paused) % (1h / 1s), 2));
-        co_await wait(startTime_ + Seconds(current + 1) - engine().time());
+        showTime(kit::timeText(secondsPlayed() % (1h / 1s), 2));
+        co_await wait(TimerStep);
     }
 }
 

@@ -19,9 +19,6 @@ class MazeView;
 /// no other until it has.
 class GameCore : public MiniGameScene, public Instance<GameCore> {
 public:
-    /// Stops the shown time and the swipes.
-    using MiniGameScene::pauseGame;
-
     void OnSwipeDetected(MazeSwipe direction);
     void onBtnUndoClick();
     void UseHint();
@@ -49,7 +46,7 @@ private:
     Routine animateLine();
     void syncLinePointsWithData();
     void onLevelCompletion();
-    int secondsSinceStart() const;
+    int secondsPlayed() const;
     Routine udpateLevelTime();
     void openShop();
     void updateIapCount();
@@ -62,7 +59,6 @@ private:
     /// The trail as far as it has been drawn.
     std::vector<Vec2> linePoints_;
     RoutineHandle animation_;
-    Seconds startTime_{};
     bool isDemoLevel_ = false;
 
     Node* gamePanel_ = nullptr;

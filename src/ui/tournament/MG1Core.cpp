@@ -45,8 +45,7 @@ bool MG1Core::loadLevel() {
         return false;
     }
     ui_.showLevelNo(globals().currentGameState->levelNo);
-    time_ = {};
-    lastTime_ = Clock::instance().monotonic();
+    ui_.restartClock();
     createTiles();
     start(runTimer());
     return true;
@@ -106,26 +105,14 @@ void MG1Core::onTileClick(int id) {
     showTile(id);
     if (game_->isGameCompleted()) {
         stopRoutines();
-        ui_.onLevelCompletion(wholeSeconds(time_), game_->moves());
+        ui_.onLevelCompletion(wholeSeconds(ui_.playTime()), game_->moves());
     }
 }
 
 Routine MG1Core::runTimer() {
     for (;;) {
         co_await wait(TimerStep);
-        const Seconds now = Clock::instance().monotonic();
-        const Seconds step = now - std::exchange(lastTime_, now);
-        if (!ui_.isPaused()) {
-            time_ += step;
-            ui_.showTime(kit::timeText(wholeSeconds(time_)));
-        }
-    }
-}
-
-void MG1Core::onFocus(bool focused) {
-    // No step runs while the game is suspended, and that time is not the player's.
-    if (focused) {
-        lastTime_ = Clock::instance().monotonic();
+        ui_.showTime(kit::timeText(wholeSeconds(ui_.playTime())));
     }
 }
 

@@ -43,7 +43,6 @@ public:
 
 private:
     void layout() override;
-    void onFocus(bool focused) override;
     void createTiles();
     void showTile(int id);
     Routine runTimer();
@@ -51,9 +50,6 @@ private:
     MG1UIManager& ui_;
     std::optional<NumberGame> game_;
     std::vector<MG1Tile*> tiles_;
-    Seconds time_{};
-    /// When the timer last looked at the clock.
-    Seconds lastTime_{};
 };
 
 }  // namespace pellow

@@ -39,10 +39,9 @@ void MG1UIManager::applyTheme(const Theme& theme) {
 }
 
 void MG1UIManager::onFocus(bool focused) {
-    if (focused) {
-        resumeGame();
-    } else if (!isPaused()) {
-        pauseGame();
+    const bool wasPlaying = !isPaused() && !isCovered();
+    MiniGameScene::onFocus(focused);
+    if (!focused && wasPlaying) {
         openGameInfoDialog();
     }
 }
@@ -50,6 +49,7 @@ void MG1UIManager::onFocus(bool focused) {
 void MG1UIManager::onBtnBackGameClick() {
     MusicController::playClickEffects();
     if (globals().currentGameState->status != GameLevelStatus::COMPLETED) {
+        pauseGame();
         openGameInfoDialog();
     }
 }

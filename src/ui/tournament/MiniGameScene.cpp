@@ -1,6 +1,7 @@
 #include "ui/tournament/MiniGameScene.h"
 
 #include "base/Log.h"
+#include "engine/scene/Engine.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
@@ -8,9 +9,11 @@
 #include "ui/kit/Frames.h"
 #include "ui/kit/TimeText.h"
 #include "ui/shell/SceneParts.h"
+#include "ui/shell/ScreensManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Completion.h"
 #include "ui/shell/records/Game.h"
+#include "ui/shell/records/Settings.h"
 
 namespace pellow {
 namespace {
@@ -24,7 +27,8 @@ void levelCompletedCallBack(int status, const std::any&) {
 }  // namespace
 
 void MiniGameScene::onCreate() {
-    auto& banner = node().spawn<ThemedBanner>("TopBanner", "onBtnBackGameClick", [this] { onBtnBackGameClick(); });
+    auto& banner = node().spawn<ThemedBanner>(
+        "TopBanner", "onBtnBackGameClick", [this] { onBtnBackGameClick(); }, [this] { onBtnSettingsClick(); });
     levelNoValue_ = &banner.addText("levelNo", "", kit::TextSize::Heading);
     levelNoValue_->node().place(Anchor::Center, {0, 28}, {600, 76});
     timeValue_ = &banner.addText("time", kit::timeText(0), kit::TextSize::Small);
@@ -39,6 +43,30 @@ void MiniGameScene::onStart() {
     applyTheme(uiGlobals().gameTheme);
 }
 
+void MiniGameScene::update() {
+    if (!isPaused_ && engine().focused() && !isCovered()) {
+        playTime_ += Seconds(engine().deltaTime());
+    }
+}
+
+bool MiniGameScene::isCovered() {
+    return ScreensManager::instance().stackCount() > 0;
+}
+
+void MiniGameScene::onFocus(bool focused) {
+    if (!focused) {
+        pauseGame();
+    } else if (!isCovered()) {
+        resumeGame();
+    }
+}
+
+void MiniGameScene::onBtnSettingsClick() {
+    MusicController::playClickEffects();
+    pauseGame();
+    pushScreen(ScreenType::SettingScreen, SettingsData{.onPop = {*this, [this] { resumeGame(); }}});
+}
+
 void MiniGameScene::showLevelNo(int levelNo) {
     levelNoValue_->setText("LEVEL " + std::to_string(levelNo));
 }
@@ -49,6 +77,7 @@ void MiniGameScene::showUnplayableLevel() {
 
 void MiniGameScene::onBtnBackGameClick() {
     MusicController::playClickEffects();
+    pauseGame();
     openGameInfoDialog();
 }
 

@@ -8,7 +8,10 @@ namespace pellow {
 struct Theme;
 
 /// What the maze and the number game share: the themed banner with the level and its time, the dialog behind the back
-/// button, and the way a result is stored.
+/// button, the clock of play, and the way a result is stored.
+///
+/// The clock runs only while the game is not paused, the window has the focus and no screen is open over the scene,
+/// so that a recorded time holds nothing but play. The back button's dialog, the settings and the background pause it.
 class MiniGameScene : public Component {
 public:
     /// Whoever finishes a mini-game earns them all.
@@ -16,8 +19,13 @@ public:
 
     virtual void onBtnBackGameClick();
     void onGameInfoDialogPop();
+    /// Stops the clock and the moves.
+    void pauseGame() { isPaused_ = true; }
     void resumeGame() { isPaused_ = false; }
     bool isPaused() const { return isPaused_; }
+    /// The time played since the level started.
+    Seconds playTime() const { return playTime_; }
+    void restartClock() { playTime_ = {}; }
 
     void showLevelNo(int levelNo);
     void showTime(const std::string& text) { timeValue_->setText(text); }
@@ -25,10 +33,14 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
+    void update() override;
+    /// Pauses in the background, and goes on when the focus comes back unless a screen is open.
+    void onFocus(bool focused) override;
     /// Colours what lies below the banner.
     virtual void applyTheme(const Theme& theme) = 0;
 
-    void pauseGame() { isPaused_ = true; }
+    /// A screen is open over the game.
+    static bool isCovered();
     void openGameInfoDialog();
     /// Says so in place of a board.
     void showUnplayableLevel();
@@ -36,7 +48,10 @@ protected:
     void completeLevel(int seconds, int moves, ScreenType screen);
 
 private:
+    void onBtnSettingsClick();
+
     bool isPaused_ = false;
+    Seconds playTime_{};
 
     Text* levelNoValue_ = nullptr;
     Text* timeValue_ = nullptr;
