@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,6 +125,10 @@ public:
     /// The one way to save a changed profile: always locally, and in the cloud at most once a day, whatever
     /// `forceUpdate` says. It replaces the profile in Globals. An error is only reported to the crash service.
     void updateUserProfile(std::shared_ptr<UserProfile> userProfile, bool forceUpdate = false);
+    /// The one way to change the profile: applies `change` to a copy of the one in Globals, saves the copy and puts
+    /// the saved profile into Globals. Coins, hints, lives and counters change only through this, so that no edit
+    /// undoes another and no reference is held across a save. Answers the profile now in Globals, null without one.
+    std::shared_ptr<UserProfile> editProfile(const std::function<void(UserProfile&)>& change);
     /// Writes the cloud document if the reason allows it. `written` succeeds once the cloud has the document.
     void saveUserProfile(std::shared_ptr<UserProfile> userProfile, UserUpdateEndPoint endPoint,
                          StatusCallBackDelegate written = {});

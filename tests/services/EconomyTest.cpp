@@ -84,6 +84,26 @@ TEST_F(Coins, VideoAfterADailyRewardPaysHalfTheStoredQuantityUntilTheNextStart) 
     EXPECT_EQ(storedCoins(), 137 + usual);
 }
 
+// The A/B group is only added in memory at start-up and must reach storage with the next save, whichever it is.
+TEST_F(Coins, EveryChangeSavesTheProfileAsItStandsInPlay) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"hint", [] { app().hintUsed(); }},
+        {"skip", [] { app().onLevelSkipUsed(); }},
+        {"pause", [] { app().onTimeFreezeUsed(); }},
+        {"life", [] { app().addUserLife(1); }},
+        {"coins", [] { app().giveCurrency(7); }}};
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        setCoins(1000);
+        profile().abTest = fmt::format("lvl:{}", name);
+        const UserProfilePtr before = globals().userProfile;
+        change();
+        EXPECT_EQ(database().GetUserProfile()->abTest, fmt::format("lvl:{}", name));
+        EXPECT_EQ(storedCoins(), profile().coins);
+        EXPECT_NE(globals().userProfile, before) << "edited in place";
+    }
+}
+
 using Lives = Economy;
 
 TEST_F(Lives, ComeBackEveryTenMinutesUpToTheCap) {

@@ -16,9 +16,10 @@ void log(const std::string& text) {
 void becomeGuest(const std::string& appleUserId) {
     const UserProfilePtr profile = globals().userProfile;
     if (profile->loginType == LoginTypes::Apple && profile->emailId == appleUserId) {
-        profile->loginType = LoginTypes::Non;
-        profile->emailId.clear();
-        AppManager::instance().updateUserProfile(profile);
+        AppManager::instance().editProfile([](UserProfile& edited) {
+            edited.loginType = LoginTypes::Non;
+            edited.emailId.clear();
+        });
     }
 }
 

@@ -128,6 +128,23 @@ void AppManager::updateUserProfile(UserProfilePtr userProfile, bool) {
     }
 }
 
+UserProfilePtr AppManager::editProfile(const std::function<void(UserProfile&)>& change) {
+    const UserProfilePtr current =
+        globals().userProfile ? globals().userProfile : DatabaseManager::instance().GetUserProfile();
+    if (!current) {
+        return nullptr;
+    }
+    auto edited = std::make_shared<UserProfile>(*current);
+    change(*edited);
+    updateUserProfile(edited);
+    // A save that failed has left the old profile in Globals; the edit still counts in play and goes with the next
+    // save.
+    if (globals().userProfile == current || !globals().userProfile) {
+        globals().userProfile = edited;
+    }
+    return globals().userProfile;
+}
+
 void AppManager::saveUserProfile(UserProfilePtr userProfile, UserUpdateEndPoint endPoint,
                                  StatusCallBackDelegate written) {
     try {

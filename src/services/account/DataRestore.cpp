@@ -86,21 +86,21 @@ void AppManager::ApplyDataRestore() {
         logInfo(DataRestore::NoGrantMessage);
         return;
     }
-    // A copy, so that a database error leaves the coins as they were.
-    const auto profile = std::make_shared<UserProfile>(*globals().userProfile);
-    if (grant->coins != NotGranted) {
-        profile->coins = addCoins(profile->coins, grant->coins);
-    }
-    if (grant->DcPlayed != NotGranted) {
-        profile->DcPlayed = grant->DcPlayed;
-    }
-    if (grant->normalLevelsPlayed != NotGranted) {
-        logInfo("checking levels played var: {}", profile->normalGameLevelsCompleted);
-        profile->normalGameLevelsCompleted = existingLevels(grant->normalLevelsPlayed);
-        logInfo("checking levels played var111: {}", profile->normalGameLevelsCompleted);
-    }
-    DatabaseManager::instance().unlockLevels(profile->normalGameLevelsCompleted);
-    updateUserProfile(profile);
+    // A database error in the change leaves the coins as they were.
+    editProfile([&](UserProfile& profile) {
+        if (grant->coins != NotGranted) {
+            profile.coins = addCoins(profile.coins, grant->coins);
+        }
+        if (grant->DcPlayed != NotGranted) {
+            profile.DcPlayed = grant->DcPlayed;
+        }
+        if (grant->normalLevelsPlayed != NotGranted) {
+            logInfo("checking levels played var: {}", profile.normalGameLevelsCompleted);
+            profile.normalGameLevelsCompleted = existingLevels(grant->normalLevelsPlayed);
+            logInfo("checking levels played var111: {}", profile.normalGameLevelsCompleted);
+        }
+        DatabaseManager::instance().unlockLevels(profile.normalGameLevelsCompleted);
+    });
     dataRestore_->markUsed();
 }
 
@@ -123,26 +123,26 @@ void AppManager::applyGameRestore(const UserDataRestoreDef& grant) {
     if (DataRestore::restoresGame(grant)) {
         generateSaveGame(grant.normalLevelsPlayed, grant.DcPlayed);
     }
-    const UserProfilePtr profile = globals().userProfile;
-    if (grant.coins != NotGranted) {
-        profile->coins = addCoins(profile->coins, grant.coins);
-    }
-    updateUserProfile(profile, true);
+    editProfile([&](UserProfile& profile) {
+        if (grant.coins != NotGranted) {
+            profile.coins = addCoins(profile.coins, grant.coins);
+        }
+    });
     dataRestore_->markUsed();
 }
 
 void AppManager::generateSaveGame(int normalLevels, int dailyChalg) {
     logInfo("generateSaveGame: status: {}", normalLevels);
-    const UserProfilePtr profile = globals().userProfile;
-    if (normalLevels != NotGranted) {
-        // The levels come first, because the save takes the count of completed ones from their table.
-        profile->normalGameLevelsCompleted = existingLevels(normalLevels);
-        DatabaseManager::instance().unlockLevels(profile->normalGameLevelsCompleted);
-    }
-    if (dailyChalg != NotGranted) {
-        profile->dailyChallengeCompleted = dailyChalg;
-    }
-    updateUserProfile(profile);
+    editProfile([&](UserProfile& profile) {
+        if (normalLevels != NotGranted) {
+            // The levels come first, because the save takes the count of completed ones from their table.
+            profile.normalGameLevelsCompleted = existingLevels(normalLevels);
+            DatabaseManager::instance().unlockLevels(profile.normalGameLevelsCompleted);
+        }
+        if (dailyChalg != NotGranted) {
+            profile.dailyChallengeCompleted = dailyChalg;
+        }
+    });
 }
 
 }  // namespace pellow

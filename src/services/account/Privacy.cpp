@@ -65,13 +65,11 @@ void AppManager::getIPLocationCallback(const platform::HttpResponse& response) {
     }
     try {
         const auto location = fromJsonText<Location>(response.body);
-        const auto profile =
-            globals().userProfile ? globals().userProfile : DatabaseManager::instance().GetUserProfile();
-        if (location.country.empty() || !profile) {
+        const bool hasProfile = globals().userProfile || DatabaseManager::instance().GetUserProfile();
+        if (location.country.empty() || !hasProfile) {
             throw std::runtime_error("no country, or no profile to give it to");
         }
-        profile->country = location.country;
-        updateUserProfile(profile);
+        editProfile([&](UserProfile& profile) { profile.country = location.country; });
         if (location.country == "United States" && isListed(uiGlobals().privacyPolicyUSStates, location.regionName)) {
             prefs().setInt(UsPrivacyKey, Status::YES);
         }
@@ -87,8 +85,7 @@ bool AppManager::isPrivacyApplied() const {
 }
 
 void AppManager::updateConsentStatus(int status) {
-    globals().userProfile->adConsent = status;
-    updateUserProfile(globals().userProfile);
+    editProfile([status](UserProfile& profile) { profile.adConsent = status; });
     ApplovinManager::instance().updateApplovinConsent();
     if (status < 0) {
         logAnalyticsEvents("ADC_OFF", true);

@@ -142,9 +142,10 @@ void AppManager::userLevelsLoadedFromCloud(const StatusCallBackDelegate& statusC
 }
 
 void AppManager::testAppleLogin() {
-    globals().userProfile->loginType = LoginTypes::Apple;
-    globals().userProfile->emailId = TestAppleId;
-    updateUserProfile(globals().userProfile);
+    editProfile([](UserProfile& profile) {
+        profile.loginType = LoginTypes::Apple;
+        profile.emailId = TestAppleId;
+    });
 }
 
 void AppManager::test_checkIfUserAlreadyAppleUser(StatusCallBackDelegate statusCallBackMethod) {

@@ -61,7 +61,8 @@ void OnAdRevenuePaidEvent(const platform::AdInfo& adInfo) {
         {adInfo.networkName, MediationNetwork, Currency, adInfo.revenue, {{"userId", profile->userId}}});
 
     profile->adRev = numberText(roundTo(parseDouble(profile->adRev).value_or(0) + adInfo.revenue, RevenuePlaces));
-    const auto save = [] { AppManager::instance().updateUserProfile(globals().userProfile, false); };
+    // The sum is kept in Globals until then; an edit meanwhile copies it along.
+    const auto save = [] { AppManager::instance().editProfile([](UserProfile&) {}); };
     SchedulerManager::addNewEvent({AppManager::instance(), save}, SaveDelay, false, "updateUserProfile");
 }
 

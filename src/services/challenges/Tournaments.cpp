@@ -59,10 +59,11 @@ std::optional<TourScore> AppManager::tournamentCompleted() {
     if (!tournament || !database.CheckTournamentCompleted(tournament->_id)) {
         return std::nullopt;
     }
-    if (const auto profile = globals().userProfile; profile->lastTourId != tournament->_id) {
-        ++profile->tourCount;
-        profile->lastTourId = tournament->_id;
-        updateUserProfile(profile);
+    if (globals().userProfile->lastTourId != tournament->_id) {
+        editProfile([&](UserProfile& profile) {
+            ++profile.tourCount;
+            profile.lastTourId = tournament->_id;
+        });
     }
     const TourScore total = database.GetTournamentScore(tournament->_id);
     return total.score > 0 ? std::optional(total) : std::nullopt;

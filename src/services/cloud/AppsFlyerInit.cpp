@@ -77,14 +77,15 @@ void AppsFlyerInit::onAppOpenAttributionFailure(const std::string& error) {
 void AppsFlyerInit::storeAttribution(const std::string& source, std::string_view logPrefix, const std::string& text) {
     logInfo("{}: {}", source, text);
     platform::attribution().log(source, text);
-    const UserProfilePtr profile = globals().userProfile;
-    if (!profile) {
+    if (!globals().userProfile) {
         return;
     }
     try {
-        copySource(parseJson(text), *profile);
-        profile->afId = platform::attribution().installationId();
-        AppManager::instance().updateUserProfile(profile, true);
+        const Json source = parseJson(text);
+        const UserProfilePtr profile = AppManager::instance().editProfile([&](UserProfile& edited) {
+            copySource(source, edited);
+            edited.afId = platform::attribution().installationId();
+        });
         logInfo("{}{}, Campaign: {}, Site Id: {}", logPrefix, profile->network, profile->campaign, profile->siteId);
     } catch (const std::exception& error) {
         logError("{}: {}", source, error.what());

@@ -130,8 +130,7 @@ void PushNotificationsManager::HandleFirebaseToken(const std::string& token) {
     TryRegisterUninstallToken();
     globals().PushDeviceToken = token;
     if (const UserProfilePtr profile = globals().userProfile; profile && profile->pushDeviceToken != token) {
-        profile->pushDeviceToken = token;
-        AppManager::instance().updateUserProfile(profile, false);
+        AppManager::instance().editProfile([&](UserProfile& edited) { edited.pushDeviceToken = token; });
     }
     prefs().setString("isAPNSRegistered", "yes");
     prefs().setInt("FirstPushDone", Status::YES);

@@ -100,10 +100,10 @@ void AppManager::AvailAchievement(Achievement& ach) {
     ach.isSynced = Status::NO;
     DatabaseManager::instance().updateAchievement(ach);
 
-    const auto profile = storedProfile();
-    profile->remainingHints += ach.reward;
-    ++profile->noOfAchievements;
-    updateUserProfile(profile);
+    editProfile([&](UserProfile& profile) {
+        profile.remainingHints += ach.reward;
+        ++profile.noOfAchievements;
+    });
     SyncUserAchievementsToCloud();
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "base/Log.h"
@@ -32,9 +33,14 @@ void reportPurchaseInLevel(const std::string& event) {
                                       {{"levelNo", currentLevelText()}, {"userId", globals().userProfile->userId}});
 }
 
-void payAndSave(int cost) {
-    spendCoins(*globals().userProfile, cost);
-    AppManager::instance().updateUserProfile(globals().userProfile);
+/// Pays for something that `buy` adds to the profile, in the same save.
+void payAndSave(int cost, const std::function<void(UserProfile&)>& buy = {}) {
+    AppManager::instance().editProfile([&](UserProfile& profile) {
+        if (buy) {
+            buy(profile);
+        }
+        spendCoins(profile, cost);
+    });
 }
 
 /// The video that follows a daily reward pays that reward again. The stored quantity is the two together.
@@ -94,15 +100,12 @@ std::optional<RewardDef> AppManager::giveReward(int type) {
         return std::nullopt;
     }
     ProcessHintsStats(reward->name, reward->hints);
-    const auto profile = storedProfile();
-    addCoins(*profile, *coins);
-    updateUserProfile(profile);
+    editProfile([&](UserProfile& profile) { addCoins(profile, *coins); });
     return reward;
 }
 
 void AppManager::giveCurrency(int qty) {
-    addCoins(*globals().userProfile, qty);
-    updateUserProfile(globals().userProfile);
+    editProfile([&](UserProfile& profile) { addCoins(profile, qty); });
 }
 
 void AppManager::ProcessHintsStats(const std::string& src, int qty, const std::string& tag1, const std::string& tag2,
@@ -113,13 +116,16 @@ void AppManager::ProcessHintsStats(const std::string& src, int qty, const std::s
 void AppManager::hintUsed(const StatusCallBackDelegate& callBackMethod) {
     int status = Constants::Success;
     try {
-        const auto profile = storedProfile();
-        if (profile->remainingHints > 0) {
-            --profile->remainingHints;
+        if (!globals().userProfile) {
+            throw std::runtime_error("There is no stored profile");
         }
-        ++profile->normalGameTotalHintsUsed;
-        spendCoins(*profile, globals().hintCost);
-        updateUserProfile(profile);
+        editProfile([](UserProfile& profile) {
+            if (profile.remainingHints > 0) {
+                --profile.remainingHints;
+            }
+            ++profile.normalGameTotalHintsUsed;
+            spendCoins(profile, globals().hintCost);
+        });
         reportPurchaseInLevel("HintUsed");
     } catch (const std::exception& error) {
         logError("{}", error.what());
@@ -129,21 +135,17 @@ void AppManager::hintUsed(const StatusCallBackDelegate& callBackMethod) {
 }
 
 void AppManager::onLevelSkipUsed() {
-    const auto profile = storedProfile();
-    profile->coins -= globals().levelSkipCost;
-    updateUserProfile(profile);
+    editProfile([](UserProfile& profile) { profile.coins -= globals().levelSkipCost; });
     reportPurchaseInLevel("LevelSkip");
 }
 
 void AppManager::buyHintWithCurrency(int cost, int qty) {
-    globals().userProfile->remainingHints += qty;
-    payAndSave(cost);
+    payAndSave(cost, [qty](UserProfile& profile) { profile.remainingHints += qty; });
     logAnalyticsEvents("BuyHint", true);
 }
 
 void AppManager::buyTimeFreezeWithCurrency(int cost, int qty) {
-    globals().userProfile->remainingPauses += qty;
-    payAndSave(cost);
+    payAndSave(cost, [qty](UserProfile& profile) { profile.remainingPauses += qty; });
     logAnalyticsEvents("BuyTimeFreeze", true);
 }
 
@@ -156,9 +158,7 @@ void AppManager::buyExtraMovesWithCurrency(int cost) {
 }
 
 void AppManager::onTimeFreezeUsed() {
-    const auto profile = storedProfile();
-    --profile->remainingPauses;
-    updateUserProfile(profile);
+    editProfile([](UserProfile& profile) { --profile.remainingPauses; });
     reportPowerupUse("TimeFreezed");
 }
 

@@ -6,6 +6,7 @@
 #include "services/cloud/ServerTime.h"
 #include "services/economy/DefaultDailyReward.h"
 #include "services/economy/RewardCalendar.h"
+#include "services/economy/Wallet.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -90,16 +91,16 @@ void AppManager::AvailDailyReward(DailyRewardDef& rwd, bool isMissedReward) {
     rwd.isAvailed = Status::YES;
     DatabaseManager::instance().UpdateDailyRewardDef(rwd);
 
-    const auto profile = globals().userProfile;
-    if (!isMissedReward) {
-        stampClaim(*profile, rwd.id, rwd.availedDt);
-    }
-    ++profile->drCount;
-    updateUserProfile(profile);
+    editProfile([&](UserProfile& profile) {
+        if (!isMissedReward) {
+            stampClaim(profile, rwd.id, rwd.availedDt);
+        }
+        ++profile.drCount;
+    });
 }
 
 void AppManager::GiveDailyReward(const DailyRewardDef& rwd) {
-    DatabaseManager::instance().GiveReward(rwd.itemQty, 0);
+    editProfile([&](UserProfile& profile) { addCoins(profile, rwd.itemQty); });
     logAnalyticsEvents("DR_Avail", true);
     ProcessHintsStats("DR", rwd.itemQty, std::to_string(rwd.itemOrder));
 }
@@ -111,13 +112,13 @@ bool AppManager::isTodayDailyRewardAvailed() const {
 }
 
 void AppManager::GiveDailyRewardNew(const UserDailyReward& rwd, bool doRewardVideoHint) {
-    DatabaseManager::instance().GiveReward(doRewardVideoHint ? rwd.rvHintQty : rwd.itemQty, 0);
-    if (!doRewardVideoHint) {
-        const auto profile = globals().userProfile;
-        stampClaim(*profile, rwd.id, rwd.availedDt);
-        ++profile->drCount;
-        updateUserProfile(profile);
-    }
+    editProfile([&](UserProfile& profile) {
+        addCoins(profile, doRewardVideoHint ? rwd.rvHintQty : rwd.itemQty);
+        if (!doRewardVideoHint) {
+            stampClaim(profile, rwd.id, rwd.availedDt);
+            ++profile.drCount;
+        }
+    });
     logAnalyticsEvents(doRewardVideoHint ? "DRV_Shown" : "DR_Avail", true);
     ProcessHintsStats("DR", rwd.itemQty, std::to_string(rwd.id));
 }

@@ -192,12 +192,11 @@ void AppManager::levelCompleted(LevelStats levelStats, const CallBackDelegate& c
         ResultKeeper keeper(*this, levelStats, callBackMethod);
         keeper.store(skipUsed);
 
-        // Read only now, so that coins which a listener has paid meanwhile are kept.
-        const auto profile = storedProfile();
-        profile->linesCount += levelStats.moves;
-        profile->playTime += levelStats.time;
-        profile->dailyChallengePlayed += keeper.finishedChallenge() ? 1 : 0;
-        updateUserProfile(profile);
+        editProfile([&](UserProfile& profile) {
+            profile.linesCount += levelStats.moves;
+            profile.playTime += levelStats.time;
+            profile.dailyChallengePlayed += keeper.finishedChallenge() ? 1 : 0;
+        });
         syncUserSessionOnLevelComplete();
         prefs().save();
     } catch (const std::exception& error) {

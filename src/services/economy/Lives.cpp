@@ -11,6 +11,17 @@ namespace {
 /// The moment from which the wait for the next life runs. Absent while the lives are full.
 constexpr std::string_view LifeUnlockTimeKey = "LifeUnlockTime";
 
+/// Pays and adds the lives in one save.
+void gainLives(AppManager& app, int cost, int qty) {
+    const auto profile = app.editProfile([&](UserProfile& edited) {
+        spendCoins(edited, cost);
+        edited.lives = std::min(edited.lives + qty, globals().userMaxLives);
+    });
+    if (profile && profile->lives >= globals().userMaxLives) {
+        prefs().deleteKey(LifeUnlockTimeKey);
+    }
+}
+
 }  // namespace
 
 void AppManager::checkAndUpdateUserLifes() {
@@ -34,12 +45,7 @@ void AppManager::checkAndUpdateUserLifes() {
 }
 
 void AppManager::addUserLife(int add) {
-    const auto profile = globals().userProfile;
-    profile->lives = std::min(profile->lives + add, globals().userMaxLives);
-    if (profile->lives >= globals().userMaxLives) {
-        prefs().deleteKey(LifeUnlockTimeKey);
-    }
-    updateUserProfile(profile);
+    gainLives(*this, 0, add);
 }
 
 void AppManager::addUserLifeAndUpdateDT(int add) {
@@ -48,8 +54,7 @@ void AppManager::addUserLifeAndUpdateDT(int add) {
 }
 
 void AppManager::buyUserLife(int cost, int qty) {
-    spendCoins(*globals().userProfile, cost);
-    addUserLife(qty);
+    gainLives(*this, cost, qty);
     logAnalyticsEvents("BuyLife", true);
 }
 
@@ -57,8 +62,7 @@ void AppManager::onLifeUsed() {
     if (globals().userProfile->lives <= 0) {
         return;
     }
-    --globals().userProfile->lives;
-    updateUserProfile(globals().userProfile);
+    editProfile([](UserProfile& profile) { --profile.lives; });
     reportPowerupUse("LifeUsed");
     if (globals().userProfile->lives == 0) {
         logAnalyticsEvents("Life_Zero", true);

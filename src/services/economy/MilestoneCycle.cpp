@@ -6,7 +6,8 @@
 
 #include "model/Globals.h"
 #include "platform/Prefs.h"
-#include "store/DatabaseManager.h"
+#include "services/AppManager.h"
+#include "services/economy/Wallet.h"
 
 namespace pellow {
 namespace {
@@ -61,7 +62,7 @@ void MilestoneCycle::MarkClaimed(int index) const {
 std::optional<int> MilestoneCycle::claim(int index) const {
     const auto coins = TryGetClaimableReward(index);
     if (coins) {
-        DatabaseManager::instance().GiveReward(*coins, 0);
+        AppManager::instance().editProfile([&](UserProfile& profile) { addCoins(profile, *coins); });
         MarkClaimed(index);
     }
     return coins;

@@ -26,10 +26,9 @@ int completedThrough() {
 }
 
 void changeCoins(int change, const std::string& reason) {
-    const UserProfilePtr player = globals().userProfile;
-    player->coins = truncateToInt(double(player->coins) + change);
-    AppManager::instance().updateUserProfile(player);
-    ColorRaceEventManager::Log(fmt::format("{:+} coins ({}), balance {}", change, reason, player->coins));
+    const UserProfilePtr player = AppManager::instance().editProfile(
+        [change](UserProfile& edited) { edited.coins = truncateToInt(double(edited.coins) + change); });
+    ColorRaceEventManager::Log(fmt::format("{:+} coins ({}), balance {}", change, reason, player ? player->coins : 0));
 }
 
 }  // namespace

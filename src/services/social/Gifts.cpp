@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/records/Social.h"
 #include "services/AppManager.h"
+#include "services/economy/Wallet.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -57,9 +58,9 @@ std::string mark(const std::vector<UserGift*>& gifts, int status) {
 }
 
 void countGifts(std::size_t count) {
-    if (const auto profile = globals().userProfile; count > 0) {
-        profile->giftCount += static_cast<int>(count);
-        AppManager::instance().updateUserProfile(profile, false);
+    if (count > 0) {
+        AppManager::instance().editProfile(
+            [count](UserProfile& profile) { profile.giftCount += static_cast<int>(count); });
     }
 }
 
@@ -150,7 +151,7 @@ std::string AppManager::AcceptGift(const std::vector<UserGift*>& userGifts, Stat
 
 void AppManager::AcceptGiftCallback(int status) {
     if (status == Status::YES) {
-        DatabaseManager::instance().GiveReward(globals().GiftHint, 0);
+        editProfile([](UserProfile& profile) { addCoins(profile, globals().GiftHint); });
         ProcessHintsStats("Gift", globals().GiftHint);
         statusCallBack_(Status::YES);
     }

@@ -91,8 +91,7 @@ void ShareForHints::share() {
         onClosed();
         if (posted) {
             prefs().setInt(UIGlobals::gameShareKey, Status::YES);
-            globals().userProfile->remainingHints += HintsForSharing;
-            AppManager::instance().updateUserProfile(globals().userProfile, true);
+            AppManager::instance().editProfile([](UserProfile& profile) { profile.remainingHints += HintsForSharing; });
         }
     });
 }

@@ -176,8 +176,7 @@ void LevelRewardScreen::payForLevel() {
 
 void LevelRewardScreen::pay(int coins) {
     if (!std::exchange(isPaid_, true)) {
-        addCoins(*globals().userProfile, coins);
-        AppManager::instance().updateUserProfile(globals().userProfile);
+        AppManager::instance().editProfile([coins](UserProfile& profile) { addCoins(profile, coins); });
     }
 }
 

@@ -211,9 +211,8 @@ void StageCompletion::GrantReward(int multiplier) {
         return;
     }
     payout_->showBalance();
-    addCoins(*globals().userProfile, *payout);
     AppManager::instance().ProcessHintsStats(rewardSource_, *payout, stageId_, std::to_string(multiplier));
-    AppManager::instance().updateUserProfile(globals().userProfile);
+    AppManager::instance().editProfile([&](UserProfile& profile) { addCoins(profile, *payout); });
 
     rewardMsgText_->setText(fmt::format("+{}", *payout));
     tween(chest_->setPicture("chest_open").node()).punchScale(0.2F, 0.5s);

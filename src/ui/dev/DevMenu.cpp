@@ -39,9 +39,8 @@ void onBtnLevelTest() {
 }
 
 void AddCoins() {
-    const UserProfilePtr profile = globals().userProfile;
-    profile->coins = truncateToInt(static_cast<double>(profile->coins) + CoinsATap);
-    AppManager::instance().updateUserProfile(profile);
+    AppManager::instance().editProfile(
+        [](UserProfile& profile) { profile.coins = truncateToInt(static_cast<double>(profile.coins) + CoinsATap); });
 }
 
 void onBtnAdsDebug() {

@@ -101,9 +101,7 @@ void GameUIManager::startLevelTest() {
     after(2s, [this] { captureScreenShot(); });
     after(3s, [this] {
         if (!isScreenOpen()) {
-            const auto profile = DatabaseManager::instance().GetUserProfile();
-            profile->coins += globals().levelSkipCost;
-            AppManager::instance().updateUserProfile(profile);
+            AppManager::instance().editProfile([](UserProfile& profile) { profile.coins += globals().levelSkipCost; });
             onLevelSkip(true);
         }
     });

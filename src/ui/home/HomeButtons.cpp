@@ -181,8 +181,7 @@ void HomeUIManager::checkAndStartFreeHintAnim() {
 }
 
 void HomeUIManager::test() {
-    globals().userProfile->normalGameLevelsCompleted = TestLevel;
-    AppManager::instance().updateUserProfile(globals().userProfile);
+    AppManager::instance().editProfile([](UserProfile& profile) { profile.normalGameLevelsCompleted = TestLevel; });
 }
 
 }  // namespace pellow

@@ -65,10 +65,10 @@ void NameAndAvatarSelectionScreen::onBtnOkClick() {
     if (!inputField_->accept()) {
         return;
     }
-    const UserProfilePtr profile = globals().userProfile;
-    profile->avatar = std::to_string(avatarIndex_);
-    profile->firstName = inputField_->field().text();
-    AppManager::instance().updateUserProfile(profile);
+    AppManager::instance().editProfile([this](UserProfile& profile) {
+        profile.avatar = std::to_string(avatarIndex_);
+        profile.firstName = inputField_->field().text();
+    });
     pop();
 }
 

@@ -213,9 +213,8 @@ void Profile::onPlayerNameClick() {
 void Profile::onNewNameSave(const std::string& name) {
     ToogleFooter(true);
     playerName_->setText(name);
-    if (const UserProfilePtr profile = globals().userProfile; name != profile->firstName) {
-        profile->firstName = name;
-        AppManager::instance().updateUserProfile(profile, true);
+    if (name != globals().userProfile->firstName) {
+        AppManager::instance().editProfile([&](UserProfile& profile) { profile.firstName = name; });
     }
 }
 
