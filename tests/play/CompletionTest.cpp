@@ -371,6 +371,26 @@ TEST_F(CompletionTest, AFinishedChallengeShowsItsTotalAndGivesUpWaitingForFriend
     EXPECT_EQ(destination(), "DailyChallenges");
 }
 
+TEST_F(CompletionTest, AFinishedChallengeKeepsItsAwardsAfterAVisitToThem) {
+    startOnBoard();
+    state().challengeId = "2020-01-01";
+    DatabaseManager::instance().dbConn().insert(DailyChallengeDef{.challengeId = "2020-01-01", .time = 225});
+    finish(ScreenType::DCstageCompletionScreen, GamePlayMode::DAILY_CHALLENGE, false);
+    play("until text Challenge Completed\n wait 1");
+    const auto placeOf = [](std::string_view name) {
+        return ScreensManager::instance().node().find(std::string(name))->worldPosition();
+    };
+    const Vec2 awards = placeOf("onBtnAchiementClick");
+    for (const char* leave : {"back", "tap OnBtnBack"}) {
+        SCOPED_TRACE(leave);
+        tap("onBtnAchiementClick");
+        play(std::string("until screen AchievementsScreen\n wait 1.5\n") + leave + "\n wait 0.5");
+        EXPECT_THAT(game().screens(), ElementsAre("DCstageCompletionScreen"));
+        EXPECT_TRUE(game().canTap("onBtnAchiementClick"));
+        EXPECT_EQ(placeOf("onBtnAchiementClick"), awards);
+    }
+}
+
 TEST_F(CompletionTest, TheFriendsBoardHasAnOwnRowOnlyWithAStoredChallenge) {
     startOnBoard();
     DatabaseManager::instance().dbConn().insert(DailyChallengeDef{.challengeId = "2020-01-01", .time = 55});

@@ -331,7 +331,6 @@ void ResultScreen::onBtnOptionalShareClick() {
 
 void ResultScreen::onBtnAchiementClick() {
     MusicController::playClickEffects();
-    achievementPanel_->setActive(false);
     completion::openAchievements(whileOpen(), {*this, [](bool) { MusicController::playClickEffects(); }});
 }
 
