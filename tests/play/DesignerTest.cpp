@@ -103,8 +103,7 @@ TEST_F(DesignerTest, ALevelWithABridgeIsDrawnTestedEditedSavedSharedAndPlayedAft
     tap("New");
     game().untilScreen("InputDialogSmall");
     back("SaveLevel");
-    tap("onBtnSaveClick");
-    game().untilText("Please select a pack first");
+    EXPECT_TRUE(game().shows("Default Pack"));
     tap("packsDropdown");
     tap("New");
     play("until screen InputDialogSmall\ntype Bridges\nkey Enter\nuntil screen SaveLevel");
@@ -275,6 +274,40 @@ TEST_F(DesignerTest, AFriendsPackOpensInTheLevelBrowserWhenItsLevelsCome) {
     game().untilScene("Game");
     EXPECT_EQ(globals().currentGameState->gamePlayMode, GamePlayMode::FRIEND_DESIGNED_LEVELS);
     EXPECT_EQ(globals().currentGameState->levelDetail, texts.levelDetail);
+}
+
+TEST_F(DesignerTest, ALongPackListOpensAboveSaveAndANameNotGivenKeepsThePackChosen) {
+    openSmallGrid();
+    for (int pack = 1; pack <= 9; ++pack) {
+        DesignedLevelPack named{.title = fmt::format("Pack {}", pack)};
+        AppManager::instance().SaveDesignedLevelPack(named);
+    }
+    fillSmallGrid();
+    back("SaveLevel");
+    game().wait(1s);
+    const std::string first = game().shows("Pack 9") ? "Pack 9" : "Pack 1";
+    tap("packsDropdown");
+    game().wait(0.4s);
+    const Rect list = engine().canvas().find("List")->worldRect();
+    const Rect save = screen<IScreen>(ScreenType::SaveLevel).node().find("onBtnSaveClick")->worldRect();
+    EXPECT_GE(list.y, save.y + save.height);
+    EXPECT_LE(list.y + list.height, engine().canvas().rect().height);
+
+    // The last row is reached by dragging the list.
+    const Vec2 middle = engine().viewport().toPixel(list.center());
+    game().drag(middle, middle - Vec2{0, 600}, 0.3s);
+    game().wait(0.5s);
+    tap("New");
+    game().untilScreen("InputDialogSmall");
+    back("SaveLevel");
+    EXPECT_TRUE(game().shows(first));
+    EXPECT_FALSE(game().shows("Select pack name"));
+    tap("onBtnSaveClick");
+    game().untilScreen("LevelShare");
+    const std::vector<DesignedLevelPack> stored = packs();
+    const auto chosen = std::ranges::find(stored, first, &DesignedLevelPack::title);
+    ASSERT_NE(chosen, stored.end());
+    EXPECT_THAT(AppManager::instance().GetDesignedLevelsFromLocal(chosen->_id), SizeIs(1));
 }
 
 TEST_F(DesignerTest, ADoubleTapOnSaveStoresOneLevel) {

@@ -46,16 +46,23 @@ void DropDown::open() {
 
     const auto count = static_cast<float>(options_.size());
     const Rect field = node().worldRect();
-    const float height = OptionHeight * std::min(count, MostOptionsInView);
+    const Rect room = popup.rect();
+    float height = OptionHeight * std::min(count, MostOptionsInView);
+    float bottom = std::max(field.y - height, room.y);
+    if (upwards_) {
+        bottom = field.y + field.height;
+        height = std::clamp(room.y + room.height - bottom, std::min(height, OptionHeight), height);
+    }
     Node& frame = popup.spawn<Box>("List", style_.face, style_.radius).setOutline(4, style_.highlight).node();
     frame.setSize({field.width, height});
-    frame.setPosition({field.center().x, std::max(field.y - height, popup.rect().y) + height / 2});
+    frame.setPosition({field.center().x, bottom + height / 2});
 
     auto& list = frame.add<ScrollView>();
     list.content().setHeight(OptionHeight * count);
     for (int index = 0; index < std::ssize(options_); ++index) {
         addOption(list.content(), index);
     }
+    list.scrollTo(OptionHeight * static_cast<float>(selected_) - height / 2 + OptionHeight / 2);
 }
 
 void DropDown::addOption(Node& list, int index) {

@@ -27,6 +27,8 @@ public:
     int selected() const { return selected_; }
     /// Does not raise `onChanged`.
     void select(int index);
+    /// The list opens above the field rather than below it, and is never taller than the room there.
+    void setOpensUpwards(bool upwards) { upwards_ = upwards; }
 
     Signal<int> onChanged;
 
@@ -41,6 +43,7 @@ private:
     std::vector<std::string> options_;
     Style style_;
     int selected_ = 0;
+    bool upwards_ = false;
     Text* label_ = nullptr;
     Weak<Node> popup_;
 };

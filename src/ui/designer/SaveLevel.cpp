@@ -24,6 +24,8 @@ void SaveLevel::build() {
 
     saveLevelMsg_ = &kit::paragraph(card.body);
     packsDropdown_ = &kit::dropDown(card.body, "packsDropdown", {});
+    // Below it lies the Save button.
+    packsDropdown_->setOpensUpwards(true);
     packsDropdown_->onChanged.connect(*this, [this](int index) { onDropdownValueChanged(index); });
     kit::button(card.body, "onBtnSaveClick", Texts::save, kit::Green, [this] { onBtnSaveClick(); });
     toast_ = &node().spawn<Toast>("Toast");
@@ -53,10 +55,12 @@ void SaveLevel::loadPackNames() {
 void SaveLevel::showOptions(int selected) {
     packsDropdown_->setOptions(dropDownOptions_);
     packsDropdown_->select(selected);
+    chosen_ = packsDropdown_->selected();
 }
 
 void SaveLevel::onDropdownValueChanged(int index) {
     if (dropDownOptions_.at(index) != Texts::strNew) {
+        chosen_ = index;
         return;
     }
     pushScreen(ScreenType::InputDialogSmall,
@@ -66,7 +70,8 @@ void SaveLevel::onDropdownValueChanged(int index) {
                                .maxCharLimit = MaxNameLength,
                                .invalidVals = {Texts::ldDropdownLabel, Texts::strNew},
                                .onSave = {*this, [this](const std::string& name) { onNewNameSave(name); }}});
-    packsDropdown_->select(0);
+    // Until a name is given, the pack chosen before stays chosen.
+    packsDropdown_->select(chosen_);
 }
 
 void SaveLevel::onNewNameSave(const std::string& newPackName) {

@@ -28,6 +28,8 @@ class SaveLevel : public Screen<SaveLevelData> {
     DropDown* packsDropdown_ = nullptr;
     Toast* toast_ = nullptr;
     std::vector<std::string> dropDownOptions_;
+    /// The option chosen last, other than New.
+    int chosen_ = 0;
     std::vector<DesignedLevelPack> userPacks_;
 };
 
