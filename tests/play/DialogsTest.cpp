@@ -59,14 +59,14 @@ TEST_F(Dialogs, EachWayOutTellsTheCallerItsOwnAnswer) {
 }
 
 TEST_F(Dialogs, OneReopenedInMidEntranceStillGrowsToItsFullSize) {
-    for (const auto& [size, scale] :
-         {std::pair{Vec2{1080, 1920}, 1.0F}, {{1080, 2340}, 0.8205F}, {{1536, 2048}, 1.0F}}) {
+    // The canvas grows taller in a narrow window, so a dialog has its full size at every shape.
+    for (const Vec2 size : {Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{1536, 2048}}) {
         game().resize(size);
         pushScreen(ScreenType::ChoiceDialogSmall, ChoiceDialogSmallData{});
         play("wait 0.1\nback");
         open(ScreenType::ChoiceDialogSmall, ChoiceDialogSmallData{});
         const Node& screen = ScreensManager::instance().screen(ScreenType::ChoiceDialogSmall)->node();
-        EXPECT_NEAR(screen.find("Panel")->worldRect().width / 880, scale, 1e-4);
+        EXPECT_NEAR(screen.find("Panel")->worldRect().width, 880, 0.1);
         game().back();
     }
 }

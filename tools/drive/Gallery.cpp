@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <span>
 
@@ -17,6 +18,7 @@
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/kit/Basics.h"
+#include "ui/kit/Frames.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/ScreensManager.h"
 
@@ -26,6 +28,8 @@ namespace {
 constexpr int LevelsCompleted = 124;
 constexpr int SheetColumns = 7;
 constexpr int SheetRows = 2;
+/// How long a dialog's card takes to grow in.
+constexpr Seconds CardSettled = 1s;
 
 struct Exhibit {
     std::string name;
@@ -133,6 +137,24 @@ void goHome(Driver& driver) {
     driver.wait(0.3s);
 }
 
+/// The dialogs' cards in view, in window pixels.
+std::vector<Rect> dialogCards() {
+    std::vector<Rect> cards;
+    for (const SeenNode& seen : seenNodes()) {
+        if (seen.name() == kit::DialogCardName) {
+            cards.push_back(seen.pixelRect());
+        }
+    }
+    return cards;
+}
+
+bool sameSize(const std::vector<Rect>& a, const std::vector<Rect>& b) {
+    constexpr float Tolerance = 1.5F;
+    return std::ranges::equal(a, b, [](const Rect& x, const Rect& y) {
+        return std::abs(x.width - y.width) <= Tolerance && std::abs(x.height - y.height) <= Tolerance;
+    });
+}
+
 struct Shot {
     std::string name;
     Picture picture;
@@ -186,6 +208,13 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
             if (visit) {
                 visit(exhibit.name);
             }
+            // A card that is still growing in cannot be measured.
+            if (const std::vector<Rect> cards = dialogCards(); !cards.empty() && exhibit.settling >= CardSettled) {
+                reopenElsewhere(exhibit.way, exhibit.settling);
+                if (!sameSize(cards, dialogCards())) {
+                    found.emplace_back("a dialog has another size when the window took its shape after it opened");
+                }
+            }
         } catch (const DriverError& error) {
             found.emplace_back(error.what());
         }
@@ -198,6 +227,16 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
         }
     }
     return faults;
+}
+
+void Gallery::reopenElsewhere(const std::string& way, Seconds settling) {
+    const Vec2 shape = engine().viewport().windowSize();
+    driver_.resize(shape == WindowSizes[1] ? WindowSizes[0] : WindowSizes[1]);
+    goHome(driver_);
+    follow(driver_, way);
+    // Both views are taken as long after the exhibit opened, for some screens move or leave by themselves.
+    driver_.resize(shape);
+    driver_.wait(settling);
 }
 
 std::vector<std::string> Gallery::saveSheets(const Path& folder) {

@@ -7,6 +7,7 @@
 
 #include "base/Files.h"
 #include "base/Geometry.h"
+#include "base/Time.h"
 
 namespace pellow {
 
@@ -22,13 +23,17 @@ public:
     explicit Gallery(Driver& driver);
 
     /// Calls `visit` with the name of each exhibit while it is showing. Answers a line for each that could not be
-    /// reached, let an exception escape, or has clipped text or a missing glyph.
+    /// reached, let an exception escape, has clipped text or a missing glyph, or shows a dialog whose size depends on
+    /// the shape that the window had when it opened.
     std::vector<std::string> tour(const std::function<void(const std::string&)>& visit = {});
 
     /// Tours at each of the window sizes, and writes contact sheets named like "540x960-1.png".
     std::vector<std::string> saveSheets(const Path& folder);
 
 private:
+    /// Follows `way` again in a window of another shape, then gives the window back its shape.
+    void reopenElsewhere(const std::string& way, Seconds settling);
+
     Driver& driver_;
 };
 

@@ -1,12 +1,12 @@
 #include "ui/islands/MetaDisplayScreen.h"
 
-#include "engine/scene/Engine.h"
 #include "services/AppManager.h"
 #include "services/MusicController.h"
 #include "services/islands/MetaislandDownloader.h"
 #include "ui/islands/IslandView.h"
 #include "ui/islands/PartReveal.h"
 #include "ui/kit/Kit.h"
+#include "ui/shell/TransitionManager.h"
 
 namespace pellow {
 namespace {
@@ -102,8 +102,7 @@ void MetaDisplayScreen::fillPage(const MetaIslandsDef& island) {
 }
 
 void MetaDisplayScreen::setDialogSize() {
-    const Vec2 screen = engine().viewport().screenSize();
-    baseImage_->node().setScale(std::min(16.0F / 9 / (screen.y / screen.x), 1.0F));
+    baseImage_->node().setScale(dialogScale());
 }
 
 void MetaDisplayScreen::OnBtnBack() {

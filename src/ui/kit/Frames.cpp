@@ -39,7 +39,8 @@ private:
 
 Dialog dialog(Node& screen, std::string title, Tone tone, float width) {
     Box& dim = backdrop(screen);
-    Node& panel = card(screen, CardCorner).setOutline(6, CardEdge).node().setName("Panel").setWidth(width);
+    Node& panel =
+        card(screen, CardCorner).setOutline(6, CardEdge).node().setName(std::string(DialogCardName)).setWidth(width);
     Node& body = column(panel, 36).setName("Body").setWidth(width - 2 * DialogPadding);
 
     Node& ribbon = panel.spawn<Box>("Ribbon", tone.edge, Corner).node().setAnchor(Anchor::Top).setHeight(RibbonHeight);

@@ -6,6 +6,9 @@
 // The frames that screens are built in.
 namespace pellow::kit {
 
+/// The name of a dialog's card, by which tools find it.
+inline constexpr std::string_view DialogCardName = "Panel";
+
 struct Dialog {
     Box& backdrop;
     /// The card with its title; scale or shake this.

@@ -52,8 +52,11 @@ void Utillites::AnimateSmallScreen(Node& screenObj, Node& dialogPanel) {
 }
 
 float dialogScale() {
-    const Vec2 screen = engine().viewport().screenSize();
-    return std::min(1.7777778F / (screen.y / screen.x), 1.0F);
+    // Dialogs are drawn for the smallest canvas, which the canvas of every window holds, since it grows taller in a
+    // narrow window rather than narrower. Were the scale taken from the window's shape, it would shrink a dialog twice
+    // over, and a dialog would keep the scale of the shape that the window had when it opened.
+    const Vec2 canvas = engine().viewport().canvasSize();
+    return std::min({canvas.x / Viewport::ReferenceSize.x, canvas.y / Viewport::ReferenceSize.y, 1.0F});
 }
 
 void setDialogSize(Node& panel) {

@@ -42,7 +42,7 @@ void AnimateSmallScreen(Node& screenObj, Node& dialogPanel);
 
 }  // namespace Utillites
 
-/// What a dialog's panel is scaled by: 1, or less in a window narrower than 9:16.
+/// What a dialog's panel is scaled by, the same in every window of whatever shape: its full size fits every canvas.
 float dialogScale();
 /// Gives a panel that scale.
 void setDialogSize(Node& panel);
