@@ -392,12 +392,12 @@ public:
     void checkDefaultPackStatus();
     void publishDefaultPackCallback(int status);
 
-    // No server takes designed levels: these send nothing and never answer.
-    void GetFriendsHavingLevelPacksFromCloud(const StatusCallBackDelegate& /*callBackMethod*/) {}
-    void GetDesignedLevelsFromCloud(std::string_view /*packId*/, const StatusCallBackDelegate& /*callBackMethod*/) {}
-    void getDesignedLevelLeaderBoard(
-        const Callback<int, const std::vector<DesignedLevelLeaderBoard>&>& /*callBackMethod*/, std::string_view /*id*/,
-        int /*lbType*/) {}
+    // No server takes designed levels: these send nothing, and answer on a later frame with a failure, so that
+    // whoever waits goes on with what is stored here.
+    void GetFriendsHavingLevelPacksFromCloud(const StatusCallBackDelegate& callBackMethod);
+    void GetDesignedLevelsFromCloud(std::string_view packId, const StatusCallBackDelegate& callBackMethod);
+    void getDesignedLevelLeaderBoard(const Callback<int, const std::vector<DesignedLevelLeaderBoard>&>& callBackMethod,
+                                     std::string_view id, int lbType);
     void uploadImageToCloud(std::string_view /*imgUrl*/, std::string_view /*fileName*/,
                             const Callback<int, const std::string&>& /*callBackMethod*/) {}
     void SyncMyDesignedLevelToCloud() {}

@@ -201,6 +201,20 @@ TEST_F(DesignerTest, ListsWithNothingToShowCloseWithTheirMessage) {
     EXPECT_THAT(game().screens(), ElementsAre("LDMenu"));
 }
 
+TEST_F(DesignerTest, RequestsThatNoServerAnswersEndTheirLoaderAtOnce) {
+    openMenu();
+    tap("onBtnFriendsPackClick");
+    game().wait(1s);
+    EXPECT_FALSE(game().isOpen("Loader"));
+    EXPECT_TRUE(game().shows("No designed packs from your friends yet.\nInvite them to join you."));
+    back("LDMenu");
+
+    pushScreen(ScreenType::MyLevels, MyLevelsData{.myPackId = "none"});
+    game().wait(1s);
+    EXPECT_FALSE(game().isOpen("Loader"));
+    EXPECT_TRUE(game().shows("This pack is empty. \n Create some new Levels now."));
+}
+
 TEST_F(DesignerTest, AFriendsPackIsListedAndRankedWhenTheAnswersCome) {
     openMenu();
     DatabaseManager::instance().SaveDesignedLevelPack({._id = "pack",
@@ -211,16 +225,23 @@ TEST_F(DesignerTest, AFriendsPackIsListedAndRankedWhenTheAnswersCome) {
                                                        .firstName = "Ada",
                                                        .facebookId = "42",
                                                        .totalLevel = 5});
+    // The packs' server answers with a failure, and what is stored here is shown.
     tap("onBtnFriendsPackClick");
-    screen<FriendsHavingPacks>(ScreenType::FriendsHavingPacks).getFriendsListCallback();
     play("until text Ada\nuntil text NEW");
     tap("View");
     play("until screen FriendsPacks\nuntil text 0/5\nuntil text Updated on 1 March, 2026");
     tap("Leaderboard");
+    play("until screen InfoDialog\nback\nuntil screen FriendsPacks");
+    EXPECT_THAT(game().screens(), ElementsAre("LDMenu", "FriendsHavingPacks", "FriendsPacks"));
+
+    // A ranking that comes before the failure is shown.
+    pushScreen(ScreenType::LDLeaderboard,
+               LDLeaderboardData{.packId = "pack", .leaderboardType = DesignedLevelLeaderboardTypes::Pack_LB});
     screen<LDLeaderboard>(ScreenType::LDLeaderboard)
         .getLDLeaderboardCallback(Constants::Success,
                                   {{.firstName = "Cy", .time = 59}, {.firstName = "Bo", .time = 3725}});
-    play("until text 0:59\nuntil text 62:05\nuntil text Designed By: Ada");
+    play("until text 0:59\nuntil text 62:05\nuntil text Designed By: Ada\nwait 0.5");
+    EXPECT_FALSE(game().isOpen("InfoDialog"));
     // A ranking keeps its places, though friends go by name.
     EXPECT_THAT(firstTexts(ScreenType::LDLeaderboard), ElementsAre("Cy", "Bo"));
     tap("onBtnShareClick");
@@ -239,7 +260,6 @@ TEST_F(DesignerTest, FriendsGoByNameAndLevelsByNumber) {
                                                            .facebookId = name});
     }
     tap("onBtnFriendsPackClick");
-    screen<FriendsHavingPacks>(ScreenType::FriendsHavingPacks).getFriendsListCallback();
     game().untilText("Zoe");
     EXPECT_THAT(firstTexts(ScreenType::FriendsHavingPacks), ElementsAre("Ada", "Zoe"));
 
@@ -268,7 +288,6 @@ TEST_F(DesignerTest, AFriendsPackOpensInTheLevelBrowserWhenItsLevelsCome) {
     globals().uiTarget = {.screen = ScreenName::LDFriendsPacks, .selectedFriendId = "ada"};
     game().load("LevelDesigner");
     tap("Play");
-    screen<FriendsPacks>(ScreenType::FriendsPacks).getPacksLevelsCallBack();
     game().untilScene("Levels");
     tap("Level 1");
     game().untilScene("Game");

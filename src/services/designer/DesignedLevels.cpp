@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Random.h"
+#include "engine/motion/Routine.h"
 #include "model/Globals.h"
 #include "model/records/Designer.h"
 #include "platform/Prefs.h"
@@ -25,6 +26,20 @@ bool savesNoDesigns() {
 }
 
 }  // namespace
+
+void AppManager::GetFriendsHavingLevelPacksFromCloud(const StatusCallBackDelegate& callBackMethod) {
+    after(*this, 0s, [callBackMethod] { callBackMethod(Constants::Failure); });
+}
+
+void AppManager::GetDesignedLevelsFromCloud(std::string_view /*packId*/, const StatusCallBackDelegate& callBackMethod) {
+    after(*this, 0s, [callBackMethod] { callBackMethod(Constants::Failure); });
+}
+
+void AppManager::getDesignedLevelLeaderBoard(
+    const Callback<int, const std::vector<DesignedLevelLeaderBoard>&>& callBackMethod, std::string_view /*id*/,
+    int /*lbType*/) {
+    after(*this, 0s, [callBackMethod] { callBackMethod(Constants::Failure, {}); });
+}
 
 std::optional<DateTime> parseDesignerDate(std::string_view text) {
     return DateTime::parse(replaceAll(text, PackDateSuffix, ""));
