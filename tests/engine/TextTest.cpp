@@ -1,6 +1,7 @@
 #include "engine/widgets/Text.h"
 
 #include "DrawingFixture.h"
+#include "base/Strings.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/widgets/Icon.h"
 
@@ -96,6 +97,23 @@ TEST_F(TextTest, FallsBackOnOtherFontsAndReportsWhatNoneHas) {
     EXPECT_FALSE(show<Icon>({}, {}, "chevron_right").hasMissingGlyph());
     EXPECT_FALSE(show<Icon>({}, {}, "🦊").hasMissingGlyph());
     EXPECT_TRUE(show<Icon>({}, {}, "home_of_nobody").hasMissingGlyph());
+}
+
+TEST_F(TextTest, NoFigureStandsApartFromItsNeighbours) {
+    constexpr float Size = 100;
+    Fonts& fonts = graphics.fonts();
+    // The clear pixels between the ink of two figures.
+    const auto gap = [&](std::u32string_view pair) {
+        const std::vector<ShapedGlyph> glyphs = fonts.shape(pair);
+        const GlyphImage first = fonts.rasterise({glyphs[0].glyph, Size});
+        const GlyphImage second = fonts.rasterise({glyphs[1].glyph, Size});
+        const float secondInk = (glyphs[0].advance + glyphs[1].offset.x) * Size + second.corner.x;
+        return secondInk - (glyphs[0].offset.x * Size + first.corner.x + static_cast<float>(first.bitmap.width));
+    };
+    const float usual = gap(U"00");
+    for (const std::u32string_view pair : {U"44", U"04", U"40", U"24", U"42", U"74"}) {
+        EXPECT_NEAR(gap(pair), usual, 0.025F * Size) << encodeUtf8(pair);
+    }
 }
 
 TEST_F(TextTest, AnOutlineRingsTheGlyphsInItsOwnColour) {

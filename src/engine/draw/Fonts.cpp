@@ -6,6 +6,7 @@
 #include <hb.h>
 
 #include <stdexcept>
+#include <tuple>
 
 #include "base/Files.h"
 #include "base/Strings.h"
@@ -65,6 +66,9 @@ public:
         const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
         unitsPerEm_ = static_cast<float>(hb_face_get_upem(tables.get()));
         shaper_.reset(hb_font_create(tables.get()));
+        if (face == Face::Text) {
+            evenFigures();
+        }
     }
 
     bool has(char32_t character) const {
@@ -88,9 +92,14 @@ public:
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
         const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
         for (unsigned i = 0; i < count; ++i) {
+            hb_glyph_position_t place = places[i];
+            if (const auto respaced = respacing_.find(infos[i].codepoint); respaced != respacing_.end()) {
+                place.x_advance += respaced->second.advance;
+                place.x_offset += respaced->second.shift;
+            }
             glyphs.push_back({{face_, static_cast<std::uint16_t>(infos[i].codepoint)},
-                              static_cast<float>(places[i].x_advance) / unitsPerEm_,
-                              Vec2{places[i].x_offset, places[i].y_offset} / unitsPerEm_,
+                              static_cast<float>(place.x_advance) / unitsPerEm_,
+                              Vec2{place.x_offset, place.y_offset} / unitsPerEm_,
                               infos[i].cluster});
         }
     }
@@ -107,6 +116,41 @@ public:
     }
 
 private:
+    /// What a glyph's place gains, in font units.
+    struct Respacing {
+        hb_position_t advance = 0;
+        hb_position_t shift = 0;
+    };
+
+    /// A figure drawn with side bearings far wider than the zero's stands apart in any number, as the four of the
+    /// text font does ("4 440"), and the font kerns no pair of figures to make up for it. Such a figure takes the
+    /// zero's bearings.
+    void evenFigures() {
+        const auto bearings = [&](char32_t figure) -> std::optional<std::tuple<hb_codepoint_t, int, int>> {
+            hb_codepoint_t glyph = 0;
+            hb_glyph_extents_t ink{};
+            if (hb_font_get_nominal_glyph(shaper_.get(), figure, &glyph) == 0 ||
+                hb_font_get_glyph_extents(shaper_.get(), glyph, &ink) == 0) {
+                return std::nullopt;
+            }
+            const hb_position_t advance = hb_font_get_glyph_h_advance(shaper_.get(), glyph);
+            return std::tuple{glyph, ink.x_bearing, advance - ink.x_bearing - ink.width};
+        };
+        const auto zero = bearings(U'0');
+        if (!zero) {
+            return;
+        }
+        const auto [zeroGlyph, zeroLeft, zeroRight] = *zero;
+        for (char32_t figure = U'1'; figure <= U'9'; ++figure) {
+            if (const auto found = bearings(figure)) {
+                const auto [glyph, left, right] = *found;
+                if (left + right > 2 * (zeroLeft + zeroRight)) {
+                    respacing_[glyph] = {zeroLeft + zeroRight - left - right, zeroLeft - left};
+                }
+            }
+        }
+    }
+
     /// Emoji come as bitmaps of one size.
     GlyphImage scaleBitmap(const GlyphKey& key) {
         FT_Face face = outlines_.get();
@@ -149,6 +193,7 @@ private:
     float unitsPerEm_ = 1;
     Handle<hb_font_t, hb_font_destroy> shaper_;
     Handle<FT_FaceRec, FT_Done_Face> outlines_;
+    std::map<hb_codepoint_t, Respacing> respacing_;
 };
 
 void Fonts::LibraryCloser::operator()(FT_LibraryRec_* library) const {
