@@ -82,6 +82,8 @@ public:
     Canvas(DrawList& list, RasterCache& cache, const Transform& toPixels);
 
     Saved save() { return Saved(*this); }
+    const State& state() const { return state_; }
+    const DrawList& list() const { return list_; }
     /// Enters a space that `inner` maps into the present one.
     void transform(const Transform& inner) { state_.toPixels = state_.toPixels * inner; }
     void fade(float alpha) { state_.alpha *= alpha; }

@@ -46,6 +46,10 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;
+    /// For a window's frames: whether all of it may differ from the frame before, and where it does if not. The areas
+    /// are whole pixels within the list, and may overlap.
+    bool allChanged = true;
+    std::vector<Rect> changes;
 
     /// Empties the list but keeps its memory.
     void reset(int newWidth, int newHeight, Color newBackground) {
@@ -55,6 +59,8 @@ struct DrawList {
         vertices.clear();
         indices.clear();
         batches.clear();
+        allChanged = true;
+        changes.clear();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/draw/Graphics.h"
 
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Damage.h"
 #include "engine/draw/RasterCache.h"
 #include "engine/scene/Engine.h"
 #include "engine/sdl/Renderer.h"
@@ -21,16 +22,19 @@ int wholePixels(float length) {
     return static_cast<int>(std::lround(length));
 }
 
-void paintNode(const Node& node, Canvas& canvas);
+void paintNode(const Node& node, int index, Canvas& canvas, Damage* damage);
 
 /// Paints in the node's own space. Anything may reach outside its node, so only clipping rules a whole tree out; the
-/// canvas drops each shape that is out of sight.
-void paintContents(const Node& node, Canvas& canvas) {
+/// canvas drops each shape that is out of sight. A window's frame tells `damage` what each node drew.
+void paintContents(const Node& node, int index, Canvas& canvas, Damage* damage = nullptr) {
     if (node.clipping()) {
         if (!canvas.shows(node.rect())) {
             return;
         }
         canvas.clip(node.rect());
+    }
+    if (damage) {
+        damage->enter(node, index, canvas.list(), canvas.state().clip);
     }
     for (const auto& component : node.components()) {
         if (component->enabled()) {
@@ -38,19 +42,26 @@ void paintContents(const Node& node, Canvas& canvas) {
             guarded("drawing", [&] { component->draw(canvas); });
         }
     }
+    if (damage) {
+        damage->drawn(canvas.list());
+    }
+    int childIndex = 0;
     for (const auto& child : node.children()) {
-        paintNode(*child, canvas);
+        paintNode(*child, childIndex++, canvas, damage);
+    }
+    if (damage) {
+        damage->leave();
     }
 }
 
-void paintNode(const Node& node, Canvas& canvas) {
+void paintNode(const Node& node, int index, Canvas& canvas, Damage* damage) {
     if (!node.active() || node.hidden() || node.alpha() <= 0 || node.scale().x == 0 || node.scale().y == 0) {
         return;
     }
     const auto saved = canvas.save();
     canvas.transform(node.localTransform());
     canvas.fade(node.alpha());
-    paintContents(node, canvas);
+    paintContents(node, index, canvas, damage);
 }
 
 }  // namespace
@@ -58,14 +69,15 @@ void paintNode(const Node& node, Canvas& canvas) {
 Graphics::Graphics()
     : fonts_(std::make_unique<Fonts>()),
       cache_(std::make_unique<RasterCache>(*fonts_)),
-      frame_(std::make_unique<DrawList>()) {}
+      frame_(std::make_unique<DrawList>()),
+      damage_(std::make_unique<Damage>()) {}
 
 Graphics::~Graphics() = default;
 
 Picture Graphics::screenshot() {
     engine().root().layoutNow();
     DrawList list;
-    paintWindow(list, true);
+    paintWindow(list, true, nullptr);
     return render(list);
 }
 
@@ -74,7 +86,7 @@ Picture Graphics::capture(Node& node, float pixelsPerUnit, Color background) {
     const Rect rect = node.rect();
     const auto draw = [&](Canvas& canvas) {
         canvas.transform(Transform::of(-rect.center() * pixelsPerUnit, {pixelsPerUnit, pixelsPerUnit}, 0));
-        paintContents(node, canvas);
+        paintContents(node, 0, canvas);
     };
     return paint(wholePixels(rect.width * pixelsPerUnit), wholePixels(rect.height * pixelsPerUnit), draw, background);
 }
@@ -89,8 +101,13 @@ Picture Graphics::paint(int width, int height, const std::function<void(Canvas&)
 }
 
 const DrawList& Graphics::buildFrame() {
-    paintWindow(*frame_, false);
+    paintWindow(*frame_, false, damage_.get());
+    damage_->finish(*frame_);
     return *frame_;
+}
+
+void Graphics::redrawWhole() {
+    damage_->invalidate();
 }
 
 bool Graphics::frameWasRough() const {
@@ -99,25 +116,29 @@ bool Graphics::frameWasRough() const {
 
 void Graphics::dropPictures() {
     cache_->dropPictures();
+    damage_->invalidate();
 }
 
 std::size_t Graphics::cachedBytes() const {
     return cache_->bytes();
 }
 
-void Graphics::paintWindow(DrawList& list, bool exact) {
+void Graphics::paintWindow(DrawList& list, bool exact, Damage* damage) {
     const Viewport& viewport = engine().viewport();
     const Vec2 window = viewport.windowSize();
     const bool hasBars = viewport.screenSize().x < window.x;
     list.reset(wholePixels(window.x), wholePixels(window.y), hasBars ? BarColor : engine().background());
     cache_->beginFrame(exact);
     Canvas canvas(list, *cache_, flipped(window / 2, viewport.scaleFactor()));
+    if (damage) {
+        damage->begin(list, engine().background());
+    }
     if (hasBars) {
         const Rect area = Rect::around({}, viewport.canvasSize());
         canvas.clip(area);
         canvas.fillRect(area, engine().background());
     }
-    paintNode(engine().root(), canvas);
+    paintNode(engine().root(), 0, canvas, damage);
 }
 
 Picture Graphics::render(const DrawList& list) {

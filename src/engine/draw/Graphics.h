@@ -12,6 +12,7 @@
 namespace pellow {
 
 class Canvas;
+class Damage;
 class Fonts;
 class Node;
 class RasterCache;
@@ -33,8 +34,11 @@ public:
     /// A picture of what `draw` puts on a canvas whose origin is in the middle, one unit a pixel.
     Picture paint(int width, int height, const std::function<void(Canvas&)>& draw, Color background = Color::Clear);
 
-    /// Builds the triangles of the window's next frame, with no renderer. They last until the next call.
+    /// Builds the triangles of the window's next frame, with no renderer. They last until the next call. The list
+    /// tells where it differs from the one built before, which a renderer that keeps its last frame draws alone.
     const DrawList& buildFrame();
+    /// Marks all of the next frame as changed: after a renderer lost what it kept, or the window was uncovered.
+    void redrawWhole();
     /// Whether that frame stretched glyphs or pictures whose size was changing, so that one more would be sharper.
     bool frameWasRough() const;
 
@@ -50,12 +54,13 @@ public:
 private:
     friend class Picture;
 
-    void paintWindow(DrawList& list, bool exact);
+    void paintWindow(DrawList& list, bool exact, Damage* damage);
     Picture render(const DrawList& list);
 
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<RasterCache> cache_;
     std::unique_ptr<DrawList> frame_;
+    std::unique_ptr<Damage> damage_;
     std::unique_ptr<Renderer> offscreen_;
     std::map<std::string, Picture, std::less<>> packagedPictures_;
 };

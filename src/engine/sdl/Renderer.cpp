@@ -1,5 +1,6 @@
 #include "engine/sdl/Renderer.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -89,17 +90,31 @@ struct Renderer::Device {
         return copy.texture.get();
     }
 
+    /// The last frame shown in the window, which the next one only changes.
+    TextureHandle kept;
+    SDL_Point keptSize{};
+
     void draw(const DrawList& list, Color background) {
-        std::erase_if(copies, [](const auto& entry) { return entry.first.expired(); });
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
         SDL_RenderClear(renderer.get());
+        drawBatches(list, Rect::between({}, {list.width, list.height}));
+    }
+
+    /// Draws what falls in `area` on what was there.
+    void drawBatches(const DrawList& list, const Rect& area) {
+        std::erase_if(copies, [](const auto& entry) { return entry.first.expired(); });
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
         const Batch end{{}, {}, static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())};
         for (std::size_t i = 0; i < list.batches.size(); ++i) {
             const Batch& batch = list.batches[i];
             const Batch& next = i + 1 < list.batches.size() ? list.batches[i + 1] : end;
+            const Rect clipped = batch.clip.intersection(area);
+            if (clipped.empty() || !meets(list, batch, next, clipped)) {
+                continue;
+            }
             const Vertex& first = list.vertices[batch.firstVertex];
-            const SDL_Rect clip = toSdl(batch.clip);
+            const SDL_Rect clip = toSdl(clipped);
             SDL_Texture* copy = batch.texture ? copyOf(batch.texture) : nullptr;
             if (batch.texture && !copy) {
                 continue;
@@ -111,6 +126,50 @@ struct Renderer::Device {
                                   next.firstIndex - batch.firstIndex, sizeof(int));
         }
         SDL_RenderSetClipRect(renderer.get(), nullptr);
+    }
+
+    /// Whether any of a batch's triangles may reach into `area`; always for the whole frame.
+    static bool meets(const DrawList& list, const Batch& batch, const Batch& next, const Rect& area) {
+        if (area.width >= static_cast<float>(list.width) && area.height >= static_cast<float>(list.height)) {
+            return true;
+        }
+        Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        Vec2 max = -min;
+        for (int i = batch.firstVertex; i < next.firstVertex; ++i) {
+            const Vec2 point = list.vertices[i].position;
+            min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+            max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+        }
+        return !Rect::between(min, max).intersection(area).empty();
+    }
+
+    /// Brings the kept frame up to the list, drawing only what changed; false when nothing did.
+    bool update(const DrawList& list) {
+        bool whole = list.allChanged;
+        if (!kept || keptSize.x != list.width || keptSize.y != list.height) {
+            kept = createTexture(SDL_TEXTUREACCESS_TARGET, list.width, list.height);
+            SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+            keptSize = {list.width, list.height};
+            whole = true;
+        }
+        if (!whole && list.changes.empty()) {
+            return false;
+        }
+        SDL_SetRenderTarget(renderer.get(), kept.get());
+        if (whole) {
+            draw(list, list.background);
+        } else {
+            for (const Rect& area : list.changes) {
+                const SDL_Rect pixels = toSdl(area);
+                const Color background = list.background;
+                SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
+                SDL_RenderFillRect(renderer.get(), &pixels);
+                drawBatches(list, area);
+            }
+        }
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        return true;
     }
 };
 
@@ -186,12 +245,34 @@ Bitmap Renderer::render(const DrawList& list) {
 }
 
 void Renderer::present(const DrawList& list) {
-    device_->draw(list, list.background);
-    SDL_RenderPresent(device_->renderer.get());
+    if (device_->update(list)) {
+        SDL_RenderCopy(device_->renderer.get(), device_->kept.get(), nullptr, nullptr);
+        SDL_RenderPresent(device_->renderer.get());
+    }
+}
+
+Bitmap Renderer::keptFrame() const {
+    Bitmap bitmap(device_->keptSize.x, device_->keptSize.y);
+    if (bitmap.empty()) {
+        return bitmap;
+    }
+    SDL_Renderer* renderer = device_->renderer.get();
+    SDL_SetRenderTarget(renderer, device_->kept.get());
+    const int status = SDL_RenderReadPixels(renderer, nullptr, BitmapFormat, bitmap.pixels.data(), pitchOf(bitmap));
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (status != 0) {
+        throwSdlError("Cannot read the frame back");
+    }
+    return bitmap;
 }
 
 void Renderer::forgetTextures() {
     device_->copies.clear();
+    forgetFrame();
+}
+
+void Renderer::forgetFrame() {
+    device_->kept.reset();
 }
 
 SDL_Window* Renderer::window() const {

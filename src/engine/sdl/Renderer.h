@@ -19,10 +19,15 @@ public:
     ~Renderer();
 
     Bitmap render(const DrawList& list);
-    /// Shows the list in the window.
+    /// Shows the list in the window. The renderer keeps the frame that it showed last, and draws again only the areas
+    /// that the list says have changed; when none have, it shows nothing new.
     void present(const DrawList& list);
-    /// Forgets its copies of textures, after the graphics card has lost them.
+    /// The frame kept from the last `present`, read back.
+    Bitmap keptFrame() const;
+    /// Forgets its copies of textures, and the kept frame, after the graphics card has lost them.
     void forgetTextures();
+    /// Draws the next frame whole, after the graphics card has lost the kept one.
+    void forgetFrame();
 
     SDL_Window* window() const;
     Vec2 pixelSize() const;

@@ -109,6 +109,10 @@ void Window::handle(const SDL_Event& event, Engine& engine) {
             Graphics::instance().dropPictures();
             engine.requestRedraw();
             break;
+        case SDL_RENDER_TARGETS_RESET:
+            renderer_->forgetFrame();
+            engine.requestRedraw();
+            break;
         default:
             handleMouse(event, engine);
     }
@@ -126,9 +130,11 @@ void Window::handleWindowEvent(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             engine.setPaused(false);
+            Graphics::instance().redrawWhole();
             engine.requestRedraw();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+            Graphics::instance().redrawWhole();
             engine.requestRedraw();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
