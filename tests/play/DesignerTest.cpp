@@ -121,6 +121,7 @@ TEST_F(DesignerTest, ALevelWithABridgeIsDrawnTestedEditedSavedSharedAndPlayedAft
     play("until text Bridges\nuntil text 1 Level\nuntil text Updated on 2 March, 2026");
     tap("View");
     game().untilText("Created on 2 March, 2026");
+    game().untilText("Designed By: " + globals().userProfile->firstName);
     tap("Play");
     EXPECT_EQ(parseLevel(globals().currentGameState->levelDetail).dots, edited.dots);
     solveAndLeave();

@@ -63,10 +63,14 @@ std::string ListPage::showPackHeader(const std::string& packId) {
         header_->node().setActive(false);
         return {};
     }
+    // An own pack is stored without its creator's name.
+    const bool own = pack->creatorId == playerId();
+    const std::string& ownName = globals().userProfile->firstName;
+    const std::string creator = !own ? pack->firstName : ownName.empty() ? "You" : ownName;
     showHeader({.leftImage1Url = socialThumbnailUrl(pack->facebookId.value_or("")),
                 .leftText1 = pack->title,
-                .leftText2 = Texts::designedBy + (": " + pack->firstName)},
-               pack->creatorId == playerId() ? playerAvatar() : 0);
+                .leftText2 = Texts::designedBy + (": " + creator)},
+               own ? playerAvatar() : 0);
     return pack->creatorId;
 }
 
