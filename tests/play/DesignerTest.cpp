@@ -129,6 +129,22 @@ TEST_F(DesignerTest, ALevelWithABridgeIsDrawnTestedEditedSavedSharedAndPlayedAft
     EXPECT_THAT(game().screens(), ElementsAre("LDMenu", "MyPacks", "MyLevels"));
 }
 
+TEST_F(DesignerTest, OkMakesTheGridThatTheWheelsShowThoughTheyStillTurn) {
+    openMenu();
+    prefs().setInt("FirstTimeOnLD", Status::YES);
+    tap("onBtnDesignLevelClick");
+    game().untilScreen("GridSelector");
+    game().wait(0.5s);
+    for (const char* wheel : {"Rows", "Columns"}) {
+        const Node& node = *screen<IScreen>(ScreenType::GridSelector).node().find(wheel);
+        const Vec2 at = engine().viewport().toPixel(node.worldPosition());
+        game().wheel(at, 1);
+    }
+    tap("onBtnOkClick");
+    game().untilText("4 x 4");
+    EXPECT_EQ(design().tileCount(), 16);
+}
+
 TEST_F(DesignerTest, TheFirstDesignGoesIntoTheDefaultPack) {
     openSmallGrid();
     prefs().setInt(FirstTimeLDKey, 0);

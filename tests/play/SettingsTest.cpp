@@ -2,6 +2,8 @@
 
 #include "base/Files.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Engine.h"
+#include "engine/widgets/PickerWheel.h"
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "platform/local/LocalAds.h"
@@ -156,6 +158,20 @@ TEST_F(SettingsTest, CopyingShowsANoticeThatGoesByItself) {
     EXPECT_TRUE(game().shows("Text copied to clipboard"));
     game().wait(1.5s);
     EXPECT_FALSE(game().shows("Text copied to clipboard"));
+}
+
+TEST_F(SettingsTest, TheOlderScreenStoresTheThemeThatItsWheelTurnsTo) {
+    startOnHome(4, "player", {"ui.olderSettings=true"});
+    play("open SettingScreen\nuntil screen SettingScreen\nwait 1");
+    const int before = prefs().getInt("theme");
+    const Node* wheel = ScreensManager::instance().screen(ScreenType::SettingScreen)->node().find("Themes");
+    ASSERT_NE(wheel, nullptr);
+    // Towards the other end of the wheel.
+    game().wheel(engine().viewport().toPixel(wheel->worldPosition()),
+                 wheel->get<PickerWheel>()->selected() > 0 ? 1 : -1);
+    game().back();
+    EXPECT_NE(prefs().getInt("theme"), before);
+    EXPECT_EQ(prefs().getInt("theme"), globals().gameSettings.selectedThemeId);
 }
 
 TEST_F(SettingsTest, TheOlderScreenStoresTheThemeThatItsPickerShows) {

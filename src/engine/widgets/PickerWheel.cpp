@@ -24,6 +24,11 @@ void PickerWheel::setItems(const std::vector<std::string>& items) {
     layout();
 }
 
+int PickerWheel::settled() const {
+    const int last = std::max(static_cast<int>(items_.size()) - 1, 0);
+    return std::clamp(roundToInt(restingScroll() / itemHeight_), 0, last);
+}
+
 void PickerWheel::select(int index, Seconds duration) {
     layout();
     scrollTo(static_cast<float>(index) * itemHeight_, duration);

@@ -12,7 +12,10 @@ public:
     PickerWheel(float itemHeight, float textSize) : itemHeight_(itemHeight), textSize_(textSize) {}
 
     void setItems(const std::vector<std::string>& items);
+    /// The item in the middle now, which changes as the wheel turns.
     int selected() const { return selected_; }
+    /// The item that the wheel is turning to; until it stops, others may pass the middle.
+    int settled() const;
     void select(int index, Seconds duration = {});
 
     Signal<int> onChanged;

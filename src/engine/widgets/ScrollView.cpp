@@ -51,6 +51,13 @@ float ScrollView::maxScroll() const {
     return std::max(along(content_->size()) - viewLength(), 0.0F);
 }
 
+float ScrollView::restingScroll() const {
+    if (glide_.running()) {
+        return glideTarget_;
+    }
+    return snap_ > 0 && !dragging_ ? clamped(restingPlace(velocity_)) : scroll_;
+}
+
 void ScrollView::scrollTo(float scroll, Seconds duration) {
     content_->layoutNow();
     glide_.cancel();

@@ -20,6 +20,9 @@ public:
 
     /// How far the view has moved from the top or the left of the content.
     float scroll() const { return scroll_; }
+    /// Where the view is bound to come to rest when nothing touches it again: the end of a glide, or for a view that
+    /// snaps, the nearest step; the scroll itself while a finger holds it.
+    float restingScroll() const;
     float maxScroll() const;
     float viewLength() const { return along(node().size()); }
     /// Stops within the content.

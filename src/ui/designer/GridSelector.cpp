@@ -62,7 +62,7 @@ void GridSelector::onSelection() const {
 
 void GridSelector::onBtnOkClick() {
     MusicController::playClickEffects();
-    data_.onBtnOk(MinSide + heightPicker_->selected(), MinSide + widthPicker_->selected());
+    data_.onBtnOk(MinSide + heightPicker_->settled(), MinSide + widthPicker_->settled());
 }
 
 void GridSelector::OnBtnBack() {

@@ -107,6 +107,10 @@ void SettingScreen::showSwitches() {
 
 void SettingScreen::OnBtnBack() {
     MusicController::playClickEffects();
+    // A wheel that still turns counts where it stops, as it shows.
+    if (const int settled = themePicker_->settled(); !autoScroll_.running() && settled < std::ssize(themeIds_)) {
+        selectTheme(themeIds_[settled]);
+    }
     if (const int id = selectedThemeId(); id != themeIdAtLoad_) {
         themeIdAtLoad_ = id;
         prefs().setInt("theme", id);
