@@ -43,6 +43,17 @@ TEST_F(DataFolder, AFullOrReadOnlyOneStopsTheStartWithAdviceAndLosesNothing) {
     EXPECT_EQ(levelsAfterRestart(), 7);
 }
 
+TEST_F(DataFolder, AServicesFolderThatCannotBeMadeIsTheOneNamed) {
+    startOnHome(3).quit();
+    const Path plainFile = dataDir() / "plain";
+    replaceFile(plainFile, "");
+    EXPECT_THAT([&] { start("player", {"services.dir=" + plainFile.string()}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("The services folder " + plainFile.string() + " cannot"),
+                          testing::Not(HasSubstr("data folder")))));
+    EXPECT_EQ(levelsAfterRestart(), 3);
+}
+
 TEST_F(DataFolder, AFirstStartThatRunsOutOfRoomLeavesNoHalfDatabase) {
     {
         const FullDisk nearlyFull(1 << 20);

@@ -183,10 +183,12 @@ TEST_F(StartUpTest, OnlyATimeThatNamesItsZoneIsTakenFromTheWorldTimeService) {
               DateTime(2025, 3, 1, 10, 15, 30, DateKind::Utc).addSeconds(0.123456).withKind(DateKind::Utc));
     EXPECT_EQ(globals().ServerDateTime.format(), "2025-03-01 10:15:30");
     for (const char* ignored :
-         {"<html>", R"({"datetime": "2025-03-02T10:00:00Z"})", R"({"utc_datetime": "2025-03-02T10:00:00"})"}) {
+         {"<html>", R"({"datetime": "2025-03-02T10:00:00Z"})", R"({"utc_datetime": "2025-03-02T10:00:00"})",
+          R"({"utc_datetime": "9999-12-31T23:59:59Z"})", R"({"utc_datetime": "2019-12-31T23:59:59Z"})"}) {
         EXPECT_EQ(answer(ignored), taken) << ignored;
+        EXPECT_EQ(globals().ServerDateTime.format(), "2025-03-01 10:15:30") << ignored;
     }
-    EXPECT_EQ(server.requests().size(), 4u);
+    EXPECT_EQ(server.requests().size(), 6u);
 }
 
 TEST_F(StartUpTest, EventsAndCrashLinesWaitForTheCloud) {

@@ -25,7 +25,15 @@ Settings loadSettings(const LocalOptions& options) {
 Path createServicesDir(const LocalOptions& options, const Settings& settings) {
     const std::string& chosen = settings.text("services.dir");
     const Path folder = chosen.empty() ? options.dataDir / "services" : Path(chosen);
-    std::filesystem::create_directories(folder);
+    try {
+        std::filesystem::create_directories(folder);
+    } catch (const std::system_error& error) {
+        // The data folder was written just before, so it is this one that failed.
+        throw std::runtime_error(
+            fmt::format("The services folder {} cannot be made or used ({}). Choose another with "
+                        "--set services.dir=DIR. Nothing that was saved is lost.",
+                        folder.string(), error.code().message()));
+    }
     return folder;
 }
 

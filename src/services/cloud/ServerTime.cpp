@@ -47,7 +47,11 @@ void PopulateServerTime() {
 }
 
 void checkAndSetServerTime() {
-    globals().ServerDateTime = prefs().getDate(LastAnswerKey).value_or(globals().ServerDateTime);
+    // An implausible time stored by an earlier version would otherwise hold for good: it is never a day old.
+    if (const auto stored = prefs().getDate(LastAnswerKey);
+        stored && ColorRaceTrustedClock::isPlausible(stored->withKind(DateKind::Utc))) {
+        globals().ServerDateTime = *stored;
+    }
     if (DateTime::now() - globals().ServerDateTime > 24h) {
         PopulateServerTime();
     }
@@ -55,6 +59,10 @@ void checkAndSetServerTime() {
 
 void SetServerTime(DateTime serverTime) {
     serverTime = serverTime.withKind(DateKind::Utc);
+    if (!ColorRaceTrustedClock::isPlausible(serverTime)) {
+        logError("Server time ignored, being implausible: {}", serverTime.format());
+        return;
+    }
     ColorRaceMobileClock::Synchronize(serverTime);
 
     const DateTime now = DateTime::now();

@@ -22,7 +22,7 @@ struct TimeData {
 void PopulateServerTime();
 /// Asks again when the last answer is more than a day old.
 void checkAndSetServerTime();
-/// Takes a received time, in UTC.
+/// Takes a received time, in UTC, unless it is implausible as the race's clock judges it.
 void SetServerTime(DateTime serverTime);
 
 /// The server's side of the last reading: in the local zone, unless the device ran two days or more ahead.

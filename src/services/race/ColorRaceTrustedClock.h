@@ -31,8 +31,12 @@ public:
     /// Does nothing once the clock is ready.
     void UseDeviceFallback(DateTime utc);
 
-    /// Marked as UTC, and not from a clock that was never set.
-    static bool isPlausible(DateTime utc) { return utc.kind() == DateKind::Utc && utc.year() >= 2020; }
+    /// Marked as UTC, not from a clock that was never set, and not near the end of the calendar, where a broken server
+    /// or a stand-in for one answers.
+    static bool isPlausible(DateTime utc) {
+        return utc.kind() == DateKind::Utc && utc.year() >= 2020 && utc.year() <= LastPlausibleYear;
+    }
+    static constexpr int LastPlausibleYear = 2099;
     /// The time that a response's "Date" and "Age" headers give together. `age` may be empty.
     static std::optional<DateTime> TryReadHttpUtc(std::string_view date, std::string_view age);
 

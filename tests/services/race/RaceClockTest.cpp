@@ -12,6 +12,7 @@ TEST(TrustedClock, AnAnchorHoldsOnlyWithinItsBoot) {
     };
     auto first = clockAt(100, "7");
     first.Synchronize(DateTime(2019, 12, 31, 0, 0, 0, DateKind::Utc));
+    first.Synchronize(DateTime(9999, 12, 31, 0, 0, 0, DateKind::Utc));
     first.Synchronize(noon.withKind(DateKind::Local));
     EXPECT_FALSE(first.IsReady());
     first.Synchronize(noon);
