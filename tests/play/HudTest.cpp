@@ -3,6 +3,7 @@
 #include "platform/Prefs.h"
 #include "play/GameTest.h"
 #include "services/ads/AdsManager.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/board/BoardView.h"
 #include "ui/game/hud/HandDemoManager.h"
@@ -196,6 +197,29 @@ TEST_F(HudTest, SkippingTheLastLevelLeadsHome) {
     tap("onBtnLevelSkipClick");
     game().untilScene("Home");
     EXPECT_EQ(stored(levelId).status, GameLevelStatus::COMPLETED);
+}
+
+TEST_F(HudTest, ALevelThatCannotBeReadSaysSoOffersTheWayBackAndChargesNothing) {
+    start().complete(4);
+    editProfile([](UserProfile& player) { player.coins = 1000; });
+    DatabaseManager::instance().dbConn().execute("UPDATE GameLevel SET levelDetail = ? WHERE levelNo = 5",
+                                                 {R"({"width": 3, "height": )"});
+    const UserProfile before = profile();
+    prefs().setInt("LevelSkipCount", 5);
+    game().level(5);
+    game().untilText("This level cannot be played.");
+    game().wait(1s);
+    for (const char* paid : {"onBtnLevelSkipClick", "onBtnHintClick", "onBtnResetClick", "onBtnVideoAdClick"}) {
+        EXPECT_FALSE(game().canTap(paid)) << paid;
+    }
+
+    tap("onBtnBackGameClick");
+    tap("OnBtnHomeClick");
+    game().untilScene("Home");
+    EXPECT_EQ(profile().coins, before.coins);
+    EXPECT_EQ(profile().lives, before.lives);
+    EXPECT_EQ(profile().normalGameLevelsCompleted, 4);
+    EXPECT_NE(DatabaseManager::instance().GetLevelByNo(5)->status, GameLevelStatus::COMPLETED);
 }
 
 TEST_F(HudTest, TheClockRunsAgainAfterAScreenThatWasOpenInTheBackground) {

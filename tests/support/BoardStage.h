@@ -32,6 +32,7 @@ struct RecordingHud final : BoardHud {
     void checkForAdBreak() override { ++adBreakChecks; }
     void onLineCompletion() override { ++linesCompleted; }
     void showGridFillMessage() override { ++fillNotices; }
+    void showUnplayableLevel() override { ++unplayableNotices; }
     void onHintApplied(bool success) override { hintResults.push_back(success); }
     Routine onLevelCompletion(float time, int noOfMoves) override {
         wins.push_back({time, noOfMoves});
@@ -55,6 +56,7 @@ struct RecordingHud final : BoardHud {
     int adBreakChecks = 0;
     int linesCompleted = 0;
     int fillNotices = 0;
+    int unplayableNotices = 0;
     std::vector<bool> hintResults;
     std::vector<Win> wins;
 };

@@ -21,6 +21,7 @@
 #include "ui/game/board/GridScript.h"
 #include "ui/game/hud/DemoHand.h"
 #include "ui/game/hud/HudView.h"
+#include "ui/kit/Frames.h"
 #include "ui/kit/Notification.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Game.h"
@@ -263,6 +264,12 @@ void GameUIManager::onLineCompletion() {
 void GameUIManager::showGridFillMessage() {
     pushScreen(ScreenType::GameInfoDialog, GameInfoDialogData{.type = GameInfoDialogData::GameInfoDialogType::GridFill,
                                                               .onPop = {*this, [this] { onGameInfoDialogPop(); }}});
+}
+
+void GameUIManager::showUnplayableLevel() {
+    // Reset, hint, skip and video: none of them has a level to work on.
+    view_->bottomStrip().setActive(false);
+    kit::emptyState(grid_->view().node(), "grid_off", "This level cannot be played.");
 }
 
 Routine GameUIManager::onLevelCompletion(float time, int noOfMoves) {

@@ -108,6 +108,7 @@ public:
     void checkForAdBreak() override;
     void onLineCompletion() override;
     void showGridFillMessage() override;
+    void showUnplayableLevel() override;
     void onHintApplied(bool success) override;
     Routine onLevelCompletion(float time, int noOfMoves) override;
     bool isDemoLevel() override;

@@ -36,6 +36,9 @@ public:
     virtual void onLineCompletion() = 0;
     /// Every line is joined but cells are empty. Called once for a board.
     virtual void showGridFillMessage() = 0;
+    /// The level's text cannot be read, so the board stays empty. The HUD says so and leaves only the ways out: nothing
+    /// that costs coins or lives is offered for a level that cannot be played.
+    virtual void showUnplayableLevel() = 0;
     /// False when the hint's line did not end up on the board.
     virtual void onHintApplied(bool success) = 0;
     /// The board runs this as its own routine, and counts as completed only from the routine's first wait.

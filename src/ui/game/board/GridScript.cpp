@@ -77,6 +77,8 @@ void GridScript::onStart() {
     clock_.start();
     if (isLevelReadable_) {
         start(updateTime());
+    } else {
+        hud_.showUnplayableLevel();
     }
 }
 
