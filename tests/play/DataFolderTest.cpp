@@ -54,6 +54,22 @@ TEST_F(DataFolder, AServicesFolderThatCannotBeMadeIsTheOneNamed) {
     EXPECT_EQ(levelsAfterRestart(), 3);
 }
 
+TEST_F(DataFolder, ALostLevelTableIsRestoredAndThePlayerGoesOnWhereTheyWere) {
+    startOnHome(6).quit();
+    Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite)
+        .executeScript("DROP TABLE GameLevel");
+    start().awaitStartUp();
+    play("load Home\n wait 1\n tap Level 7\n until text Stage - 1\n wait 0.5");
+    EXPECT_TRUE(game().canTap("Level 7"));
+    EXPECT_FALSE(game().canTap("Level 8"));
+    tap("Level 7");
+    game().untilBoardReady();
+    EXPECT_EQ(globals().currentGameState->levelNo, 7);
+    game().solve();
+    game().wait(2s);
+    EXPECT_EQ(levelsAfterRestart(), 7);
+}
+
 TEST_F(DataFolder, AFirstStartThatRunsOutOfRoomLeavesNoHalfDatabase) {
     {
         const FullDisk nearlyFull(1 << 20);

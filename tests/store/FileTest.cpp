@@ -47,6 +47,61 @@ TEST_F(DatabaseFile, DamagedFileIsReportedAndLeftAlone) {
     }
 }
 
+TEST_F(DatabaseFile, ALostLevelTableIsRestoredFromThePackageWithTheResultsThatAreLeft) {
+    constexpr auto WrongColumns =
+        "CREATE TABLE Kept AS SELECT id, isLocked, status, time FROM GameLevel; DROP TABLE GameLevel; "
+        "ALTER TABLE Kept RENAME TO GameLevel";
+    struct Loss {
+        const char* sql;
+        int keptTime;
+        /// Without results, the levels that the profile counts as completed stay open, and so does the next one.
+        int level3Status;
+        bool level4Open;
+    };
+    // Each starts on what the one before left.
+    const Loss losses[] = {{WrongColumns, 42, GameLevelStatus::FREEZE, false},
+                           {"DROP TABLE GameLevel", 0, GameLevelStatus::PLAYING, true},
+                           {"DELETE FROM GameLevel", 0, GameLevelStatus::PLAYING, true}};
+    for (const Loss& loss : losses) {
+        startWithProfile();
+        solve(2, 42);
+        sql().execute("UPDATE UserProfile SET normalGameLevelsCompleted = 3");
+        db.reset();
+        Connection(playerFile(), Connection::Access::ReadWrite).executeScript(loss.sql);
+        logged.clear();
+
+        start();
+        EXPECT_EQ(sql().integer("SELECT COUNT(*) FROM GameLevel WHERE levelDetail <> ''"), 120) << loss.sql;
+        EXPECT_EQ(db->GetLevelByNo(7)->levelDetail, "level 7") << loss.sql;
+        EXPECT_EQ(db->GetLevelByNo(2)->time, loss.keptTime) << loss.sql;
+        EXPECT_EQ(db->GetLevelByNo(2)->isLocked, Status::NO) << loss.sql;
+        EXPECT_EQ(db->GetLevelByNo(2)->moves, 0) << loss.sql;
+        EXPECT_EQ(db->GetLevelByNo(3)->status, loss.level3Status) << loss.sql;
+        EXPECT_EQ(db->GetLevelByNo(4)->isLocked, loss.level4Open ? Status::NO : Status::YES) << loss.sql;
+        EXPECT_EQ(db->GetLevelByNo(5)->isLocked, Status::YES) << loss.sql;
+        EXPECT_THAT(logged, HasSubstr("120 levels were restored"));
+    }
+}
+
+TEST_F(DatabaseFile, ALostLevelTableWithoutAPackageStopsTheStartAndLosesNothing) {
+    start();
+    solve(2, 42);
+    db.reset();
+    Connection(playerFile(), Connection::Access::ReadWrite)
+        .executeScript(
+            "CREATE TABLE Kept AS SELECT id, status, time FROM GameLevel; DROP TABLE GameLevel; "
+            "ALTER TABLE Kept RENAME TO GameLevel");
+    const std::string package = *readFile(packagedFile());
+    for (const std::string& damaged : {std::string("SQLite format 3"), package.substr(0, 4096)}) {
+        replaceFile(packagedFile(), damaged);
+        EXPECT_THAT([this] { start(); }, ThrowsMessage<DatabaseError>(HasSubstr("damaged"))) << damaged.size();
+    }
+
+    replaceFile(packagedFile(), package);
+    start();
+    EXPECT_EQ(db->GetLevelByNo(2)->time, 42);
+}
+
 TEST_F(DatabaseFile, LockedFileIsReportedAndOpensOnceFree) {
     start();
     solve(1, 42);
