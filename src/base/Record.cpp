@@ -183,7 +183,7 @@ void readJson(const Json& json, ValueRef into) {
 }
 
 void readJsonText(std::string_view text, ValueRef into) {
-    readJson(parseJson(text), into);
+    readJson(parseJson(text, RecordTextLimits), into);
 }
 
 }  // namespace pellow

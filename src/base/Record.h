@@ -57,7 +57,9 @@ std::string valueToJsonText(ValueRef value, int indent);
 /// the field can be null; a number may be given as text; a text field takes any value, as its JSON. What still does
 /// not fit throws JsonError.
 void readJson(const Json& json, ValueRef into);
+/// Also refuses a text past RecordTextLimits: records are read from answers, rows and files that others write.
 void readJsonText(std::string_view text, ValueRef into);
+inline constexpr JsonLimits RecordTextLimits{.bytes = 16 << 20, .values = 500'000};
 
 /// The JSON of a record, or of anything else that can be a field.
 template <class T, class Result = Json>

@@ -61,10 +61,12 @@ void Prefs::save() {
     if (!changed_) {
         return;
     }
-    Json json = Json::object();
+    std::vector<std::pair<std::string, Json>> members;
+    members.reserve(values_.size());
     for (const auto& [key, value] : values_) {
-        json[key] = std::visit([](const auto& plain) { return Json(plain); }, value);
+        members.emplace_back(key, std::visit([](const auto& plain) { return Json(plain); }, value));
     }
+    const Json json = jsonObject(std::move(members));
     try {
         replaceFile(file_, jsonText(json, 2) + "\n");
         changed_ = false;

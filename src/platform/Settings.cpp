@@ -21,24 +21,30 @@ using TextList = std::vector<std::string>;
 /// In the order of Value's alternatives.
 constexpr std::array KindNames = {"true or false", "a number", "a text", "a list of texts"};
 
+/// Far above what a settings file holds, and small enough to read at once.
+constexpr JsonLimits SettingsLimits{.bytes = 1 << 20, .values = 20'000};
+
 Json readObject(const Path& file) {
     const auto text = readFile(file);
     if (!text) {
         throw SettingsError(fmt::format("{} cannot be read", file.string()));
     }
     try {
-        Json json = Json::parse(*text);
+        Json json = parseJson(*text, SettingsLimits);
         if (!json.is_object()) {
             throw SettingsError(fmt::format("{} must hold one JSON object", file.string()));
         }
         return json;
-    } catch (const Json::parse_error& error) {
+    } catch (const JsonSyntaxError& error) {
         // The parser's own message quotes the text, which may be a secret.
-        const auto read = std::string_view(*text).substr(0, error.byte - 1);
+        if (std::string_view(error.what()).find(".out_of_range.") != std::string_view::npos) {
+            throw SettingsError(fmt::format("{} holds a number that is too large", file.string()));
+        }
+        const auto read = std::string_view(*text).substr(0, error.byte);
         throw SettingsError(
             fmt::format("{} is not valid JSON (line {})", file.string(), std::ranges::count(read, '\n') + 1));
-    } catch (const Json::out_of_range&) {
-        throw SettingsError(fmt::format("{} holds a number that is too large", file.string()));
+    } catch (const JsonError& error) {
+        throw SettingsError(fmt::format("{}: {}", file.string(), error.what()));
     }
 }
 

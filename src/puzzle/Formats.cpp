@@ -12,9 +12,12 @@
 namespace pellow {
 namespace {
 
+/// A level of the largest size, with a dot in every cell, is about a tenth of this.
+constexpr JsonLimits LevelLimits{.bytes = 2 << 20, .values = 200'000};
+
 Json parseObject(std::string_view text) {
     try {
-        Json json = parseJson(text);
+        Json json = parseJson(text, LevelLimits);
         if (!json.is_object()) {
             throw LevelFormatError("The text is not a JSON object");
         }
@@ -131,6 +134,11 @@ Level parseLevel(std::string_view text) {
     level.noOfLines = count(json, "no_of_lines");
     const int noOfDots = count(json, "no_of_dots");
     const int noOfBridges = count(json, "no_of_bridges");
+    // Checked before the dots are read, since each one is compared with the others.
+    validate(level);
+    if (noOfDots + std::int64_t{noOfBridges} > level.tileCount()) {
+        throw LevelFormatError("The level has more dots and bridges than cells");
+    }
 
     const Json& dots = member(json, "dots");
     if (!dots.is_object() || std::ssize(dots) < noOfDots) {

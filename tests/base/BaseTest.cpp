@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Log.h"
@@ -197,6 +199,45 @@ TEST(Record, RefusesWhatDoesNotFit) {
          std::vector<std::string>{"{", "[]", R"({"count":3000000000})", R"({"count":1.5})", R"({"groups":[]})",
                                   std::string(100'000, '[') + std::string(100'000, ']')}) {
         EXPECT_THROW(fromJsonText<Sample>(text), JsonError) << text.substr(0, 30);
+    }
+}
+
+TEST(Json, ObjectsKeepTheirOrderAndARepeatedNameItsFirstPlaceWithItsLastValue) {
+    // Either side of the size from which names are indexed.
+    for (const int size : {3, 40}) {
+        std::string text = "{";
+        std::vector<std::pair<std::string, Json>> members;
+        for (int i = size; i > 0; --i) {
+            text += fmt::format(R"("k{}":{},)", i, i);
+            members.emplace_back(fmt::format("k{}", i), i);
+        }
+        text += R"("k2":{"k1":[true]},"k9":null})";
+        members.emplace_back("k2", Json::object({{"k1", {true}}}));
+        members.emplace_back("k9", nullptr);
+
+        const Json parsed = parseJson(text);
+        const Json built = jsonObject(members);
+        EXPECT_EQ(jsonText(parsed), jsonText(built)) << size;
+        EXPECT_EQ(std::ssize(parsed), size < 9 ? size + 1 : size) << size;
+        EXPECT_EQ(parsed.begin().key(), fmt::format("k{}", size));
+        EXPECT_EQ(parsed.at("k2"), Json::object({{"k1", {true}}})) << size;
+    }
+}
+
+TEST(Json, RefusesTextsPastItsLimitsAndSaysWhereTheSyntaxFails) {
+    const JsonLimits limits{.bytes = 30, .values = 5};
+    EXPECT_NO_THROW(parseJson(R"({"a":[1,2],"b":"x"})", limits));
+    EXPECT_NO_THROW(parseJson(R"([1,2,3,4])", limits));
+    for (const char* text : {R"({"a":[1,2],"b":"x","c":0})", "[1,2,3,4,5]", R"(["                              "])"}) {
+        EXPECT_THROW(parseJson(text, limits), JsonError) << text;
+    }
+    for (const auto& [text, byte] : {std::pair{"{\n\"a\":}", 6}, {"[1, 2", 5}, {"", 0}}) {
+        try {
+            parseJson(text);
+            ADD_FAILURE() << text;
+        } catch (const JsonSyntaxError& error) {
+            EXPECT_EQ(error.byte, byte) << text;
+        }
     }
 }
 

@@ -30,9 +30,15 @@ TEST_F(PlatformTest, WrongSettingsAreNamedWithoutShowingTheirValue) {
     };
     EXPECT_THAT([&] { local->set("onlin", "secret"); }, failsWith("\"onlin\""));
     EXPECT_THAT([&] { local->set("online", "secret"); }, failsWith("true or false"));
-    const std::pair<const char*, const char*> files[] = {{"{\n\"locationKey\": \"secret", "line 2"},
+    std::string manyKeys = R"({"secret": 0)";
+    for (int i = 0; i < 30'000; ++i) {
+        manyKeys += fmt::format(R"(,"k{}": 0)", i);
+    }
+    const std::pair<std::string, const char*> files[] = {{"{\n\"locationKey\": \"secret", "line 2"},
                                                          {R"(["secret"])", "one JSON object"},
-                                                         {R"({"device.memory": "secret"})", "a number"}};
+                                                         {R"({"device.memory": "secret"})", "a number"},
+                                                         {R"({"device.memory": 1e999})", "too large"},
+                                                         {manyKeys + "}", "more than 20000 values"}};
     for (const auto& [content, message] : files) {
         replaceFile(options.dataDir / "settings.json", content);
         EXPECT_THAT([&] { restart(); }, failsWith(message));

@@ -66,6 +66,8 @@ TEST(LevelText, RefusesWhatTheBoardCannotPlay) {
         EXPECT_THROW(parseLevel(replaceAll(Sample, from, to)), LevelFormatError) << to;
     }
     EXPECT_NO_THROW(parseLevel(replaceAll(Sample, "\"color\":12", "\"color\":35")));
+    // Larger than any level can be, though it says nothing else.
+    EXPECT_THROW(parseLevel(Sample + std::string(3 << 20, ' ')), LevelFormatError);
 }
 
 TEST(SolutionText, MatchesKeysInAnyCaseAndRefusesTilesOffTheGrid) {

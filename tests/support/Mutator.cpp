@@ -51,9 +51,29 @@ void Mutator::changeCollection(Json& collection) {
         collection.erase(member);
     } else if (collection.is_array() && random_.chance(0.06)) {
         collection.push_back(Json(*member));
+    } else if (random_.chance(0.02)) {
+        outgrow(collection);
     } else {
         change(*member);
     }
+}
+
+void Mutator::outgrow(Json& collection) {
+    // Enough that a reader which compares each member with the ones before it takes minutes.
+    constexpr int Added = 30'000;
+    if (collection.is_array()) {
+        const Json element = pick(PlausibleNumbers);
+        collection.insert(collection.end(), Added, element);
+        return;
+    }
+    std::vector<std::pair<std::string, Json>> members;
+    for (auto& [name, value] : collection.items()) {
+        members.emplace_back(name, std::move(value));
+    }
+    for (int i = 0; i < Added; ++i) {
+        members.emplace_back(std::to_string(random_.range(0, 1 << 30)), pick(PlausibleNumbers));
+    }
+    collection = jsonObject(std::move(members));
 }
 
 Json Mutator::changedNumber(const Json& number) {

@@ -15,7 +15,8 @@ public:
 
     /// A JSON text with a few values changed, or now and then with broken syntax.
     std::string text(const std::string& json);
-    /// One change somewhere in the value, which may be inside JSON that a text holds.
+    /// One change somewhere in the value, which may be inside JSON that a text holds. Now and then an object or a list
+    /// grows by thousands of members.
     void change(Json& value);
     /// Flips, cuts, repeats or inserts bytes.
     std::string bytes(std::string data);
@@ -24,6 +25,8 @@ public:
 
 private:
     void changeCollection(Json& collection);
+    /// Adds many members to an object or a list.
+    void outgrow(Json& collection);
     Json changedNumber(const Json& number);
     std::string changedText(const std::string& text);
     Json pick(const Json& choices);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "platform/local/LocalContext.h"
 
 namespace pellow::platform {
@@ -99,16 +100,20 @@ DateTime serverTime() {
     return Clock::instance().trueUtcNow().withKind(DateKind::Utc);
 }
 
+/// Far above what the game writes into one document: every player may write to the store.
+constexpr JsonLimits DocumentLimits{.bytes = 8 << 20, .values = 250'000};
+
 /// Null when the document has expired or is damaged; one bad document must not take a whole leaderboard with it.
 std::shared_ptr<const Json> liveData(const std::string& text) {
     try {
-        Json data = parseJson(text);
+        Json data = parseJson(text, DocumentLimits);
         const auto expiry = data.contains("TTL") ? readTimestamp(data["TTL"]) : std::nullopt;
         if (!data.is_object() || (expiry && *expiry < serverTime())) {
             return nullptr;
         }
         return std::make_shared<const Json>(std::move(data));
-    } catch (const JsonError&) {
+    } catch (const JsonError& error) {
+        logWarning("DocumentStore: a document is left out: {}", error.what());
         return nullptr;
     }
 }

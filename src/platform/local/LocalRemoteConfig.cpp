@@ -1,18 +1,29 @@
 #include "platform/local/LocalRemoteConfig.h"
 
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "platform/local/LocalContext.h"
 
 namespace pellow::platform {
 
 namespace {
 
+/// Far above any value the game publishes. Anyone who shares the services folder may write one.
+constexpr std::uintmax_t MaxValueBytes = 1 << 20;
+
 void readValues(const Path& folder, std::map<std::string, std::string>& values) {
     std::error_code noFolder;
     for (const auto& entry : std::filesystem::directory_iterator(folder, noFolder)) {
-        if (entry.path().extension() == ".json") {
-            values[entry.path().stem().string()] = readFile(entry.path()).value_or("");
+        if (entry.path().extension() != ".json") {
+            continue;
         }
+        std::error_code unreadable;
+        if (const auto size = entry.file_size(unreadable); !unreadable && size > MaxValueBytes) {
+            logWarning("RemoteConfig: {} is left out, being larger than {} bytes", entry.path().filename().string(),
+                       MaxValueBytes);
+            continue;
+        }
+        values[entry.path().stem().string()] = readFile(entry.path()).value_or("");
     }
 }
 

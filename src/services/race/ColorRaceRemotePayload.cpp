@@ -12,6 +12,9 @@
 namespace pellow {
 namespace {
 
+/// A payload names a handful of events; the rest of the remote configuration does not pass through here.
+constexpr JsonLimits RemotePayloadLimits{.bytes = 1 << 20, .values = 50'000};
+
 /// Leaves out the members that `shape` does not name exactly, since the record reader would forgive their case.
 Json exactMembers(const Json& json, ValueRef shape) {
     using Kind = ValueRef::Kind;
@@ -112,7 +115,7 @@ std::optional<ColorRaceRemotePayload> ColorRaceRemotePayload::Parse(std::string_
         return std::nullopt;
     }
     try {
-        if (const Json root = parseJson(json); !root.is_null()) {
+        if (const Json root = parseJson(json, RemotePayloadLimits); !root.is_null()) {
             ColorRaceRemotePayload shape;
             return fromJson<ColorRaceRemotePayload>(exactMembers(root, ValueRef(shape)));
         }
