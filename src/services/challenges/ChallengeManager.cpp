@@ -34,7 +34,7 @@ std::string weekIdOf(DateTime date) {
 
 /// Throws unless every day of the document can be stored.
 std::vector<DailyChallengeDef> readWeek(const Json& document) {
-    const Json days = parseJson(document.at(DaysField).get<std::string>());
+    const Json days = parseJson(document.at(DaysField).get<std::string>(), RecordTextLimits);
     if (!days.is_array()) {
         throw JsonError("The week is not a list of days");
     }

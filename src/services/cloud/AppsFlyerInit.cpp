@@ -81,7 +81,7 @@ void AppsFlyerInit::storeAttribution(const std::string& source, std::string_view
         return;
     }
     try {
-        const Json source = parseJson(text);
+        const Json source = parseJson(text, RecordTextLimits);
         const UserProfilePtr profile = AppManager::instance().editProfile([&](UserProfile& edited) {
             copySource(source, edited);
             edited.afId = platform::attribution().installationId();
