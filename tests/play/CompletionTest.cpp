@@ -1,3 +1,4 @@
+#include "drive/Sight.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Text.h"
@@ -158,18 +159,25 @@ TEST_F(CompletionTest, EachPayingButtonPaysOnceHoweverFastItIsTapped) {
     }
 }
 
-TEST_F(CompletionTest, TheCoinsLandInACounterLaidOverTheHuds) {
+TEST_F(CompletionTest, TheCoinsLandWhereTheHudHadThemAndTheHudMakesRoom) {
     startOnBoard();
     play("size 720x960");
-    for (const char* screen : {"NormalLevelCompletionScreen", "DailyChallengeLevelCompletion", "StageCompletion"}) {
+    const Rect hudCoins = engine().canvas().find("onBtnShopClick")->worldRect();
+    for (const char* screen : {"NormalLevelCompletionScreen", "DailyChallengeLevelCompletion", "StageCompletion",
+                               "AdNormalLevelCompletionScreen", "DCstageCompletionScreen"}) {
         game().open(screen);
         game().wait(3s);
         const auto& screens = ScreensManager::instance();
-        const Node& own =
-            screens.screen(screens.openScreens().back())->node().getInChildren<kit::CoinCounter>()->node();
-        const Rect dimmed = engine().canvas().find("onBtnShopClick")->worldRect();
-        EXPECT_NEAR(own.worldRect().center().x, dimmed.center().x, 1) << screen;
-        EXPECT_NEAR(own.worldRect().center().y, dimmed.center().y, 1) << screen;
+        if (const auto* own = screens.screen(screens.openScreens().back())->node().getInChildren<kit::CoinCounter>()) {
+            EXPECT_NEAR(own->node().worldRect().center().x, hudCoins.center().x, 1) << screen;
+            EXPECT_NEAR(own->node().worldRect().center().y, hudCoins.center().y, 1) << screen;
+        }
+        // However the result was reached, nothing of the level's HUD is left under it.
+        for (const char* hud : {"topBanner", "bottomStrip", "onBtnHintClick"}) {
+            EXPECT_FALSE(std::ranges::any_of(seenNodes(), [&](const SeenNode& seen) { return seen.name() == hud; }))
+                << screen << " over " << hud;
+        }
+        popScreen(screens.openScreens().back());
     }
 }
 

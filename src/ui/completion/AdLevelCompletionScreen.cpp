@@ -24,6 +24,7 @@ void AdLevelCompletionScreen::buildExtras() {
 }
 
 void AdLevelCompletionScreen::Init(const LevelCompletionData& data) {
+    completion::clearHud();
     applyTheme();
     showLevel(data);
     offerVideo(AdsManager::instance().isRewardedVideoAvailable() && AppManager::instance().doShowRVInLevelEnd());

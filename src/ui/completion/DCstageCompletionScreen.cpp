@@ -30,6 +30,7 @@ void DCstageCompletionScreen::buildExtras() {
 }
 
 void DCstageCompletionScreen::Init(const DCstageCompletionData& data) {
+    completion::clearHud();
     showLevel(data);
     offerVideo(false);
     if (data.levelstats.gamePlayMode == GamePlayMode::DAILY_CHALLENGE) {

@@ -26,6 +26,7 @@ void DailyChallengeLevelCompletion::buildExtras(const Slots& slots) {
 }
 
 void DailyChallengeLevelCompletion::Init(const LevelCompletionData& data) {
+    completion::clearHud();
     show(data, /*minuteDigits=*/1, /*skipInactive=*/false);
 }
 

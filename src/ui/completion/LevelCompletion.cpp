@@ -134,6 +134,7 @@ Routine LevelCompletion::timeIncreament() {
 // ---- Filling
 
 void LevelCompletion::Init(const LevelCompletionData& data) {
+    completion::clearHud();
     incomingData_ = data;
     for (Node* part : {videoAdBtn_, &secondText_->node(), &lastLevelText_->node(), scores_, btnLb_, btnAchievements_}) {
         part->setActive(false);

@@ -33,6 +33,7 @@ void NormalLevelCompletionScreen::buildExtras(const Slots& slots) {
 }
 
 void NormalLevelCompletionScreen::Init(const LevelCompletionData& data) {
+    completion::clearHud();
     raceRow_->Prepare();
     loadMetaScreen_ = false;
     isGameEnd_ = data.levelstats.gamePlayMode == GamePlayMode::NORMAL && !completion::hasNextLevel();

@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "model/records/Designer.h"
 #include "services/cloud/ImageCacheManager.h"
+#include "ui/game/GameUIManager.h"
 
 namespace pellow::completion {
 namespace {
@@ -31,7 +32,15 @@ Node& action(Node& row, std::string name, std::string icon, std::string caption,
     Node& cell = row.addChild("Action").setSize(ActionSize);
     auto& button = kit::iconButton(cell, std::move(name), std::move(icon), kit::Slate, std::move(onTap), kit::Target);
     kit::caption(button, std::move(caption));
+    // The caption below takes the tap too, which keeps a whole target when the result shrinks to fit.
+    button.setMargin((ActionSize.y - kit::Target) / 2);
     return cell;
+}
+
+void clearHud() {
+    if (auto* hud = GameUIManager::find()) {
+        hud->clearBarsForResult();
+    }
 }
 
 Node& cornerButton(Node& screen, std::string name, std::string icon, kit::Action onTap) {

@@ -19,6 +19,9 @@ Node& actionRow(Node& parent);
 /// A small button with a caption, in a cell of its own. Answers the cell.
 Node& action(Node& row, std::string name, std::string icon, std::string caption, kit::Action onTap);
 /// A button in the top left corner of a screen, level with the coin counter.
+/// A result covers the level's HUD: its banner and boosters go, whichever way the result was reached.
+void clearHud();
+
 Node& cornerButton(Node& screen, std::string name, std::string icon, kit::Action onTap);
 /// A stopwatch and a time. Answers the time's text, whose parent is the row.
 Text& timeRow(Node& parent, float size = kit::TextSize::Title);

@@ -90,6 +90,7 @@ void StageCompletion::ApplySafeArea() const {
 // ---- Opening and closing
 
 void StageCompletion::Init(const std::any& data) {
+    completion::clearHud();
     const auto* record = std::any_cast<StageCompletionData>(&data);
     if (!record) {
         logError("StageCompletion: invalid screen data.");

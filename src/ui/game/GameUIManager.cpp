@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/input/Pointer.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Engine.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
@@ -217,6 +218,12 @@ void GameUIManager::showGifts() {
 }
 
 // ---- For other screens
+
+void GameUIManager::clearBarsForResult() {
+    if (view_ && view_->bottomStrip().active() && !isTweening(view_->bottomStrip())) {
+        view_->slideAway();
+    }
+}
 
 Node* GameUIManager::GetCanvasRectTransform() const {
     if (!node().isWithin(engine().canvas())) {

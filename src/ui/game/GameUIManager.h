@@ -54,6 +54,8 @@ public:
     /// The scene's canvas; null, and logged, when the HUD is not on one.
     Node* GetCanvasRectTransform() const;
     void ToggleFireworksOnStageCompletion(bool enable);
+    /// Sends the banner and the strip of boosters away, as a win does, so that a result never lies over them.
+    void clearBarsForResult();
     void ApplyBlueTheme();
     /// Fits the bars to the screen's shape. The board does this for itself.
     void setLaoutSize();

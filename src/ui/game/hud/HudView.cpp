@@ -180,10 +180,12 @@ Routine HudView::launchFireworks(Particles* sky) {
 }
 
 void HudView::slideAway() {
-    // The bars are switched off at the end, since a resize would put them back in their places.
-    for (const auto& [bar, y] : {std::pair{topBanner_, AwayY}, std::pair{bottomStrip_, -AwayY}}) {
-        tween(*bar).moveYTo(y, 0.6s).ease(Ease::InOutCubic).onComplete([gone = bar] { gone->setActive(false); });
-    }
+    // The banner fades where it stands, because a result lays its own counter and buttons exactly over its places
+    // and follows it there. The strip is switched off at the end, since a resize would put it back in its place.
+    tween(*topBanner_).fadeTo(0, 0.4s).onComplete([banner = topBanner_] { banner->setHidden(true); });
+    tween(*bottomStrip_).moveYTo(-AwayY, 0.6s).ease(Ease::InOutCubic).onComplete([strip = bottomStrip_] {
+        strip->setActive(false);
+    });
 }
 
 }  // namespace pellow
