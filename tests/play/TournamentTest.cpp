@@ -1,3 +1,4 @@
+#include "base/Numbers.h"
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "play/PlayTest.h"
@@ -37,8 +38,8 @@ protected:
     }
 
     /// Enters the tournament and starts this level as if those before it had been reached.
-    void playLevel(int levelNo, std::optional<std::string> levelDetail = {}) {
-        startOnHome();
+    void playLevel(int levelNo, std::optional<std::string> levelDetail = {}, const std::string& player = "player") {
+        startOnHome(0, player);
         openMenu();
         play("tap onBtnPlayClick\nuntil scene Levels");
         TournamentLevel level = levels().at(levelNo - 1);
@@ -249,6 +250,18 @@ TEST_F(TournamentTest, TheNumberGameCountsNoTimeUnderItsPausesInItsResult) {
     EXPECT_TRUE(game().shows("0:04"));
     solveNumbers();
     EXPECT_LT(levels()[FirstNumberGame - 1].time, 20);
+}
+
+TEST_F(TournamentTest, TheMiniGamesShowTheCoinsAndTheirShopHoldsTheClock) {
+    for (const int levelNo : {FirstMaze, FirstNumberGame}) {
+        playLevel(levelNo, {}, "player" + std::to_string(levelNo));
+        EXPECT_TRUE(game().shows(groupedText(globals().userProfile->coins))) << levelNo;
+        play("tap onBtnShopClick\nuntil screen ShopManager\nwait 90\nback\nwait 1");
+        EXPECT_FALSE(game().isOpen("ShopManager"));
+        levelNo == FirstMaze ? solveMaze() : solveNumbers();
+        game().until([&] { return levels()[levelNo - 1].status == GameLevelStatus::COMPLETED; }, "the result");
+        EXPECT_LT(levels()[levelNo - 1].time, 60) << levelNo;
+    }
 }
 
 TEST_F(TournamentTest, ABrokenMiniGameBuildsNoBoardAndCanBeLeft) {

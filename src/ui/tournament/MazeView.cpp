@@ -10,8 +10,10 @@ namespace pellow {
 namespace {
 
 constexpr int CellsPerLine = 1000;
-constexpr float WidestWall = 8;
-constexpr Color TrailColor{0, 255, 0, 255};
+constexpr float WidestWall = 22;
+/// The theme's lines that colour the walls, and the trail with the player.
+constexpr int WallLine = 1;
+constexpr int TrailLine = 2;
 
 // A marker's size is the cell's width divided by one of these.
 constexpr float OnStart = 1.2F;
@@ -28,12 +30,12 @@ void MazeView::onCreate() {
     cellWidth_ = getCellWidth();
     sheet_ = &node().addChild("Maze");
     DrawMaze();
-    line_ = &sheet_->spawn<Polyline>("line", TrailColor, cellWidth_ / 5.5F);
+    line_ = &sheet_->spawn<Polyline>("line", Color::White, cellWidth_ / 4);
     endCellImage_ = &addMarker("endCell", "home", maze_.endCell, Usual).setColor(kit::Gold.face);
     movingCell_ = &addMarker("movingCell", "circle", maze_.startCell, OnStart);
     // In a large maze, the player would be hard to find among the walls without it.
-    Box& ring = movingCell_->node().spawn<Box>("Ring", Color::Clear, Box::Round).setOutline(cellWidth_ / 8, TrailColor);
-    ring.node().setSize(Vec2{cellWidth_, cellWidth_} / OnStart);
+    ring_ = &movingCell_->node().spawn<Box>("Ring", Color::Clear, Box::Round).setOutline(cellWidth_ / 8, Color::White);
+    ring_->node().setSize(Vec2{cellWidth_, cellWidth_} / OnStart);
     start(HomeHighlight());
 }
 
@@ -51,19 +53,20 @@ Vec2 MazeView::centreOf(int cell) const {
 }
 
 void MazeView::DrawMaze() {
-    const float lineWidth = std::min(WidestWall, cellWidth_ / 10);
+    const float lineWidth = std::min(WidestWall, cellWidth_ / 6);
     const int cells = maze_.rows * maze_.cols;
     for (int first = 0; first < cells; first += CellsPerLine) {
         std::vector<Vec2> segments;
         for (int cell = first; cell < std::min(first + CellsPerLine, cells); ++cell) {
-            addWalls(cell, lineWidth / 2, segments);
+            addWalls(cell, segments);
         }
-        auto& walls = sheet_->spawn<Polyline>("MazeCell", Color::White, lineWidth, LineCap::Flat);
+        // Round ends close the corners and soften the maze like the board's lines.
+        auto& walls = sheet_->spawn<Polyline>("MazeCell", Color::White, lineWidth, LineCap::Round);
         mazeLines_.push_back(&walls.setSegments().setPoints(std::move(segments)));
     }
 }
 
-void MazeView::addWalls(int cell, float overlap, std::vector<Vec2>& segments) const {
+void MazeView::addWalls(int cell, std::vector<Vec2>& segments) const {
     const auto add = [&, centre = centreOf(cell)](int wall, Vec2 from, Vec2 to) {
         if (wall == 1) {
             segments.insert(segments.end(), {centre + from, centre + to});
@@ -71,11 +74,9 @@ void MazeView::addWalls(int cell, float overlap, std::vector<Vec2>& segments) co
     };
     const MazeData& walls = maze_.mazeData[cell];
     const float half = cellWidth_ / 2;
-    // Level walls are longer, so that the corners close.
-    const float reach = half + overlap;
-    add(walls.T, {-reach, half}, {reach, half});
+    add(walls.T, {-half, half}, {half, half});
     add(walls.R, {half, half}, {half, -half});
-    add(walls.B, {-reach, -half}, {reach, -half});
+    add(walls.B, {-half, -half}, {half, -half});
     add(walls.L, {-half, half}, {-half, -half});
 }
 
@@ -116,9 +117,12 @@ void MazeView::drawMovingCell(Vec2 position) {
 }
 
 void MazeView::applyTheme(const Theme& theme) {
-    movingCell_->setColor(theme.dotColor(0));
+    const Color trail = theme.dotColor(TrailLine).withAlpha(1);
+    movingCell_->setColor(trail);
+    ring_->setOutline(cellWidth_ / 8, trail);
+    line_->setColor(trail);
     // Both cells draw the wall between them, so a see-through colour would show unevenly.
-    const Color wall = theme.gameGridColor.withAlpha(1);
+    const Color wall = theme.dotColor(WallLine).withAlpha(1);
     for (Polyline* walls : mazeLines_) {
         walls->setColor(wall);
     }

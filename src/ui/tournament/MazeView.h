@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/Box.h"
 #include "engine/widgets/Icon.h"
 #include "engine/widgets/Polyline.h"
 #include "puzzle/Maze.h"
@@ -27,7 +28,7 @@ private:
     float getCellWidth() const;
     Vec2 centreOf(int cell) const;
     void DrawMaze();
-    void addWalls(int cell, float overlap, std::vector<Vec2>& segments) const;
+    void addWalls(int cell, std::vector<Vec2>& segments) const;
     Icon& addMarker(std::string name, std::string icon, int cell, float sizeDivisor);
     void drawMovingCell(Vec2 position);
     Routine HomeHighlight();
@@ -40,6 +41,7 @@ private:
     Polyline* line_ = nullptr;
     Icon* endCellImage_ = nullptr;
     Icon* movingCell_ = nullptr;
+    Box* ring_ = nullptr;
 };
 
 }  // namespace pellow

@@ -7,12 +7,14 @@
 #include "model/UIGlobals.h"
 #include "services/AppManager.h"
 #include "ui/kit/Frames.h"
+#include "ui/kit/Gauges.h"
 #include "ui/kit/TimeText.h"
 #include "ui/shell/SceneParts.h"
 #include "ui/shell/ScreensManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Completion.h"
 #include "ui/shell/records/Game.h"
+#include "ui/shell/records/Rewards.h"
 #include "ui/shell/records/Settings.h"
 
 namespace pellow {
@@ -30,10 +32,29 @@ void MiniGameScene::onCreate() {
     auto& banner = node().spawn<ThemedBanner>(
         "TopBanner", "onBtnBackGameClick", [this] { onBtnBackGameClick(); }, [this] { onBtnSettingsClick(); });
     levelNoValue_ = &banner.addText("levelNo", "", kit::TextSize::Heading);
-    levelNoValue_->node().place(Anchor::Center, {0, 28}, {600, 76});
+    // The same places as on the board's banner, with the coins between the texts and the gear.
+    levelNoValue_->node().place(Anchor::Center, {-64, 28}, {292, 76});
     timeValue_ = &banner.addText("time", kit::timeText(0), kit::TextSize::Small);
-    timeValue_->node().place(Anchor::Center, {0, -40}, {600, 58});
+    timeValue_->node().place(Anchor::Center, {-64, -40}, {292, 58});
+    coins_ = &kit::coinCounter(banner.node(), "onBtnShopClick", [this] { onBtnShopClick(); });
+    coins_->node().place(Anchor::Right, {-kit::Target - 30, 0});
+    showCoins();
     showLevelNo(globals().currentGameState->levelNo);
+}
+
+void MiniGameScene::showCoins() {
+    coins_->setCoins(globals().userProfile->coins);
+}
+
+void MiniGameScene::onBtnShopClick() {
+    MusicController::playClickEffects();
+    pauseGame();
+    pushScreen(ScreenType::ShopManager, NewShopManagerData{.onPop = {*this,
+                                                                     [this](bool) {
+                                                                         resumeGame();
+                                                                         showCoins();
+                                                                     }},
+                                                           .isFromHome = false});
 }
 
 void MiniGameScene::onStart() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/Buttons.h"
+#include "ui/kit/Gauges.h"
 #include "ui/shell/ScreenType.h"
 
 namespace pellow {
@@ -11,7 +11,8 @@ struct Theme;
 /// button, the clock of play, and the way a result is stored.
 ///
 /// The clock runs only while the game is not paused, the window has the focus and no screen is open over the scene,
-/// so that a recorded time holds nothing but play. The back button's dialog, the settings and the background pause it.
+/// so that a recorded time holds nothing but play. The back button's dialog, the settings, the shop and the background
+/// pause it.
 class MiniGameScene : public Component {
 public:
     /// Whoever finishes a mini-game earns them all.
@@ -49,9 +50,12 @@ protected:
 
 private:
     void onBtnSettingsClick();
+    void showCoins();
+    void onBtnShopClick();
 
     bool isPaused_ = false;
     Seconds playTime_{};
+    kit::CoinCounter* coins_ = nullptr;
 
     Text* levelNoValue_ = nullptr;
     Text* timeValue_ = nullptr;
