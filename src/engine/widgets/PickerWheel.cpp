@@ -49,7 +49,10 @@ void PickerWheel::showTurn() {
     const float turn = scroll() / itemHeight_;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const float distance = std::min(std::abs(static_cast<float>(i) - turn), 2.5F);
-        items_[i]->setScale(1 - 0.18F * distance).setAlpha(1 / (1 + 1.6F * distance));
+        const float scale = 1 - 0.18F * distance;
+        items_[i]->setScale(scale).setAlpha(1 / (1 + 1.6F * distance));
+        // A shrunken item still takes touches over its whole place on the wheel.
+        items_[i]->get<Button>()->setMargin(itemHeight_ * (1 / scale - 1) / 2);
     }
     const int selected = std::clamp(roundToInt(turn), 0, std::max(static_cast<int>(items_.size()) - 1, 0));
     if (std::exchange(selected_, selected) != selected) {

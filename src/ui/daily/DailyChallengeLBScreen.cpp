@@ -60,14 +60,14 @@ void DailyChallengeLBScreen::build() {
     dayText_ = &kit::label(page.header.node(), "", kit::TextSize::Small, kit::QuietText);
     dayText_->node().dockBottom(56, 28, kit::Margin + kit::Target);
 
-    constexpr float TabsStep = kit::Target + 12;
+    constexpr float TabsStep = kit::TabsHeight + 12;
     audienceTabs_ = &kit::tabs(page.body);
-    audienceTabs_->node().dockTop(kit::Target, kit::Gap, kit::Margin);
+    audienceTabs_->node().dockTop(kit::TabsHeight, kit::Gap, kit::Margin);
     audienceTabs_->addTab("onBtnGlobalClick", "Global", [this] { onBtnGlobalClick(); });
     audienceTabs_->addTab("onBtnFriendsClick", "Friends", [this] { onBtnFriendsClick(); });
 
     skillLevelButtons_ = &kit::tabs(page.body);
-    skillLevelButtons_->node().dockTop(kit::Target, kit::Gap + TabsStep, kit::Margin);
+    skillLevelButtons_->node().dockTop(kit::TabsHeight, kit::Gap + TabsStep, kit::Margin);
     for (const Skill& skill : Skills) {
         skillLevelButtons_->addTab("Btn" + skill.name, skill.name, [this, &skill] { onSkillClick(skill.level); });
     }

@@ -41,7 +41,7 @@ void ColorRaceDevControlsScreen::build() {
         .stretch({.left = Margin, .right = 320});
     dev::flatButton(topBar, "Back", 40, dev::ButtonTint, [this] { OnBtnBack(); })
         .setName("BtnBack")
-        .place(Anchor::Right, {-Margin, 0}, {240, 86});
+        .place(Anchor::Right, {-Margin, 0}, {240, kit::Target});
 
     status_ = &kit::label(node(), "", 30, dev::Faint, Align::UpperLeft).setRich();
     status_->node().setName("Status").dockTop(StatusHeight, TopBarHeight, Margin);
@@ -114,8 +114,10 @@ void ColorRaceDevControlsScreen::addProgressControls() {
             Report("No service yet, so there is no target to fill in.");
         }
     });
-    numbers.label("seconds", 170);
-    seconds_ = &numbers.stepper("seconds", 180, {.initial = 90, .step = 30, .min = 1, .max = 36000});
+    ControlRow time(*content_);
+    time.label("seconds", 120);
+    seconds_ = &time.stepper("seconds", 150, {.initial = 90, .step = 30, .min = 1, .max = 36000});
+    time.label("", 180);
 
     const Command setProgress = [this] { commands().SetProgress(steps_->whole(), seconds_->thousandths()); };
     ControlRow(*content_).button("Set progress", 400, run(setProgress), AccentTint);

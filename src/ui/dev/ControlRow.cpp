@@ -15,12 +15,11 @@
 namespace pellow::dev {
 namespace {
 
-constexpr float RowHeight = 80;
+constexpr float RowHeight = kit::Target;
 constexpr float SectionHeight = 62;
 constexpr float Spacing = 10;
 constexpr float Corner = 16;
 constexpr float SmallestText = 16;
-constexpr float NudgeWeight = 90;
 constexpr Color InputFill = Color::hex(0x0D0F14);
 /// Far too short for a number that would overflow a double.
 constexpr std::size_t LongestNumber = 30;
@@ -81,7 +80,12 @@ Node& ControlRow::addButton(const std::string& text, float weight, std::function
             action();
         }
     };
-    return kit::grow(flatButton(row_, text, 30, tint, gated), weight);
+    Node& button = flatButton(row_, text, 30, tint, gated);
+    return weight > 0 ? kit::grow(button, weight) : button;
+}
+
+Node& ControlRow::nudgeButton(const std::string& text, std::function<void()> action) {
+    return addButton(text, 0, std::move(action), ButtonTint).setWidth(kit::Target);
 }
 
 Text& ControlRow::label(std::string text, float weight) {
@@ -97,8 +101,9 @@ Stepper& ControlRow::stepper(const std::string& name, float weight, StepperRange
     auto& stepper = field.add<Stepper>(input, range);
     const auto down = [&stepper] { stepper.nudge(-1); };
     const auto up = [&stepper] { stepper.nudge(+1); };
-    addButton("-", NudgeWeight, down, ButtonTint).setName("Btn - " + name).setSiblingIndex(field.siblingIndex());
-    addButton("+", NudgeWeight, up, ButtonTint).setName("Btn + " + name);
+    // The nudges keep a whole target however narrow the row makes the field.
+    nudgeButton("-", down).setName("Btn - " + name).setSiblingIndex(field.siblingIndex());
+    nudgeButton("+", up).setName("Btn + " + name);
     return stepper;
 }
 

@@ -62,7 +62,9 @@ public:
     Stepper& stepper(const std::string& name, float weight, StepperRange range);
 
 private:
+    /// A weight of 0 keeps the button's own width.
     Node& addButton(const std::string& text, float weight, std::function<void()> action, Color tint);
+    Node& nudgeButton(const std::string& text, std::function<void()> action);
 
     Node& row_;
 };

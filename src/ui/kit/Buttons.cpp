@@ -204,12 +204,12 @@ Switch& toggleRow(Node& parent, std::string name, std::string icon, std::string 
 
 void Tabs::onCreate() {
     node().add<Box>(WellColor, Corner);
-    node().add<Stack>(Axis::Horizontal, StackStyle{.padding = Insets::all(8), .fill = true});
+    node().add<Stack>(Axis::Horizontal, StackStyle{.padding = Insets::all(TabsPadding), .fill = true});
 }
 
 Button& Tabs::addTab(std::string name, std::string text, Action action) {
     const int index = node().childCount();
-    Node& tab = grow(node().spawn<Box>(std::move(name), Color::Clear, Corner - 8).node());
+    Node& tab = grow(node().spawn<Box>(std::move(name), Color::Clear, Corner - TabsPadding).node());
     label(tab, std::move(text), TextSize::Small).node().stretch({.left = 12, .right = 12});
     select(selected_);
     return tab.add<Button>([this, index, action = std::move(action)] {
@@ -227,7 +227,7 @@ void Tabs::select(int index) {
 }
 
 Tabs& tabs(Node& parent) {
-    return parent.addChild("Tabs").setSize({ContentWidth, Target + 10}).add<Tabs>();
+    return parent.addChild("Tabs").setSize({ContentWidth, TabsHeight}).add<Tabs>();
 }
 
 }  // namespace pellow::kit

@@ -46,6 +46,9 @@ inline constexpr float Corner = 40;
 inline constexpr float CardCorner = 64;
 /// The least size of anything that is tapped.
 inline constexpr float Target = 110;
+/// A strip of tabs: each tab is a whole target inside the strip's padding.
+inline constexpr float TabsPadding = 8;
+inline constexpr float TabsHeight = Target + 2 * TabsPadding;
 inline constexpr float ButtonHeight = 150;
 inline constexpr float RowHeight = 140;
 inline constexpr float HeaderHeight = 200;

@@ -9,7 +9,7 @@ namespace {
 using enum GiftsManager::TopScreen;
 
 constexpr GiftsManager::TopScreen TabOrder[] = {InboxGifts, SendGifts, RequestGifts};
-constexpr float TabsRoom = 156;
+constexpr float TabsRoom = kit::TabsHeight + kit::Gap + 12;
 constexpr float ToggleAllHeight = kit::Target;
 constexpr float ActionsRoom = kit::ButtonHeight + 2 * kit::Gap + kit::Gap;
 

@@ -37,7 +37,9 @@ void DRManagerNew::build() {
 
 Node& DRManagerNew::buildHeader() {
     Node& header = node().addChild("Header");
+    // The layout shrinks the header with the calendar on a short window; the margin keeps the button a whole target.
     kit::iconButton(header, "OnBtnBack", "arrow_back_ios_new", kit::Slate, [this] { OnBtnBack(); })
+        .setMargin(10)
         .node()
         .place(Anchor::Left, {kit::Gap, -12});
     kit::CoinCounter& coins = kit::coinCounter(header);
