@@ -38,7 +38,6 @@ struct UIGlobals : Instance<UIGlobals> {
     Theme gameTheme = defaultTheme();
     /// Finds the stored theme of an id, if there is one. The services provide it.
     Callback<int, std::optional<Theme>&> findTheme;
-    Color dialogFullScreenColor{40, 40, 40, 160};
     /// The developer's level test, in which levels play themselves.
     bool testLevels = false;
     /// Developer mode was unlocked on the profile screen.

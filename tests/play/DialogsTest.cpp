@@ -1,3 +1,5 @@
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/Graphics.h"
 #include "platform/Prefs.h"
 #include "play/ShellFixture.h"
 #include "services/ads/AdsManager.h"
@@ -56,6 +58,25 @@ TEST_F(Dialogs, EachWayOutTellsTheCallerItsOwnAnswer) {
         EXPECT_EQ(takeCalls(), way.calls);
         ASSERT_THAT(game().screens(), IsEmpty());
     }
+}
+
+TEST_F(Dialogs, EveryDialogDimsWhatLiesBehindItAlike) {
+    const ChoiceDialogSmallTwoBtnsData tall{"", "", {"A", "B"}, {Green, Red}, {note("a"), note("b")}, note("pop")};
+    const std::pair<ScreenType, std::any> dialogs[] = {
+        {ScreenType::InfoDialog, InfoData{}},
+        {ScreenType::ChoiceDialog, ChoiceDialogData{"", "", {"A"}, {Green}, {note<bool>("a")}, note<bool>("pop")}},
+        {ScreenType::ChoiceDialogSmall, ChoiceDialogSmallData{}},
+        {ScreenType::ChoiceDialogTallTwoBtns, tall},
+    };
+    std::vector<Color> edges;
+    for (const auto& [type, record] : dialogs) {
+        open(type, record);
+        const Bitmap shot = Graphics::instance().screenshot().pixels();
+        edges.push_back(shot.at(2, shot.height / 2));
+        popScreen(type);
+        game().wait(0.5s);
+    }
+    EXPECT_THAT(edges, testing::Each(edges.front()));
 }
 
 TEST_F(Dialogs, OneReopenedInMidEntranceStillGrowsToItsFullSize) {

@@ -1,6 +1,5 @@
 // The dialogs whose buttons the caller chooses.
 #include "base/Log.h"
-#include "model/UIGlobals.h"
 #include "ui/shell/dialogs/StandardDialog.h"
 
 namespace pellow {
@@ -113,7 +112,6 @@ class ChoiceDialogTallTwoBtns : public ButtonListDialog<ChoiceDialogSmallTwoBtns
         if (data.buttonTexts.size() == 1) {
             buttons_.front()->setTone(kit::Red);
         }
-        card().backdrop.setColor(uiGlobals().dialogFullScreenColor);
         popIn();
     }
 
