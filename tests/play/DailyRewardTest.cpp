@@ -196,7 +196,24 @@ TEST_F(DailyReward, LayoutHoldsUntilTheNextOpening) {
     play("size 1080x2600\nwait 0.1");
     EXPECT_THAT(bandTops(), ElementsAre(192, 411, 827, 1879));
     reopenDaysLater(0);
-    EXPECT_THAT(bandTops(), ElementsAre(206, 440, 962, 2134));
+    EXPECT_THAT(bandTops(), ElementsAre(206, 440, 950, 2110));
+}
+
+TEST_F(DailyReward, TheLowestClaimKeepsAMarginAboveTheWindowsEdgeAtEveryShape) {
+    startOn({2026, 3, 2, 9});
+    for (const char* size : {"540x960", "540x1200", "720x960"}) {
+        play(fmt::format("size {}\nwait 0.5", size));
+        open();
+        game().wait(1s);
+        float lowest = engine().canvas().rect().max().y;
+        for (const char* button : {"OnClaimClick", "OnClaim2XClick", "btnOkay"}) {
+            if (const Node& shown = part(button); shown.active()) {
+                lowest = std::min(lowest, shown.worldRect().y);
+            }
+        }
+        EXPECT_GE(lowest - engine().canvas().worldRect().y, kit::Margin * 0.8F) << size;
+        play("back\nwait 0.5");
+    }
 }
 
 TEST(DailyRewardLayout, NotchTakesItsHeightAndSomePadding) {

@@ -16,7 +16,8 @@ constexpr float CalendarColumnGap = 5;
 
 // In design units.
 constexpr float DesignWidth = 1080;
-constexpr float DesignHeight = 2235;
+/// The header, the bands with their gaps, and a margin below the lowest button.
+constexpr float DesignHeight = 2259;
 constexpr float SafeAreaPadding = 12;
 constexpr float HeaderHeight = 168;
 constexpr float BandGap = 24;
