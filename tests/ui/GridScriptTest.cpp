@@ -209,11 +209,15 @@ TEST_F(GridScriptTest, TheBoardFitsTheScreen) {
     Node& strip = theEngine.persistent().addChild().place(Anchor::Bottom, {0, 160});
     hud.hudBars.bottomStrip = &strip;
     play({{6, 12}});
+    // The boosters come up to the board, and the board down to them, until the usual gap is left between.
+    const auto gapBelowBoard = [&] { return grid->view().node().worldRect().y - strip.worldRect().max().y; };
     theEngine.resize({1080, 2400});
     EXPECT_FLOAT_EQ(grid->view().node().height(), 1150);
-    EXPECT_FLOAT_EQ(strip.offset().y, 200);
+    EXPECT_GT(strip.offset().y, 200);
+    EXPECT_NEAR(gapBelowBoard(), 120, 0.5);
     theEngine.resize({1080, 1920});
-    EXPECT_FLOAT_EQ(strip.offset().y, 160);
+    EXPECT_GT(strip.offset().y, 160);
+    EXPECT_NEAR(gapBelowBoard(), 120, 0.5);
 }
 
 TEST_F(GridScriptTest, ABridgeShowsBothOfItsLinesWithTheHorizontalOneOnTop) {

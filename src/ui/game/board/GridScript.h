@@ -91,6 +91,8 @@ private:
 
     // GridScriptLayout.cpp.
     void setBoardSize();
+    /// Closes up a gap between the fitted board and the strip of boosters that is wider than the usual one.
+    void keepBoostersByTheBoard(Node& strip);
 
     // GridScriptPlay.cpp.
     Routine updateTime();

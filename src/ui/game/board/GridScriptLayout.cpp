@@ -18,10 +18,16 @@ constexpr float ReferenceAspect = 16.0f / 9;
 constexpr float TallAspect = 2.1f;
 constexpr float NotchHeight = 50;
 constexpr float TallBoardDrop = 30;
+/// The most room between the board and the boosters below it; more is shared out above and below the two.
+constexpr float MostBoosterGap = 120;
 
 double screenAspect() {
     const Vec2 screen = engine().viewport().screenSize();
     return static_cast<double>(screen.y) / screen.x;
+}
+
+float worldScale(const Node& node) {
+    return std::max(node.worldRect().width / std::max(node.width(), 1.0F), 0.001F);
 }
 
 float roomAcross() {
@@ -45,6 +51,22 @@ void GridScript::setBoardSize() {
     const float shift = isTall ? stripOffset.y - bottomStripOffset_.y - TallBoardDrop : 0;
     view_->node().setOffset({0, BoardY * stretch + shift});
     view_->fit({roomAcross(), BoardHeight - (isTall ? NotchHeight : 0)});
+    if (bars.bottomStrip) {
+        keepBoostersByTheBoard(*bars.bottomStrip);
+    }
+}
+
+void GridScript::keepBoostersByTheBoard(Node& strip) {
+    view_->node().parent()->layoutNow();
+    strip.parent()->layoutNow();
+    const float gap = view_->node().worldRect().y - strip.worldRect().max().y;
+    if (gap <= MostBoosterGap) {
+        return;
+    }
+    // The board comes down and the boosters go up by half of the excess each, so that the pair stays centred.
+    const float half = (gap - MostBoosterGap) / 2;
+    view_->node().setOffset(view_->node().offset() - Vec2{0, half / worldScale(*view_->node().parent())});
+    strip.setOffset(strip.offset() + Vec2{0, half / worldScale(*strip.parent())});
 }
 
 void GridScript::setBoardSize_test() {
