@@ -21,8 +21,11 @@ Vec2 anchorAt(float x, float depth) {
     return {x, 1 - depth / Viewport::ReferenceSize.y};
 }
 
+/// The rails keep to the sides of the phone's width in the middle, however wide the window is.
 Node& sidePanel(Node& parent, std::string name, float edge) {
-    return parent.addChild(std::move(name))
+    Node& column = parent.find("Rails") ? *parent.find("Rails") : parent.addChild("Rails").stretch();
+    column.setAnchors({0.5F, 0}, {0.5F, 1}).setInsets({}).setWidth(Viewport::ReferenceSize.x);
+    return column.addChild(std::move(name))
         .setAnchor(anchorAt(edge, 790))
         .setPivot({edge, 0.5F})
         .setSize({SideWidth, 3 * SideStep});

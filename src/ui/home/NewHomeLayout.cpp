@@ -30,6 +30,12 @@ Node& taskCard(Node& parent, std::string name, std::string icon, std::string tit
     return card;
 }
 
+/// A band across the window; what goes on it keeps to the phone's width in the middle, however wide the window is.
+Node& bar(Node& band, std::vector<Box*>& banners) {
+    banners.push_back(&band.add<Box>(kit::CardColor));
+    return band;
+}
+
 }  // namespace
 
 void NewHomeUIManager::onCreate() {
@@ -42,24 +48,24 @@ void NewHomeUIManager::onCreate() {
 }
 
 void NewHomeUIManager::buildTopBanner() {
-    topBanner_ = &kit::row(node(), kit::HeaderHeight, kit::Gap, Anchor::Left, 36).dockTop(kit::HeaderHeight);
-    bottomImages_.push_back(&topBanner_->add<Box>(kit::CardColor));
+    topBanner_ = &bar(node().addChild("TopBanner").dockTop(kit::HeaderHeight), bottomImages_);
+    Node& row =
+        kit::row(*topBanner_, kit::HeaderHeight, kit::Gap, Anchor::Left, 36).setWidth(Viewport::ReferenceSize.x);
 
-    userImage_ = &kit::avatar(*topBanner_, 124).setRing(kit::Blue.face);
+    userImage_ = &kit::avatar(row, 124).setRing(kit::Blue.face);
     userImage_->node().setName("onBtnProfileClick").add<Button>([this] { onBtnProfileClick(); });
 
-    Node& lives = pill(*topBanner_, "onBtnLifeClick", "heart", [this] { onBtnLifeClick(); });
+    Node& lives = pill(row, "onBtnLifeClick", "heart", [this] { onBtnLifeClick(); });
     userLifesQty_ = &kit::word(lives);
     userLifesStatus_ = &kit::label(lives, "", kit::TextSize::Small, kit::QuietText);
     kit::grow(userLifesStatus_->node());
 
-    Node& coins = pill(*topBanner_, "onBtnShopClick", "coin", [this] { onBtnShopClick(); });
+    Node& coins = pill(row, "onBtnShopClick", "coin", [this] { onBtnShopClick(); });
     userCoins_ = &kit::label(coins);
     kit::grow(userCoins_->node());
     kit::icon(coins, "add_circle", 52, kit::Green.face);
 
-    btnsImages_.push_back(
-        &kit::flatButton(*topBanner_, "onBtnSettingsClick", "settings", [this] { onBtnSettingsClick(); }));
+    btnsImages_.push_back(&kit::flatButton(row, "onBtnSettingsClick", "settings", [this] { onBtnSettingsClick(); }));
 }
 
 void NewHomeUIManager::buildMiddle() {
@@ -91,8 +97,8 @@ void NewHomeUIManager::buildMiddle() {
 }
 
 void NewHomeUIManager::buildBottomBanner() {
-    Node& banner = kit::row(node(), kit::TabBarHeight).dockBottom(kit::TabBarHeight);
-    bottomImages_.push_back(&banner.add<Box>(kit::CardColor));
+    Node& band = bar(node().addChild("BottomBanner").dockBottom(kit::TabBarHeight), bottomImages_);
+    Node& banner = kit::row(band, kit::TabBarHeight).setWidth(Viewport::ReferenceSize.x);
     const auto addButton = [&](std::string name, std::string icon, kit::Action action) {
         Icon& button = kit::flatButton(banner, std::move(name), std::move(icon), std::move(action));
         kit::grow(button.node());
