@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::array<float, raceui::LeagueSlots> ChestStops{0.33F, 0.66F, 1};
 constexpr float FailShortfall = 0.07F;
+constexpr float BarWidth = 690;
+/// The bar sits to the left, so that the middle chest stands in the middle of the card and the three are centred.
+constexpr float BarX = -(ChestStops[1] - 0.5F) * BarWidth;
 
 }  // namespace
 
@@ -24,8 +27,8 @@ float LeagueTrack::fillAfterLoss(int league, float share) {
 
 void LeagueTrack::onCreate() {
     node().setSize({kit::ContentWidth, 330}).add<Box>(kit::CardColor, kit::CardCorner).setOutline(4, kit::CardEdge);
-    bar_ = &kit::progressBar(node(), {800, 44}, kit::Gold.face);
-    bar_->node().setPosition({-36, -100});
+    bar_ = &kit::progressBar(node(), {BarWidth, 44}, kit::Gold.face);
+    bar_->node().setPosition({BarX, -100});
     for (const float stop : ChestStops) {
         Node& post = bar_->node().addChild("Stop").setAnchor({stop, 0.5F});
         kit::card(post, Box::Round).setOutline(8, kit::Gold.face).node().setSize({56, 56});
