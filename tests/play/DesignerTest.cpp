@@ -145,6 +145,30 @@ TEST_F(DesignerTest, OkMakesTheGridThatTheWheelsShowThoughTheyStillTurn) {
     EXPECT_EQ(design().tileCount(), 16);
 }
 
+TEST_F(DesignerTest, LeavingATestPlayAnyWayReturnsToTheDrawingAsItWas) {
+    openSmallGrid();
+    fillSmallGrid();
+    back("SaveLevel");
+    play("back\nwait 0.5");
+    const Level drawn = design();
+    const char* const ways[] = {"solve\nuntil tappable onBtnNextLevel\nback",
+                                "back\nuntil tappable OnBtnHomeClick\ntap OnBtnHomeClick",
+                                "solve\nuntil tappable onBtnNextLevel\ntap onBtnNextLevel"};
+    for (const char* leave : ways) {
+        SCOPED_TRACE(leave);
+        choose("Test Level");
+        game().untilScene("Game");
+        game().untilBoardReady();
+        play(leave);
+        game().wait(2s);
+        game().untilScene("LevelDesigner");
+        game().untilText("3 x 3");
+        EXPECT_EQ(design().dots, drawn.dots);
+        EXPECT_EQ(design().tileCount(), drawn.tileCount());
+        EXPECT_EQ(globals().currentGameState->gamePlayMode, GamePlayMode::NORMAL);
+    }
+}
+
 TEST_F(DesignerTest, TheFirstDesignGoesIntoTheDefaultPack) {
     openSmallGrid();
     prefs().setInt(FirstTimeLDKey, 0);

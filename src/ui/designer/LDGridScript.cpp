@@ -44,9 +44,8 @@ void LDGridScript::loadDesigner(int height, int width) {
     start(checkForGridCompletion());
 }
 
-void LDGridScript::loadDesignedLevel() {
-    const GameState& state = *globals().currentGameState;
-    initialize(importDesign(state.levelDetail, state.levelSolution));
+void LDGridScript::loadDesignedLevel(const std::string& levelDetail, const std::string& levelSolution) {
+    initialize(importDesign(levelDetail, levelSolution));
 }
 
 void LDGridScript::initialize(Design design) {

@@ -23,8 +23,8 @@ public:
 
     /// Starts a new design.
     void loadDesigner(int height, int width);
-    /// Takes up the level of the game state again. The fill is not watched any more.
-    void loadDesignedLevel();
+    /// Takes up an exported level again. The fill is not watched any more.
+    void loadDesignedLevel(const std::string& levelDetail, const std::string& levelSolution);
     void resetLevel();
 
     const Design& design() const { return design_; }

@@ -121,7 +121,10 @@ void LDSceneManager::loadMenu(int tgtScreen, std::string friendId, std::string l
 void LDSceneManager::loadDesignedLevel() {
     if (int& mode = globals().currentGameState->gamePlayMode; mode == GamePlayMode::TEST_DESIGNED_LEVELS) {
         mode = GamePlayMode::NORMAL;
-        grid_->loadDesignedLevel();
+    }
+    // The drawing as it went into the test, whatever the game state holds by now.
+    if (const auto draft = AppManager::instance().takeDesignDraft()) {
+        grid_->loadDesignedLevel(draft->levelDetail, draft->levelSolution);
     }
     // Also without a level, so that there is a way out.
     showTopBanner();
@@ -200,6 +203,7 @@ void LDSceneManager::onBtnSaveClick() {
 void LDSceneManager::onBtnTestLevelClick() {
     clickAndFold();
     if (const DesignExport level = exportLevel()) {
+        AppManager::instance().holdDesignDraft({level.levelDetail, level.levelSolution});
         designer::playLevel(GamePlayMode::TEST_DESIGNED_LEVELS,
                             {.levelDetail = level.levelDetail, .levelSolution = level.levelSolution});
     }

@@ -17,6 +17,10 @@ void openDesigner(int screen) {
 }  // namespace
 
 void leaveGameFor(std::string scene) {
+    // A test play goes back to its drawing, unless it starts again.
+    if (globals().currentGameState->gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS && scene != "Game") {
+        return openDesigner(ScreenName::LDDesigner);
+    }
     globals().previousScene = "Game";
     hopToScene(std::move(scene));
 }

@@ -102,6 +102,9 @@ void PauseScreen::OnBtnHomeClick() {
         return;
     }
     AdsManager::instance().showInterstitial(AdPlacements::PausedScreen);
+    if (globals().currentGameState->gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS) {
+        return exitFromGameScreen(false);
+    }
     globals().previousScene = "Game";
     engine().loadScene("Home");
 }
