@@ -1,5 +1,6 @@
 #include "model/records/Challenges.h"
 #include "play/SocialFixture.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/social/Players.h"
 
@@ -82,6 +83,30 @@ TEST_F(DailyScreensTest, ThreeLevelsGiveATimeThatIsRankedAmongTheOthers) {
     EXPECT_THAT(listed(), ElementsAre("4 Di 0:04", "5 You " + time, "6 Slow 62:05"));
     EXPECT_EQ(ownRow(), "5 " + time);
     play("back\n wait 0.5\n back\n until scene Home");
+}
+
+TEST_F(DailyScreensTest, ALevelThatCannotBeReadIsLeftWithoutGivingUpTheDay) {
+    startOnHome(10);
+    struct Way {
+        const char* pause;
+        const char* out;
+        const char* lands;
+    };
+    for (const Way& way :
+         {Way{"tap onBtnBackGameClick", "OnBtnHomeClick", "Home"}, Way{"back", "onBtnExitClick", "DailyChallenges"}}) {
+        play("load Home\n wait 1");
+        openWeek();
+        DatabaseManager::instance().dbConn().execute(
+            "UPDATE DailyChallengeLevel SET levelDetail = ? WHERE challengeId = ? AND levelNo = 1",
+            {R"({"width": 3, "height": )", Wednesday});
+        tap(std::string("onLevelBtnClick:") + Wednesday);
+        game().untilText("This level cannot be played.");
+        play(std::string(way.pause) + "\n until screen PauseScreen");
+        tap(way.out);
+        game().untilScene(way.lands);
+        EXPECT_FALSE(game().shows("Do you really want to quit the challenge?")) << way.out;
+        EXPECT_EQ(stored(Wednesday).status, DailyChallengeStatus::PENDING) << way.out;
+    }
 }
 
 TEST_F(DailyScreensTest, ADayWithoutABoardShowsNothingOfTheDayBefore) {

@@ -43,14 +43,23 @@ TEST_F(DataFolder, AFullOrReadOnlyOneStopsTheStartWithAdviceAndLosesNothing) {
     EXPECT_EQ(levelsAfterRestart(), 7);
 }
 
-TEST_F(DataFolder, AServicesFolderThatCannotBeMadeIsTheOneNamed) {
+TEST_F(DataFolder, AServicesFolderThatCannotBeMadeOrWrittenIsTheOneNamed) {
     startOnHome(3).quit();
+    const auto refused = [&](const Path& folder) {
+        EXPECT_THAT([&] { start("player", {"services.dir=" + folder.string()}); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr("The services folder " + folder.string() + " cannot"),
+                              testing::Not(HasSubstr("data folder")))));
+    };
     const Path plainFile = dataDir() / "plain";
     replaceFile(plainFile, "");
-    EXPECT_THAT([&] { start("player", {"services.dir=" + plainFile.string()}); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    AllOf(HasSubstr("The services folder " + plainFile.string() + " cannot"),
-                          testing::Not(HasSubstr("data folder")))));
+    refused(plainFile);
+    const Path shut = dataDir() / "shut";
+    std::filesystem::create_directories(shut);
+    {
+        const ReadOnlyFolder readOnly(shut);
+        refused(shut);
+    }
     EXPECT_EQ(levelsAfterRestart(), 3);
 }
 

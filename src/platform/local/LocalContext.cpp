@@ -27,6 +27,10 @@ Path createServicesDir(const LocalOptions& options, const Settings& settings) {
     const Path folder = chosen.empty() ? options.dataDir / "services" : Path(chosen);
     try {
         std::filesystem::create_directories(folder);
+        // A folder that is there but takes no file would fail every cloud call later, saying nothing of why.
+        const Path probe = folder / fmt::format(".probe-{}", ::getpid());
+        replaceFile(probe, "");
+        std::filesystem::remove(probe);
     } catch (const std::system_error& error) {
         // The data folder was written just before, so it is this one that failed.
         throw std::runtime_error(

@@ -177,7 +177,8 @@ void GameUIManager::onBtnBackGameClick() {
         return;
     }
     onAllBtnsClickConfig();
-    pushScreen(ScreenType::PauseScreen, PauseScreenData{.onPop = {*this, [this] { onGameInfoDialogPop(); }}});
+    pushScreen(ScreenType::PauseScreen, PauseScreenData{.onPop = {*this, [this] { onGameInfoDialogPop(); }},
+                                                        .levelCanBePlayed = isLevelPlayable_});
 }
 
 void GameUIManager::onGameInfoDialogPop() {
@@ -274,6 +275,7 @@ void GameUIManager::showGridFillMessage() {
 }
 
 void GameUIManager::showUnplayableLevel() {
+    isLevelPlayable_ = false;
     // Reset, hint, skip and video: none of them has a level to work on.
     view_->bottomStrip().setActive(false);
     kit::emptyState(grid_->view().node(), "grid_off", "This level cannot be played.");

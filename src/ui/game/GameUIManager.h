@@ -151,6 +151,7 @@ private:
     bool isPaused_ = false;
     /// Kept apart from `isPaused_`, which only the screens that the HUD opens give back.
     bool isInBackground_ = false;
+    bool isLevelPlayable_ = true;
     bool doShowAdbreak_ = false;
     bool isDemoInProgress_ = false;
     bool giveShareReward_ = false;

@@ -81,7 +81,8 @@ void PauseScreen::build() {
     btnExit_ = ends[0];
 }
 
-void PauseScreen::show(const PauseScreenData&) {
+void PauseScreen::show(const PauseScreenData& data) {
+    levelCanBePlayed_ = data.levelCanBePlayed;
     for (const auto& [value, toggle] : settings_) {
         toggle->setOn(globals().gameSettings.*value);
     }
@@ -97,7 +98,7 @@ void PauseScreen::OnBtnBack() {
 
 void PauseScreen::OnBtnHomeClick() {
     MusicController::playClickEffects();
-    if (isDailyChallenge()) {
+    if (givesUpAChallenge()) {
         askToQuit("QUIT CHALLENGE");
         return;
     }
@@ -111,11 +112,18 @@ void PauseScreen::OnBtnHomeClick() {
 
 void PauseScreen::onBtnExitClick() {
     MusicController::playClickEffects();
-    if (isDailyChallenge()) {
+    if (givesUpAChallenge()) {
         askToQuit("Quit Challenge");
+    } else if (isDailyChallenge()) {
+        hopToScene("DailyChallenges");
     } else {
         leaveGameFor("Game");
     }
+}
+
+/// A level that cannot be read was never played, so leaving it abandons nothing.
+bool PauseScreen::givesUpAChallenge() const {
+    return isDailyChallenge() && levelCanBePlayed_;
 }
 
 void PauseScreen::askToQuit(std::string title) {

@@ -6,7 +6,8 @@
 
 namespace pellow {
 
-/// The pause menu of a level: the four quick settings and the ways out. A daily challenge asks before it is left.
+/// The pause menu of a level: the four quick settings and the ways out. A daily challenge asks before it is left,
+/// unless its level cannot be played.
 class PauseScreen : public GameDialog<PauseScreenData> {
 public:
     void OnBtnBack() override;
@@ -24,9 +25,11 @@ private:
     void onBtnExitClick();
     void onBtnProfileClick();
     void askToQuit(std::string title);
+    bool givesUpAChallenge() const;
 
     std::vector<QuickSetting> settings_;
     kit::ExButton* btnExit_ = nullptr;
+    bool levelCanBePlayed_ = true;
 };
 
 }  // namespace pellow

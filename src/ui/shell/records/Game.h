@@ -19,6 +19,8 @@ struct GameInfoDialogData {
 /// Opens PauseScreen.
 struct PauseScreenData {
     Callback<> onPop;
+    /// False when the level's text cannot be read: leaving a daily challenge then gives none of it up.
+    bool levelCanBePlayed = true;
 };
 
 /// Opens GameRestartScreen.
