@@ -191,9 +191,32 @@ public:
     static constexpr int ChallengeAlreadyFinished = -110;
     static constexpr int ChallengeLevelAlreadyFinished = -120;
 
+    /// The coins that the screen after a solved level offers for going on, and that its video multiplies.
+    static constexpr int LevelCoins = 5;
+    /// The sources of `OwedCoins`.
+    static constexpr std::string_view LevelCoinsSource = "level";
+    static constexpr std::string_view StageCoinsSource = "stage";
+
+    /// What the screens after a level show, as `levelCompleted` has booked it.
+    struct LevelEnding {
+        /// The level closes a stage that was open, and the stage's screen follows.
+        bool endsStage = false;
+        /// What leaving the completion screen pays; 0 for a skip and after the last level of a daily challenge.
+        int levelCoins = 0;
+        /// What leaving the stage's screen pays.
+        int stageCoins = 0;
+    };
+
     /// Turns a solved or skipped level into progress, and moves the game state on to the next level of its play mode.
-    /// Modes that store no result (friend challenges, test play, the player's own levels) get no answer.
-    void levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed);
+    /// Modes that store no result (friend challenges, test play, the player's own levels) get no answer. The result,
+    /// the next level's unlock, the stage, the profile's counters and the coins that the completion screens will show
+    /// are committed together, before anything is shown. What an earlier level still owed is paid first.
+    LevelEnding levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed);
+    /// Pays the coins owed from this source, times `multiplier` for a video, and forgets them, in one commit. Answers
+    /// the coins paid: 0 when nothing is owed, as after an earlier payment.
+    int collectOwedCoins(std::string_view source, int multiplier = 1);
+    /// Pays everything that is still owed: at start-up, for a game that ended on a completion screen.
+    void settleOwedCoins();
     /// Call it before the profile is saved, which would make the level count as played before.
     void logEventOnLevelCompleted(int levelNo, int time);
     void syncUserSessionOnLevelComplete();

@@ -264,6 +264,12 @@ public:
     std::vector<DailyRewardDef> GetDailyRewardsList();
     void DelDailyRewardDef();
 
+    /// Replaces what is owed from the same source.
+    void oweCoins(const OwedCoins& owed);
+    std::optional<OwedCoins> owedCoins(std::string_view source);
+    std::vector<OwedCoins> allOwedCoins();
+    void forgetOwedCoins(std::string_view source);
+
     std::vector<Achievement> GetUnLockedAchievements();
     /// Completed, with the reward still to be taken.
     std::vector<Achievement> GetCompletedAchievements();

@@ -165,9 +165,9 @@ void DatabaseManager::GiveReward(int hints, int pauses) {
 void DatabaseManager::CleanLocalDataBaseOnFBLogout() {
     // The rows go first: if that fails, nothing else has been reset either.
     dbConn_->transaction([this] {
-        deleteRowsOf<UserProfile, DailyChallenge, DailyChallengeLevel, DailyRewardDef, LevelBestScorer, UserGift,
-                     DesignedLevel, DesignedLevelPack, Tournament, TournamentLevel, Achievement, DailyChallengeDef>(
-            *dbConn_);
+        deleteRowsOf<UserProfile, OwedCoins, DailyChallenge, DailyChallengeLevel, DailyRewardDef, LevelBestScorer,
+                     UserGift, DesignedLevel, DesignedLevelPack, Tournament, TournamentLevel, Achievement,
+                     DailyChallengeDef>(*dbConn_);
         resetProgressAbove(*dbConn_, 0);
         deleteRewardMonths(*dbConn_);
     });

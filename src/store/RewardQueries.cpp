@@ -10,6 +10,22 @@ std::vector<Achievement> achievementsWhere(Connection& db, std::string_view cond
 
 }  // namespace
 
+void DatabaseManager::oweCoins(const OwedCoins& owed) {
+    dbConn_->insertOrReplace(owed);
+}
+
+std::optional<OwedCoins> DatabaseManager::owedCoins(std::string_view source) {
+    return dbConn_->first<OwedCoins>("SELECT * FROM OwedCoins WHERE source = ?", {source});
+}
+
+std::vector<OwedCoins> DatabaseManager::allOwedCoins() {
+    return dbConn_->query<OwedCoins>("SELECT * FROM OwedCoins ORDER BY source");
+}
+
+void DatabaseManager::forgetOwedCoins(std::string_view source) {
+    dbConn_->execute("DELETE FROM OwedCoins WHERE source = ?", {source});
+}
+
 void DatabaseManager::SaveDailyRewardDef(const std::vector<DailyRewardDef>& objList) {
     dbConn_->insertOrReplace(objList);
 }

@@ -22,6 +22,7 @@ struct LevelBestScorer;
 struct LevelCompleteAdvertContentDef;
 struct LevelCompleteAdvertDef;
 struct LevelEndRanks;
+struct OwedCoins;
 struct SqlsDef;
 struct Stages;
 struct TestUser;
@@ -58,6 +59,7 @@ template <> struct TableOf<LevelCompleteAdvertDef> {
     static constexpr std::string_view Name = "LevelCompleteAdvertDef";
 };
 template <> struct TableOf<LevelEndRanks> { static constexpr std::string_view Name = "LevelEndRanks"; };
+template <> struct TableOf<OwedCoins> { static constexpr std::string_view Name = "OwedCoins"; };
 template <> struct TableOf<SqlsDef> { static constexpr std::string_view Name = "SqlsDef"; };
 template <> struct TableOf<Stages> { static constexpr std::string_view Name = "Stages"; };
 template <> struct TableOf<TestUser> { static constexpr std::string_view Name = "TestUser"; };

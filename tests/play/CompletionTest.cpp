@@ -62,12 +62,25 @@ protected:
 
     static void scriptVideos() { ScreenRegistry::instance().add<ScriptedVideo>(ScreenType::VideoAd); }
 
+    /// A screen pays only what a level's end has booked, so one that a test opens by itself needs the booking too.
+    static void oweFor(std::string_view screen) {
+        const bool isStage = screen == "StageCompletion";
+        DatabaseManager::instance().oweCoins(
+            {std::string(isStage ? AppManager::StageCoinsSource : AppManager::LevelCoinsSource),
+             isStage ? stageReward() : AppManager::LevelCoins, 3});
+    }
+    void open(const std::string& screen) {
+        oweFor(screen);
+        game().open(screen);
+    }
+
     /// Opens a screen as if level 3 of this play mode had been solved.
     static void finish(ScreenType screen, int mode, bool hasNext, std::vector<LeaderBoard> topScorer = {}) {
         state().gamePlayMode = mode;
         if (!hasNext) {
             state().levelDetail.clear();
         }
+        oweFor("");
         const LevelStats stats{.levelId = 3, .levelNo = 3, .score = 999'935, .time = 65, .gamePlayMode = mode};
         pushScreen(screen, LevelCompletionData{.levelstats = stats, .topScorer = std::move(topScorer)});
     }
@@ -151,11 +164,47 @@ TEST_F(CompletionTest, EachPayingButtonPaysOnceHoweverFastItIsTapped) {
     };
     for (const auto& [screen, buttons] : cases) {
         coinsBefore_ = storedCoins();
-        game().open(screen);
+        open(screen);
         hammer(buttons);
         game().wait(3s);
         EXPECT_FALSE(game().isOpen(screen));
         EXPECT_EQ(coinsWon(), buttons.front() == "OnBtnClaim" ? stageReward() : 5) << screen << buttons.front();
+    }
+}
+
+TEST_F(CompletionTest, EveryWayOffACompletionScreenPaysWhatItShowedOnce) {
+    struct Case {
+        int levelNo;
+        const char* leave;
+        bool withStage;
+    };
+    const Case cases[] = {{27, "tap onBtnNextLevel", false},
+                          {28, "tap onBtnHome", false},
+                          {29, "back", false},
+                          {30, "restart", true},
+                          {31, "load Home", false}};
+    start().complete(26);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.leave);
+        coinsBefore_ = storedCoins();
+        openLevel(test.levelNo);
+        game().solve();
+        // The prompts that a level's end may bring lie over the completion screen.
+        game().until(
+            [&] {
+                const auto open = game().screens();
+                if (!open.empty() && open.back() != "NormalLevelCompletionScreen") {
+                    game().back();
+                }
+                game().wait(0.2s);
+                return !open.empty() && open.back() == "NormalLevelCompletionScreen";
+            },
+            "the completion screen");
+        play(std::string("until tappable onBtnNextLevel\n") + test.leave + "\n wait 3\n restart");
+        game().awaitStartUp();
+        EXPECT_EQ(coinsWon(), AppManager::LevelCoins + (test.withStage ? stageReward() : 0));
+        EXPECT_TRUE(DatabaseManager::instance().allOwedCoins().empty());
+        EXPECT_EQ(DatabaseManager::instance().GetLevelByNo(test.levelNo)->status, GameLevelStatus::COMPLETED);
     }
 }
 
@@ -184,7 +233,7 @@ TEST_F(CompletionTest, TheCoinsLandWhereTheHudHadThemAndTheHudMakesRoom) {
 TEST_F(CompletionTest, TheVideoPaysWhatTheNeedleShowedAndAFailedOneLeavesNextAlive) {
     startOnBoard();
     scriptVideos();
-    game().open("NormalLevelCompletionScreen");
+    open("NormalLevelCompletionScreen");
     game().untilTappable("onBtnVideoAdClick");
     game().untilText("X2 REWARD");
     game().untilText("X5 REWARD");
@@ -197,7 +246,7 @@ TEST_F(CompletionTest, TheVideoPaysWhatTheNeedleShowedAndAFailedOneLeavesNextAli
     EXPECT_EQ(coinsWon(), shown);
     game().wait(3s);
 
-    game().open("DailyChallengeLevelCompletion");
+    open("DailyChallengeLevelCompletion");
     tap("onBtnVideoAdClick");
     ScriptedVideo::answer(false);
     tap("onBtnNextLevel");
@@ -206,14 +255,14 @@ TEST_F(CompletionTest, TheVideoPaysWhatTheNeedleShowedAndAFailedOneLeavesNextAli
 
 TEST_F(CompletionTest, AWatchedVideoIsPaidByTheCompletionScreenAlone) {
     startOnBoard();
-    game().open("NormalLevelCompletionScreen");
+    open("NormalLevelCompletionScreen");
     hammer({"onBtnVideoAdClick"});
     game().until([&] { return !game().isOpen("NormalLevelCompletionScreen"); }, "the next level");
     EXPECT_THAT(coinsWon(), ::testing::AnyOf(10, 15, 25));
 
     coinsBefore_ = storedCoins();
     game().until([] { return AdsManager::instance().isRewardedVideoAvailable(); }, "a video");
-    game().open("StageCompletion");
+    open("StageCompletion");
     hammer({"OnBtnClaimDouble"});
     game().until([&] { return !game().isOpen("StageCompletion"); }, "the next level");
     EXPECT_EQ(coinsWon(), 2 * stageReward());
@@ -222,7 +271,7 @@ TEST_F(CompletionTest, AWatchedVideoIsPaidByTheCompletionScreenAlone) {
 TEST_F(CompletionTest, TheStageRewardIsDoubledOnlyForAFinishedVideo) {
     startOnBoard();
     scriptVideos();
-    game().open("StageCompletion");
+    open("StageCompletion");
     tap("OnBtnClaimDouble");
     ScriptedVideo::answer(false);
     EXPECT_EQ(coinsWon(), 0);
@@ -310,7 +359,7 @@ TEST_F(CompletionTest, TheTwoKindsOfExitDifferInTheCampaignAndInChallenges) {
     }
 }
 
-TEST_F(CompletionTest, AfterTheLastLevelBackAsksForARatingOnceAndPaysNothing) {
+TEST_F(CompletionTest, AfterTheLastLevelBackAsksForARatingOnceAndThenPaysAsHomeDoes) {
     startOnBoard();
     finish(ScreenType::NormalLevelCompletionScreen, GamePlayMode::NORMAL, false);
     game().untilText("01:05");
@@ -318,7 +367,7 @@ TEST_F(CompletionTest, AfterTheLastLevelBackAsksForARatingOnceAndPaysNothing) {
     EXPECT_THAT(game().screens(), ElementsAre("NormalLevelCompletionScreen"));
     game().back();
     EXPECT_EQ(destination(), "Home");
-    EXPECT_EQ(coinsWon(), 0);
+    EXPECT_EQ(coinsWon(), AppManager::LevelCoins);
 }
 
 TEST_F(CompletionTest, HoldingTheBackdropShowsTheSolution) {

@@ -186,7 +186,8 @@ TEST_F(HudTest, FiveSkipsAreExplainedAndASkipCarriesNoMovesOver) {
 
     tap("onBtnLevelSkipClick");
     game().untilText("LEVEL 6");
-    EXPECT_EQ(profile().coins, coins - 2 * globals().levelSkipCost);
+    // The win's coins, which loading the scene left unpaid, come with the next level's end.
+    EXPECT_EQ(profile().coins, coins + AppManager::LevelCoins - 2 * globals().levelSkipCost);
     EXPECT_THAT(game().screens(), IsEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "ServicesFixture.h"
 #include "model/records/Challenges.h"
 #include "model/records/Designer.h"
+#include "model/records/Rewards.h"
 #include "store/Connection.h"
 
 namespace pellow::test {
@@ -111,7 +112,38 @@ TEST_F(LevelEnd, RaceHearsThisPlayAndKeepsWhatItPays) {
     playNormal(1, 45);
     playNormal(2, 0);
     EXPECT_THAT(heard, ElementsAre("30 false false", "45 false true", "0 true false"));
-    EXPECT_EQ(profile().coins, 130);
+    // With no screen to pay them, each win's coins come with the next level's end.
+    EXPECT_EQ(profile().coins, 130 + 2 * AppManager::LevelCoins);
+}
+
+TEST_F(LevelEnd, TheCoinsTheScreensWillShowAreBookedWithTheResultAndPaidOnce) {
+    const auto owed = [](std::string_view source) { return database().owedCoins(source).value_or(OwedCoins{}).coins; };
+    const int coins = profile().coins;
+    playNormal(1, 30);
+    EXPECT_EQ(owed(AppManager::LevelCoinsSource), AppManager::LevelCoins);
+    EXPECT_EQ(profile().coins, coins);
+    EXPECT_EQ(app().collectOwedCoins(AppManager::LevelCoinsSource, 3), 3 * AppManager::LevelCoins);
+    EXPECT_EQ(app().collectOwedCoins(AppManager::LevelCoinsSource), 0);
+    EXPECT_EQ(profile().coins, coins + 3 * AppManager::LevelCoins);
+
+    playNormal(2, 0);
+    EXPECT_EQ(owed(AppManager::LevelCoinsSource), 0) << "a skip shows no coins";
+
+    // A stage's last level books the stage's reward as well; a game that ends before the screens pays both at its
+    // next start.
+    database().unlockLevels(29);
+    const auto ending = [&] {
+        state().levelNo = 30;
+        database().unlockAndSetLevel(false);
+        return app().levelCompleted(state(), {}, false);
+    }();
+    const int stage = app().getReward(RewardTypes::STAGE).value().hints;
+    EXPECT_TRUE(ending.endsStage);
+    EXPECT_EQ(ending.stageCoins, stage);
+    EXPECT_EQ(owed(AppManager::StageCoinsSource), stage);
+    start();
+    EXPECT_EQ(profile().coins, coins + 4 * AppManager::LevelCoins + stage);
+    EXPECT_TRUE(database().allOwedCoins().empty());
 }
 
 TEST_F(LevelEnd, ChallengeCountsFirstCompletionsOnly) {

@@ -172,6 +172,20 @@ inline constexpr std::array minStages{0,  2,  4,  6,  9,  12, 16, 20,  24,  29, 
 static_assert(titles.size() == minStages.size());
 }  // namespace CareerRank
 
+/// Coins that a completion screen shows as earned, booked with the result that earned them. Leaving the screen pays
+/// them, however the player leaves it; what a killed game leaves behind is paid at the next start.
+struct OwedCoins {
+    std::string source;  ///< What earned them: "level" or "stage".
+    int coins = 0;
+    int levelNo = 0;
+
+    void fields(Fields& field) {
+        field("source", source, FieldRole::Key);
+        field("coins", coins);
+        field("levelNo", levelNo);
+    }
+};
+
 /// One row of the shop.
 struct IAPProductDef {
     std::string productId;

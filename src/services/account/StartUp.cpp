@@ -74,6 +74,8 @@ void AppManager::appStartUp(const StatusCallBackDelegate& statusCallBack) {
             globals().firstTimeSession = false;
         }
         setupUIRemoteConfigs();
+        // The game ended on a screen that had shown coins as earned.
+        settleOwedCoins();
         ApplovinManager::instance().initAppLovin();
         globals().isDeveloper = isDeveloperUser();
         ImageCacheManager::instance().checkAndUpdateImagesStorage();

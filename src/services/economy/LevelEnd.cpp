@@ -6,10 +6,12 @@
 #include "model/Utillites.h"
 #include "model/records/Challenges.h"
 #include "model/records/Designer.h"
+#include "model/records/Rewards.h"
 #include "platform/Analytics.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/economy/Wallet.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -57,6 +59,26 @@ void keepBetterResult(LevelStats& result, bool skipUsed) {
         result.stars = best.stars;
     }
     result.isSynced = bestStays ? Status::YES : Status::NO;
+}
+
+/// Whether this level closes a stage that has not been cleared yet. Booking the level clears it, so ask first.
+bool endsOpenStage(const LevelStats& result) {
+    if (result.gamePlayMode != GamePlayMode::NORMAL || result.levelNo % Constants::LevelsPerStage != 0) {
+        return false;
+    }
+    auto stage = database().GetCurrentStage(result.levelId);
+    if (!stage) {
+        database().checkAndCreateStage(result.levelNo);
+        stage = database().GetCurrentStage(result.levelId);
+    }
+    return stage && stage->isCompleted == Status::NO;
+}
+
+/// The last level of a daily challenge leads to the challenge's own screen, which offers no coins for going on.
+bool offersLevelCoins(const LevelStats& result, bool skipUsed) {
+    const bool endsChallenge =
+        result.gamePlayMode == GamePlayMode::DAILY_CHALLENGE && globals().currentGameState->levelDetail.empty();
+    return !skipUsed && !endsChallenge;
 }
 
 void clearStageIfDone(int levelId) {
@@ -181,26 +203,68 @@ private:
 
 }  // namespace
 
-void AppManager::levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed) {
+AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod,
+                                                   bool skipUsed) {
+    LevelEnding ending;
     try {
+        settleOwedCoins();
+        const UserProfilePtr before = database().GetUserProfile();
+        const bool wasCompletedBefore = before && levelStats.levelNo <= before->normalGameLevelsCompleted;
         UpdatePlayerPrefsOnLevelEnd(levelStats);
-        database().unlockAndSetLevel(true);
-        if (levelStats.gamePlayMode == GamePlayMode::NORMAL) {
-            const bool wasCompletedBefore = levelStats.levelNo <= storedProfile()->normalGameLevelsCompleted;
-            onNormalLevelCompleted.emit(levelStats, skipUsed, wasCompletedBefore);
+        // In every play mode, and for a skip as much as for a win.
+        if (before && !wasCompletedBefore) {
+            prefs().addInt("LevelSinceIslands");
         }
-        ResultKeeper keeper(*this, levelStats, callBackMethod);
-        keeper.store(skipUsed);
-
-        editProfile([&](UserProfile& profile) {
-            profile.linesCount += levelStats.moves;
-            profile.playTime += levelStats.time;
-            profile.dailyChallengePlayed += keeper.finishedChallenge() ? 1 : 0;
+        database().dbConn().transaction([&] {
+            ending.endsStage = !skipUsed && endsOpenStage(levelStats);
+            database().unlockAndSetLevel(true);
+            if (levelStats.gamePlayMode == GamePlayMode::NORMAL) {
+                onNormalLevelCompleted.emit(levelStats, skipUsed, wasCompletedBefore);
+            }
+            ResultKeeper keeper(*this, levelStats, callBackMethod);
+            keeper.store(skipUsed);
+            if (offersLevelCoins(levelStats, skipUsed)) {
+                ending.levelCoins = LevelCoins;
+                database().oweCoins({std::string(LevelCoinsSource), LevelCoins, levelStats.levelNo});
+            }
+            if (ending.endsStage) {
+                ending.stageCoins = std::max(getReward(RewardTypes::STAGE).value_or(RewardDef{}).hints, 0);
+                database().oweCoins({std::string(StageCoinsSource), ending.stageCoins, levelStats.levelNo});
+            }
+            editProfile([&](UserProfile& profile) {
+                profile.linesCount += levelStats.moves;
+                profile.playTime += levelStats.time;
+                profile.dailyChallengePlayed += keeper.finishedChallenge() ? 1 : 0;
+            });
         });
         syncUserSessionOnLevelComplete();
         prefs().save();
     } catch (const std::exception& error) {
-        logError("{}", error.what());
+        logError("The level's end could not be stored: {}", error.what());
+        logExceptionOnCrashlytics(error);
+    }
+    return ending;
+}
+
+int AppManager::collectOwedCoins(std::string_view source, int multiplier) {
+    int paid = 0;
+    guarded("paying owed coins", [&] {
+        database().dbConn().transaction([&] {
+            const auto owed = database().owedCoins(source);
+            if (!owed) {
+                return;
+            }
+            paid = owed->coins * std::max(multiplier, 1);
+            database().forgetOwedCoins(source);
+            editProfile([&](UserProfile& profile) { addCoins(profile, paid); });
+        });
+    });
+    return paid;
+}
+
+void AppManager::settleOwedCoins() {
+    for (const OwedCoins& owed : database().allOwedCoins()) {
+        collectOwedCoins(owed.source);
     }
 }
 

@@ -41,6 +41,7 @@ void DailyChallengeLevelCompletion::onCounted() {
 void DailyChallengeLevelCompletion::OnBtnBack() {
     MusicController::playClickEffects();
     incomingData_.onPop();
+    payForLevel();
     close();
     completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList);
 }

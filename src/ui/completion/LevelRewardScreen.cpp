@@ -20,9 +20,8 @@
 namespace pellow {
 namespace {
 
-constexpr int RewardedCoins = 5;
-/// What the dial multiplies.
-constexpr int WinAmount = 5;
+/// What going on pays, and what the dial multiplies.
+constexpr int WinAmount = AppManager::LevelCoins;
 constexpr float FadeValue = 0.9F;
 
 }  // namespace
@@ -96,6 +95,8 @@ void LevelRewardScreen::show(const LevelCompletionData& data, int minuteDigits, 
 }
 
 void LevelRewardScreen::CleanUp() {
+    // However the screen is left, what it has shown as earned is paid.
+    payForLevel();
     incomingData_.onPop = {};
     payout_->stop();
 }
@@ -142,7 +143,7 @@ void LevelRewardScreen::onBtnNextLevel() {
     if (isPaid_) {
         onCounted();
     } else {
-        collect(RewardedCoins, btnNext_->node());
+        collect(1, btnNext_->node());
     }
 }
 
@@ -164,24 +165,25 @@ void LevelRewardScreen::OnVideoAdPop(bool giveReward) {
         return;
     }
     if (giveReward) {
-        collect(WinAmount * multiplier_, btnVideoAd_->node());
+        collect(multiplier_, btnVideoAd_->node());
     } else {
         releaseClick();
     }
 }
 
 void LevelRewardScreen::payForLevel() {
-    pay(RewardedCoins);
+    pay(1);
 }
 
-void LevelRewardScreen::pay(int coins) {
-    if (!std::exchange(isPaid_, true)) {
-        AppManager::instance().editProfile([coins](UserProfile& profile) { addCoins(profile, coins); });
+int LevelRewardScreen::pay(int multiplier) {
+    if (std::exchange(isPaid_, true)) {
+        return 0;
     }
+    return AppManager::instance().collectOwedCoins(AppManager::LevelCoinsSource, multiplier);
 }
 
-void LevelRewardScreen::collect(int coins, const Node& from) {
-    pay(coins);
+void LevelRewardScreen::collect(int multiplier, const Node& from) {
+    const int coins = pay(multiplier);
     // Nothing may be opened over the screen now, or the screens that follow would pile up on it.
     setTouches(false);
     payout_->fly(from, coins, {*this, [this] { OnFirstParticleFinished(); }});

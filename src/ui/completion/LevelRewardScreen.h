@@ -42,7 +42,7 @@ protected:
     bool takeClick();
     /// Lets the player use the screen again.
     void releaseClick();
-    /// Stores the coins that going on is worth, unless this showing has paid.
+    /// Pays the coins that the level's end has booked for going on, unless this showing has paid.
     void payForLevel();
     void shareForHints();
     /// Fits the card to the screen, at the height that it has now.
@@ -70,8 +70,9 @@ private:
     void onBtnNextLevel();
     void onBtnVideoAdClick();
     void OnVideoAdPop(bool giveReward);
-    void pay(int coins);
-    void collect(int coins, const Node& from);
+    /// Answers the coins paid.
+    int pay(int multiplier);
+    void collect(int multiplier, const Node& from);
     void OnFirstParticleFinished();
 
     Box* fadeImage_ = nullptr;

@@ -120,13 +120,14 @@ void NormalLevelCompletionScreen::onBtnHome() {
     }
 }
 
+// The back key does what the Home button does, once the last level's rating has been asked for.
 void NormalLevelCompletionScreen::OnBtnBack() {
-    MusicController::playClickEffects();
     incomingData_.onPop();
-    if (!isGameEnd_ || !completion::askForRatingOnce(Texts::ok, {*this, onBtnReviewClick})) {
-        completion::exitFromGameScreen(completion::ExitRoutes::ByWayOfHome);
-        close();
+    if (isGameEnd_ && completion::askForRatingOnce(Texts::ok, {*this, onBtnReviewClick})) {
+        MusicController::playClickEffects();
+        return;
     }
+    onBtnHome();
 }
 
 void NormalLevelCompletionScreen::onBtnLevelLeaderBoard() const {

@@ -109,6 +109,8 @@ void StageCompletion::Init(const std::any& data) {
 }
 
 void StageCompletion::CleanUp() {
+    // A stage's screen that is closed before its claim still pays what it has shown.
+    AppManager::instance().collectOwedCoins(AppManager::StageCoinsSource);
     StopAnimations();
     onPop_ = {};
 }
@@ -207,17 +209,17 @@ void StageCompletion::onVideoResult(bool success) {
 }
 
 void StageCompletion::GrantReward(int multiplier) {
-    const std::optional<int> payout = claim_.TryAward(multiplier);
-    if (!payout) {
+    if (!claim_.TryAward(multiplier)) {
         return;
     }
     payout_->showBalance();
-    AppManager::instance().ProcessHintsStats(rewardSource_, *payout, stageId_, std::to_string(multiplier));
-    AppManager::instance().editProfile([&](UserProfile& profile) { addCoins(profile, *payout); });
+    // The level's end has booked the reward; the claim pays it, once.
+    const int payout = AppManager::instance().collectOwedCoins(AppManager::StageCoinsSource, multiplier);
+    AppManager::instance().ProcessHintsStats(rewardSource_, payout, stageId_, std::to_string(multiplier));
 
-    rewardMsgText_->setText(fmt::format("+{}", *payout));
+    rewardMsgText_->setText(fmt::format("+{}", payout));
     tween(chest_->setPicture("chest_open").node()).punchScale(0.2F, 0.5s);
-    payout_->fly(chest_->node(), *payout, {session_, [this] { OnFirstParticleFinished(); }});
+    payout_->fly(chest_->node(), payout, {session_, [this] { OnFirstParticleFinished(); }});
     startRoutine(session_, WaitForCoins());
 }
 

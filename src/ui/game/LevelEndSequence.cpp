@@ -10,7 +10,6 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
-#include "store/DatabaseManager.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/hud/DemoHand.h"
 #include "ui/game/hud/HudView.h"
@@ -45,26 +44,6 @@ LevelStats resultOf(const GameState& state) {
             .RVShown = state.RVShown};
 }
 
-/// Whether this level closes a stage that has not been cleared yet. Booking the level clears it, so ask first.
-bool endsOpenStage(const LevelStats& result) {
-    if (result.gamePlayMode != GamePlayMode::NORMAL || result.levelNo % Constants::LevelsPerStage != 0) {
-        return false;
-    }
-    DatabaseManager& database = DatabaseManager::instance();
-    auto stage = database.GetCurrentStage(result.levelId);
-    if (!stage) {
-        database.checkAndCreateStage(result.levelNo);
-        stage = database.GetCurrentStage(result.levelId);
-    }
-    return stage && stage->isCompleted == Status::NO;
-}
-
-void countIfNew(int levelNo) {
-    if (globals().userProfile->normalGameLevelsCompleted < levelNo) {
-        prefs().addInt("LevelSinceIslands");
-    }
-}
-
 bool isInterstitialDue(int levelNo) {
     const AdsManager& ads = AdsManager::instance();
     return !ads.adBreakIntShownThisLevel && AppManager::instance().didShowLEAD(levelNo, "INT", true) &&
@@ -92,15 +71,23 @@ void offerDailyReward() {
 }  // namespace
 
 Routine LevelEndSequence::run(float time, int noOfMoves, bool isDemoInProgress) {
+    // Booked before anything waits, so that neither the particles nor a scene change can keep the win from the store.
+    const bool isWin = !hasBookedResult_;
+    if (isWin) {
+        bookWin(time, noOfMoves, isDemoInProgress);
+    }
+    return celebrate(isWin);
+}
+
+Routine LevelEndSequence::celebrate(bool isWin) {
     MusicController::playConfettiSfx();
     if (!platform::device().isAndroid() || platform::device().memoryMegabytes() >= MegabytesForParticles) {
         co_await wait(0.2s);
         view_.playWinParticles();
     }
-    if (hasBookedResult_) {
+    if (!isWin) {
         co_return;
     }
-    bookWin(time, noOfMoves, isDemoInProgress);
     view_.gameFreezePanel().setActive(true);
     showInterstitial_ = isInterstitialDue(levelStatsForLevelComplitionScreen_.levelNo);
     openScreens();
@@ -120,17 +107,14 @@ void LevelEndSequence::bookWin(float time, int noOfMoves, bool isDemoInProgress)
         prefs().setInt(DemoHand::DoneKey, Status::YES);
         prefs().save();
     }
-    isStageCompleted_ = endsOpenStage(result);
     logInfo("Level {} solved, levels completed: {}", result.levelNo, globals().userProfile->normalGameLevelsCompleted);
-    countIfNew(result.levelNo);
-    AppManager::instance().levelCompleted(result, {}, false);
+    isStageCompleted_ = AppManager::instance().levelCompleted(result, {}, false).endsStage;
 }
 
 void LevelEndSequence::bookSkip() {
     hasBookedResult_ = true;
     const LevelStats result = resultOf(*globals().currentGameState);
     AppManager::instance().levelCompleted(result, {}, true);
-    countIfNew(result.levelNo);
 }
 
 LevelCompletionData LevelEndSequence::completionData(bool isInterstitial) const {

@@ -34,6 +34,7 @@ public:
     void onBtnNotNowClick();
 
 private:
+    Routine celebrate(bool isWin);
     void bookWin(float time, int noOfMoves, bool isDemoInProgress);
     void openScreens();
     void checkForPopUpAndRewards(const std::string& sceneType, std::optional<int> rewardType = {});
