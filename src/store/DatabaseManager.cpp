@@ -98,12 +98,13 @@ void restoreLostLevels(Connection& db, const std::vector<std::string>& columns, 
     }
     int results = 0;
     for (GameLevel& level : levels) {
+        // First as the profile leaves them, so that a column which is gone, such as the lock, follows the progress.
+        if (level.levelNo <= completed + 1) {
+            level.isLocked = Status::NO;
+            level.status = level.levelNo <= completed ? GameLevelStatus::PLAYING : level.status;
+        }
         const auto found = kept.find(level.id);
         if (found == kept.end()) {
-            if (level.levelNo <= completed + 1) {
-                level.isLocked = Status::NO;
-                level.status = level.levelNo <= completed ? GameLevelStatus::PLAYING : level.status;
-            }
             continue;
         }
         ++results;

@@ -65,18 +65,26 @@ TEST_F(DataFolder, AServicesFolderThatCannotBeMadeOrWrittenIsTheOneNamed) {
 
 TEST_F(DataFolder, ALostLevelTableIsRestoredAndThePlayerGoesOnWhereTheyWere) {
     startOnHome(6).quit();
-    Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite)
-        .executeScript("DROP TABLE GameLevel");
-    start().awaitStartUp();
-    play("load Home\n wait 1\n tap Level 7\n until text Stage - 1\n wait 0.5");
-    EXPECT_TRUE(game().canTap("Level 7"));
-    EXPECT_FALSE(game().canTap("Level 8"));
-    tap("Level 7");
-    game().untilBoardReady();
-    EXPECT_EQ(globals().currentGameState->levelNo, 7);
-    game().solve();
-    game().wait(2s);
-    EXPECT_EQ(levelsAfterRestart(), 7);
+    // Each goes on from the level that the one before solved.
+    int next = 7;
+    for (const char* loss : {"DROP TABLE GameLevel",
+                             "CREATE TABLE Kept AS SELECT id, status, time FROM GameLevel; DROP TABLE GameLevel; "
+                             "ALTER TABLE Kept RENAME TO GameLevel"}) {
+        Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite).executeScript(loss);
+        const std::string level = "Level " + std::to_string(next);
+        start().awaitStartUp();
+        play("load Home\n wait 1\n tap " + level + "\n until text Stage - 1\n wait 0.5");
+        EXPECT_TRUE(game().canTap(level)) << loss;
+        EXPECT_FALSE(game().canTap("Level " + std::to_string(next + 1))) << loss;
+        tap(level);
+        game().untilBoardReady();
+        EXPECT_EQ(globals().currentGameState->levelNo, next) << loss;
+        game().solve();
+        game().wait(2s);
+        EXPECT_EQ(levelsAfterRestart(), next) << loss;
+        game().quit();
+        ++next;
+    }
 }
 
 TEST_F(DataFolder, AFirstStartThatRunsOutOfRoomLeavesNoHalfDatabase) {

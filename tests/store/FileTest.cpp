@@ -60,6 +60,9 @@ TEST_F(DatabaseFile, ALostLevelTableIsRestoredFromThePackageWithTheResultsThatAr
     };
     // Each starts on what the one before left.
     const Loss losses[] = {{WrongColumns, 42, GameLevelStatus::FREEZE, false},
+                           {"CREATE TABLE Kept AS SELECT id, status, time FROM GameLevel; DROP TABLE GameLevel; "
+                            "ALTER TABLE Kept RENAME TO GameLevel",
+                            42, GameLevelStatus::FREEZE, true},
                            {"DROP TABLE GameLevel", 0, GameLevelStatus::PLAYING, true},
                            {"DELETE FROM GameLevel", 0, GameLevelStatus::PLAYING, true}};
     for (const Loss& loss : losses) {
