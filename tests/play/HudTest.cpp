@@ -203,13 +203,16 @@ TEST_F(HudTest, SkippingTheLastLevelLeadsHome) {
 TEST_F(HudTest, ALevelThatCannotBeReadSaysSoOffersTheWayBackAndChargesNothing) {
     start().complete(4);
     editProfile([](UserProfile& player) { player.coins = 1000; });
-    DatabaseManager::instance().dbConn().execute("UPDATE GameLevel SET levelDetail = ? WHERE levelNo = 5",
-                                                 {R"({"width": 3, "height": )"});
+    DatabaseManager::instance().dbConn().execute(
+        "UPDATE GameLevel SET levelDetail = ?, levelMsg = 'Fill every cell to finish' WHERE levelNo = 5",
+        {R"({"width": 3, "height": )"});
     const UserProfile before = profile();
     prefs().setInt("LevelSkipCount", 5);
     game().level(5);
     game().untilText("This level cannot be played.");
     game().wait(1s);
+    // The level's own tip would cover the message and speak of a board that is not there.
+    EXPECT_FALSE(game().shows("Fill every cell to finish"));
     for (const char* paid : {"onBtnLevelSkipClick", "onBtnHintClick", "onBtnResetClick", "onBtnVideoAdClick"}) {
         EXPECT_FALSE(game().canTap(paid)) << paid;
     }

@@ -112,7 +112,8 @@ void GameUIManager::hintHighlight() {
 }
 
 void GameUIManager::onTilesAnimCompletion() {
-    if (const GameState& state = *globals().currentGameState; state.gamePlayMode == GamePlayMode::NORMAL) {
+    if (const GameState& state = *globals().currentGameState;
+        state.gamePlayMode == GamePlayMode::NORMAL && isLevelPlayable_) {
         logInfo("LEVEL MESSAGE FROM DATABASE: {}", state.levelMsg);
         if (!state.levelMsg.empty()) {
             const float boardTop = grid_->view().node().height() / 2;

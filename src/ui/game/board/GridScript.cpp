@@ -71,14 +71,16 @@ void GridScript::onStart() {
     bottomStripOffset_ = bars.bottomStrip ? bars.bottomStrip->offset() : Vec2{};
     setBoardSize();
 
+    if (!isLevelReadable_) {
+        // Before the event below, so that the HUD knows to show none of the level's own messages over this one.
+        hud_.showUnplayableLevel();
+    }
     // Also for a level that cannot be read: the HUD waits for it before it lets the player reach the back button.
     EventBusManager::publishEvent(EvtType::OnTilesAnimCompletion);
     hud_.showLevelNo(fmt::format("LEVEL {}", state_.levelNo));
     clock_.start();
     if (isLevelReadable_) {
         start(updateTime());
-    } else {
-        hud_.showUnplayableLevel();
     }
 }
 
