@@ -25,6 +25,7 @@ public:
     Box& setShadow(float blur, Color color, Vec2 offset = {});
 
     Corners radius() const { return corners_; }
+    float outlineWidth() const { return outlineWidth_; }
     Color outlineColor() const { return outlineColor_; }
 
     void draw(Canvas& canvas) const override;

@@ -30,10 +30,10 @@ void LevelCompletion::build() {
     kit::backdrop(node());
     completion::cornerButton(node(), "OnBtnBack", "arrow_back_ios_new", [this] { OnBtnBack(); });
     dialog_ = &kit::column(node(), 30, {.top = completion::RibbonRise}).setWidth(kit::DialogWidth);
-    const kit::Dialog card = completion::card(*dialog_, kit::Grey);
+    // Titles are violet whatever the theme.
+    const kit::Dialog card = completion::card(*dialog_, kit::Violet);
     Node& body = card.body;
-    themeBackground_ = &card.panel.get<Box>()->setOutline(6, kit::Grey.face);
-    topBannerImage_ = &card.ribbon;
+    themeBackground_ = card.panel.get<Box>();
     levelNoText_ = &card.title;
 
     lastLevelText_ = &kit::paragraph(body, "Congratulations!", kit::TextSize::Heading);
@@ -92,13 +92,17 @@ void LevelCompletion::onResize() {
 }
 
 void LevelCompletion::applyTheme() {
-    const Theme& theme = uiGlobals().gameTheme;
-    themeBackground_->setColor(theme.gameBackgroundColor);
-    topBannerImage_->setColor(theme.gameTopBannerColor);
-    for (Graphic* part : std::initializer_list<Graphic*>{horLine_, verLine_, levelNoText_, levelTimeText_, lblTime_,
-                                                         normalPlayLevelTimeText_, secondText_, lastLevelText_,
-                                                         lblfriend_, friendName_, friendScore_}) {
-        part->setColor(theme.gameTopBannerTextColor);
+    const kit::Surface surface = kit::themedSurface();
+    kit::paintCard(*themeBackground_, surface);
+    for (Graphic* line : std::initializer_list<Graphic*>{horLine_, verLine_}) {
+        line->setColor(surface.cardEdge);
+    }
+    for (Graphic* part : std::initializer_list<Graphic*>{levelTimeText_, normalPlayLevelTimeText_, secondText_,
+                                                         lastLevelText_, friendName_, friendScore_}) {
+        part->setColor(surface.text);
+    }
+    for (Graphic* label : std::initializer_list<Graphic*>{lblTime_, lblfriend_}) {
+        label->setColor(surface.quietText);
     }
 }
 

@@ -55,7 +55,6 @@ private:
 
     Node* dialog_ = nullptr;
     Box* themeBackground_ = nullptr;
-    Box* topBannerImage_ = nullptr;
     Box* horLine_ = nullptr;
     Box* verLine_ = nullptr;
     Text* levelNoText_ = nullptr;

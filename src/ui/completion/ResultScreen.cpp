@@ -93,11 +93,11 @@ void ResultScreen::onDisable() {
 }
 
 void ResultScreen::applyTheme() {
-    const Theme& theme = uiGlobals().gameTheme;
-    themeFullPanelBackground_->setColor(backdropColor(theme.gameBackgroundColor));
-    themeBackground_->setColor(theme.gameBackgroundColor);
+    const kit::Surface surface = kit::themedSurface();
+    themeFullPanelBackground_->setColor(backdropColor(surface.backgroundBottom));
+    kit::paintCard(*themeBackground_, surface);
     for (Text* text : {levelTimeText_, totalTimeText_, topWarnText_}) {
-        text->setColor(theme.gameTopBannerTextColor);
+        text->setColor(surface.text);
     }
 }
 

@@ -1,12 +1,13 @@
 #include "ui/designer/ListPage.h"
 
 #include "store/DatabaseManager.h"
+#include "ui/kit/Look.h"
 
 namespace pellow::designer {
 namespace {
 
 constexpr Color GreenButton{44, 202, 144};
-constexpr Color PurpleButton{151, 92, 182};
+constexpr Color PurpleButton = kit::Violet.face;
 constexpr Color OrangeBadge{252, 127, 10};
 constexpr Color RedBadge{254, 78, 88};
 

@@ -38,7 +38,7 @@ void IslandPlate::setIsland(const MetaIslandsDef& island) {
     const kit::Tone banner = kit::Tone::of(island.bannerColor.color());
     bannerEdge_->setColor(banner.edge);
     bannerImg_->setColor(banner.face);
-    titleTxt_->setText(island.islandName);
+    titleTxt_->setText(island.islandName).setColor(kit::inkOn(banner.face));
     progressBar_->setColor(island.progressbarColor.color()).node().get<Box>()->setColor(island.barBaseColor.color());
     progressTxt_->setOutline(4, island.barBaseColor.color());
     showProgress(0);

@@ -222,8 +222,14 @@ void Tabs::select(int index) {
     selected_ = index;
     for (int i = 0; i < node().childCount(); ++i) {
         node().child(i).get<Box>()->setColor(i == index ? Blue.face : Color::Clear);
-        node().child(i).getInChildren<Text>()->setColor(i == index ? TextColor : QuietText);
+        node().child(i).getInChildren<Text>()->setColor(i == index ? TextColor : quiet_);
     }
+}
+
+Tabs& Tabs::setQuietColor(Color color) {
+    quiet_ = color;
+    select(selected_);
+    return *this;
 }
 
 Tabs& tabs(Node& parent) {

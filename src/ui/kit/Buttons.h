@@ -98,11 +98,14 @@ public:
     /// Runs no action; -1 selects none.
     void select(int index);
     int selected() const { return selected_; }
+    /// The colour of the captions of the tabs not selected, which must read on the well.
+    Tabs& setQuietColor(Color color);
 
 private:
     void onCreate() override;
 
     int selected_ = 0;
+    Color quiet_ = QuietText;
 };
 
 Tabs& tabs(Node& parent);

@@ -6,3 +6,4 @@
 #include "ui/kit/Buttons.h"
 #include "ui/kit/Frames.h"
 #include "ui/kit/Gauges.h"
+#include "ui/kit/Surface.h"

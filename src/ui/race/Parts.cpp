@@ -36,7 +36,8 @@ Node& block(Node& parent, std::string name, float y, Vec2 size) {
 }
 
 Node& resultBackdrop(Node& screen) {
-    return kit::backdrop(screen, kit::DimColor.withAlpha(1)).node();
+    // The navy of the race's other screens, not the black of a dimmed one.
+    return kit::background(screen).node();
 }
 
 std::string chestPicture(int leagueIndex, bool open) {

@@ -32,15 +32,8 @@ void setNotificationImages(Node& item, int count) {
 
 kit::Page themedPage(Node& screen, std::string title, kit::Action onBack) {
     const kit::Page page = kit::page(screen, std::move(title));
-    const auto applyTheme = [page, &arrow = kit::backButton(page, "OnBtnBack", std::move(onBack))] {
-        const Theme& theme = uiGlobals().gameTheme;
-        page.background.clearGradient().setColor(theme.gameBackgroundColor);
-        page.header.setColor(theme.gameTopBannerColor);
-        page.title.setColor(theme.gameTopBannerTextColor);
-        arrow.setColor(theme.gameTopBannerTextColor);
-    };
-    applyTheme();
-    EventBusManager::subscribe(EvtType::ThemeChange, screen, applyTheme);
+    kit::backButton(page, "OnBtnBack", std::move(onBack));
+    kit::followTheme(screen, [page](const kit::Surface& surface) { kit::paint(page, surface); });
     return page;
 }
 

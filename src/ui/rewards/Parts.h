@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ui/kit/Kit.h"
+#include "ui/kit/Surface.h"
 
 namespace pellow {
 class HandDemoManager;

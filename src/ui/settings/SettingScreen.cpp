@@ -18,8 +18,8 @@ namespace {
 
 constexpr int LightThemeId = 701;
 constexpr int DarkThemeId = 702;
-constexpr Color OnColor{60, 184, 120};
-constexpr Color OffColor{255, 0, 0};
+constexpr Color OnColor = kit::Green.face;
+constexpr Color OffColor = kit::Red.face;
 
 void showSwitch(Text& label, bool on) {
     label.setText(on ? "ON" : "OFF").setColor(on ? OnColor : OffColor);

@@ -8,6 +8,7 @@
 #include "model/EventBusManager.h"
 #include "model/UIGlobals.h"
 #include "model/Utillites.h"
+#include "ui/kit/Surface.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Settings.h"
 
@@ -29,6 +30,10 @@ void ThemedBanner::onCreate() {
                                      onSettings_ ? onSettings_ : kit::Action(onBtnSettingsClick));
     settings.node().place(Anchor::Right, {-kit::Gap, 0});
     captions_ = {&back, &settings};
+    if (scene_ == Scene::Page && node().parent()) {
+        background_ = &node().parent()->spawn<Box>("Background");
+        background_->node().stretch().sendToBack();
+    }
 
     EventBusManager::subscribe(EvtType::ThemeChange, *this, [this] { applyTheme(); });
     applyTheme();
@@ -43,10 +48,14 @@ Text& ThemedBanner::addText(std::string name, std::string text, float size) {
 
 void ThemedBanner::applyTheme() {
     const Theme& theme = uiGlobals().gameTheme;
+    const kit::Surface surface = kit::surfaceOf(theme);
     engine().setBackground(theme.gameBackgroundColor);
-    topBannerImage_->setColor(theme.gameTopBannerColor);
+    topBannerImage_->setColor(scene_ == Scene::Page ? surface.header : Color(theme.gameTopBannerColor));
+    if (background_) {
+        background_->setGradient(surface.backgroundTop, surface.backgroundBottom);
+    }
     for (Graphic* caption : captions_) {
-        caption->setColor(theme.gameTopBannerTextColor);
+        caption->setColor(surface.text);
     }
 }
 

@@ -11,9 +11,19 @@ namespace pellow {
 /// the scene the colours of the board's theme, and follows a change of theme.
 class ThemedBanner : public Component {
 public:
+    enum class Scene {
+        /// Over a board: the banner and the background are the theme's own, as in a level.
+        Board,
+        /// Over a page of buttons: the kit's header and background, in the colours of the theme.
+        Page,
+    };
+
     /// `backName` names the back button's node. Without `onSettings`, the settings button only opens the settings.
-    ThemedBanner(std::string backName, kit::Action onBack, kit::Action onSettings = {})
-        : backName_(std::move(backName)), onBack_(std::move(onBack)), onSettings_(std::move(onSettings)) {}
+    ThemedBanner(std::string backName, kit::Action onBack, kit::Action onSettings = {}, Scene scene = Scene::Board)
+        : backName_(std::move(backName)),
+          onBack_(std::move(onBack)),
+          onSettings_(std::move(onSettings)),
+          scene_(scene) {}
 
     /// The caller places it.
     Text& addText(std::string name, std::string text, float size);
@@ -25,7 +35,9 @@ private:
     std::string backName_;
     kit::Action onBack_;
     kit::Action onSettings_;
+    Scene scene_;
     Box* topBannerImage_ = nullptr;
+    Box* background_ = nullptr;
     std::vector<Graphic*> captions_;
 };
 

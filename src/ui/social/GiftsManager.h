@@ -6,6 +6,7 @@
 #include "model/Delegates.h"
 #include "model/records/Profile.h"
 #include "model/records/Social.h"
+#include "ui/kit/Look.h"
 #include "ui/shell/Screen.h"
 #include "ui/shell/records/Social.h"
 #include "ui/social/GiftListViewManager.h"
@@ -31,7 +32,7 @@ public:
     void setNotificationImages();
 
 private:
-    static constexpr Color RequestColor{151, 92, 182};
+    static constexpr Color RequestColor = kit::Violet.face;
 
     // The look
     void build() override;

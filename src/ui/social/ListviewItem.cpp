@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
+#include "ui/kit/Surface.h"
 #include "ui/social/Players.h"
 
 namespace pellow {
@@ -156,15 +157,20 @@ void ListviewItem::showMedal(int rank) {
 }
 
 void ListviewItem::applyTheme() {
-    const Theme& theme = uiGlobals().gameTheme;
-    backgroundImage->setColor(theme.gameBackgroundColor);
-    if (!isOwnRow_) {
-        backgroundImage->setOutline(4, theme.gameTopBannerColor);
+    const kit::Surface surface = kit::themedSurface();
+    // The player's own row keeps the edge that marks it.
+    if (isOwnRow_) {
+        backgroundImage->setColor(surface.card);
+    } else {
+        kit::paintCard(*backgroundImage, surface);
     }
-    for (Text* text : {indexText, leftText1, leftText2, rightText1}) {
+    for (Text* text : {indexText, leftText1, rightText1}) {
         if (text) {
-            text->setColor(theme.gameTopBannerTextColor);
+            text->setColor(surface.text);
         }
+    }
+    if (leftText2) {
+        leftText2->setColor(surface.quietText);
     }
 }
 

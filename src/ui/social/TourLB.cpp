@@ -4,6 +4,7 @@
 
 #include "model/EventBusManager.h"
 #include "services/AppManager.h"
+#include "ui/kit/Surface.h"
 #include "ui/shell/Shell.h"
 #include "ui/social/Players.h"
 #include "ui/social/RankingView.h"
@@ -20,10 +21,8 @@ constexpr int BoardSize = 100;
 
 void TourLB::build() {
     const kit::Page page = kit::page(node(), "Leaderboard");
-    themeBackground_ = &page.background.clearGradient();
-    topBannerImage_ = &page.header;
-    title_ = &page.title;
-    back_ = &kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
+    page_.emplace(page);
+    kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
 
     tabs_ = &kit::tabs(page.body);
     tabs_->node().dockTop(tabs_->node().height(), kit::Gap, kit::Margin);
@@ -40,14 +39,10 @@ void TourLB::build() {
 }
 
 void TourLB::applyTheme() {
-    const Theme& theme = uiGlobals().gameTheme;
-    for (Box* surface : {themeBackground_, tabs_->node().get<Box>(), ranking_->list().node().get<Box>()}) {
-        surface->setColor(theme.gameBackgroundColor);
-    }
-    tabs_->node().get<Box>()->setOutline(4, theme.gameTopBannerColor);
-    topBannerImage_->setColor(theme.gameTopBannerColor);
-    title_->setColor(theme.gameTopBannerTextColor);
-    back_->setColor(theme.gameTopBannerTextColor);
+    const kit::Surface surface = kit::themedSurface();
+    kit::paint(*page_, surface);
+    kit::paint(*tabs_, surface);
+    ranking_->list().node().get<Box>()->setColor(Color::Clear);
     ranking_->userLb().applyTheme();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/records/Social.h"
 #include "ui/kit/Buttons.h"
+#include "ui/kit/Frames.h"
 #include "ui/shell/Screen.h"
 #include "ui/shell/records/Social.h"
 
@@ -36,10 +38,7 @@ private:
     void loadLeaderboard(int tab);
     void populateLVLeaderBoard(const std::vector<LeaderBoard>& rows);
 
-    Box* themeBackground_ = nullptr;
-    Box* topBannerImage_ = nullptr;
-    Text* title_ = nullptr;
-    Icon* back_ = nullptr;
+    std::optional<kit::Page> page_;
     kit::Tabs* tabs_ = nullptr;
     RankingView* ranking_ = nullptr;
 

@@ -46,15 +46,14 @@ void AchievementsScreen::build() {
 }
 
 void AchievementsScreen::setColorList() {
-    for (const auto* hex :
-         {"#c9254c", "#9160b8", "#3699dd", "#ff5d19", "#f7b100", "#7e8c8d", "#33a172", "#13249a", "#8B4513"}) {
-        colorsList_.push_back(rewards::getHexColor(hex));
+    // The cards take turns in the kit's colours that carry white text.
+    for (const kit::Tone& tone : {kit::Red, kit::Violet, kit::Blue, kit::Green}) {
+        colorsList_.push_back(tone.face);
     }
 }
 
 void AchievementsScreen::applyTheme() {
-    const Theme& theme = uiGlobals().gameTheme;
-    tabs_->node().get<Box>()->setColor(theme.gameBackgroundColor).setOutline(3, theme.gameTopBannerColor);
+    kit::paint(*tabs_, kit::themedSurface());
 }
 
 // ---- Opening and closing

@@ -22,10 +22,11 @@ constexpr Vec2 BannerOffset{-4, 112};
 /// A reward above this gets a filled face with a second circle.
 constexpr int SmallReward = 30;
 
-constexpr Color ClaimedShade{151, 92, 182};
-constexpr Color OutOfReachShade{194, 194, 194};
+constexpr Color ClaimedShade = kit::Violet.face;
+constexpr Color OutOfReachShade = kit::QuietText;
 constexpr Color GreenShade = kit::Green.face;
-constexpr Color OrangeShade = Color::hex(0xF08A24);
+/// A day that was missed.
+constexpr Color OrangeShade = kit::Gold.face;
 
 /// While it is set, a video pays half of "RewardedCoinsQuantity" in place of its usual coins.
 constexpr auto VideoDoublesKey = "DRVideo";
@@ -93,7 +94,7 @@ void DailyRewardManager::buildBanner() {
 
 void DailyRewardManager::DayButton::paint(const DailyRewardDef& reward, Color shade) const {
     const bool isLarge = reward.itemQty > SmallReward;
-    const Color ink = isLarge ? Color::White : shade;
+    const Color ink = !isLarge ? shade : shade == kit::Gold.face ? kit::WellColor : kit::TextColor;
     // White would not show on the full grey.
     face->setColor(isLarge ? shade.withAlpha(shade == OutOfReachShade ? 0.35F : 1) : Color::Clear).setOutline(6, shade);
     innerCircle->setActive(isLarge);

@@ -19,7 +19,7 @@ namespace {
 constexpr int SlotCount = 5;
 constexpr int DemoRuns = 2;
 
-constexpr Color ClaimBtnColor{151, 92, 182};
+constexpr Color ClaimBtnColor = kit::Violet.face;
 constexpr Color AvailedRewardColor{160, 160, 160};
 constexpr Color InActiveRewardColor{160, 160, 160};
 constexpr Color LeftImageColor{0, 0, 0, 85};
@@ -85,10 +85,10 @@ DailyRewardScreen::Slot DailyRewardScreen::buildSlot(Node& row, int day) {
 }
 
 void DailyRewardScreen::applyTheme() {
-    const Theme& theme = uiGlobals().gameTheme;
-    dialogBackground_->setColor(theme.gameBackgroundColor);
+    const kit::Surface surface = kit::themedSurface();
+    kit::paintCard(*dialogBackground_, surface);
     for (Text* text : themeTextList_) {
-        text->setColor(theme.gameTopBannerTextColor);
+        text->setColor(surface.text);
     }
 }
 

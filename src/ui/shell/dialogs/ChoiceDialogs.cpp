@@ -6,28 +6,19 @@ namespace pellow {
 namespace {
 
 /// The colours in which the dialogs differ; all share the green and the social network's blue.
-struct Palette {
-    Color red;
-    Color blue;
-
-    kit::Tone getColor(ButtonColor color) const {
-        switch (color) {
-            case ButtonColor::Green:
-                return kit::Green;
-            case ButtonColor::Red:
-                return red == kit::Red.face ? kit::Red : kit::Tone::of(red);
-            case ButtonColor::Facebook:
-                return kit::Tone::of({58, 88, 155});
-            case ButtonColor::Blue:
-                return kit::Tone::of(blue);
-        }
-        return kit::Tone::of(Color::Black);
+/// Every choice dialog gives a button colour the kit's tone of it; a sign-in button is blue like any second action.
+kit::Tone toneOf(ButtonColor color) {
+    switch (color) {
+        case ButtonColor::Green:
+            return kit::Green;
+        case ButtonColor::Red:
+            return kit::Red;
+        case ButtonColor::Facebook:
+        case ButtonColor::Blue:
+            return kit::Blue;
     }
-};
-
-const Palette ChoicePalette{kit::Red.face, {45, 45, 155}};
-const Palette TallPalette{kit::Red.face, Color::Black};
-const Palette SmallPalette{{240, 107, 114}, Color::Black};
+    return kit::Slate;
+}
 
 /// A message over a number of buttons, each with a callback of its own.
 template <class Data>
@@ -53,7 +44,7 @@ protected:
     }
 
     /// Shows no button at all when the record's lists do not fit.
-    void show(const Data& data, const Palette& palette) {
+    void show(const Data& data) {
         data_ = data;
         this->setTitle(data.title);
         message_->setText(data.message);
@@ -65,7 +56,7 @@ protected:
             logError("The Length of buttons[], buttonColors[] and buttonCallbacks[] should be the same");
         } else {
             for (std::size_t i = 0; i < count; ++i) {
-                buttons_[i]->setText(data.buttonTexts[i]).setTone(palette.getColor(data.buttonColors[i]));
+                buttons_[i]->setText(data.buttonTexts[i]).setTone(toneOf(data.buttonColors[i]));
                 buttons_[i]->node().setActive(true);
             }
         }
@@ -91,7 +82,7 @@ class ChoiceDialog : public ButtonListDialog<ChoiceDialogData> {
         const float extraButtons =
             static_cast<float>(std::clamp<int>(std::ssize(data.buttonTexts), 2, ButtonCount) - 2);
         message_->node().get<FitText>()->setLimit(MaxMessageHeight - extraButtons * kit::ButtonHeight);
-        show(data, ChoicePalette);
+        show(data);
     }
 
     void choose(int index) override { data_.buttonCallbacks.at(index)(true); }
@@ -108,7 +99,7 @@ class ChoiceDialogTallTwoBtns : public ButtonListDialog<ChoiceDialogSmallTwoBtns
     }
 
     void Init(const ChoiceDialogSmallTwoBtnsData& data) override {
-        show(data, TallPalette);
+        show(data);
         if (data.buttonTexts.size() == 1) {
             buttons_.front()->setTone(kit::Red);
         }
@@ -131,7 +122,7 @@ protected:
     void show(const Data& data) {
         this->setTitle(data.title);
         message_->setText(data.message);
-        button_->setText(data.buttonText).setTone(SmallPalette.getColor(data.buttonColor));
+        button_->setText(data.buttonText).setTone(toneOf(data.buttonColor));
         clickEvent_ = data.buttonCallback;
         onPop_ = data.onPop;
         this->popIn();

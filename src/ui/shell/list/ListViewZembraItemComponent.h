@@ -4,6 +4,7 @@
 
 #include "engine/draw/Picture.h"
 #include "ui/kit/Gauges.h"
+#include "ui/kit/Look.h"
 
 namespace pellow {
 
@@ -33,7 +34,7 @@ struct ListViewZembraItemDescription {
     Color bannerImageColor{253, 21, 21};
     // The second button.
     std::string buttonTextNew = "ButtonNew";
-    Color buttonColorNew{151, 92, 182};
+    Color buttonColorNew = kit::Violet.face;
     bool buttonEnabledNew = true;
     bool buttonVisibleNew = true;
     // The caller's own data, which is not shown.

@@ -1,0 +1,78 @@
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/Graphics.h"
+#include "engine/scene/Engine.h"
+#include "model/EventBusManager.h"
+#include "model/UIGlobals.h"
+#include "play/PlayTest.h"
+#include "ui/kit/Surface.h"
+
+namespace pellow::test {
+namespace {
+
+using ::testing::Le;
+
+/// How far apart two colours are, in the largest channel.
+int distance(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+class ThemedLook : public PlayTest {
+protected:
+    /// The colour shown at a point given in shares of the window, from its top left.
+    static Color shownAt(Vec2 share) {
+        const Bitmap shot = Graphics::instance().screenshot().pixels();
+        return shot.at(static_cast<int>(share.x * static_cast<float>(shot.width)),
+                       static_cast<int>(share.y * static_cast<float>(shot.height)));
+    }
+
+    static Theme lightTheme() {
+        Theme theme = UIGlobals::defaultTheme();
+        theme.gameBackgroundColor = Color::White;
+        theme.gameTopBannerColor = Color::hex(0xF0F0F0);
+        theme.gameTopBannerTextColor = Color::Black;
+        return theme;
+    }
+};
+
+TEST_F(ThemedLook, ThemedPagesShowTheirThemeInTheKitsPartsAndFollowAChange) {
+    startOnHome(4);
+    // Beside the title, and just under the header, clear of the lists.
+    constexpr Vec2 Header{0.3F, 0.02F};
+    constexpr Vec2 PageTop{0.01F, 0.12F};
+    for (const char* screen : {"AchievementsScreen", "CardsCollectionManager", "TourLB"}) {
+        SCOPED_TRACE(screen);
+        uiGlobals().gameTheme = UIGlobals::defaultTheme();
+        play(std::string("open ") + screen + "\nwait 1");
+        for (const Theme& theme : {UIGlobals::defaultTheme(), lightTheme()}) {
+            uiGlobals().gameTheme = theme;
+            EventBusManager::publishEvent(EvtType::ThemeChange);
+            game().wait(0.1s);
+            const kit::Surface surface = kit::surfaceOf(theme);
+            EXPECT_THAT(distance(shownAt(Header), surface.header), Le(3));
+            EXPECT_THAT(distance(shownAt(PageTop), surface.backgroundTop), Le(12));
+            // Neither the banner's raw colour nor the raw background is left showing.
+            EXPECT_NE(distance(shownAt(Header), theme.gameTopBannerColor), 0);
+            EXPECT_NE(distance(shownAt(PageTop), theme.gameBackgroundColor), 0);
+        }
+        game().back();
+    }
+    uiGlobals().gameTheme = UIGlobals::defaultTheme();
+}
+
+TEST_F(ThemedLook, TheRaceResultStandsOnTheNavyOfTheRaceScreens) {
+    startOnHome(4);
+    play("open ColorRaceResultScreen\nwait 2");
+    EXPECT_THAT(distance(shownAt({0.02F, 0.02F}), kit::BackgroundTop), Le(12));
+}
+
+TEST_F(ThemedLook, TextOnAFaceFromDataIsDarkOnlyWhereWhiteWouldNotRead) {
+    for (const kit::Tone& tone : {kit::Green, kit::Blue, kit::Violet, kit::Red, kit::Slate}) {
+        EXPECT_EQ(kit::inkOn(tone.face), kit::TextColor);
+    }
+    for (const Color light : {kit::Gold.face, Color::hex(0xF0F0F0), Color::hex(0xFFE08A)}) {
+        EXPECT_EQ(kit::inkOn(light), kit::WellColor);
+    }
+}
+
+}  // namespace
+}  // namespace pellow::test
