@@ -12,6 +12,7 @@ namespace pellow::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 TEST(TournamentTime, UsesThePluralOnlyAboveTwo) {
     const std::pair<TimeSpan, const char*> cases[] = {{190min, "3 Hours"}, {121min, "2 Hours"},   {2h, "2 Hour"},
@@ -262,6 +263,20 @@ TEST_F(TournamentTest, TheMiniGamesShowTheCoinsAndTheirShopHoldsTheClock) {
         game().until([&] { return levels()[levelNo - 1].status == GameLevelStatus::COMPLETED; }, "the result");
         EXPECT_LT(levels()[levelNo - 1].time, 60) << levelNo;
     }
+}
+
+TEST_F(TournamentTest, TheMazeGoesOnWhenTheShopThatWasOpenInTheBackgroundCloses) {
+    playLevel(FirstMaze);
+    // No hint is left, so the hint button opens the shop.
+    globals().userProfile->remainingHints = 0;
+    play("wait 2\ntap UseHint\nuntil screen ShopManager\nwait 1");
+    game().background(60s);
+    play("back\nwait 0.5");
+    EXPECT_THAT(game().screens(), IsEmpty());
+    game().untilText("00:05");
+    solveMaze();
+    game().untilScreen("NormalLevelCompletionScreen");
+    EXPECT_LT(levels()[FirstMaze - 1].time, 20);
 }
 
 TEST_F(TournamentTest, ABrokenMiniGameBuildsNoBoardAndCanBeLeft) {

@@ -42,6 +42,8 @@ void MG1UIManager::onFocus(bool focused) {
     const bool wasPlaying = !isPaused() && !isCovered();
     MiniGameScene::onFocus(focused);
     if (!focused && wasPlaying) {
+        // The dialog holds the pause from here on.
+        pauseGame();
         openGameInfoDialog();
     }
 }

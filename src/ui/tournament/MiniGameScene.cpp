@@ -1,5 +1,7 @@
 #include "ui/tournament/MiniGameScene.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "engine/scene/Engine.h"
 #include "model/EventBusManager.h"
@@ -75,9 +77,11 @@ bool MiniGameScene::isCovered() {
 }
 
 void MiniGameScene::onFocus(bool focused) {
-    if (!focused) {
+    // Only a pause that the background made ends with it; a screen still open keeps the clock still by itself.
+    if (!focused && !isPaused_) {
         pauseGame();
-    } else if (!isCovered()) {
+        pausedByFocus_ = true;
+    } else if (focused && std::exchange(pausedByFocus_, false)) {
         resumeGame();
     }
 }

@@ -21,7 +21,10 @@ public:
     virtual void onBtnBackGameClick();
     void onGameInfoDialogPop();
     /// Stops the clock and the moves.
-    void pauseGame() { isPaused_ = true; }
+    void pauseGame() {
+        isPaused_ = true;
+        pausedByFocus_ = false;
+    }
     void resumeGame() { isPaused_ = false; }
     bool isPaused() const { return isPaused_; }
     /// The time played since the level started.
@@ -35,7 +38,7 @@ protected:
     void onCreate() override;
     void onStart() override;
     void update() override;
-    /// Pauses in the background, and goes on when the focus comes back unless a screen is open.
+    /// Pauses in the background, and goes on when the focus comes back unless something else had paused it first.
     void onFocus(bool focused) override;
     /// Colours what lies below the banner.
     virtual void applyTheme(const Theme& theme) = 0;
@@ -54,6 +57,7 @@ private:
     void onBtnShopClick();
 
     bool isPaused_ = false;
+    bool pausedByFocus_ = false;
     Seconds playTime_{};
     kit::CoinCounter* coins_ = nullptr;
 
