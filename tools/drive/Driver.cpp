@@ -22,6 +22,7 @@
 #include "platform/local/LocalPlatform.h"
 #include "puzzle/Level.h"
 #include "puzzle/LevelSolution.h"
+#include "services/levels/LevelStart.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/game/board/GridScript.h"
@@ -382,14 +383,11 @@ void Driver::level(int levelNo) {
         throw DriverError(fmt::format("There is no level {}", levelNo));
     }
     awaitStartUp();
-    const auto state = globals().currentGameState = std::make_shared<GameState>();
-    state->gamePlayMode = GamePlayMode::NORMAL;
-    state->levelNo = levelNo - 1;
-    DatabaseManager::instance().unlockAndSetLevel(true);
-    if (state->levelDetail.empty()) {
+    // As a player starts a level from the home screen.
+    if (!startLevel({.levelNo = levelNo - 1, .orNext = true, .returnTo = "Home", .direct = true})) {
         throw DriverError(fmt::format("The database lacks level {}", levelNo));
     }
-    load("Game");
+    frame();
 }
 
 void Driver::complete(int levels) {

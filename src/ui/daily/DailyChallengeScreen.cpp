@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "services/AppManager.h"
+#include "services/levels/LevelStart.h"
 #include "store/DatabaseManager.h"
 #include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
@@ -174,18 +175,12 @@ void DailyChallengeScreen::lvDailyChallengesBtnClickHandler(const std::string& b
 }
 
 void DailyChallengeScreen::startDailyChallengeLevel(const std::string& challengeId, int levelNo) {
-    GameState& state = *globals().currentGameState;
-    state.challengeId = challengeId;
-    state.gamePlayMode = GamePlayMode::DAILY_CHALLENGE;
-    state.levelNo = levelNo;
-    const auto onListed = [](int status, const auto&) {
-        if (status != Status::YES) {
-            return;
-        }
-        DatabaseManager::instance().unlockAndSetLevel(false);
-        if (!globals().currentGameState->levelDetail.empty()) {
-            globals().previousScene = "DailyChallenges";
-            hopToScene("Game");
+    const auto onListed = [challengeId, levelNo](int status, const auto&) {
+        if (status == Status::YES) {
+            startLevel({.gamePlayMode = GamePlayMode::DAILY_CHALLENGE,
+                        .levelNo = levelNo,
+                        .challengeId = challengeId,
+                        .returnTo = "DailyChallenges"});
         }
     };
     AppManager::instance().getDailyChallengeLevelsList_Firestore(challengeId, {*this, onListed});

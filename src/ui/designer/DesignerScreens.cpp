@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "model/Utillites.h"
+#include "services/levels/LevelStart.h"
 #include "ui/shell/records/Account.h"
 
 namespace pellow::designer {
@@ -40,14 +41,11 @@ void reloadUnlessPlayerIs(const std::string& userId) {
 }
 
 void playLevel(int gamePlayMode, const DesignedLevel& level) {
-    GameState& state = *globals().currentGameState;
-    state.gamePlayMode = gamePlayMode;
-    state.levelUUID = level._id;
-    state.levelNo = level.levelNo;
-    state.levelDetail = level.levelDetail;
-    state.levelSolution = level.levelSolution;
-    state.levelMsg.clear();
-    engine().loadScene(GameScenes::Game);
+    startLevel({.gamePlayMode = gamePlayMode,
+                .levelNo = level.levelNo,
+                .levelUUID = level._id,
+                .design = LevelChoice::Design{level.levelDetail, level.levelSolution},
+                .direct = true});
 }
 
 void onBtnHelpClick() {

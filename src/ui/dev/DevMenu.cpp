@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "services/AppManager.h"
 #include "services/ads/ApplovinManager.h"
+#include "services/levels/LevelStart.h"
 #include "store/DatabaseManager.h"
 #include "ui/dev/Parts.h"
 #include "ui/dev/Previews.h"
@@ -133,24 +134,8 @@ void DevMenu::OpenLevel(int levelNo) {
         tellDeveloper(fmt::format("Level {} not found", levelNo));
         return;
     }
-    auto& state = globals().currentGameState;
-    if (!state) {
-        state = std::make_shared<GameState>();
-    }
-    state->gamePlayMode = GamePlayMode::NORMAL;
-    state->levelId = level->id;
-    state->levelNo = level->levelNo;
-    state->levelMsg = level->levelMsg;
-    state->levelDetail.clear();
-    state->levelSolution.clear();
-    state->challengeId.clear();
-    state->tourId = 0;
-    DatabaseManager::instance().unlockAndSetLevel(false);
-
     leave();
-    globals().previousScene = "Home";
-    globals().nextScene = "Game";
-    engine().loadScene(GameScenes::Game);
+    startLevel({.levelNo = level->levelNo, .levelId = level->id, .returnTo = "Home", .direct = true});
 }
 
 }  // namespace pellow

@@ -5,6 +5,7 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/LevelStart.h"
 #include "store/DatabaseManager.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/LevelEndSequence.h"
@@ -91,7 +92,12 @@ void GameUIManager::onLevelSkip(bool skip) {
         AppManager& app = AppManager::instance();
         app.onLevelSkipUsed();
         levelEnd_->bookSkip();
-        engine().loadScene(globals().currentGameState->levelDetail.empty() ? "Home" : "Game");
+        // Booking has moved the game state on to the next level.
+        const GameState& next = *globals().currentGameState;
+        if (next.levelDetail.empty() ||
+            !startLevel({.levelNo = next.levelNo, .levelId = next.levelId, .direct = true})) {
+            engine().loadScene("Home");
+        }
         app.checkAndSetUnlockIsland();
     }
     updateCurrentScreen();

@@ -12,6 +12,7 @@
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/LevelStart.h"
 #include "store/DatabaseManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/Shell.h"
@@ -43,10 +44,7 @@ void leaveFor(const std::string& scene) {
 }
 
 void playLevel(const GameLevel& level) {
-    globals().currentGameState->levelId = level.id;
-    globals().currentGameState->levelNo = level.levelNo;
-    DatabaseManager::instance().unlockAndSetLevel(false);
-    leaveFor("Game");
+    startLevel({.levelNo = level.levelNo, .levelId = level.id, .returnTo = "Home", .direct = true});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "model/records/Designer.h"
-#include "store/DatabaseManager.h"
+#include "services/levels/LevelStart.h"
 #include "ui/shell/SceneParts.h"
 #include "ui/shell/Scenes.h"
 
@@ -21,25 +21,18 @@ std::shared_ptr<DesignedLevelNode> placeInPack(const std::string& levelUUID) {
 }  // namespace
 
 void startBrowsedLevel(const LevelBrowser& level, const std::string& levelUUID) {
-    GameState& state = *globals().currentGameState;
-    state.levelId = level.id;
-    state.levelNo = level.levelNo;
-    DatabaseManager::instance().unlockAndSetLevel(false);
-
-    if (state.gamePlayMode == GamePlayMode::FRIEND_DESIGNED_LEVELS) {
-        state.levelUUID = levelUUID;
-        state.designedLevelLLNode = placeInPack(levelUUID);
-    }
-    if (const auto scene = miniGameScene(state.levelType); scene && state.gamePlayMode == GamePlayMode::TOURNAMENT) {
-        return engine().loadScene(*scene);
-    }
-    globals().previousScene = "Levels";
-    if (state.gamePlayMode == GamePlayMode::NORMAL) {
-        globals().nextScene = "Game";
-        engine().loadScene(GameScenes::Game);
-    } else {
-        hopToScene("Game");
-    }
+    const GameState& browsed = *globals().currentGameState;
+    const int mode = browsed.gamePlayMode;
+    const bool isDesigned = mode == GamePlayMode::FRIEND_DESIGNED_LEVELS;
+    startLevel({.gamePlayMode = mode,
+                .levelNo = level.levelNo,
+                .levelId = level.id,
+                .challengeId = browsed.challengeId,
+                .tourId = browsed.tourId,
+                .levelUUID = isDesigned ? levelUUID : "",
+                .designedLevelLLNode = isDesigned ? placeInPack(levelUUID) : nullptr,
+                .returnTo = "Levels",
+                .direct = mode == GamePlayMode::NORMAL});
 }
 
 void leaveLevelBrowser() {

@@ -4,6 +4,7 @@
 #include "engine/input/Touchable.h"
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
+#include "services/levels/LevelStart.h"
 #include "store/DatabaseManager.h"
 #include "ui/race/Artwork.h"
 #include "ui/race/ColorRaceBoardPopUp.h"
@@ -136,15 +137,7 @@ void ColorRaceMainScreen::OpenCurrentLevel() {
         return;
     }
     board_->SetInteractable(false);
-    const auto level = std::make_shared<GameState>();
-    level->gamePlayMode = GamePlayMode::NORMAL;
-    level->levelNo = levelNo;
-    globals().currentGameState = level;
-    DatabaseManager::instance().unlockAndSetLevel(false);
-
-    globals().previousScene = "Home";
-    globals().nextScene = "Game";
-    engine().loadScene("Game");
+    startLevel({.levelNo = levelNo, .returnTo = "Home", .direct = true});
 }
 
 void ColorRaceMainScreen::OpenInfo() {

@@ -4,7 +4,7 @@
 #include "model/Codes.h"
 #include "model/Globals.h"
 #include "platform/Prefs.h"
-#include "store/DatabaseManager.h"
+#include "services/levels/LevelStart.h"
 
 namespace pellow::FirstLevel {
 namespace {
@@ -19,10 +19,7 @@ bool isDue() {
 
 void open(std::string previousScene) {
     prefs().setInt(SkipLevelScreenKey, Status::YES);
-    DatabaseManager::instance().unlockAndSetLevel(true);
-    globals().previousScene = std::move(previousScene);
-    globals().nextScene = "Game";
-    engine().loadScene(GameScenes::Game);
+    startLevel({.levelNo = 0, .orNext = true, .returnTo = std::move(previousScene), .direct = true});
 }
 
 }  // namespace pellow::FirstLevel
