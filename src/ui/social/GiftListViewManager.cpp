@@ -1,5 +1,6 @@
 #include "ui/social/GiftListViewManager.h"
 
+#include "ui/kit/Surface.h"
 #include "ui/social/Players.h"
 
 namespace pellow {
@@ -63,11 +64,12 @@ void GiftListViewItem::fill(const GiftListViewItemDesc& item) {
 }
 
 void GiftListViewItem::applyTheme() {
-    const Theme& theme = uiGlobals().gameTheme;
-    background_->setColor(theme.gameBackgroundColor);
-    for (Text* text : {leftText1_, leftText2_, rightText1_}) {
-        text->setColor(theme.gameTopBannerTextColor);
+    const kit::Surface surface = kit::themedSurface();
+    kit::paintCard(*background_, surface);
+    for (Text* text : {leftText1_, rightText1_}) {
+        text->setColor(surface.text);
     }
+    leftText2_->setColor(surface.quietText);
 }
 
 bool GiftListViewItem::isSelectable() const {

@@ -77,7 +77,8 @@ private:
 
     void onCreate() override {
         if (!isThemeDisable_) {
-            node().template add<Box>(uiGlobals().gameTheme.gameBackgroundColor);
+            // The rows stand on the themed page, as cards of their own.
+            node().template add<Box>(Color::Clear);
         }
         Node& content = kit::scrollColumn(node(), RowGap, {kit::Margin, kit::Gap, kit::Margin, kit::Gap});
         view_ = content.getInParents<ScrollView>();

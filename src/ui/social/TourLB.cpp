@@ -42,7 +42,6 @@ void TourLB::applyTheme() {
     const kit::Surface surface = kit::themedSurface();
     kit::paint(*page_, surface);
     kit::paint(*tabs_, surface);
-    ranking_->list().node().get<Box>()->setColor(Color::Clear);
     ranking_->userLb().applyTheme();
 }
 
