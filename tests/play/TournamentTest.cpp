@@ -237,20 +237,15 @@ TEST_F(TournamentTest, TheNumberGameCountsWrongTapsButNotTimeInTheBackground) {
     EXPECT_LT(level.time, 60);
 }
 
-TEST_F(TournamentTest, TheMazeCountsNoTimeUnderItsPausesInItsResult) {
-    playLevel(FirstMaze);
-    pauseEveryWay();
-    EXPECT_TRUE(game().shows("00:04"));
-    solveMaze();
-    EXPECT_LT(levels()[FirstMaze - 1].time, 20);
-}
-
-TEST_F(TournamentTest, TheNumberGameCountsNoTimeUnderItsPausesInItsResult) {
-    playLevel(FirstNumberGame);
-    pauseEveryWay();
-    EXPECT_TRUE(game().shows("0:04"));
-    solveNumbers();
-    EXPECT_LT(levels()[FirstNumberGame - 1].time, 20);
+TEST_F(TournamentTest, TheMiniGamesCountNoTimeUnderTheirPausesInTheirResult) {
+    for (const auto& [levelNo, shown] : {std::pair{FirstMaze, "00:04"}, {FirstNumberGame, "0:04"}}) {
+        SCOPED_TRACE(levelNo);
+        playLevel(levelNo, {}, "player" + std::to_string(levelNo));
+        pauseEveryWay();
+        EXPECT_TRUE(game().shows(shown));
+        levelNo == FirstMaze ? solveMaze() : solveNumbers();
+        EXPECT_LT(levels()[levelNo - 1].time, 20);
+    }
 }
 
 TEST_F(TournamentTest, TheMiniGamesShowTheCoinsAndTheirShopHoldsTheClock) {
