@@ -208,6 +208,26 @@ TEST_F(CompletionTest, EveryWayOffACompletionScreenPaysWhatItShowedOnce) {
     }
 }
 
+TEST_F(CompletionTest, TheChallengesAndTheStagesScreensPayWhatTheyShowedHoweverTheyAreLeft) {
+    struct Case {
+        const char* screen;
+        const char* leave;
+        bool isStage;
+    };
+    startOnBoard();
+    for (const Case& test :
+         {Case{"DailyChallengeLevelCompletion", "back", false}, Case{"DailyChallengeLevelCompletion", "restart", false},
+          Case{"StageCompletion", "restart", true}}) {
+        SCOPED_TRACE(std::string(test.screen) + " " + test.leave);
+        openLevel(3);
+        coinsBefore_ = storedCoins();
+        open(test.screen);
+        play(std::string("wait 3\n") + test.leave + "\n wait 1\n restart");
+        game().awaitStartUp();
+        EXPECT_EQ(coinsWon(), test.isStage ? stageReward() : AppManager::LevelCoins);
+    }
+}
+
 TEST_F(CompletionTest, TheCoinsLandWhereTheHudHadThemAndTheHudMakesRoom) {
     startOnBoard();
     play("size 720x960");
