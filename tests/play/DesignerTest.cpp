@@ -242,6 +242,18 @@ TEST_F(DesignerTest, ListsWithNothingToShowCloseWithTheirMessage) {
     EXPECT_THAT(game().screens(), ElementsAre("LDMenu"));
 }
 
+TEST_F(DesignerTest, AMessageBringsTheBannerOnlyWhereThePageBeneathShowsIt) {
+    openMenu();
+    tap("onBtnFriendsPackClick");
+    game().untilText("No designed packs");
+    EXPECT_FALSE(game().shows("A stand-in for a banner")) << "it would cover the list's own button";
+    back("LDMenu");
+    popScreen(ScreenType::LDMenu);
+    pushScreen(ScreenType::InfoDialog, InfoData{});
+    game().wait(1s);
+    EXPECT_TRUE(game().shows("A stand-in for a banner"));
+}
+
 TEST_F(DesignerTest, RequestsThatNoServerAnswersEndTheirLoaderAtOnce) {
     openMenu();
     tap("onBtnFriendsPackClick");

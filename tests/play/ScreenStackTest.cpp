@@ -166,7 +166,7 @@ TEST_F(ScreenStack, AScreenThatIsDestroyedOnClosingComesBackFresh) {
     EXPECT_TRUE(game().canTap("MyPacks"));
 }
 
-TEST_F(ScreenStack, TheBannerFollowsTheTopScreenEvenWhenItPopsInByItself) {
+TEST_F(ScreenStack, TheBannerFollowsTheTopScreensAndADialogBringsItOnlyWhereThePageHasIt) {
     begin();
     const AdsManager& ads = AdsManager::instance();
     game().complete(50);
@@ -174,9 +174,13 @@ TEST_F(ScreenStack, TheBannerFollowsTheTopScreenEvenWhenItPopsInByItself) {
     open(Lower);
     EXPECT_TRUE(ads.isBnrHidden());
     open(ScreenType::InfoDialogSmall, InfoData{});
-    EXPECT_FALSE(ads.isBnrHidden());
+    EXPECT_TRUE(ads.isBnrHidden()) << "it would cover the bottom of the page";
     game().back();
     EXPECT_TRUE(ads.isBnrHidden());
+    game().back();
+    EXPECT_FALSE(ads.isBnrHidden());
+    open(ScreenType::InfoDialogSmall, InfoData{});
+    EXPECT_FALSE(ads.isBnrHidden());
     game().back();
     EXPECT_FALSE(ads.isBnrHidden());
 }

@@ -262,8 +262,8 @@ void ScreensManager::updateScreensPosition() {
     try {
         if (screenStack_.empty()) {
             updateAds(true);
-        } else if (const auto& top = screenStack_.back()) {
-            updateAds(rowOf(*top).isBannerAdON);
+        } else if (screenStack_.back()) {
+            updateAds(wantsBanner());
         }
         placeScreens();
     } catch (const std::exception& error) {
@@ -288,6 +288,20 @@ void ScreensManager::placeScreens() {
         }
         covered = covered || !row.isSmallScreen;
     }
+}
+
+bool ScreensManager::wantsBanner() const {
+    // A dialog brings the banner only onto a page that shows it too, since the banner would cover the page's bottom.
+    for (auto screen = screenStack_.rbegin(); screen != screenStack_.rend(); ++screen) {
+        if (!*screen) {
+            continue;
+        }
+        const ScreenRegistryRow& row = rowOf(**screen);
+        if (!row.isBannerAdON || !row.isSmallScreen) {
+            return row.isBannerAdON;
+        }
+    }
+    return true;
 }
 
 void ScreensManager::updateAds(bool show) {

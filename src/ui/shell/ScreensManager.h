@@ -37,6 +37,8 @@ public:
     void registerScreen(ScreenType type, std::function<std::unique_ptr<IScreen>()> factory, bool destroyOnPop);
     /// Shows the top screen and those that dialogs leave in view, moves the rest aside, and sets the banner.
     void updateScreensPosition();
+    /// Whether the screens on top ask for the banner: the top one, and every dialog down to the page beneath.
+    bool wantsBanner() const;
     /// Splash and Home never show the banner.
     void updateAds(bool show);
     void setupAds() { updateAds(true); }
