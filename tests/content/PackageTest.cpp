@@ -147,6 +147,25 @@ TEST_F(Package, TheRemoteListChangesNoRow) {
     }
 }
 
+TEST(DefaultTheme, TheLinesOfAFullBoardStandApart) {
+    // The weighted distance of two colours as the eye tells them apart; white and cream were 152 apart.
+    const auto distance = [](Color a, Color b) {
+        const float red = (a.r + b.r) / 2.0F;
+        const float r = a.r - b.r;
+        const float g = a.g - b.g;
+        const float b2 = a.b - b.b;
+        return std::sqrt((2 + red / 256) * r * r + 4 * g * g + (2 + (255 - red) / 256) * b2 * b2);
+    };
+    // The campaign's busiest boards have this many lines.
+    constexpr int MostLines = 17;
+    const Theme theme = UIGlobals::defaultTheme();
+    for (int first = 1; first <= MostLines; ++first) {
+        for (int second = first + 1; second <= MostLines; ++second) {
+            EXPECT_GT(distance(theme.dotColor(first), theme.dotColor(second)), 165) << first << " and " << second;
+        }
+    }
+}
+
 TEST_F(Package, StructuredTagsReadAsTheirRecords) {
     EXPECT_EQ(toJsonText(Theme::parse(feature(702).tag1).value()), toJsonText(UIGlobals::defaultTheme()));
     EXPECT_GT(Theme::parse(feature(701).tag1).value().gameDotColors.size(), Blueprint::MaxLines);
