@@ -77,9 +77,9 @@ DailyRewardManager::DayButton DailyRewardManager::buildDay(int index) {
     day.setOffset(offset - Vec2{0, ButtonSize / 2});
     Box& inner = day.spawn<Box>("Circle", Color::Clear, Box::Round).setOutline(4, Color::White.withAlpha(0.6F));
     Text& quantity = kit::label(day, "", kit::TextSize::Body);
-    quantity.node().setWidth(120).setY(14);
-    Text& description = kit::label(day, "", 24);
-    description.node().setWidth(110).setY(-30);
+    quantity.node().setWidth(120).setY(16);
+    Text& description = kit::label(day, "", kit::TextSize::Caption);
+    description.node().setWidth(120).setY(-32);
     return {&day.add<Button>([this, index] { onBtnDailyRewardClick(index); }), &face,
             &inner.node().stretch(Insets::all(8)), &quantity, &description};
 }

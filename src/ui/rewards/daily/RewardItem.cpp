@@ -37,8 +37,8 @@ void RewardItem::onCreate() {
     dayNumberText_ = &kit::label(face, "", kit::TextSize::Caption, kit::QuietText, Align::MiddleLeft);
     dayNumberText_->node().dockTop(40, 4, 14);
     coinObj_ = &kit::picture(face, "coin", 50).node().setOffset({0, 4});
-    rewardAmountText_ = &kit::label(face, "", 34);
-    rewardAmountText_->node().dockBottom(44, 4, 6);
+    rewardAmountText_ = &kit::label(face, "", kit::TextSize::Small);
+    rewardAmountText_->node().dockBottom(48, 2, 6);
     claimedState_ = &kit::icon(face, "check", 84).node();
 
     Box& highlight = face.spawn<Box>("Highlight", Color::Clear, Radius + 4).setOutline(7, kit::Gold.face);
