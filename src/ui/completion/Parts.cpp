@@ -11,6 +11,8 @@ namespace {
 
 constexpr float MaxDialogFactor = 1.3F;
 constexpr float DegreesOfSunburstASecond = 12;
+/// Within the action's cell, which is wider than this on both sides.
+constexpr float ActionMargin = 20;
 
 class Turning : public Component {
     void update() override { node().setRotation(node().rotation() - DegreesOfSunburstASecond * engine().deltaTime()); }
@@ -32,8 +34,8 @@ Node& action(Node& row, std::string name, std::string icon, std::string caption,
     Node& cell = row.addChild("Action").setSize(ActionSize);
     auto& button = kit::iconButton(cell, std::move(name), std::move(icon), kit::Slate, std::move(onTap), kit::Target);
     kit::caption(button, std::move(caption));
-    // The caption below takes the tap too, which keeps a whole target when the result shrinks to fit.
-    button.setMargin((ActionSize.y - kit::Target) / 2);
+    // The caption below takes the tap too, which keeps a whole target when the result shrinks to fit a tall window.
+    button.setMargin(ActionMargin);
     return cell;
 }
 
