@@ -65,6 +65,16 @@ TEST_F(ThemedLook, TheRaceResultStandsOnTheNavyOfTheRaceScreens) {
     EXPECT_THAT(distance(shownAt({0.02F, 0.02F}), kit::BackgroundTop), Le(12));
 }
 
+TEST_F(ThemedLook, AColourFromDataTakesTheKitsNearestTone) {
+    const std::pair<Color, kit::Tone> snapped[] = {{Color::hex(0xE0A030), kit::Gold},
+                                                   {Color::hex(0xF07090), kit::Red},
+                                                   {Color::hex(0x4070E0), kit::Blue},
+                                                   {Color::hex(0x30B070), kit::Green}};
+    for (const auto& [color, tone] : snapped) {
+        EXPECT_EQ(kit::nearestTone(color).face, tone.face);
+    }
+}
+
 TEST_F(ThemedLook, TextOnAFaceFromDataIsDarkOnlyWhereWhiteWouldNotRead) {
     for (const kit::Tone& tone : {kit::Green, kit::Blue, kit::Violet, kit::Red, kit::Slate}) {
         EXPECT_EQ(kit::inkOn(tone.face), kit::TextColor);

@@ -35,7 +35,7 @@ void IslandPlate::layout() {
 }
 
 void IslandPlate::setIsland(const MetaIslandsDef& island) {
-    const kit::Tone banner = kit::Tone::of(island.bannerColor.color());
+    const kit::Tone banner = kit::nearestTone(island.bannerColor.color());
     bannerEdge_->setColor(banner.edge);
     bannerImg_->setColor(banner.face);
     titleTxt_->setText(island.islandName).setColor(kit::inkOn(banner.face));

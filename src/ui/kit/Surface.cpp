@@ -1,5 +1,7 @@
 #include "ui/kit/Surface.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/widgets/Icon.h"
@@ -80,6 +82,15 @@ void paintWell(Box& well, const Surface& surface) {
 void paint(Tabs& tabs, const Surface& surface) {
     paintWell(*tabs.node().get<Box>(), surface);
     tabs.setQuietColor(surface.quietText);
+}
+
+Tone nearestTone(Color color) {
+    const auto distance = [color](const Tone& tone) {
+        const auto square = [](int difference) { return difference * difference; };
+        return square(color.r - tone.face.r) + square(color.g - tone.face.g) + square(color.b - tone.face.b);
+    };
+    const std::array tones{Green, Blue, Violet, Red, Gold};
+    return *std::ranges::min_element(tones, {}, distance);
 }
 
 Color inkOn(Color face) {

@@ -40,6 +40,8 @@ void paintWell(Box& well, const Surface& surface);
 /// Colours a row of tabs and their captions.
 void paint(Tabs& tabs, const Surface& surface);
 
+/// The kit's colour nearest to one that comes from data, so that a banner drawn in it matches the rest.
+Tone nearestTone(Color color);
 /// The colour of text on a face that comes from data: white, or the well's navy on a face as light as gold.
 Color inkOn(Color face);
 

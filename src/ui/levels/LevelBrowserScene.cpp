@@ -73,10 +73,10 @@ void LevelBrowserScene::buildBottomButtons() {
     const auto add = [this](const char* name, const char* icon, const char* text, kit::Tone tone, auto handler) {
         kit::caption(kit::iconButton(*bottomBtns_, name, icon, tone, [=, this] { (this->*handler)(); }), text);
     };
-    add("onBtnFirstClick", "first_page", "First", kit::Slate, &LevelBrowserScene::onBtnFirstClick);
+    add("onBtnFirstClick", "first_page", "First", kit::Grey, &LevelBrowserScene::onBtnFirstClick);
     add("onBtnCurrentClick", "my_location", "Current", kit::Green, &LevelBrowserScene::onBtnCurrentClick);
     add("onBtnStageLBClick", "leaderboard", "Ranking", kit::Violet, &LevelBrowserScene::onBtnStageLBClick);
-    add("onBtnLastClick", "last_page", "Last", kit::Slate, &LevelBrowserScene::onBtnLastClick);
+    add("onBtnLastClick", "last_page", "Last", kit::Grey, &LevelBrowserScene::onBtnLastClick);
 }
 
 void LevelBrowserScene::onStart() {
