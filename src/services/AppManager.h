@@ -431,8 +431,8 @@ public:
     void GetDesignedLevelsFromCloud(std::string_view packId, const StatusCallBackDelegate& callBackMethod);
     void getDesignedLevelLeaderBoard(const Callback<int, const std::vector<DesignedLevelLeaderBoard>&>& callBackMethod,
                                      std::string_view id, int lbType);
-    void uploadImageToCloud(std::string_view /*imgUrl*/, std::string_view /*fileName*/,
-                            const Callback<int, const std::string&>& /*callBackMethod*/) {}
+    void uploadImageToCloud(std::string_view imgUrl, std::string_view fileName,
+                            const Callback<int, const std::string&>& callBackMethod);
     void SyncMyDesignedLevelToCloud() {}
 
     // ---- Privacy and location (account/Privacy.cpp)

@@ -1,6 +1,7 @@
 #include "model/Globals.h"
 #include "model/records/Designer.h"
 #include "platform/Prefs.h"
+#include "platform/SignIn.h"
 #include "platform/local/LocalPlatform.h"
 #include "platform/local/LocalSharing.h"
 #include "play/PlayTest.h"
@@ -167,6 +168,24 @@ TEST_F(DesignerTest, LeavingATestPlayAnyWayReturnsToTheDrawingAsItWas) {
         EXPECT_EQ(design().tileCount(), drawn.tileCount());
         EXPECT_EQ(globals().currentGameState->gamePlayMode, GamePlayMode::NORMAL);
     }
+}
+
+TEST_F(DesignerTest, AShareToFacebookThatNoServerTakesEndsItsLoaderWithTheFailure) {
+    openSmallGrid();
+    platform::facebook().signIn({});
+    play("wait 0.5\ntype Robin\nkey Enter\nwait 0.5");
+    ASSERT_TRUE(platform::facebook().isLoggedIn());
+    prefs().setInt(FirstTimeLDKey, 0);
+    play("stroke 0 2 5 3 6 8\nuntil text WOW!");
+    tap("Save");
+    game().untilScreen("LevelShare");
+    tap("onBtnPostFBClick");
+    game().wait(1s);
+    EXPECT_FALSE(game().isOpen("Loader"));
+    EXPECT_TRUE(game().shows("Oops! Something went wrong :( \n Please, try again."));
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / (savedLevels().at(0)._id + ".jpg")));
+    play("back\nuntil screen LevelShare");
+    EXPECT_TRUE(game().canTap("onBtnPostFBClick"));
 }
 
 TEST_F(DesignerTest, TheFirstDesignGoesIntoTheDefaultPack) {

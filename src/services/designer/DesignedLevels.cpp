@@ -41,6 +41,11 @@ void AppManager::getDesignedLevelLeaderBoard(
     after(*this, 0s, [callBackMethod] { callBackMethod(Constants::Failure, {}); });
 }
 
+void AppManager::uploadImageToCloud(std::string_view /*imgUrl*/, std::string_view /*fileName*/,
+                                    const Callback<int, const std::string&>& callBackMethod) {
+    after(*this, 0s, [callBackMethod] { callBackMethod(Constants::Failure, {}); });
+}
+
 std::optional<DateTime> parseDesignerDate(std::string_view text) {
     return DateTime::parse(replaceAll(text, PackDateSuffix, ""));
 }
