@@ -205,6 +205,9 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
             follow(driver_, exhibit.way);
             driver_.wait(exhibit.settling);
             found = textFaults();
+            for (std::string& fault : targetFaults(kit::Target)) {
+                found.push_back(std::move(fault));
+            }
             if (visit) {
                 visit(exhibit.name);
             }

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Icon.h"
 #include "engine/widgets/Text.h"
+#include "ui/board/BoardView.h"
 
 namespace pellow {
 namespace {
@@ -20,7 +21,7 @@ void collect(Node& node, const Transform& parentToWorld, Rect clip, float alpha,
     const Transform toWorld = parentToWorld * node.localTransform();
     const Rect shown = toWorld.bounds(node.rect()).intersection(clip);
     if (!shown.empty()) {
-        seen.push_back({&node, shown});
+        seen.push_back({&node, shown, toWorld.bounds(node.rect())});
     } else if (node.clipping()) {
         return;
     }
@@ -107,6 +108,38 @@ std::vector<std::string> textFaults() {
             }
         } else if (const Icon* icon = seen.node->get<Icon>(); icon && icon->hasMissingGlyph()) {
             faults.push_back(fmt::format("There is no icon '{}'", icon->icon()));
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+/// A line is drawn through the board's cells rather than tapping them, and a large board has to make them small.
+bool onBoard(const Node& node) {
+    for (const Node* up = &node; up; up = up->parent()) {
+        if (up->get<BoardView>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> targetFaults(float least) {
+    std::vector<std::string> faults;
+    for (const SeenNode& seen : seenNodes()) {
+        const auto* touchable = seen.node->get<Touchable>();
+        if (!seen.tapPoint() || onBoard(*seen.node)) {
+            continue;
+        }
+        const Vec2 own = seen.node->rect().size();
+        const Vec2 scale{seen.whole.size().x / std::max(own.x, 1.0F), seen.whole.size().y / std::max(own.y, 1.0F)};
+        const Vec2 size = seen.whole.size() + Vec2{2, 2} * touchable->margin() * scale;
+        // Half a unit of leeway, for the rounding of a size that is worked out from the window's.
+        if (std::min(size.x, size.y) < least - 0.5F) {
+            faults.push_back(fmt::format("'{}' is a target of {:.0f} by {:.0f}", seen.name(), size.x, size.y));
         }
     }
     return faults;

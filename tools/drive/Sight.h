@@ -15,6 +15,8 @@ struct SeenNode {
     Node* node;
     /// The part that is not cut off, in world space.
     Rect rect;
+    /// The whole of it, in world space, also what a list has scrolled out of sight.
+    Rect whole;
 
     const std::string& name() const;
     /// Its own text, without markup.
@@ -34,5 +36,8 @@ std::optional<Vec2> findTapPoint(std::string_view what);
 
 /// A line for each text in the window that sticks out of its node, or lacks a glyph.
 std::vector<std::string> textFaults();
+
+/// A line for each thing that a player can tap now whose area that takes touches is narrower or lower than `least`.
+std::vector<std::string> targetFaults(float least);
 
 }  // namespace pellow
