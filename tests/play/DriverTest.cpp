@@ -2,7 +2,12 @@
 
 #include "drive/Commands.h"
 #include "engine/scene/Engine.h"
+#include "model/Codes.h"
+#include "model/Globals.h"
+#include "model/records/Levels.h"
+#include "model/records/Profile.h"
 #include "play/PlayTest.h"
+#include "store/DatabaseManager.h"
 
 namespace pellow::test {
 namespace {
@@ -38,6 +43,29 @@ TEST_F(DriverTest, AfterAQuitCommandsSaySoUntilARestart) {
     EXPECT_NE(errorOf("set nonsense=1"), "");
     EXPECT_EQ(errorOf("restart"), "");
     EXPECT_EQ(errorOf("state"), "");
+}
+
+// Completing levels leaves what the same wins by a player would: the next level open, the stages cleared and the
+// profile counting them, and the levels after that still playable from the browser.
+TEST_F(DriverTest, CompletingLevelsLeavesWhatAPlayersWinsWould) {
+    start().complete(60);
+    DatabaseManager& database = DatabaseManager::instance();
+    EXPECT_EQ(database.GetLevelByNo(60)->status, GameLevelStatus::COMPLETED);
+    EXPECT_NE(database.GetLevelByNo(61)->status, GameLevelStatus::COMPLETED);
+    EXPECT_EQ(database.GetLevelByNo(61)->isLocked, Status::NO);
+    EXPECT_EQ(database.GetLevelByNo(62)->isLocked, Status::YES);
+    for (const auto& [stageId, cleared] : {std::pair{"stage-2", true}, {"stage-3", false}}) {
+        const auto stage = database.GetStageByStageId(stageId);
+        ASSERT_TRUE(stage) << stageId;
+        EXPECT_EQ(stage->isCompleted == Status::YES, cleared) << stageId;
+    }
+    const auto profile = database.GetUserProfile();
+    EXPECT_EQ(std::pair(profile->normalGameLevelsCompleted, profile->normalGameStagesCompleted), std::pair(60, 2));
+    EXPECT_EQ(globals().userProfile->normalGameLevelsCompleted, 60);
+
+    game().restart();
+    EXPECT_EQ(errorOf("level 61"), "");
+    EXPECT_EQ(globals().currentGameState->levelNo, 61);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/local/LocalPlatform.h"
 #include "puzzle/Level.h"
 #include "puzzle/LevelSolution.h"
+#include "services/AppManager.h"
 #include "services/levels/LevelStart.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
@@ -393,11 +394,36 @@ void Driver::level(int levelNo) {
 void Driver::complete(int levels) {
     awaitStartUp();
     constexpr int SecondsALevel = 30;
-    Connection& database = DatabaseManager::instance().dbConn();
-    database.execute("UPDATE GameLevel SET isLocked = ?, status = ?, time = ?, score = ?, stars = 3 WHERE levelNo <= ?",
-                     {Status::NO, GameLevelStatus::COMPLETED, SecondsALevel, 1'000'000 - SecondsALevel, levels});
-    database.execute("UPDATE Stages SET isCompleted = ? WHERE levelEnd <= ?", {Status::YES, levels});
-    DatabaseManager::instance().SaveUserProfile(globals().userProfile);
+    DatabaseManager& database = DatabaseManager::instance();
+    // What a player's wins would leave behind, written through the store's own operations in one go.
+    database.dbConn().transaction([&] {
+        std::vector<GameLevel> solved;
+        for (GameLevel& level : database.GetAllLevels()) {
+            if (level.levelNo <= levels) {
+                level.isLocked = Status::NO;
+                level.status = GameLevelStatus::COMPLETED;
+                level.time = SecondsALevel;
+                level.score = 1'000'000 - SecondsALevel;
+                level.stars = 3;
+                solved.push_back(std::move(level));
+            }
+        }
+        database.SaveGameLevels(solved);
+        for (int levelEnd = Constants::LevelsPerStage; levelEnd <= levels; levelEnd += Constants::LevelsPerStage) {
+            database.checkAndCreateStage(levelEnd);
+        }
+        for (const GameLevel& level : solved) {
+            if (level.levelNo % Constants::LevelsPerStage != 0) {
+                continue;
+            }
+            if (const auto stage = database.GetCurrentStage(level.id); stage && stage->isCompleted != Status::YES) {
+                database.StageClear(*stage);
+            }
+        }
+        database.UnlockLastUnPlayedGameLevel();
+        // Saving the profile counts the stored levels and stages into it.
+        AppManager::instance().editProfile([](UserProfile&) {});
+    });
 }
 
 void Driver::awaitStartUp() {
