@@ -168,7 +168,8 @@ TEST_F(GridScriptTest, LettersFitTheirDiscAndStandOutOnADarkOne) {
     level.dots[0].color = "132313";
     level.dots[0].maxNoOfLines = 3;
     level.dots[0].validLineIds.resize(3, level.dots[1].id);
-    level.dots[1].color = "14";
+    // The nineteenth colour is a dark magenta, on which black letters need their light edge.
+    level.dots[1].color = "19";
     play(level);
 
     const DotView& wide = *grid->view().dot(level.dots[0].id);
@@ -181,7 +182,7 @@ TEST_F(GridScriptTest, LettersFitTheirDiscAndStandOutOnADarkOne) {
     for (int step = -10; step <= 10 && !hasOutline; ++step) {
         hasOutline = seenAt(1, {step * 0.02, 0}).r > 200;
     }
-    EXPECT_TRUE(hasOutline) << "black on dark teal";
+    EXPECT_TRUE(hasOutline) << "black on dark magenta";
 }
 
 TEST_F(GridScriptTest, LaterLevelsShuffleTheirColoursUntilTheThemeChanges) {
