@@ -57,6 +57,22 @@ TEST_F(HomeTest, TabsReplaceEachOtherAndBackReturnsHome) {
     EXPECT_TRUE(game().canTap("onBtnFreePlayClick"));
 }
 
+TEST_F(HomeTest, TheRaisedTabKeepsTheMarginFromTheWindowsEdgesAtEveryShape) {
+    startOnHome(4);
+    for (const char* size : {"540x960", "540x1200", "720x960"}) {
+        play(fmt::format("size {}\nwait 0.5", size));
+        for (const char* tab : {"tabProfile", "tabRank"}) {
+            tap(tab);
+            game().wait(1.5s);
+            const Rect plate = BottomBarAnim::instance().node().find("Plate")->worldRect();
+            const Rect window = engine().canvas().worldRect();
+            EXPECT_GE(std::min(plate.x - window.x, window.max().x - plate.max().x), kit::Margin - 1)
+                << size << ' ' << tab;
+            play("back\nwait 0.5");
+        }
+    }
+}
+
 TEST_F(HomeTest, EveryButtonLeadsSomewhereAndTheBackKeyBringsAllOfHomeBack) {
     startOnHome(44);
     for (const auto& [button, screen] : {std::pair{"profileBtn", "Profile"},

@@ -1,5 +1,7 @@
 #include "ui/home/BottomBarAnim.h"
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "engine/scene/Engine.h"
 #include "ui/kit/Kit.h"
@@ -33,7 +35,8 @@ constexpr Color unselectedColor = kit::QuietText;
 constexpr Color selectedColor = kit::TextColor;
 
 constexpr float IconSize = 80;
-constexpr float SideMargin = 20;
+/// The raised plate of the first and the last tab keeps the kit's margin from the window's edges.
+constexpr float SideMargin = kit::Margin;
 constexpr Vec2 PlateSize{208, kit::TabBarHeight + 50};
 /// The bar and the plate go on this far below the window, so that no gap opens when the bar swings past its place.
 constexpr float Overhang = 100;
@@ -68,7 +71,9 @@ void BottomBarAnim::onResize() {
 void BottomBarAnim::SetBaseSize() {
     const Vec2 screen = engine().viewport().screenSize();
     const double ratio = static_cast<double>(screen.y) / screen.x;
-    moveableBase_->setWidth(ratio <= 1.4 ? 310 : ratio <= 1.8 ? 230 : PlateSize.x);
+    const float wanted = ratio <= 1.4 ? 310 : ratio <= 1.8 ? 230 : PlateSize.x;
+    const float cell = (node().width() - 2 * SideMargin) / TabCount;
+    moveableBase_->setWidth(std::min(wanted, cell));
 }
 
 void BottomBarAnim::ApplyLabelStyle() {
