@@ -419,6 +419,32 @@ TEST_F(EngineTest, AnchoredNodesFollowTheWindowWhichGetsBarsWhenItIsWide) {
     EXPECT_EQ(engine_.viewport().pixelRect(), (Rect{600, 0, 720, 960}));
 }
 
+TEST_F(EngineTest, AnAmbientTweenAndTheLayoutItCallsForAskOnlyForAnAmbientFrame) {
+    Node& column = canvas().addChild().setWidth(400);
+    column.add<Stack>(Axis::Vertical, StackStyle{.spacing = 10, .fill = true, .fit = true});
+    Text& text = column.spawn<Text>("Text", "one").setWrap();
+    text.node().add<FitText>(Axis::Vertical);
+    Node& pulse = canvas().addChild();
+    tween(pulse).scaleTo(1.1F, 1s).yoyo().ambient().onUpdate(
+        [&text](float share) { text.setText(share > 0.5F ? "one two three four five six seven eight" : "one"); });
+    run(0.1s);
+    engine_.markDrawn();
+    const float shortest = column.height();
+    float tallest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        run(Seconds(1.0 / 60));
+        EXPECT_TRUE(engine_.onlyAmbientChanged()) << "frame " << frame;
+        engine_.markDrawn();
+        tallest = std::max(tallest, column.height());
+    }
+    EXPECT_GT(tallest, shortest) << "The column grew with its text";
+
+    tween(column).moveXTo(100, 0.5s);
+    run(Seconds(1.0 / 60));
+    EXPECT_TRUE(engine_.needsRedraw());
+    EXPECT_FALSE(engine_.onlyAmbientChanged());
+}
+
 TEST_F(EngineTest, AColumnFollowsItsTextAndSkipsHiddenChildren) {
     Node& column = canvas().addChild().setWidth(400);
     column.add<Stack>(Axis::Vertical, StackStyle{.spacing = 10, .fill = true, .fit = true});

@@ -19,10 +19,11 @@ public:
     }
 
     void draw() {
-        engine().root().layoutNow();
+        engine().layOut();
         if (!engine().needsRedraw()) {
             return;
         }
+        counts.urgentFrames += engine().onlyAmbientChanged() ? 0 : 1;
         engine().markDrawn();
         Graphics& graphics = Graphics::instance();
         const DrawList& list = graphics.buildFrame();
@@ -47,6 +48,7 @@ public:
             }
         }
         if (graphics.frameWasRough()) {
+            const Engine::AmbientChanges sharpening(engine());
             engine().requestRedraw();
         }
     }
@@ -60,6 +62,8 @@ public:
         int frames = 0;
         int wholeFrames = 0;
         int wrongFrames = 0;
+        /// Those in which more changed than ambient loops, which a window draws at its full rate.
+        int urgentFrames = 0;
         /// Of the window, summed over the frames.
         double redrawnShare = 0;
         std::string firstWrong;
@@ -118,8 +122,22 @@ TEST_F(WindowFramesTest, HomeLeftAloneRedrawsASmallPartOfTheWindow) {
     frames.forget();
     game().wait(4s);
     EXPECT_GT(frames.counts.frames, 60) << "Play still pulses";
+    EXPECT_LE(frames.counts.urgentFrames, 4)
+        << "Only ambient loops and the clocks change Home, so a window draws it slowly";
     EXPECT_EQ(frames.counts.wholeFrames, 0);
     EXPECT_LT(frames.averageShare(), 0.1);
+    EXPECT_EQ(frames.counts.wrongFrames, 0) << frames.counts.firstWrong;
+}
+
+TEST_F(WindowFramesTest, TheSwingingNeedleIsAmbient) {
+    startOnHome(12);
+    KeptFrames& frames = watch();
+    game().open("NormalLevelCompletionScreen");
+    game().wait(3s);
+    frames.forget();
+    game().wait(3s);
+    EXPECT_GT(frames.counts.frames, 60) << "The needle still swings";
+    EXPECT_LE(frames.counts.urgentFrames, 3);
     EXPECT_EQ(frames.counts.wrongFrames, 0) << frames.counts.firstWrong;
 }
 

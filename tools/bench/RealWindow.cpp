@@ -2,7 +2,8 @@
 // one, use xvfb-run.
 //
 // The first frame must come within 1.5 times the bare window's time, Home and a board may take 60 MB more memory than
-// it, and a board left alone must use under 3 % of one core.
+// it, and a screen left alone must cost little of one core: a board under 3 %, Home and the screens whose loops go on
+// while they wait at most 10 %.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -143,6 +144,10 @@ void leaveAlone(benchmark::State& state, const char* scene) {
 }
 BENCHMARK_CAPTURE(leaveAlone, home, "Home")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(leaveAlone, board, "Game")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(leaveAlone, levelBrowser, "LevelsEnhancedScroller")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(leaveAlone, completion, "NormalLevelCompletionScreen")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(leaveAlone, raceBoard, "ColorRaceMainScreen")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(leaveAlone, dailyRewards, "DailyRewardManager")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace pellow

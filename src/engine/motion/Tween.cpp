@@ -64,6 +64,11 @@ Tween& Tween::yoyo(int times) {
     return loop(2 * times);
 }
 
+Tween& Tween::ambient() {
+    state_->ambient = true;
+    return *this;
+}
+
 Tween& Tween::onStart(std::function<void()> action) {
     state_->onStart = std::move(action);
     return *this;

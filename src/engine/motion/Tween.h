@@ -36,6 +36,9 @@ public:
     Tween& loop(int times = Forever);
     /// Plays there and back `times` times.
     Tween& yoyo(int times = Forever);
+    /// Marks it as part of a loop that runs while the screen waits, such as a pulse or a shine, which a window may draw
+    /// at a lower rate while nothing else changes. What its actions change is ambient too.
+    Tween& ambient();
     Tween& onStart(std::function<void()> action);
     /// Called after each step, with the eased share of the way.
     Tween& onUpdate(std::function<void(float)> action);

@@ -1,8 +1,10 @@
 #include "engine/motion/Tweens.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Callback.h"
+#include "engine/scene/Engine.h"
 
 namespace pellow {
 namespace {
@@ -50,7 +52,14 @@ void advance(TweenState& tween, Seconds delta) {
 void Tweens::update(Seconds delta) {
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         TweenState& tween = *tweens_[i];
-        if (tween.running() && !guarded("a tween", [&] { advance(tween, delta); })) {
+        if (!tween.running()) {
+            continue;
+        }
+        std::optional<Engine::AmbientChanges> ambient;
+        if (tween.ambient) {
+            ambient.emplace(engine());
+        }
+        if (!guarded("a tween", [&] { advance(tween, delta); })) {
             tween.ended = true;
         }
     }

@@ -16,6 +16,7 @@ struct TweenState {
     /// How many times the way is gone, in either direction; negative for ever.
     int legs = 1;
     bool yoyo = false;
+    bool ambient = false;
     bool ended = false;
     std::function<void()> onStart;
     std::function<void(float)> onUpdate;

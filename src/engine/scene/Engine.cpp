@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -59,7 +60,9 @@ void Engine::loadScene(int number) {
 }
 
 void Engine::setBackground(Color color) {
-    needsRedraw_ |= color != background_;
+    if (color != background_) {
+        requestRedraw();
+    }
     background_ = color;
 }
 
@@ -90,6 +93,15 @@ void Engine::frame() {
     // What those last calls destroyed must not be drawn once more, beneath whatever replaces it.
     destroyDoomed();
     startComponents();
+    layOut();
+}
+
+void Engine::layOut() {
+    // A layout that only ambient changes called for, such as a label that a pulse rewrote, is ambient as well.
+    std::optional<AmbientChanges> followsAmbient;
+    if (onlyAmbientChanged()) {
+        followsAmbient.emplace(*this);
+    }
     root_->layoutNow();
 }
 
@@ -153,7 +165,7 @@ void Engine::broadcast(const std::function<void(Component&)>& call) {
 }
 
 void Engine::resize(Vec2 windowSize) {
-    needsRedraw_ = true;
+    requestRedraw();
     if (windowSize == viewport_.windowSize()) {
         return;
     }
@@ -169,7 +181,7 @@ void Engine::setPaused(bool paused) {
     }
     pointer_->cancel();
     lastFrame_ = Clock::instance().monotonic();
-    needsRedraw_ = true;
+    requestRedraw();
     onPause.emit(paused);
     broadcast([paused](Component& component) { component.onPause(paused); });
 }

@@ -54,6 +54,8 @@ public:
     /// Runs starts, `onFrame`, updates, routines, tweens, late updates and the back key; then destroys nodes, changes
     /// the scene, raises `onFrameEnd` and lays out.
     void frame();
+    /// Lays out what changed, as the end of a frame does.
+    void layOut();
     /// Game time passes only in frames, and at most a third of a second in one.
     Seconds time() const { return time_; }
     /// The seconds of game time that this frame covers.
@@ -62,9 +64,27 @@ public:
     /// How fast game time runs: 0 stops it, 1 is normal.
     void setTimeScale(double scale) { timeScale_ = scale; }
 
-    void requestRedraw() { needsRedraw_ = true; }
+    void requestRedraw() {
+        needsRedraw_ = true;
+        urgentRedraw_ |= ambientDepth_ == 0;
+    }
     bool needsRedraw() const { return needsRedraw_; }
-    void markDrawn() { needsRedraw_ = false; }
+    /// Whether all that changed since the last drawing is ambient: made by loops that run while the screen waits, such
+    /// as a pulse, a shine or a swinging needle. A window may draw those at a lower rate.
+    bool onlyAmbientChanged() const { return needsRedraw_ && !urgentRedraw_; }
+    void markDrawn() { needsRedraw_ = urgentRedraw_ = false; }
+
+    /// While one lives, what changes is ambient. Tweens started with `ambient()` run inside one.
+    class [[nodiscard]] AmbientChanges {
+    public:
+        explicit AmbientChanges(Engine& engine) : engine_(engine) { ++engine_.ambientDepth_; }
+        AmbientChanges(const AmbientChanges&) = delete;
+        AmbientChanges& operator=(const AmbientChanges&) = delete;
+        ~AmbientChanges() { --engine_.ambientDepth_; }
+
+    private:
+        Engine& engine_;
+    };
 
     // The window
 
@@ -132,6 +152,8 @@ private:
     double timeScale_ = 1;
     std::int64_t frameCount_ = 0;
     bool needsRedraw_ = true;
+    bool urgentRedraw_ = true;
+    int ambientDepth_ = 0;
     bool paused_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;

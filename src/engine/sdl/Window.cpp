@@ -13,6 +13,8 @@ namespace {
 /// Just under a sixtieth of a second, so that a display at that rate sets the pace.
 constexpr Uint64 FrameMilliseconds = 16;
 constexpr Uint64 PausedMilliseconds = 250;
+/// While only ambient loops change the screen, it is drawn at 10 frames a second, and the frames wait for it.
+constexpr Uint64 AmbientMilliseconds = 100;
 constexpr int IconSize = 128;
 
 constexpr std::pair<SDL_Keycode, Key> EditingKeys[] = {
@@ -63,14 +65,22 @@ void Window::run(Engine& engine) {
     SDL_ShowWindow(renderer_->window());
     engine.resize(pixelSize());
     while (!engine.quitRequested()) {
-        const Uint64 deadline = SDL_GetTicks64() + (engine.paused() ? PausedMilliseconds : FrameMilliseconds);
+        const Uint64 soonest = SDL_GetTicks64() + (engine.paused() ? PausedMilliseconds : FrameMilliseconds);
+        Uint64 deadline = soonest;
         if (!engine.paused()) {
             engine.frame();
-            drawFrame(engine);
+            if (engine.onlyAmbientChanged() && SDL_GetTicks64() < lastDrawn_ + AmbientMilliseconds) {
+                deadline = std::max(deadline, lastDrawn_ + AmbientMilliseconds);
+            } else {
+                drawFrame(engine);
+            }
             setTyping(engine.keyboard().typing());
         }
-        for (SDL_Event event; !engine.quitRequested() && nextEvent(event, deadline);) {
+        // Input brings the next frame at the usual pace.
+        bool handled = false;
+        for (SDL_Event event; !engine.quitRequested() && nextEvent(event, handled ? soonest : deadline);) {
             handle(event, engine);
+            handled = true;
         }
     }
 }
@@ -80,9 +90,12 @@ void Window::drawFrame(Engine& engine) {
         return;
     }
     engine.markDrawn();
+    lastDrawn_ = SDL_GetTicks64();
     Graphics& graphics = Graphics::instance();
     renderer_->present(graphics.buildFrame());
     if (graphics.frameWasRough()) {
+        // A sharper frame can wait as long as an ambient one.
+        const Engine::AmbientChanges sharpening(engine);
         engine.requestRedraw();
     }
 }

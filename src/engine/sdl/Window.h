@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,8 @@ public:
     bool canBeSeen() const;
 
     /// Feeds the engine input and frames until it is asked to quit; the caller then shuts it down. A frame in which
-    /// nothing changed is not drawn, and the loop sleeps between frames.
+    /// nothing changed is not drawn, and the loop sleeps between frames. While all that changes is ambient, frames
+    /// come at a lower rate until input or another change comes.
     void run(Engine& engine);
 
     std::string clipboardText() const;
@@ -51,6 +53,7 @@ private:
     Vec2 toPixels(int x, int y) const;
 
     std::unique_ptr<Renderer> renderer_;
+    std::uint64_t lastDrawn_ = 0;
 };
 
 }  // namespace pellow

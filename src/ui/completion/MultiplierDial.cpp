@@ -83,7 +83,8 @@ void MultiplierDial::swing() {
     tween(*this)
         .value(-SwingAngle, SwingAngle, 1s, [this](float angle) { pointAt(angle); })
         .ease(Ease::InOutCubic)
-        .yoyo();
+        .yoyo()
+        .ambient();
 }
 
 int MultiplierDial::lock() {

@@ -76,18 +76,21 @@ Routine HomePanels::playHighlight() {
 
 void HomePanels::scaleUpPlayBtn() {
     cancelTweens(*parts_.btnFreePlay);
-    tween(*parts_.btnFreePlay).scaleTo(1.1F, 1s).ease(Ease::OutQuad).onComplete([this] { scaleDownPlayBtn(); });
+    tween(*parts_.btnFreePlay).scaleTo(1.1F, 1s).ease(Ease::OutQuad).ambient().onComplete([this] {
+        scaleDownPlayBtn();
+    });
 
     resetShine();
     tween(*parts_.shineObj)
         .moveXTo(ShineReach, 0.75s)
         .delay(0.2s)
+        .ambient()
         .onUpdate([this](float way) { parts_.shineObj->setAlpha(std::sin(way * std::numbers::pi_v<float>)); })
         .onComplete([this] { resetShine(); });
 }
 
 void HomePanels::scaleDownPlayBtn() {
-    tween(*parts_.btnFreePlay).scaleTo(0.9F, 1s).ease(Ease::InQuad).onComplete([this] { scaleUpPlayBtn(); });
+    tween(*parts_.btnFreePlay).scaleTo(0.9F, 1s).ease(Ease::InQuad).ambient().onComplete([this] { scaleUpPlayBtn(); });
 }
 
 void HomePanels::resetShine() {

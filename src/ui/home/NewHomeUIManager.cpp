@@ -80,7 +80,7 @@ Routine NewHomeUIManager::playHighlight() {
     while (true) {
         co_await wait(5s);
         if (btnFreePlay_->scale().x == 1) {
-            tween(*btnFreePlay_).punchScale(-0.4F, 1.8s);
+            tween(*btnFreePlay_).punchScale(-0.4F, 1.8s).ambient();
         }
     }
 }

@@ -25,8 +25,10 @@ void VideoBadge::freeHintAnim() {
 }
 
 void VideoBadge::swing(bool leftward) {
-    tween(node()).moveAlong(leftward ? pointsPositive_ : pointsNegative_, timeMove);
-    tween(node()).rotateTo(leftward ? angle : -angle, timeRotation).onComplete([this, leftward] { swing(!leftward); });
+    tween(node()).moveAlong(leftward ? pointsPositive_ : pointsNegative_, timeMove).ambient();
+    tween(node()).rotateTo(leftward ? angle : -angle, timeRotation).ambient().onComplete([this, leftward] {
+        swing(!leftward);
+    });
 }
 
 void VideoBadge::stopFreeHintAnim() {

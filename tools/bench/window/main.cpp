@@ -1,6 +1,7 @@
-// pellow-bench-window DATA_DIR FirstFrame|Home|Game
+// pellow-bench-window DATA_DIR FirstFrame|Home|Game|SCENE|SCREEN_TYPE
 //
-// Starts the game as `pellow` does, writes a line once it shows what was asked for, and stays until it is killed.
+// Starts the game as `pellow` does, writes a line once it shows what was asked for, and stays until it is killed. A
+// screen type opens that screen with its sample record, in its own scene.
 
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "model/Globals.h"
 #include "model/records/Profile.h"
 #include "store/DatabaseManager.h"
+#include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/ScreensManager.h"
 
 namespace pellow {
@@ -31,10 +33,18 @@ Routine goTo(std::string scene) {
     for (const ScreenType type : ScreensManager::instance().openScreens()) {
         popScreen(type);
     }
-    if (scene == "Game") {
-        GameState& state = *globals().currentGameState;
-        state.gamePlayMode = GamePlayMode::NORMAL;
-        state.levelNo = globals().userProfile->normalGameLevelsCompleted;
+    GameState& state = *globals().currentGameState;
+    state.gamePlayMode = GamePlayMode::NORMAL;
+    state.levelNo = globals().userProfile->normalGameLevelsCompleted;
+    if (const auto type = ScreenRegistry::typeNamed(scene)) {
+        const ScreenRegistryRow& row = ScreenRegistry::instance().row(*type);
+        if (row.scene && engine().sceneNumber() != *row.scene) {
+            DatabaseManager::instance().unlockAndSetLevel(true);
+            engine().loadScene(*row.scene);
+            co_await wait(2s);
+        }
+        pushScreen(*type, row.sample());
+    } else if (scene != "Home") {
         DatabaseManager::instance().unlockAndSetLevel(true);
         engine().loadScene(scene);
     }
