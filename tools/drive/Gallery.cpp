@@ -44,6 +44,8 @@ struct Exhibit {
 std::vector<Exhibit> exhibits() {
     const std::string tournament =
         "tap onBtnTournamentClick; wait 3; tap onBtnPlayClick; wait 2; load Levels; wait 1; ";
+    const std::string designGrid =
+        "tap onBtnDesignerClick; wait 2; tap onBtnDesignLevelClick; wait 2; tap onBtnOkClick; wait 2; ";
     std::vector<Exhibit> all = {
         {"Splash", "restart", "", 0.6s},
         {"Home", ""},
@@ -61,9 +63,7 @@ std::vector<Exhibit> exhibits() {
         {"The global leaderboard", "tap tabRank; wait 2; tap onBtnGlobalClick"},
         {"A stand-in ad", "open VideoAd"},
         {"LevelDesigner", "tap onBtnDesignerClick"},
-        {"A design",
-         "tap onBtnDesignerClick; wait 2; tap onBtnDesignLevelClick; wait 2; tap onBtnOkClick; wait 2; "
-         "stroke 0 1 2 7 12 17; stroke 10 11 12 13 18"},
+        {"A design", designGrid + "stroke 0 1 2 7 12 17; stroke 10 11 12 13 18"},
         {"FriendChallenges", "load FriendChallenges"},
         {"LevelPacks", "load LevelPacks"},
         {"Older settings", "open SettingScreen", "ui.olderSettings"},
@@ -81,7 +81,9 @@ std::vector<Exhibit> exhibits() {
                                  row.type == ScreenType::OfferWallManager;
         // The island's screen offers its button only once the island has come together.
         const Seconds settling = startsVideo ? 0.2s : row.type == ScreenType::MetaVerseManager ? 5s : 2.5s;
-        all.push_back({name, "open " + name, "", settling});
+        // A level is saved from the grid it was drawn on, not from the designer's menu.
+        const std::string before = row.type == ScreenType::SaveLevel ? designGrid : "";
+        all.push_back({name, before + "open " + name, "", settling});
     }
     return all;
 }
