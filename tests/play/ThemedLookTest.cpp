@@ -59,6 +59,20 @@ TEST_F(ThemedLook, ThemedPagesShowTheirThemeInTheKitsPartsAndFollowAChange) {
     uiGlobals().gameTheme = UIGlobals::defaultTheme();
 }
 
+TEST_F(ThemedLook, TheCardsStillToWinSitInTheThemesWellsNotTheNavys) {
+    startOnHome(4);
+    // Inside the first slot, left of its lock; with no cards won, every slot is one still to win.
+    constexpr Vec2 FirstSlot{0.08F, 0.16F};
+    play("open CardsCollectionManager\nwait 1");
+    for (const Theme& theme : {UIGlobals::defaultTheme(), lightTheme()}) {
+        uiGlobals().gameTheme = theme;
+        EventBusManager::publishEvent(EvtType::ThemeChange);
+        game().wait(0.1s);
+        EXPECT_THAT(distance(shownAt(FirstSlot), kit::surfaceOf(theme).well), Le(3));
+    }
+    uiGlobals().gameTheme = UIGlobals::defaultTheme();
+}
+
 TEST_F(ThemedLook, TheRaceResultStandsOnTheNavyOfTheRaceScreens) {
     startOnHome(4);
     play("open ColorRaceResultScreen\nwait 2");

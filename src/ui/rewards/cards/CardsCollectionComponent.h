@@ -19,10 +19,18 @@ public:
         slot.add<Button>([onClick = std::move(onClick), &slot] { onClick(slot.worldPosition()); });
     }
 
+    /// A slot still to fill, in the page's theme like the page around it.
     void addEmptySlot(int index) {
-        Node& slot = addFrame(index).setOutline(4, kit::CardEdge).node();
-        kit::icon(slot, "lock", 110, kit::CardEdge).node().setY(24);
-        kit::label(slot, std::to_string(index + 1), kit::TextSize::Small, kit::QuietText).node().setY(-76);
+        Box& frame = addFrame(index).setOutline(4, kit::CardEdge);
+        Icon& lock = kit::icon(frame.node(), "lock", 110, kit::CardEdge);
+        lock.node().setY(24);
+        Text& number = kit::label(frame.node(), std::to_string(index + 1), kit::TextSize::Small, kit::QuietText);
+        number.node().setY(-76);
+        kit::followTheme(frame.node(), [&frame, &lock, &number](const kit::Surface& surface) {
+            kit::paintWell(frame, surface);
+            lock.setColor(surface.cardEdge);
+            number.setColor(surface.quietText);
+        });
     }
 
 private:
