@@ -59,16 +59,19 @@ TEST_F(ThemedLook, ThemedPagesShowTheirThemeInTheKitsPartsAndFollowAChange) {
     uiGlobals().gameTheme = UIGlobals::defaultTheme();
 }
 
-TEST_F(ThemedLook, TheCardsStillToWinSitInTheThemesWellsNotTheNavys) {
+TEST_F(ThemedLook, TheCardsStillToWinAndTheirScrollBarTakeTheThemeNotTheNavy) {
     startOnHome(4);
     // Inside the first slot, left of its lock; with no cards won, every slot is one still to win.
     constexpr Vec2 FirstSlot{0.08F, 0.16F};
+    // On the scroll bar, at the right edge.
+    constexpr Vec2 Bar{0.988F, 0.2F};
     play("open CardsCollectionManager\nwait 1");
     for (const Theme& theme : {UIGlobals::defaultTheme(), lightTheme()}) {
         uiGlobals().gameTheme = theme;
         EventBusManager::publishEvent(EvtType::ThemeChange);
         game().wait(0.1s);
         EXPECT_THAT(distance(shownAt(FirstSlot), kit::surfaceOf(theme).well), Le(3));
+        EXPECT_THAT(distance(shownAt(Bar), kit::surfaceOf(theme).cardEdge), Le(12));
     }
     uiGlobals().gameTheme = UIGlobals::defaultTheme();
 }

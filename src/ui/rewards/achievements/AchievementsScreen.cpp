@@ -35,6 +35,8 @@ void AchievementsScreen::build() {
     Node& list = page.body.addChild("List").stretch({.top = tabs_->node().height() + 2 * kit::Gap});
     scrollRect_ =
         kit::scrollColumn(list, kit::Gap, {kit::Margin, 0, kit::Margin, kit::Margin}).getInParents<ScrollView>();
+    kit::followTheme(scrollRect_->node(),
+                     [view = scrollRect_](const kit::Surface& surface) { view->setBarColor(surface.cardEdge); });
     errorText_ = &kit::emptyState(list, "military_tech", "");
 
     blockingPanel_ = &node().spawn<Touchable>("blockingPanel").node().stretch().setActive(false);

@@ -21,6 +21,8 @@ constexpr Seconds SnapDelay = 0.02s;
 void CardsCollectionManager::build() {
     const kit::Page page = rewards::themedPage(node(), "Cards", [this] { OnBtnBack(); });
     scrollRect_ = kit::scrollColumn(page.body, RowGap, {.top = kit::Gap}).getInParents<ScrollView>();
+    kit::followTheme(scrollRect_->node(),
+                     [view = scrollRect_](const kit::Surface& surface) { view->setBarColor(surface.cardEdge); });
 }
 
 void CardsCollectionManager::Init(const CardsCollectionManagerData& data) {
