@@ -91,8 +91,16 @@ RecyclingList& list(Node& parent) {
 }
 
 void EmptyState::onCreate() {
-    Node& disc = node().spawn<Box>("Disc", CardColor, Box::Round).node().setSize({240, 240});
-    disc.add<KeepSize>();
+    constexpr float HaloSize = 340;
+    constexpr float DotSize = 40;
+    Node& picture = node().addChild("Picture").setSize({HaloSize, HaloSize});
+    picture.add<KeepSize>();
+    picture.spawn<Box>("Halo", CardEdge.withAlpha(0.35F), Box::Round).node().stretch();
+    Node& disc = picture.spawn<Box>("Disc", CardColor, Box::Round).node().place(Anchor::Center, {}, {240, 240});
+    // Two of the game's dots on the halo, as if a line were still to be drawn between them.
+    const float rim = HaloSize / 2 * 0.7071F;
+    picture.spawn<Box>("Dot", Blue.face, Box::Round).node().place(Anchor::Center, {rim, rim}, {DotSize, DotSize});
+    picture.spawn<Box>("Dot", Green.face, Box::Round).node().place(Anchor::Center, {-rim, -rim}, {DotSize, DotSize});
     icon_ = &icon(disc, "", 132, QuietText);
     message_ = &paragraph(node(), "", TextSize::Body, QuietText);
 }
