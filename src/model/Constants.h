@@ -19,6 +19,8 @@ inline constexpr auto UnknownCountry = "UnKnown";
 // How an operation went.
 inline constexpr int Success = 100;
 inline constexpr int Failure = -100;
+/// The answer came, but what it held cannot be read.
+inline constexpr int Unreadable = -200;
 inline constexpr int INFO = 200;
 inline constexpr int VideoPlayStarts = 300;
 inline constexpr int VideoClosedBeforePlay = 400;

@@ -46,6 +46,8 @@ inline constexpr auto fbLoginTitle = "Fcaebook Login";
 inline constexpr auto fbLoginFailTitle = "Facebook Login Failed";
 inline constexpr auto fbLoginFailMsg = "Oops! Something went wrong :( \n Please, try again.";
 inline constexpr auto serverBusyMsg = "Server is Busy at the Moment :(\n Please, try after a few Minutes.";
+inline constexpr auto unreadableProfileMsg =
+    "The progress saved for this account cannot be read.\nNothing has changed on this device.";
 inline constexpr auto noInternetMsg =
     "There Seems to be a Connectivity Issue.\nPlease, check your Internet Connection and try again.";
 inline constexpr auto inputDlgMinSizeErrorMsg = "Name should have at least xxx characters";

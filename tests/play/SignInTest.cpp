@@ -1,5 +1,7 @@
 #include "platform/SignIn.h"
 
+#include <limits>
+
 #include "engine/scene/Engine.h"
 #include "play/AccountFixture.h"
 #include "services/AppManager.h"
@@ -116,6 +118,63 @@ TEST_F(SignInTest, AFailureAtAnyStepOfASignInLeavesTheGuestAsTheyWere) {
             expectStillTheGuest(guest);
         }
     }
+}
+
+TEST_F(SignInTest, ARestoredProfileIsBroughtIntoRangeAndOneThatCannotBeReadSaysSo) {
+    constexpr std::int64_t Most = std::numeric_limits<int>::max();
+    constexpr std::int64_t Least = std::numeric_limits<int>::min();
+    startOnProfile(6, "phone");
+    signIn(Google, "Grace");
+    const std::string account = player().userId;
+    const Json saved = cloudProfile(account);
+
+    struct Row {
+        Json values;
+        int levels, coins, lives, hints, pauses;
+    };
+    const Row rows[] = {
+        {{{"normalGameLevelsCompleted", -50}, {"coins", -1000}, {"lives", Most}, {"remainingHints", Least}},
+         0,
+         0,
+         globals().userMaxLives,
+         0,
+         saved["remainingPauses"]},
+        {{{"normalGameLevelsCompleted", 99'999},
+          {"coins", std::int64_t{1} << 40},
+          {"lives", -3},
+          {"remainingPauses", -(std::int64_t{1} << 40)}},
+         Constants::MaxNormalGameLevelNo,
+         static_cast<int>(Most),
+         0,
+         saved["remainingHints"],
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.values.dump());
+        Json document = saved;
+        document.update(row.values);
+        cloud().write("UserProfile", account, document);
+        startOnProfile(0, "tablet" + std::to_string(&row - rows));
+        signIn(Google, "Grace");
+        EXPECT_EQ(player().userId, account);
+        EXPECT_EQ(player().normalGameLevelsCompleted, row.levels);
+        EXPECT_EQ(player().coins, row.coins);
+        EXPECT_EQ(player().lives, row.lives);
+        EXPECT_EQ(player().remainingHints, row.hints);
+        EXPECT_EQ(player().remainingPauses, row.pauses);
+    }
+    play("back\nuntil text Level 4440");
+
+    Json unreadable = saved;
+    unreadable["coins"] = "a great many";
+    cloud().write("UserProfile", account, unreadable);
+    startOnProfile(3, "laptop");
+    const UserProfile guest = player();
+    beginSignIn(Google, "Grace");
+    game().key("Enter");
+    dismiss("cannot be read");
+    EXPECT_FALSE(game().shows("Connectivity"));
+    expectStillTheGuest(guest);
 }
 
 TEST_F(SignInTest, ASignOutThatCannotReachTheCloudKeepsTheAccount) {

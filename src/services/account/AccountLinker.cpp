@@ -125,9 +125,9 @@ void AccountLinker::answer(int status) {
     guarded("a sign-in's answer", [&] { std::exchange(statusCallBack_, {})(status); });
 }
 
-void AccountLinker::fail(Provider provider) {
+void AccountLinker::fail(Provider provider, int status) {
     leaveProvider(provider);
-    answer(Constants::Failure);
+    answer(status);
 }
 
 void AccountLinker::signInWithFacebook(StatusCallBackDelegate callback) {
@@ -203,13 +203,15 @@ void AccountLinker::lookUp(const Identity& identity) {
     }
     const auto found = [this, identity](int status, const UserProfilePtr& cloudProfile) {
         bool merged = false;
-        if (status != Constants::Success) {
+        if (status == Constants::Unreadable) {
+            logInfo("The account's cloud profile cannot be read");
+        } else if (status != Constants::Success) {
             logInfo("{}", identity.provider == Provider::Google ? "GoogleSignIn: Server not Resp:" : "Lookup failed");
         } else {
             merged = guarded("merging accounts", [&] { merge(identity, cloudProfile); });
         }
         if (!merged) {
-            fail(identity.provider);
+            fail(identity.provider, status == Constants::Unreadable ? status : Constants::Failure);
         }
         // Google's login is counted at both ends of the lookup, whatever its answer; Apple's once it has succeeded.
         if (identity.provider == Provider::Google || (merged && identity.provider == Provider::Apple)) {

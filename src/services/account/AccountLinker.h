@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/Constants.h"
 #include "model/Delegates.h"
 #include "model/records/Profile.h"
 
@@ -43,7 +44,7 @@ private:
     void createAccount(const Identity& identity, const UserProfilePtr& local);
     /// The profile to play on with, the database having been brought in line. Null when that failed.
     UserProfilePtr adoptWinner(Provider provider, const UserProfilePtr& local, const UserProfilePtr& cloudProfile);
-    void fail(Provider provider);
+    void fail(Provider provider, int status = Constants::Failure);
     void answer(int status);
     void startOverAsGuest(Provider provider, const StatusCallBackDelegate& callback);
 

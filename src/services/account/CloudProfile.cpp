@@ -1,6 +1,7 @@
 #include "services/account/CloudProfile.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
@@ -35,13 +36,56 @@ Json documentOf(const UserProfile& profile) {
     return document;
 }
 
+/// Any client can write the document, so a counter may hold a number too large for its field. It is read as the
+/// nearest one that fits, rather than losing the whole profile.
+Json withNumbersThatFit(const Json& data) {
+    if (!data.is_object()) {
+        return data;
+    }
+    const Json fields = toJson(UserProfile{});
+    Json fitted = data;
+    for (auto& [name, value] : fitted.items()) {
+        const auto field = fields.find(name);
+        if (field == fields.end() || !field->is_number_integer() || !value.is_number_integer()) {
+            continue;
+        }
+        if (value.is_number_unsigned()) {
+            value = std::min<std::uint64_t>(value.get<std::uint64_t>(), std::numeric_limits<int>::max());
+        } else {
+            value = std::clamp<std::int64_t>(value.get<std::int64_t>(), std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max());
+        }
+    }
+    return fitted;
+}
+
+/// Brings what the player owns and has played into the range that the game can hold: none of it below zero, no more
+/// levels than there are, and no more lives than the most a player may have.
+void keepInRange(UserProfile& profile) {
+    const auto atLeastZero = [](int& value) { value = std::max(value, 0); };
+    for (int* counter :
+         {&profile.coins, &profile.remainingHints, &profile.remainingPauses, &profile.lives,
+          &profile.normalGameLevelsCompleted, &profile.normalGameStagesCompleted, &profile.normalLevelsPlayed,
+          &profile.dailyChallengePlayed, &profile.dailyChallengeCompleted, &profile.DcPlayed, &profile.noOfAchievements,
+          &profile.linesCount, &profile.playTime, &profile.normalGameTotalHintsUsed, &profile.stars, &profile.drCount,
+          &profile.tourCount, &profile.giftCount}) {
+        atLeastZero(*counter);
+    }
+    profile.lives = std::min(profile.lives, globals().userMaxLives);
+    const int levels = DatabaseManager::instance().GetMaxGameLevelNo();
+    profile.normalGameLevelsCompleted = std::min(profile.normalGameLevelsCompleted, levels);
+    profile.normalLevelsPlayed = std::min(profile.normalLevelsPlayed, levels);
+    profile.normalGameStagesCompleted = std::min(profile.normalGameStagesCompleted, levels / Constants::LevelsPerStage);
+}
+
 /// Null when the document is not a profile.
 UserProfilePtr profileOf(const platform::Document& document) {
     try {
-        auto profile = std::make_shared<UserProfile>(FirebaseManager::SnapshotToT<UserProfile>(document));
+        auto profile = std::make_shared<UserProfile>(fromJson<UserProfile>(withNumbersThatFit(*document.data)));
         if (profile->userId.empty()) {
             profile->userId = document.id;
         }
+        keepInRange(*profile);
         return profile;
     } catch (const JsonError& error) {
         logError("The cloud profile {} cannot be read: {}", document.id, error.what());
@@ -102,7 +146,7 @@ void CloudProfile::find(const platform::Query& query, const Callback<int, UserPr
             return;
         }
         const UserProfilePtr profile = profileOf(*std::ranges::max_element(result.value, {}, levelsOf));
-        found(profile ? Constants::Success : Constants::Failure, profile);
+        found(profile ? Constants::Success : Constants::Unreadable, profile);
     };
     store->find(query, {*this, answered});
 }

@@ -28,6 +28,10 @@ constexpr auto AppleSignOutSteps =
     "=> Open the Settings\n=> Tap your Apple ID (your name at the top of the screen)\n=> Tap Sign in with Apple.\n"
     "=> Select game and Tap Delete.\n=> Tap Stop Using";
 
+const char* failureText(int status) {
+    return status == Constants::Unreadable ? Texts::unreadableProfileMsg : Texts::noInternetMsg;
+}
+
 }  // namespace
 
 void AccountPanel::onCreate() {
@@ -117,7 +121,7 @@ void AccountPanel::onAppleLoginCallback(int status) {
     if (status == Constants::Success) {
         report("Apple Signin", "You have successfully signed in with Apple.", onAppleLoginInfoMsgPop());
     } else {
-        report("Apple Sign in", Texts::noInternetMsg, onAppleLoginInfoMsgPop());
+        report("Apple Sign in", failureText(status), onAppleLoginInfoMsgPop());
     }
 }
 
@@ -160,7 +164,7 @@ void AccountPanel::onGoogleLoginCallback(int status) {
     if (signedIn && platform::facebook().isLoggedIn()) {
         platform::facebook().signOut();
     }
-    report("Google Sign in", signedIn ? "You have successfully signed in with Google." : Texts::noInternetMsg,
+    report("Google Sign in", signedIn ? "You have successfully signed in with Google." : failureText(status),
            onGoogleLoginInStatusfoMsgPop());
 }
 
