@@ -164,15 +164,28 @@ TEST_F(AccountTest, OneLocationRequestAtATimeAndOnlyAWithdrawnConsentIsCounted) 
     EXPECT_EQ(logged("analytics", "ADC_OFF") + logged("attribution", "ADC_OFF"), 2);
 }
 
-TEST_F(AccountTest, FacebookIdsAreStoredEncryptedAndDamagedOnesReadAsEmpty) {
+TEST_F(AccountTest, FacebookIdsAreStoredEncryptedNeverLoggedAndDamagedOnesReadAsEmpty) {
     start();
+    std::vector<std::string> lines;
+    Owner listening;
+    Log::instance().onMessage.connect(listening,
+                                      [&lines](LogLevel, const std::string& line) { lines.push_back(line); });
     ASSERT_EQ(signIn(LoginTypes::Facebook), Success);
     const std::string clearId = platform::facebook().account()->id;
     EXPECT_THAT(*database().GetUserProfile()->facebookId, testing::EndsWith("=="));
     EXPECT_EQ(app().getFacebookId(profile().facebookId), clearId);
-    EXPECT_EQ(prefs().getString("App_Scoped_id"), clearId);
+    const std::string scopedId = prefs().getString("App_Scoped_id");
+    EXPECT_THAT(scopedId, testing::EndsWith("=="));
+    EXPECT_EQ(app().getFacebookId(scopedId), clearId);
+    EXPECT_THAT(readFile(folder_ / "phone" / "prefs.json").value(), testing::Not(testing::HasSubstr(clearId)));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr(clearId))));
     EXPECT_EQ(app().getFacebookId("12345"), "12345");
     EXPECT_EQ(app().getFacebookId("not a cipher=="), "");
+
+    // As an older version left it.
+    prefs().setString("App_Scoped_id", "12345");
+    app().checkAndSetAppScopeId();
+    EXPECT_EQ(app().getFacebookId(prefs().getString("App_Scoped_id")), "12345");
 }
 
 TEST_F(AccountTest, SigningOutStartsOverAndSigningInBringsEverythingBack) {
@@ -296,7 +309,8 @@ TEST_P(SignInTest, TheFirstSignInMakesTheGuestTheAccount) {
     prefs().setString("App_Scoped_id", "scoped");
     upload();
     run();
-    EXPECT_EQ(document(guest).value("FbScopedId", ""), GetParam() == LoginTypes::Facebook ? "scoped" : "");
+    EXPECT_EQ(app().getFacebookId(document(guest).value("FbScopedId", "")),
+              GetParam() == LoginTypes::Facebook ? "scoped" : "");
 }
 
 TEST_P(SignInTest, ASecondDeviceFindsTheProgressEvenWhenItsDailyWriteIsDue) {

@@ -24,7 +24,9 @@ void becomeGuest(const std::string& appleUserId) {
 }
 
 void showReceivedAppleData(const platform::Account& credential) {
-    log(fmt::format("appleUserId: {}, email: {}, full name: {}", credential.id, credential.email, credential.name));
+    // The ids name the player's account, and the log is kept in the data folder.
+    log(fmt::format("received an id, {} e-mail address and the name {}", credential.email.empty() ? "no" : "an",
+                    credential.name));
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ void AppleSigninManager::init() {
 
 void AppleSigninManager::watchCredential(const std::string& appleUserId) {
     platform::apple().onRevoked.connect(watch_, [](const std::string& revokedId) {
-        log("Received revoked callback " + revokedId);
+        log("Received revoked callback");
         becomeGuest(revokedId);
     });
     const auto answered = [appleUserId](const platform::Result<platform::CredentialState>& state) {

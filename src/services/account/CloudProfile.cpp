@@ -29,8 +29,10 @@ Json documentOf(const UserProfile& profile) {
     document["appVersion"] = globals().AppVersionNumeric;
     document["fbAccessToken"] = "";
     document.erase("pushDeviceToken");
+    // Encrypted, as the profile's own Facebook id is.
     if (profile.loginType == LoginTypes::Facebook && prefs().hasKey("App_Scoped_id")) {
-        document["FbScopedId"] = prefs().getString("App_Scoped_id");
+        const std::string scopedId = prefs().getString("App_Scoped_id");
+        document["FbScopedId"] = scopedId.ends_with("==") ? scopedId : AppManager::instance().Encrypt(scopedId);
     }
     document["TTL"] = platform::timestamp(DateTime::utcNow().addDays(DaysToLive));
     return document;

@@ -97,8 +97,16 @@ void AppManager::InitCallback() {
     checkAndSetAppScopeId();
 }
 
+// The app-scoped id names the player's social account as well as their Facebook id does, so it is stored as that one
+// is: encrypted, and never written to the log. Older versions stored it in the clear.
 void AppManager::checkAndSetAppScopeId() {
-    if (!platform::facebook().isLoggedIn() || prefs().hasKey(AppScopedIdKey)) {
+    if (prefs().hasKey(AppScopedIdKey)) {
+        if (const std::string stored = prefs().getString(AppScopedIdKey); !stored.ends_with(CipherMarker)) {
+            prefs().setString(AppScopedIdKey, Encrypt(stored));
+        }
+        return;
+    }
+    if (!platform::facebook().isLoggedIn()) {
         return;
     }
     const auto answered = [this](const platform::Result<std::string>& answer) {
@@ -108,8 +116,8 @@ void AppManager::checkAndSetAppScopeId() {
         }
         try {
             if (const std::string id = fromJsonText<IdAnswer>(answer.value).id; !id.empty()) {
-                prefs().setString(AppScopedIdKey, id);
-                logInfo("App_Scoped_id: {}", id);
+                prefs().setString(AppScopedIdKey, Encrypt(id));
+                logInfo("App_Scoped_id stored");
             }
         } catch (const JsonError& error) {
             logOnCrashlytics("Exp getting App-Scoped ID");
