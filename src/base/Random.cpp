@@ -30,16 +30,30 @@ double Random::unit() {
     return static_cast<double>(next() >> 11) * 0x1p-53;
 }
 
+namespace {
+
+std::string guidOf(std::uint64_t high, std::uint64_t low) {
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFF,
+                       0x8000 | (low >> 50), low & 0xFFFF'FFFF'FFFF);
+}
+
+}  // namespace
+
 std::string Random::guid() {
     const std::uint64_t high = next();
     const std::uint64_t low = next();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFF,
-                       0x8000 | (low >> 50), low & 0xFFFF'FFFF'FFFF);
+    return guidOf(high, low);
 }
 
 std::uint64_t GameRandom::freshSeed() {
     std::random_device device;
     return std::uint64_t{device()} << 32 | device();
+}
+
+std::string newId() {
+    const std::uint64_t high = GameRandom::freshSeed();
+    const std::uint64_t low = GameRandom::freshSeed();
+    return guidOf(high, low);
 }
 
 }  // namespace pellow

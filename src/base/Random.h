@@ -49,4 +49,9 @@ inline Random& gameRandom() {
     return GameRandom::instance();
 }
 
+/// A GUID for something that is stored: a player, a designed level, a gift. It comes from the system rather than from
+/// `gameRandom()`, so that a game replayed from the same seed never hands out an id that its data already holds, and
+/// drawing one leaves the seeded game as it was.
+std::string newId();
+
 }  // namespace pellow

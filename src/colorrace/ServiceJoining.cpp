@@ -133,7 +133,7 @@ bool ColorRaceService::CanStartFreePurpleReplay() const {
 void ColorRaceService::BeginAttempt(const char* retryMethod) {
     ColorRaceDebugOverrides::instance().ClearPins();
     state_.ResetAttempt();
-    state_.attemptId = replaceAll(gameRandom().guid(), "-", "");
+    state_.attemptId = replaceAll(newId(), "-", "");
     lastClockSavedMs_ = 0;
     state_.startLevelId = std::max(1, CurrentCampaignLevel());
     state_.joinedUtcTicks = Now().ticks();

@@ -25,7 +25,7 @@ Driver& PlayTest::start(const std::string& player, std::vector<std::string> sett
     stop();
     settings.insert(settings.begin(), "services.dir=" + (folder_ / "services").string());
     // Far apart, because the driver counts the seed up at each restart.
-    const std::uint64_t seed = 1000 * ++starts_;
+    const std::uint64_t seed = seed_.value_or(1000 * ++starts_);
     driver_.emplace(
         ApplicationOptions{
             .dataDir = dataDir(player), .windowSize = {540, 960}, .seed = seed, .settings = std::move(settings)},

@@ -35,6 +35,8 @@ protected:
 
     /// Where the clock starts; set it before the first `start`.
     DateTime now_{2026, 3, 2, 9};
+    /// When set, every start has this seed, as separate runs of the driver with one `--seed` do.
+    std::optional<std::uint64_t> seed_;
 
 private:
     void stop();

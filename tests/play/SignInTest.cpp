@@ -177,6 +177,22 @@ TEST_F(SignInTest, ARestoredProfileIsBroughtIntoRangeAndOneThatCannotBeReadSaysS
     expectStillTheGuest(guest);
 }
 
+TEST_F(SignInTest, RunsWithTheSameSeedNeverHandOutAStoredIdAgain) {
+    seed_ = 7;
+    startOnProfile(6);
+    signIn(Google, "Grace");
+    const std::string account = player().userId;
+
+    startOnProfile(6);
+    tap(Google.signOutButton);
+    dismiss("signed out from Google");
+    const std::string guest = player().userId;
+    EXPECT_NE(guest, account);
+    play("restart\nwait 8");
+    EXPECT_EQ(player().userId, guest);
+    EXPECT_EQ(cloudProfile(account)["loginType"], "GOOGLE") << "The guest's document has taken the account's place";
+}
+
 TEST_F(SignInTest, ASignOutThatCannotReachTheCloudKeepsTheAccount) {
     for (const Provider& provider : {Facebook, Google}) {
         startOnProfile(6, provider.name);

@@ -32,7 +32,7 @@ std::string BaseProfile::getImageUrl() const {
 
 void UserProfile::populateDefaultValues() {
     *this = {};
-    userId = gameRandom().guid();
+    userId = newId();
     emailId = "NA";
     firstName = "Guest " + std::to_string(Utillites::GetUnixTimestamp());
     loginType = LoginTypes::Non;

@@ -136,7 +136,7 @@ std::string LocalContext::cloudError() const {
 
 std::string LocalContext::persistentId(std::string_view name) {
     if (!state.hasKey(name)) {
-        state.setString(name, gameRandom().guid());
+        state.setString(name, newId());
     }
     return state.getString(name);
 }

@@ -59,7 +59,7 @@ Path LocalSharing::saveAttachment(const Path& file) const {
 void LocalReview::request(Callback<const Result<std::string>&> done) {
     Result<std::string> ticket{.error = context_.networkError()};
     if (ticket.ok()) {
-        ticket.value = *tickets_.insert(gameRandom().guid()).first;
+        ticket.value = *tickets_.insert(newId()).first;
     }
     context_.answer(done, ticket);
 }

@@ -151,7 +151,7 @@ void LocalSignIn::shareLink(const LinkShare& link, Callback<const LinkShareResul
     const Presenter::Question question{"Share a link", link.url + "\nThis is a stand-in: nothing leaves this computer.",
                                        "Post", "Cancel"};
     context_.ask(question, [done](bool posted) {
-        done(posted ? LinkShareResult{Completion::Done, gameRandom().guid()} : LinkShareResult{Completion::Cancelled});
+        done(posted ? LinkShareResult{Completion::Done, newId()} : LinkShareResult{Completion::Cancelled});
     });
 }
 

@@ -63,7 +63,7 @@ DesignedLevelPack& AppManager::SaveDesignedLevelPack(DesignedLevelPack& dlp, con
     if (savesNoDesigns() || !dlp._id.empty()) {
         return dlp;
     }
-    dlp._id = gameRandom().guid();
+    dlp._id = newId();
     dlp.creatorId = playerId();
     dlp.createdAt = Constants::DefaultDateTime;
     dlp.updatedAt = DateTime::now().format() + PackDateSuffix;
@@ -80,7 +80,7 @@ DesignedLevel& AppManager::SaveDesignedLevel(DesignedLevel& designLevel) {
     DatabaseManager& database = DatabaseManager::instance();
     designLevel.creatorId = playerId();
     if (!database.GetDesignedLevelById(designLevel._id)) {
-        designLevel._id = gameRandom().guid();
+        designLevel._id = newId();
         designLevel.createdAt = DateTime::now().format();
         designLevel.updatedAt = Constants::DefaultDateTime;
         designLevel.score = designLevel.moves = designLevel.time = designLevel.stars = 0;

@@ -27,7 +27,7 @@ int firstGiftBonus() {
 
 UserGift giftTo(const UserProfile& receiver, const GiftDef& gift, int status) {
     const auto profile = globals().userProfile;
-    return {._id = gameRandom().guid(),
+    return {._id = newId(),
             .fromUserId = profile->userId,
             .fromUserName = profile->firstName,
             .fromUserFacebookId = profile->facebookId.value_or(""),
