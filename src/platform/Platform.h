@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/Instance.h"
 
 namespace pellow::platform {
@@ -54,6 +57,11 @@ public:
     virtual HeaderBidding& bidding() = 0;
     virtual Sharing& sharing() = 0;
     virtual Review& review() = 0;
+
+    /// After the player's data has been deleted: the analytics, crash reports and attribution drop what they hold on
+    /// this device under any of these ids and name no one from now on, and the device forgets its logins, tokens and
+    /// ids.
+    virtual void forgetPlayer(const std::vector<std::string>& ids) = 0;
 };
 
 inline Device& device() {

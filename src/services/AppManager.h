@@ -134,7 +134,8 @@ public:
                          StatusCallBackDelegate written = {});
     /// Reads any player's cloud profile; it is null after a failure.
     void getPlayerProfile(const std::string& userId, Callback<int, std::shared_ptr<UserProfile>> callBackMethod);
-    /// Deletes the player's cloud document, which is then not written again. The local data stays.
+    /// Deletes the player's cloud document, which is then not written again. Once that has succeeded, whatever
+    /// identifies the player or their progress on this device goes as well (forgetPlayer).
     void removeMyData(StatusCallBackDelegate callBackMethod);
 
     // ---- Sign-in and sign-out (account/SignIn.cpp). One that fails has changed nothing.
@@ -504,6 +505,10 @@ public:
     DateTime NativeRatePopupDt;
 
 private:
+    /// Leaves on this device nothing of the player but the notice that their data has been deleted: the database's
+    /// profile and results, the stored settings, what the services recorded under the player's ids, the logs and the
+    /// pictures. The profile in Globals becomes an empty one, which is never stored.
+    void forgetPlayer();
     void connectLowerLayers();
     void startSocialNetwork();
     void locateIfUnknown();

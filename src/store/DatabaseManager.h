@@ -187,6 +187,9 @@ public:
     void CleanLocalDataBaseOnFBLogout();
     void CleanLocalDataBaseOnFBLogin();
     void cleanUpDB();
+    /// Takes the player out of the file for good: their tables are emptied, the levels go back to how they were
+    /// installed, and the file is rebuilt so that no deleted row is left in it. No profile is stored after this.
+    void forgetPlayer();
 
     // ---- Daily challenges (ChallengeQueries.cpp)
 
@@ -342,6 +345,7 @@ private:
     std::unique_ptr<Connection> dbConn_;
     std::unique_ptr<Connection> newDBConn_;
     bool upgradeFailed_ = false;
+    bool forgotten_ = false;
 };
 
 }  // namespace pellow

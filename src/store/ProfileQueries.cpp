@@ -107,6 +107,9 @@ void DatabaseManager::SaveUserProfile(std::shared_ptr<UserProfile> userProfile) 
 }
 
 void DatabaseManager::saveUserProfileOnLogin(std::shared_ptr<UserProfile> userProfile) {
+    if (forgotten_) {
+        return;
+    }
     protectFacebookId(*userProfile);
     dbConn_->insertOrReplace(*userProfile);
     reloadProfile();
@@ -201,6 +204,14 @@ void DatabaseManager::cleanUpDB() {
     // Development builds kept the reference copy here.
     std::error_code ignored;
     std::filesystem::remove(dbPath_.parent_path() / "Assets/StreamingAssets" / NewdbPath_.filename(), ignored);
+}
+
+void DatabaseManager::forgetPlayer() {
+    forgotten_ = true;
+    cleanUpDB();
+    dbConn_->execute("UPDATE GameLevel SET ts = 0, updatedAt = ?", {std::string(Constants::DefaultDateTime)});
+    // Deleted rows stay in the file's free pages, and in the journal, until both are rebuilt.
+    dbConn_->executeScript("VACUUM; PRAGMA wal_checkpoint(TRUNCATE);");
 }
 
 }  // namespace pellow

@@ -1,5 +1,7 @@
 #include "ui/settings/Settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/Files.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Engine.h"
@@ -10,13 +12,18 @@
 #include "platform/local/LocalPlatform.h"
 #include "platform/local/LocalSharing.h"
 #include "play/PlayTest.h"
+#include "store/Connection.h"
 #include "ui/shell/ScreensManager.h"
 
 namespace pellow::test {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 class SettingsTest : public PlayTest {
@@ -133,6 +140,32 @@ TEST_F(SettingsTest, OnlyADeletionThatSucceedsEndsTheGame) {
     confirm("Delete_Your_Data");
     game().untilText("deleted permanently");
     EXPECT_TRUE(ScreensManager::isGameBlocked());
+}
+
+TEST_F(SettingsTest, ADeletionLeavesNothingOfThePlayerButTheNotice) {
+    openUnderPrivacyLaw();
+    const std::string userId = globals().userProfile->userId;
+    play("tap Request_Your_Data\nwait 1\ntap Confirm\nwait 5.2\nuntil tappable tabHome");
+    ASSERT_TRUE(std::filesystem::exists(dataDir() / "user_data.txt"));
+    confirm("Delete_Your_Data");
+    game().untilText("deleted permanently");
+    play("restart\nwait 6\nload Home\nwait 2");
+    EXPECT_TRUE(game().shows("deleted permanently"));
+
+    for (const Path& folder : {dataDir(), dataDir("services")}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                EXPECT_THAT(readFile(entry.path()).value_or(""), Not(HasSubstr(userId))) << entry.path();
+            }
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "user_data.txt"));
+    Connection database(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite);
+    EXPECT_THAT(database.texts("SELECT userId FROM UserProfile"), IsEmpty());
+    EXPECT_THAT(database.texts("SELECT levelNo FROM GameLevel WHERE score > 0 OR status = 100"), IsEmpty());
+    EXPECT_EQ(Json::parse(readFile(dataDir() / "prefs.json").value())["BlockingScreen"], 100);
+    EXPECT_THAT(platform::LocalPlatform::instance().journal("analytics"),
+                Contains(AllOf(HasSubstr(R"("user":"")"), HasSubstr("Remove Me"))));
 }
 
 TEST_F(SettingsTest, ADeletionThatTimesOutIsReportedOnce) {

@@ -41,6 +41,26 @@ std::vector<std::string> Journal::lines() const {
     return lines;
 }
 
+void Journal::forget(const std::vector<std::string>& texts) const {
+    for (const Path& file : {file_, Path(file_.string() + ".old")}) {
+        const std::optional<std::string> content = readFile(file);
+        if (!content) {
+            continue;
+        }
+        std::string kept;
+        for (const std::string& line : split(*content, "\n")) {
+            const bool names = std::ranges::any_of(
+                texts, [&line](const std::string& text) { return !text.empty() && contains(line, text); });
+            if (!line.empty() && !names) {
+                kept.append(line).append("\n");
+            }
+        }
+        if (kept.size() != content->size()) {
+            replaceFile(file, kept);
+        }
+    }
+}
+
 void LocalAnalytics::setUserProperty(const std::string& name, const std::string& value) {
     journal_.append("property", {{"name", name}, {"value", value}});
 }

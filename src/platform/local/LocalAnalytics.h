@@ -20,6 +20,8 @@ public:
     /// with.
     void append(std::string_view kind, const Json& details) const;
     std::vector<std::string> lines() const;
+    /// Removes the lines, also of the full file, that hold any of these texts.
+    void forget(const std::vector<std::string>& texts) const;
 
     std::string userId;
 

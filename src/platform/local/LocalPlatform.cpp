@@ -78,6 +78,18 @@ void LocalPlatform::setPresenter(Presenter& presenter) {
     presenter.setBannerVisible(services_->ads.isBannerVisible());
 }
 
+void LocalPlatform::forgetPlayer(const std::vector<std::string>& ids) {
+    Services& services = *services_;
+    services.analytics.setUserId("");
+    services.crashReports.setUserId("");
+    services.attribution.setCustomerUserId("");
+    for (const std::string_view name : {"analytics", "crashes", "attribution"}) {
+        Journal(services.context, name).forget(ids);
+    }
+    services.context.state.deleteAll();
+    services.context.state.save();
+}
+
 std::vector<std::string> LocalPlatform::journal(std::string_view name) const {
     return Journal(services_->context, name).lines();
 }

@@ -70,6 +70,7 @@ public:
     HeaderBidding& bidding() override;
     Sharing& sharing() override;
     Review& review() override;
+    void forgetPlayer(const std::vector<std::string>& ids) override;
 
     /// The other side of the services: for publishing content, and for looking at what the game did.
     LocalDevice& localDevice();

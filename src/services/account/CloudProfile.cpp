@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
+#include "platform/Analytics.h"
 #include "platform/Prefs.h"
 #include "services/cloud/FirebaseManager.h"
 #include "store/DatabaseManager.h"
@@ -225,8 +226,10 @@ void AppManager::getPlayerProfile(const std::string& userId, Callback<int, UserP
 void AppManager::removeMyData(StatusCallBackDelegate callBackMethod) {
     const auto removed = [this, callBackMethod](int status) {
         if (status == Constants::Success) {
-            LogProfileAnalyticsEvent("Remove Me");
             logInfo("removeMyData from firebase");
+            guarded("forgetting the player", [this] { forgetPlayer(); });
+            // Told after the player has been forgotten, so it names no one.
+            platform::analytics().logEvent("Remove Me", {});
         }
         callBackMethod(status);
     };

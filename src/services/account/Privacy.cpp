@@ -9,6 +9,7 @@
 #include "model/Utillites.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
+#include "platform/Platform.h"
 #include "platform/Prefs.h"
 #include "platform/Settings.h"
 #include "services/AppManager.h"
@@ -124,6 +125,39 @@ bool AppManager::isTestUser() const {
     }
     const auto testers = settingList("testUserIds");
     return isListed(testers, *profile->facebookId) || isListed(testers, getFacebookId(profile->facebookId));
+}
+
+void AppManager::forgetPlayer() {
+    constexpr std::size_t ShortestId = 4;
+    const UserProfilePtr profile = globals().userProfile;
+    std::vector<std::string> ids;
+    if (profile) {
+        for (const std::string& id :
+             {profile->userId, profile->emailId, profile->deviceUID, getFacebookId(profile->facebookId),
+              getFacebookId(prefs().getString("App_Scoped_id"))}) {
+            if (id.size() >= ShortestId) {
+                ids.push_back(id);
+            }
+        }
+    }
+    DatabaseManager::instance().forgetPlayer();
+    platform::Platform::instance().forgetPlayer(ids);
+    prefs().deleteAll();
+    prefs().save();
+
+    // The logs, the exported data, and the pictures of levels, shares and players.
+    const Path folder = platform::device().dataDir();
+    std::error_code ignored;
+    for (const char* name : {"ConsoleLogs.txt", "PreviouseConsoleLogs.txt", "user_data.txt", "Images"}) {
+        std::filesystem::remove_all(folder / name, ignored);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().extension() == ".jpg" && entry.is_regular_file(ignored)) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+    globals().userProfile = std::make_shared<UserProfile>();
+    logInfo("The player's data has been deleted from this device");
 }
 
 }  // namespace pellow
