@@ -8,6 +8,7 @@
 #include "model/records/Profile.h"
 #include "play/PlayTest.h"
 #include "store/DatabaseManager.h"
+#include "ui/shell/ScreensManager.h"
 
 namespace pellow::test {
 namespace {
@@ -66,6 +67,17 @@ TEST_F(DriverTest, CompletingLevelsLeavesWhatAPlayersWinsWould) {
     game().restart();
     EXPECT_EQ(errorOf("level 61"), "");
     EXPECT_EQ(globals().currentGameState->levelNo, 61);
+}
+
+TEST_F(DriverTest, AfterADeletionTheMonkeyPlaysOnAsANewPlayer) {
+    startOnHome(4, "player", {"location.country=Germany"});
+    const std::string deleted = globals().userProfile->userId;
+    play("tap tabSettings\nuntil screen SettingScreen\nscroll Delete_Your_Data\ntap Delete_Your_Data\nwait 1");
+    play("tap Confirm\nuntil text deleted permanently\nrestart\nwait 2\nmonkey 3");
+    EXPECT_FALSE(ScreensManager::isGameBlocked());
+    EXPECT_NE(globals().userProfile->userId, deleted);
+    EXPECT_FALSE(game().shows("deleted permanently"));
+    EXPECT_EQ(game().errors(), 0);
 }
 
 }  // namespace

@@ -107,6 +107,18 @@ void Driver::restart() {
     frame();
 }
 
+void Driver::reinstall() {
+    quit();
+    const Path& folder = options_.dataDir;
+    std::error_code ignored;
+    for (const std::string& name : {std::string(Constants::DatabaseName), std::string(Constants::DatabaseName) + "-wal",
+                                    std::string(Constants::DatabaseName) + "-shm", std::string("prefs.json"),
+                                    std::string("services/device.json")}) {
+        std::filesystem::remove(folder / name, ignored);
+    }
+    restart();
+}
+
 int Driver::errors() const {
     return earlierErrors_ + (running() ? Log::instance().escapedExceptions() : 0);
 }

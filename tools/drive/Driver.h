@@ -30,6 +30,9 @@ public:
     void quit();
     /// Quits if need be, and starts again on the same data folder.
     void restart();
+    /// As reinstalling the game does: quits, removes what the game keeps of its player in the data folder, and starts
+    /// a new player. The settings, the downloaded content and the services' shared files stay.
+    void reinstall();
     VirtualClock& clock() { return clock_; }
     /// The exceptions that have escaped a handler, routine or tween, over all restarts.
     int errors() const;

@@ -10,6 +10,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/scene/Engine.h"
 #include "ui/game/board/GridScript.h"
+#include "ui/shell/ScreensManager.h"
 
 namespace pellow {
 namespace {
@@ -67,6 +68,10 @@ void Monkey::play(int actions) {
             driver_.restart();
         }
         if (i < actions) {
+            // The deletion notice ends the game for good, so a long run goes on with a new player.
+            if (ScreensManager::isGameBlocked()) {
+                driver_.reinstall();
+            }
             attempt([this] { act(); });
         }
     }

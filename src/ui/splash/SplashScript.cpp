@@ -61,6 +61,11 @@ void SplashScript::onCreate() {
 
 void SplashScript::onStart() {
     if (ScreensManager::isGameBlocked()) {
+        // Nothing is left of the player, but a scene under the notice still reads a profile: an empty one, never
+        // stored.
+        if (!globals().userProfile) {
+            globals().userProfile = std::make_shared<UserProfile>();
+        }
         return;
     }
     needsDbUpgrade_ = DatabaseManager::instance().NeedsDatabaseUpgrade();
