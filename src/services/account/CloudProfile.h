@@ -20,8 +20,9 @@ public:
     void write(const std::string& userId, UserUpdateEndPoint reason, const StatusCallBackDelegate& written);
     void remove(const std::string& userId, const StatusCallBackDelegate& removed);
 
-    /// Finding none is a success with a null profile, and finding one that is not a profile is Unreadable. Of several, the one with the most levels is taken: while an
-    /// account's document has expired, a sign-in on another device makes a second one for the same identity.
+    /// Finding none is a success with a null profile, and finding one that is not a profile is Unreadable. Of several,
+    /// the one with the most levels is taken: while an account's document has expired, a sign-in on another device
+    /// makes a second one for the same identity.
     void find(const platform::Query& query, const Callback<int, UserProfilePtr>& found);
 
 private:
