@@ -286,7 +286,7 @@ public:
     void giveCurrency(int qty);
     void ProcessHintsStats(const std::string& src, int qty, const std::string& tag1 = "", const std::string& tag2 = "",
                            const std::string& tag3 = "") const;
-    /// Charges the price of a hint even when one is held; a held hint is only counted down.
+    /// Spends a held hint when there is one, and otherwise the price of a hint in coins, never below 0.
     void hintUsed(const StatusCallBackDelegate& callBackMethod = {});
     /// The only payment that can leave the coins below 0: check the balance first.
     void onLevelSkipUsed();

@@ -1,3 +1,4 @@
+#include "engine/widgets/Text.h"
 #include "model/records/Challenges.h"
 #include "platform/Prefs.h"
 #include "play/GameTest.h"
@@ -171,9 +172,11 @@ TEST_F(GameDialogsTest, PowerupsCanBeBoughtOneAfterAnother) {
     open(PowerupBuyScreen, PowerupBuyScreenData{.isHint = true, .cost = 30});
     play("tap onBtnBuyPowerUpClick \n wait 0.5");
     watchVideo();
-    game().untilText("1000");
+    // The hint button beneath shows the same count.
+    const Node& held = *engine().canvas().find("powerUpUpdate");
+    game().until([&] { return held.getInChildren<Text>()->text() == "1000"; }, "the new count");
     EXPECT_EQ(profile().coins, 20);
-    EXPECT_EQ(engine().canvas().find("powerUpUpdate")->width(), 99);
+    EXPECT_EQ(held.width(), 99);
 }
 
 TEST_F(GameDialogsTest, ADialogsBalanceCoversTheHudsWhereverTheBannerIs) {

@@ -1,4 +1,5 @@
 #include "engine/draw/Picture.h"
+#include "engine/widgets/Text.h"
 #include "model/UIGlobals.h"
 #include "platform/Prefs.h"
 #include "play/GameTest.h"
@@ -23,6 +24,21 @@ class HudTest : public GameTest {
 protected:
     static GameLevel stored(int levelId) { return DatabaseManager::instance().GetLevelById(levelId).value(); }
     static Node& hand() { return *engine().canvas().find("demoImage")->find("hand"); }
+    /// What the hint button says besides its icon: the hints held, or the price.
+    static std::vector<std::string> hintButtonTexts() {
+        std::vector<std::string> texts;
+        const std::function<void(const Node&)> collect = [&](const Node& node) {
+            const Text* text = node.get<Text>();
+            if (text && node.activeInTree() && !text->text().empty()) {
+                texts.push_back(text->text());
+            }
+            for (const auto& child : node.children()) {
+                collect(*child);
+            }
+        };
+        collect(*engine().canvas().find("onBtnHintClick"));
+        return texts;
+    }
     LevelCompletionData completion(ScreenType type = NormalLevelCompletionScreen) {
         return recordOf<LevelCompletionData>(type);
     }
@@ -133,6 +149,7 @@ TEST_F(HudTest, TheLastLevelOfAChallengeOrATournamentIsRewardedOverItsOwnScreen)
 
 TEST_F(HudTest, AHintIsPaidOnceDrawnAndThenCoolsDown) {
     startAt(3, 0);
+    editProfile([](UserProfile& player) { player.remainingHints = 0; });
     play("tap onBtnHintClick \n until screen ShopManager");
     EXPECT_FALSE(clockRuns());
     editProfile([](UserProfile& player) { player.coins = globals().hintCost; });
@@ -148,6 +165,32 @@ TEST_F(HudTest, AHintIsPaidOnceDrawnAndThenCoolsDown) {
     EXPECT_FALSE(game().canTap("onBtnHintClick"));
     game().wait(0.3s);
     EXPECT_TRUE(game().canTap("onBtnHintClick"));
+}
+
+TEST_F(HudTest, AHintBoughtInTheShopIsSpentWithoutCoins) {
+    start().complete(2);
+    editProfile([](UserProfile& player) {
+        player.remainingHints = 0;
+        player.coins = globals().hintCost + 40;
+    });
+    openLevel(3);
+    const int hintsUsed = profile().normalGameTotalHintsUsed;
+    EXPECT_THAT(hintButtonTexts(), ElementsAre(std::to_string(globals().hintCost)));
+    play("tap onBtnShopClick \n until screen ShopManager \n tap onListViewBtnClick:hint \n back \n wait 0.5");
+    EXPECT_THAT(hintButtonTexts(), ElementsAre("1")) << "the held hint, and no price";
+
+    tap("onBtnHintClick");
+    game().wait(3.1s);
+    const UserProfile stored = *DatabaseManager::instance().GetUserProfile();
+    EXPECT_EQ(stored.coins, 40);
+    EXPECT_EQ(stored.remainingHints, 0);
+    EXPECT_EQ(stored.normalGameTotalHintsUsed, hintsUsed + 1);
+    EXPECT_EQ(state().hintUsed, 1);
+    EXPECT_GT(grid().board().getGridFillPercentage(), 0);
+    EXPECT_THAT(hintButtonTexts(), ElementsAre(std::to_string(globals().hintCost)));
+
+    play("tap onBtnHintClick \n until screen ShopManager");
+    EXPECT_EQ(state().hintUsed, 1) << "with neither a hint nor the coins the shop opens";
 }
 
 TEST_F(HudTest, AHintWhoseLineCannotBeJoinedCostsNothing) {

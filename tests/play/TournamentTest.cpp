@@ -212,10 +212,12 @@ TEST_F(TournamentTest, TheMazeUndoesHintsAndNamesItsLevelAtTheEnd) {
     tap("onBtnUndoClick");
     EXPECT_EQ(maze->curCell, maze->startCell);
 
+    const int coins = globals().userProfile->coins;
     tap("UseHint");
     awaitTrail();
     EXPECT_EQ(maze->curCell, maze->solutionTurns[1].cell);
     EXPECT_EQ(globals().userProfile->remainingHints, 0);
+    EXPECT_EQ(globals().userProfile->coins, coins) << "the held hint is all it costs";
     EXPECT_FALSE(game().canTap("UseHint"));
     tap("UseHint");
     play("until screen ShopManager\nback\nwait 1");

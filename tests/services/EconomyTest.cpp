@@ -46,14 +46,15 @@ TEST_F(Coins, PricesRiseWithTheLevelAndThenStay) {
     }
 }
 
-TEST_F(Coins, OnlyTheSkipCanOverdraw) {
+TEST_F(Coins, AHeldHintIsSpentFirstAndOnlyTheSkipCanOverdraw) {
     setCoins(140);
-    for (const int coinsLeft : {40, 0}) {
+    ASSERT_EQ(profile().remainingHints, 1);
+    for (const int coinsLeft : {140, 40, 0}) {
         EXPECT_EQ(statusOf([](auto done) { app().hintUsed(done); }), Constants::Success);
         EXPECT_EQ(storedCoins(), coinsLeft);
         EXPECT_EQ(profile().remainingHints, 0);
     }
-    EXPECT_EQ(profile().normalGameTotalHintsUsed, 2);
+    EXPECT_EQ(profile().normalGameTotalHintsUsed, 3);
     app().buyHintWithCurrency(100, 1);
     EXPECT_EQ(storedCoins(), 0);
     EXPECT_EQ(profile().remainingHints, 1);

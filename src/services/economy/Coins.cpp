@@ -120,11 +120,13 @@ void AppManager::hintUsed(const StatusCallBackDelegate& callBackMethod) {
             throw std::runtime_error("There is no stored profile");
         }
         editProfile([](UserProfile& profile) {
+            // A held hint was paid for when it was bought or won, so only a hint the player does not hold costs coins.
             if (profile.remainingHints > 0) {
                 --profile.remainingHints;
+            } else {
+                spendCoins(profile, globals().hintCost);
             }
             ++profile.normalGameTotalHintsUsed;
-            spendCoins(profile, globals().hintCost);
         });
         reportPurchaseInLevel("HintUsed");
     } catch (const std::exception& error) {

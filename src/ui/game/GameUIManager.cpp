@@ -148,6 +148,7 @@ void GameUIManager::updateCurrentScreen() {
 
 void GameUIManager::updateIapCount() {
     view_->showCoins(globals().userProfile->coins);
+    view_->showHeldHints(globals().userProfile->remainingHints);
 }
 
 void GameUIManager::onPause(bool paused) {

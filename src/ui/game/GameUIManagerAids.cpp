@@ -33,7 +33,8 @@ void GameUIManager::onBtnHintClick() {
     if (isLevelOver()) {
         return;
     }
-    if (globals().userProfile->coins < globals().hintCost) {
+    const UserProfile& player = *globals().userProfile;
+    if (player.remainingHints <= 0 && player.coins < globals().hintCost) {
         getShop();
         return;
     }

@@ -83,6 +83,8 @@ void HudView::buildBottomStrip() {
     topPanelBtnVideoAd_ =
         addButton("onBtnVideoAdClick", "smart_display", kit::Green, &GameUIManager::onBtnVideoAdClick);
     hintCostText_ = &addPrice(*topPanelBtnHints_);
+    hintsBadge_ = &kit::badge(topPanelBtnHints_->node());
+    hintsBadge_->node().setName("hintsCount");
     levelSkipCostText_ = &addPrice(*skipLevelBtn_);
     videoRewardText_ = &addPrice(*topPanelBtnVideoAd_);
 
@@ -101,6 +103,11 @@ Text& HudView::addPrice(Button& button) {
 void HudView::showCosts(int hintCost, int levelSkipCost) {
     hintCostText_->setText(std::to_string(hintCost));
     levelSkipCostText_->setText(std::to_string(levelSkipCost));
+}
+
+void HudView::showHeldHints(int hints) {
+    hintsBadge_->setCount(hints);
+    hintCostText_->node().parent()->setActive(hints <= 0);
 }
 
 void HudView::showVideoReward(int coins) {

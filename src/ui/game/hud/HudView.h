@@ -30,6 +30,8 @@ public:
     void showTime(const std::string& text) { timeText_->setText(text); }
     void showCoins(int coins) { coins_->setCoins(coins); }
     void showCosts(int hintCost, int levelSkipCost);
+    /// The hint button shows the hints held while there are any, and its price in coins otherwise.
+    void showHeldHints(int hints);
     void showVideoReward(int coins);
     /// The share of the wait that is left; 0 hides the overlay.
     void showHintCoolDown(float fillAmount);
@@ -67,6 +69,7 @@ private:
     kit::ExButton* skipLevelBtn_ = nullptr;
     kit::ExButton* topPanelBtnVideoAd_ = nullptr;
     Text* hintCostText_ = nullptr;
+    kit::Badge* hintsBadge_ = nullptr;
     Text* levelSkipCostText_ = nullptr;
     Text* videoRewardText_ = nullptr;
     Drawing* btnHintDisable_ = nullptr;
