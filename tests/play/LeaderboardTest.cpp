@@ -91,6 +91,26 @@ TEST_F(LeaderboardTest, AHiddenPlayerIsNotListedAmongThirtyButStillHasARank) {
     EXPECT_EQ(rows[3]->flagImage->icon(), kit::flag("RU"));
 }
 
+TEST_F(LeaderboardTest, AHiddenPlayerAloneSeesAnEmptyBoardWithTheirOwnPlace) {
+    startWith(20);
+    play("tap tabProfile\n until screen Profile\n scroll onBtnPrivacy\n tap onBtnPrivacy\n until screen PublicPolicy");
+    play("tap Hide My Data\n wait 0.6\n tap Confirm\n until text Visibility disabled!\n wait 0.6\n tap OK\n wait 0.5");
+    play("back\n wait 0.5\n back\n wait 0.5");
+    openBoard();
+    for (const std::string tab : {"", "Global", "Country"}) {
+        if (!tab.empty()) {
+            openTab(tab);
+        }
+        EXPECT_THAT(game().screens(), ElementsAre("NormalLeaderBoard")) << tab;
+        EXPECT_THAT(podium(), IsEmpty()) << tab;
+        EXPECT_TRUE(game().shows(NobodyElse)) << tab;
+        EXPECT_EQ(ownRow(), "1 20") << tab;
+    }
+    openTab("Weekly");
+    EXPECT_THAT(game().screens(), ElementsAre("NormalLeaderBoard"));
+    EXPECT_EQ(ownRow(), "");
+}
+
 TEST_F(LeaderboardTest, AHundredOfManyComeInBatchesAndTheOwnRankIsCountedBeyondThem) {
     startWith(305);
     seedMany(150, 1500);

@@ -101,9 +101,9 @@ void FetchLBDataFromFirebase(int tab, Callback<int, const std::vector<LeaderBoar
             logError("FetchLBDataFromFirebase exp: {}", result.error);
             return done(Status::NO, {});
         }
+        // Nobody visible on the tab is an answer too: a hidden player still sees the board and their own place.
         if (result.value.empty()) {
             logInfo("FetchLBDataFromFirebase count = 0");
-            return done(Status::NO, {});
         }
         done(Status::YES, rankedRows(result.value, tab));
     };

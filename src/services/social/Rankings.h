@@ -11,7 +11,7 @@
 /// country and the league narrow the field.
 namespace pellow::Rankings {
 
-/// The best hundred visible players, without those who have completed nothing. Finding nobody at all is a failure.
+/// The best hundred visible players, without those who have completed nothing; possibly nobody.
 void FetchLBDataFromFirebase(int tab, Callback<int, const std::vector<LeaderBoard>&> done);
 /// The place after everybody who is ahead of the player. Only the global, country and league tabs have one.
 void FetchOwnRank(int tab, Callback<int, const std::optional<LeaderBoard>&> done);

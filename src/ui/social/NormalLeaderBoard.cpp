@@ -165,8 +165,8 @@ void NormalLeaderBoard::getLeaderboardCallback(int status, std::vector<LeaderBoa
         return;
     }
     ranking_->hideOwnRow();
-    if (status != Status::YES || rows.empty()) {
-        return social::showEmptyAnswer(status, {whileOpen(), [this](bool) { stopWaiting(); }});
+    if (status != Status::YES) {
+        return social::showConnectivityError({whileOpen(), [this](bool) { stopWaiting(); }});
     }
     setCurrentLBBtn(currentCalledLBType_);
     isOneTimeLoaded_ = true;

@@ -33,13 +33,11 @@ void RankingView::onCreate() {
 }
 
 void RankingView::show(std::span<const ListViewItemDesc> rows, Callback<const std::string&> onLeftImageClick) {
-    // A board with nobody at all on it is still loading, or has failed, and its screen says so.
-    const bool cleared = rows.empty();
     if (podium_) {
         podium_->PopulatePodium(rows);
         rows = rows.subspan(std::min(rows.size(), Podium::Places));
     }
-    empty_->setActive(rows.empty() && !(podium_ && cleared));
+    empty_->setActive(rows.empty());
     list_->initListviewManager(static_cast<int>(rows.size()), true);
     list_->OnLeftImageClick = std::move(onLeftImageClick);
     for (const ListViewItemDesc& row : rows) {
@@ -50,6 +48,8 @@ void RankingView::show(std::span<const ListViewItemDesc> rows, Callback<const st
 
 void RankingView::clear() {
     show({});
+    // A board that is still loading, or has failed, says so on its own screen.
+    empty_->setActive(!podium_);
     hideOwnRow();
 }
 
