@@ -261,7 +261,7 @@ public:
     /// A day has one board, whatever the skill level, the tab or the period.
     void getDailyChallengeLeaderBoard_Firestore(const DailyChallengeDef& dailyChallenge,
                                                 Callback<int, const std::vector<LeaderBoard>&> callBackMethod);
-    /// Ranks the day's stored time. A hidden player gets no answer.
+    /// Ranks the day's stored time among the visible players' times, for a hidden player too.
     void getMyDailyChlngLeaderBoardRank_Firestore(const DailyChallengeDef& dailyChallenge,
                                                   Callback<int, const std::optional<LeaderBoard>&> callBackMethod);
 

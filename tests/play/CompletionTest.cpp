@@ -531,7 +531,8 @@ TEST_F(CompletionTest, TheAlternativeAndOlderScreensTellHowEachSetEnds) {
     }
 }
 
-TEST_F(CompletionTest, TheAlternativeScreenShowsTheDailyRankUnlessThePlayerHides) {
+// A hidden player is left off the boards, but still learns their own place.
+TEST_F(CompletionTest, TheAlternativeScreenShowsTheDailyRankAlsoToAHiddenPlayer) {
     startOnBoard();
     state().challengeId = "2020-01-01";
     DatabaseManager::instance().dbConn().insert(DailyChallengeDef{.challengeId = "2020-01-01", .time = 55});
@@ -543,8 +544,8 @@ TEST_F(CompletionTest, TheAlternativeScreenShowsTheDailyRankUnlessThePlayerHides
                            .screen(ScreenType::AdNormalLevelCompletionScreen)
                            ->node()
                            .getInChildren<RankPanel>();
-        EXPECT_EQ(ranks.playerWeeklyRank(), hides ? 0 : 1);
-        EXPECT_EQ(ranks.node().find("Loader")->active(), hides);
+        EXPECT_EQ(ranks.playerWeeklyRank(), 1) << hides;
+        EXPECT_FALSE(ranks.node().find("Loader")->active()) << hides;
         popScreen(ScreenType::AdNormalLevelCompletionScreen);
     }
 }

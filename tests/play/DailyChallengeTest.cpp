@@ -1,5 +1,6 @@
 #include "model/records/Challenges.h"
 #include "play/SocialFixture.h"
+#include "services/AppManager.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/social/Players.h"
@@ -13,6 +14,7 @@ using testing::IsEmpty;
 constexpr auto Monday = "2026-03-02";
 constexpr auto Tuesday = "2026-03-03";
 constexpr auto Wednesday = "2026-03-04";
+constexpr auto NobodyElse = "Nobody else is on this board yet.";
 
 class DailyScreensTest : public SocialFixture {
 protected:
@@ -126,10 +128,31 @@ TEST_F(DailyScreensTest, ADayWithoutABoardShowsNothingOfTheDayBefore) {
     EXPECT_EQ(ownRow(), "2 1:00");
 
     play("back\n wait 0.5\n tap onRightBtnClick:2026-03-03\n wait 1.5");
+    EXPECT_THAT(game().screens(), ElementsAre("DailyChallengeScreen", "DailyChallengeLBScreen"));
     EXPECT_THAT(podium(), IsEmpty());
+    EXPECT_TRUE(game().shows(NobodyElse));
     EXPECT_EQ(ownRow(), "");
-    tap("onBtnOK");
-    EXPECT_THAT(game().screens(), ElementsAre("DailyChallengeScreen"));
+}
+
+TEST_F(DailyScreensTest, AHiddenPlayerIsLeftOffTheDaysBoardButStillHasAPlace) {
+    startOnHome(10);
+    AppManager::instance().updateHideMeStatus(Status::YES);
+    openWeek();
+    end(Monday, DailyChallengeStatus::COMPLETE, 60);
+    const auto openMonday = [this] {
+        play("load DailyChallenges\n wait 1.5\n tap onRightBtnClick:2026-03-02\n wait 1.5");
+    };
+    openMonday();
+    EXPECT_THAT(game().screens(), ElementsAre("DailyChallengeScreen", "DailyChallengeLBScreen"));
+    EXPECT_THAT(podium(), IsEmpty());
+    EXPECT_TRUE(game().shows(NobodyElse));
+    EXPECT_EQ(ownRow(), "1 1:00");
+
+    seed(Monday, "Ada", 30);
+    seed(Monday, "Bo", 90);
+    openMonday();
+    EXPECT_THAT(podium(), ElementsAre("Ada", "Bo"));
+    EXPECT_EQ(ownRow(), "2 1:00");
 }
 
 TEST_F(DailyScreensTest, ABoardThatNamesNoDayShowsTodayOverTheList) {

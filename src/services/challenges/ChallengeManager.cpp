@@ -162,11 +162,12 @@ void ChallengeManager::getDailyChlgLB(const std::string& challengeId, BoardCallb
             logError("FireStore Error : {0}", result.error);
             return onCompletes(Status::NO, {});
         }
+        // A day that no visible player has finished yet is an empty board, not a failure.
         const auto rows = rankedRows(result.value);
         if (rows.empty()) {
             logInfo("count: 0");
         }
-        onCompletes(rows.empty() ? Status::NO : Status::YES, rows);
+        onCompletes(Status::YES, rows);
     };
     store->find(visibleTimes(challengeId).orderBy("time").limit(BoardSize), {*this, onFound});
 }
@@ -181,6 +182,7 @@ void ChallengeManager::getOwnDailyChlgLB(const std::string& challengeId, int tim
             logError("FireStore Error : {0}", faster.error);
             return onCompletes(Status::NO, {});
         }
+        // An unfinished day has no place; a finished one that nobody visible beat is first.
         if (time <= 0) {
             logInfo("count: 0");
             return onCompletes(Status::NO, {});

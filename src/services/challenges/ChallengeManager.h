@@ -32,7 +32,7 @@ public:
     void syncDCStats(const std::string& chlgId, const std::string& collection, const std::string& docId,
                      const Json& data);
 
-    /// The fastest hundred visible players. A day that nobody has finished answers a failure.
+    /// The fastest hundred visible players; none on a day that nobody visible has finished.
     void getDailyChlgLB(const std::string& challengeId, BoardCallback onCompletes);
     /// The player's place with this time. An unfinished day, whose time is 0, has none.
     void getOwnDailyChlgLB(const std::string& challengeId, int time, RankCallback onCompletes);

@@ -64,9 +64,7 @@ void AppManager::getDailyChallengeLeaderBoard_Firestore(const DailyChallengeDef&
 
 void AppManager::getMyDailyChlngLeaderBoardRank_Firestore(const DailyChallengeDef& dailyChallenge,
                                                           ChallengeManager::RankCallback callBackMethod) {
-    if (globals().userProfile->hideMe != Status::NO) {
-        return;
-    }
+    // A hidden player is counted against the visible ones, as on the other boards, without being listed.
     const auto stored = DatabaseManager::instance().GetDailyChallengeById_Firestore(dailyChallenge.challengeId);
     if (!stored) {
         return callBackMethod(Status::NO, {});

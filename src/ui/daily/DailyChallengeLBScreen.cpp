@@ -180,11 +180,11 @@ void DailyChallengeLBScreen::loadLeaderboard() {
 void DailyChallengeLBScreen::getDailyLeaderBoardCallback(int status, std::vector<LeaderBoard> rows) {
     popScreen(ScreenType::Loader);
     ranking_->hideOwnRow();
-    if (status != Status::YES || rows.empty()) {
+    if (status != Status::YES) {
         currentCalledLBType_ = leaderBoardTypeFriendGlobal_;
         currentskillType_ = currentlySelectedSkillLevel_;
         showTabs();
-        return social::showEmptyAnswer(status, leaverUntilLoaded());
+        return social::showConnectivityError(leaverUntilLoaded());
     }
     oneTimeLoaded_ = true;
     logEvent();
