@@ -10,6 +10,8 @@
 #include "ui/game/hud/HandDemoManager.h"
 #include "ui/game/hud/HintsAnimationManager.h"
 #include "ui/kit/Look.h"
+#include "ui/shell/ScreenType.h"
+#include "ui/shell/ScreensManager.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Completion.h"
 
@@ -108,6 +110,18 @@ TEST_F(HudTest, OnlyAPhoneWithMemoryToSpareThrowsConfetti) {
         win();
         EXPECT_EQ(engine().canvas().find("winparticleEffect") != nullptr, celebrates) << memory;
         EXPECT_TRUE(game().isOpen("NormalLevelCompletionScreen"));
+    }
+}
+
+TEST_F(HudTest, TheConfettiFallsBeneathTheScreensThatFollowTheWin) {
+    startAt(26);
+    win();
+    ASSERT_TRUE(game().isOpen("DailyRewardManager"));
+    const Node& confetti = *engine().canvas().find("winparticleEffect");
+    for (const ScreenType type : ScreensManager::instance().openScreens()) {
+        const Node& screen = ScreensManager::instance().screen(type)->node();
+        ASSERT_EQ(screen.parent(), confetti.parent());
+        EXPECT_LT(confetti.siblingIndex(), screen.siblingIndex()) << screenName(type);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/UIGlobals.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/kit/Kit.h"
+#include "ui/shell/ScreensManager.h"
 
 namespace pellow {
 namespace {
@@ -22,9 +23,10 @@ std::vector<Color> festiveColors() {
     return {kit::Green.face, kit::Blue.face, kit::Violet.face, kit::Red.face, kit::Gold.face};
 }
 
-/// Effects play in front of the screens, which would otherwise dim them.
+/// An effect plays in front of the screens open when it starts, such as the one that it celebrates, and behind any
+/// that opens later: a dialog covers what lies beneath it, effects included.
 Particles& addEffect(std::string name) {
-    return engine().canvas().addChild(std::move(name)).stretch().add<Particles>();
+    return ScreensManager::instance().node().addChild(std::move(name)).stretch().add<Particles>();
 }
 
 Color inkOn(Color background) {
