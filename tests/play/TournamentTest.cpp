@@ -41,6 +41,9 @@ protected:
     /// Enters the tournament and starts this level as if those before it had been reached.
     void playLevel(int levelNo, std::optional<std::string> levelDetail = {}, const std::string& player = "player") {
         startOnHome(0, player);
+        enterLevel(levelNo, std::move(levelDetail));
+    }
+    void enterLevel(int levelNo, std::optional<std::string> levelDetail = {}) {
         openMenu();
         play("tap onBtnPlayClick\nuntil scene Levels");
         TournamentLevel level = levels().at(levelNo - 1);
@@ -202,6 +205,19 @@ TEST_F(TournamentTest, WithNoServerOrNoNetworkTheMenuLeadsBackHome) {
     EXPECT_THAT(game().screens(), ElementsAre("TournamentMenu", "Loader"));
     play("back\nuntil scene Home\nset tournaments=true\nset online=false");
     play("load Tournament\nuntil text Connectivity Issue\nuntil screen InfoDialog\nback\nuntil scene Home");
+}
+
+TEST_F(TournamentTest, AMazesCardShowsNoColorRaceEvenWhileThePlayerRaces) {
+    startOnHome(25);
+    for (const char* button : {"OpenEventScreen", "OnStartClick", "OnAvatarTileClick2", "OnAvatarContinueClick"}) {
+        tap(button);
+    }
+    play("until text Searching for opponents\nback\nuntil tappable OnPlayClick\ntap OnBtnBack\nuntil scene Home");
+    enterLevel(FirstMaze);
+    solveMaze();
+    play("until screen NormalLevelCompletionScreen\nwait 1");
+    EXPECT_FALSE(engine().canvas().find("ColorRace")->activeInTree());
+    EXPECT_FALSE(game().shows("You"));
 }
 
 TEST_F(TournamentTest, TheMazeUndoesHintsAndNamesItsLevelAtTheEnd) {

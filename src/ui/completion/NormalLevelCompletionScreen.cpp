@@ -34,7 +34,7 @@ void NormalLevelCompletionScreen::buildExtras(const Slots& slots) {
 
 void NormalLevelCompletionScreen::Init(const LevelCompletionData& data) {
     completion::clearHud();
-    raceRow_->Prepare();
+    raceRow_->Prepare(data.levelstats.gamePlayMode == GamePlayMode::NORMAL);
     loadMetaScreen_ = false;
     isGameEnd_ = data.levelstats.gamePlayMode == GamePlayMode::NORMAL && !completion::hasNextLevel();
     if (isGameEnd_) {

@@ -27,12 +27,12 @@ void ColorRaceLevelCompleteRow::onCreate() {
     node().setActive(false);
 }
 
-void ColorRaceLevelCompleteRow::Prepare() {
-    ColorRaceService* race = ColorRaceService::find();
+void ColorRaceLevelCompleteRow::Prepare(bool isCampaignLevel) {
+    ColorRaceService* race = isCampaignLevel ? ColorRaceService::find() : nullptr;
     if (race) {
         race->Refresh();
     }
-    racing_ = rowView_->Bind();
+    racing_ = race && rowView_->Bind();
     node().setActive(racing_);
     noProgressNote_->setText(racing_ ? noteFor(race->LastDecision()) : "");
     noProgressNote_->node().setActive(!noProgressNote_->text().empty());
@@ -46,7 +46,7 @@ void ColorRaceLevelCompleteRow::PlayWhenShown() {
 
 void ColorRaceLevelCompleteRow::lateUpdate() {
     if (const ColorRaceService* race = ColorRaceService::find(); racing_ && race && race->IsUncappedLoss()) {
-        Prepare();
+        Prepare(true);
         Withdrawn.emit();
     }
 }

@@ -12,8 +12,9 @@ class Text;
 /// takes room there only while the player is racing.
 class ColorRaceLevelCompleteRow : public Component {
 public:
-    /// Call it before the card is laid out.
-    void Prepare();
+    /// Call it before the card is laid out. Only a level of the campaign counts toward the race, so the block shows
+    /// on no other card.
+    void Prepare(bool isCampaignLevel);
     /// Call it when the card has appeared.
     void PlayWhenShown();
 
