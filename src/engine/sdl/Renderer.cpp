@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/sdl/QuietLibraries.h"
 #include "engine/sdl/Sdl.h"
 
 namespace pellow {
@@ -201,8 +202,9 @@ Renderer::Renderer(const std::string& windowTitle) : device_(std::make_unique<De
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    quietDisplayLibrary();
     if (!device.video.emplace(SDL_INIT_VIDEO) || fellBackOnNoDisplay()) {
-        throw std::runtime_error("There is no display to open a window on");
+        throw std::runtime_error("There is no display to open a window on.");
     }
     const SDL_Point size = firstWindowSize();
     device.window.reset(SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "engine/sdl/QuietLibraries.h"
 #include "engine/sdl/Sdl.h"
 
 namespace pellow {
@@ -42,6 +43,7 @@ struct Speaker::Mixer {
 
 Speaker::Speaker()
     : opening_(std::async(std::launch::async, [] {
+          quietSoundLibrary();
           auto mixer = std::make_unique<Mixer>();
           // What SDL keeps for this thread, such as its error, would outlive it.
           SDL_TLSCleanup();
