@@ -92,7 +92,8 @@ TEST_F(TextTest, TheCaretFollowsSpacesAndLineBreaks) {
 
 TEST_F(TextTest, FallsBackOnOtherFontsAndReportsWhatNoneHas) {
     EXPECT_FALSE(show<Text>({}, {}, "✓ Привет 🇩🇪 ❤️\n\t").hasMissingGlyph());
-    EXPECT_TRUE(show<Text>({}, {}, "a漢").hasMissingGlyph());
+    EXPECT_FALSE(show<Text>({}, {}, "李小龍 さくら サクラ 김민준").hasMissingGlyph());
+    EXPECT_TRUE(show<Text>({}, {}, "a\U00010C80").hasMissingGlyph());
     EXPECT_EQ(graphics.fonts().shape(U"🇩🇪🇫🇷").size(), 2U);
     EXPECT_FALSE(show<Icon>({}, {}, "chevron_right").hasMissingGlyph());
     EXPECT_FALSE(show<Icon>({}, {}, "🦊").hasMissingGlyph());

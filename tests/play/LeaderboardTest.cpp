@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "drive/Sight.h"
 #include "play/SocialFixture.h"
 #include "services/AppManager.h"
 #include "services/cloud/ImageCacheManager.h"
@@ -191,6 +192,19 @@ TEST_F(LeaderboardTest, HostileDocumentsHarmNothing) {
     EXPECT_FALSE(ranking().list().itemList()[1]->leftImage->node().getInChildren<Image>()->picture());
     EXPECT_FALSE(ImageCacheManager::cacheFileOf(ranking().list().itemList()[2]->leftImage1Url));
     EXPECT_FALSE(game().shows("NL"));
+}
+
+TEST_F(LeaderboardTest, NamesInChineseJapaneseAndKoreanShowAsTyped) {
+    startWith(5);
+    const Lines names{"李小龍", "さくら", "김민준", "Zoë"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        seed(names[i], 50 - static_cast<int>(i));
+    }
+    openBoard();
+    openTab("Global");
+    EXPECT_THAT(podium(), ElementsAre(names[0], names[1], names[2]));
+    EXPECT_THAT(listed().front(), testing::HasSubstr(names[3]));
+    EXPECT_THAT(textFaults(), IsEmpty());
 }
 
 TEST_F(LeaderboardTest, ALeagueReachesBackAsFarAsTheInstallDayLiesBehind) {

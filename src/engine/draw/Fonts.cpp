@@ -16,7 +16,7 @@ namespace pellow {
 namespace {
 
 constexpr const char* FontFiles[] = {"Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf", "NotoColorEmoji.ttf",
-                                     "MaterialIcons-Regular.ttf"};
+                                     "MaterialIcons-Regular.ttf", "wqy-microhei.ttc"};
 constexpr char32_t EmojiSelector = 0xFE0F;
 constexpr char32_t Joiner = 0x200D;
 constexpr char32_t FirstEmojiPlane = 0x1F000;
@@ -222,7 +222,8 @@ std::optional<Face> Fonts::faceFor(char32_t character, char32_t next) {
     if ((character >= FirstEmojiPlane || next == EmojiSelector) && font(Face::Emoji).has(character)) {
         return Face::Emoji;
     }
-    for (const Face face : {Face::Text, Face::Fallback, Face::Emoji}) {
+    // The large last font is opened only for a letter that none of the others has.
+    for (const Face face : {Face::Text, Face::Fallback, Face::Emoji, Face::Cjk}) {
         if (character < U' ' || font(face).has(character)) {
             return face;
         }

@@ -16,7 +16,8 @@ struct FT_LibraryRec_;
 
 namespace pellow {
 
-enum class Face : std::uint8_t { Text, Fallback, Emoji, Icons };
+/// `Cjk` holds the Chinese, Japanese and Korean letters that players' names may have and the others lack.
+enum class Face : std::uint8_t { Text, Fallback, Emoji, Icons, Cjk };
 
 struct Glyph {
     Face face = Face::Text;
@@ -80,7 +81,7 @@ private:
     std::optional<Face> faceFor(char32_t character, char32_t next);
 
     std::unique_ptr<FT_LibraryRec_, LibraryCloser> library_;
-    std::array<std::unique_ptr<Font>, 4> fonts_;
+    std::array<std::unique_ptr<Font>, 5> fonts_;
     std::map<std::string, std::optional<ShapedGlyph>> icons_;
 };
 
