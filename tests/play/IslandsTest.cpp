@@ -231,6 +231,21 @@ TEST_F(Islands, ATileFillsInWhenTheDownloadArrivesAndIgnoresSurplusParts) {
     EXPECT_EQ(looks(tile.node()), "###### Beacon Bay 100%");
 }
 
+TEST_F(Islands, StoredArtIsOnHomeFromItsFirstFrameAndStaysThroughTheStart) {
+    startAfter(10);
+    play("load Home\n wait 3");
+    // The configuration then comes after Home has appeared, as over a slow network.
+    play("set services.latency=1.5\n restart");
+    game().untilScene("Home");
+    const Node& parts = *homeTile().find("Parts");
+    for (int frame = 0; frame < 300; ++frame) {
+        ASSERT_TRUE(parts.activeInTree()) << "frame " << frame;
+        ASSERT_EQ(parts.find("Container")->childCount(), 6) << "frame " << frame;
+        game().frame();
+    }
+    EXPECT_EQ(looks(homeTile()), "##.... Beacon Bay 33%");
+}
+
 TEST_F(Islands, ThePagedViewerTurnsBothWaysAndStopsAtTheFirstIsland) {
     startAfter(35).open("MetaDisplayScreen");
     const auto page = [this](std::string_view commands) {

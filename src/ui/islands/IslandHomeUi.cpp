@@ -56,9 +56,16 @@ void IslandHomeUi::SetupIsland(int islandIndex) {
 }
 
 void IslandHomeUi::restart() {
+    const MetaIslandsDef* island = downloadedIsland(currentIslandIndex_);
+    if (island && shows(MetaislandDownloader::instance().filesOf(*island))) {
+        InitIslandMeta();
+        return;
+    }
     ShowIsland();
     HideIsland();
     view_->clear();
+    shownFiles_.reset();
+    loading_ = false;
     plate_->setIsland(firstIslandDef());
     InitIslandMeta();
 }
@@ -68,11 +75,33 @@ void IslandHomeUi::InitIslandMeta() {
     if (!island) {
         return;
     }
+    plate_->setIsland(*island);
+    IslandFiles files = MetaislandDownloader::instance().filesOf(*island);
+    // Reloading the art that is on show would only make it blink.
+    if (shows(files)) {
+        if (!loading_) {
+            UpdateIslandProgress();
+        }
+        return;
+    }
     ShowIsland();
     HideIsland();
-    plate_->setIsland(*island);
     logInfo("initIslandName:  {}", island->islandName);
-    view_->load(MetaislandDownloader::instance().filesOf(*island), {*this, [this] { UpdateIslandProgress(); }});
+    const bool first = !shownFiles_;
+    shownFiles_ = files;
+    if (first && view_->loadNow(files)) {
+        UpdateIslandProgress();
+        return;
+    }
+    loading_ = true;
+    view_->load(std::move(files), {*this, [this] {
+                                       loading_ = false;
+                                       UpdateIslandProgress();
+                                   }});
+}
+
+bool IslandHomeUi::shows(const IslandFiles& files) const {
+    return shownFiles_ && shownFiles_->layout == files.layout && shownFiles_->spritesFolder == files.spritesFolder;
 }
 
 void IslandHomeUi::UpdateIslandProgress() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
+#include "services/islands/IslandLayout.h"
 
 namespace pellow {
 
@@ -15,7 +18,8 @@ public:
     /// Shows the player's current island.
     void SetupIsland();
     void SetupIsland(int islandIndex);
-    /// Loads the island, if the data are downloaded and hold it.
+    /// Loads the island, if the data are downloaded and hold it. Art that is already shown stays, and the first art
+    /// that the tile shows is there in the next frame.
     void InitIslandMeta();
     void UpdateIslandProgress();
     void HideIsland();
@@ -28,8 +32,12 @@ private:
     void onCreate() override;
     void onEnable() override { SetupIsland(); }
     void restart();
+    bool shows(const IslandFiles& files) const;
 
     int currentIslandIndex_ = 0;
+    /// What the view holds, or is loading.
+    std::optional<IslandFiles> shownFiles_;
+    bool loading_ = false;
     Image* islandImage_ = nullptr;
     IslandView* view_ = nullptr;
     IslandPlate* plate_ = nullptr;

@@ -84,14 +84,34 @@ Routine IslandView::loadParts(IslandFiles files, Callback<> onLoaded) {
     }
     layout();
     for (const ObjectDetails& entry : layout_->objectDetails) {
-        const Path file = spritePath(files.spritesFolder, entry);
-        if (entry.isBackground()) {
-            showBackground(entry, file);
-        } else if (addPart(entry, file)) {
+        if (place(entry, files.spritesFolder)) {
             co_await nextFrame();
         }
     }
     onLoaded();
+}
+
+bool IslandView::loadNow(const IslandFiles& files) {
+    clear();
+    const auto json = readFile(files.layout);
+    layout_ = json ? parseLayout(*json) : std::nullopt;
+    if (!layout_) {
+        return false;
+    }
+    layout();
+    for (const ObjectDetails& entry : layout_->objectDetails) {
+        place(entry, files.spritesFolder);
+    }
+    return true;
+}
+
+bool IslandView::place(const ObjectDetails& entry, const Path& spritesFolder) {
+    const Path file = spritePath(spritesFolder, entry);
+    if (entry.isBackground()) {
+        showBackground(entry, file);
+        return false;
+    }
+    return addPart(entry, file);
 }
 
 Routine IslandView::readLayout(Path file) {

@@ -25,6 +25,8 @@ public:
     /// Replaces what is shown. `onLoaded` is not called when the layout cannot be read. Loading goes on while the node
     /// is inactive.
     void load(IslandFiles files, Callback<> onLoaded);
+    /// The same within this call, for art that must be in the next frame. False when the layout cannot be read.
+    bool loadNow(const IslandFiles& files);
     /// Also abandons the loading.
     void clear();
     /// In layout order.
@@ -39,6 +41,8 @@ private:
     Routine readLayout(Path file);
     void showBackground(const ObjectDetails& entry, const Path& file);
     bool addPart(const ObjectDetails& entry, const Path& file);
+    /// Whether the entry took a place of its own.
+    bool place(const ObjectDetails& entry, const Path& spritesFolder);
 
     Kind kind_;
     Image* mainImage_ = nullptr;
