@@ -220,6 +220,15 @@ TEST_F(TournamentTest, AMazesCardShowsNoColorRaceEvenWhileThePlayerRaces) {
     EXPECT_FALSE(game().shows("You"));
 }
 
+TEST_F(TournamentTest, AMazeThatSharesItsNumberWithTheLastCampaignLevelEarnsNoIslandPiece) {
+    constexpr int MazeOnAPieceLevel = 5;
+    startOnHome(MazeOnAPieceLevel);
+    enterLevel(MazeOnAPieceLevel);
+    solveMaze();
+    play("until screen NormalLevelCompletionScreen\nuntil tappable onBtnNextLevel\ntap onBtnNextLevel\nwait 2");
+    EXPECT_FALSE(game().isOpen("MetaVerseManager"));
+}
+
 TEST_F(TournamentTest, TheMazeUndoesHintsAndNamesItsLevelAtTheEnd) {
     playLevel(FirstMaze);
     const auto maze = globals().ldata;

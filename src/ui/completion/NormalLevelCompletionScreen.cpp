@@ -50,6 +50,10 @@ void NormalLevelCompletionScreen::onRevealed() {
 // ---- Going on
 
 void NormalLevelCompletionScreen::CheckIslandUnlock() {
+    // Pieces are earned by the campaign's levels; a maze or a designed level may share a number with one.
+    if (incomingData_.levelstats.gamePlayMode != GamePlayMode::NORMAL) {
+        return;
+    }
     const AppManager& app = AppManager::instance();
     const int levelNo = incomingData_.levelstats.levelNo;
     // Asked first, because the answer can change "LastIteration".
