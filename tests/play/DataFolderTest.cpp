@@ -151,5 +151,27 @@ TEST_F(DataFolder, OneThatTurnsReadOnlyInPlayIsReportedAndCaughtUpWith) {
     EXPECT_EQ(levelsAfterRestart(), 3);
 }
 
+TEST_F(DataFolder, LinksPlantedInTheSharedServicesFolderAreNotFollowed) {
+    startOnHome(2);
+    play("wait 5");
+    game().quit();
+    const Path services = dataDir("services");
+    const std::string token = Json::parse(readFile(dataDir() / "services/device.json").value())["push.token"];
+    const Path outside = dataDir("outside");
+    std::filesystem::create_directories(outside / token);
+    replaceFile(outside / "victim.txt", "kept\n");
+    replaceFile(outside / token / "message.txt", "kept");
+    for (const char* journal : {"analytics.jsonl", "attribution.jsonl", "crashes.jsonl"}) {
+        std::filesystem::remove(services / journal);
+        std::filesystem::create_symlink(outside / "victim.txt", services / journal);
+    }
+    std::filesystem::create_symlink(outside, services / "push");
+
+    startOnHome(3);
+    play("wait 5\nrestart\nwait 5");
+    EXPECT_EQ(readFile(outside / "victim.txt"), "kept\n");
+    EXPECT_EQ(readFile(outside / token / "message.txt"), "kept");
+}
+
 }  // namespace
 }  // namespace pellow::test

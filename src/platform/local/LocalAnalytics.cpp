@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "base/Strings.h"
 #include "platform/local/LocalContext.h"
@@ -31,8 +32,14 @@ void Journal::append(std::string_view kind, const Json& details) const {
     if (std::filesystem::file_size(file_, error) >= MaxBytes && !error) {
         std::filesystem::rename(file_, file_.string() + ".old", error);
     }
-    // One write for the whole line, so that the lines of games that share the file do not mix.
-    std::ofstream(file_, std::ios::app) << jsonText(record) + "\n";
+    // The folder may be shared, so a link planted in place of the journal is not followed. One write for the whole
+    // line, so that the lines of games that share the file do not mix.
+    const int file = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file >= 0) {
+        const std::string line = jsonText(record) + "\n";
+        [[maybe_unused]] const ssize_t written = ::write(file, line.data(), line.size());
+        ::close(file);
+    }
 }
 
 std::vector<std::string> Journal::lines() const {
@@ -43,7 +50,9 @@ std::vector<std::string> Journal::lines() const {
 
 void Journal::forget(const std::vector<std::string>& texts) const {
     for (const Path& file : {file_, Path(file_.string() + ".old")}) {
-        const std::optional<std::string> content = readFile(file);
+        std::error_code error;
+        const bool linked = std::filesystem::is_symlink(std::filesystem::symlink_status(file, error));
+        const std::optional<std::string> content = linked ? std::nullopt : readFile(file);
         if (!content) {
             continue;
         }

@@ -55,9 +55,18 @@ void LocalPush::update() {
     if (!std::exchange(tokenAnnounced_, true)) {
         context_.raise(onToken, token());
     }
+    // The services folder may be shared: a linked folder or message is refused, so that nothing outside is removed.
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(context_.servicesDir / "push" / token(), error)) {
-        const auto text = entry.path().extension() == ".txt" ? readFile(entry.path()) : std::nullopt;
+    const Path inbox = context_.servicesDir / "push" / token();
+    for (const Path& folder : {inbox.parent_path(), inbox}) {
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error))) {
+            return;
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(inbox, error)) {
+        const bool message =
+            entry.path().extension() == ".txt" && entry.is_regular_file(error) && !entry.is_symlink(error);
+        const auto text = message ? readFile(entry.path()) : std::nullopt;
         if (text && std::filesystem::remove(entry.path(), error)) {
             context_.raise(onMessage, PushMessage{entry.path().stem().string(), *text});
         }
