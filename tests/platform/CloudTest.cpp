@@ -88,6 +88,18 @@ TEST_F(CloudTest, GamesThatShareTheServicesFolderSeeEachOther) {
     EXPECT_EQ(other.localDocuments().select({"players"}).size(), 2u);
 }
 
+TEST_F(CloudTest, ALinkPlantedInPlaceOfTheSharedDocumentsIsRefusedNotFollowed) {
+    const Path shared = folder / "shared";
+    std::filesystem::create_directories(shared);
+    // An empty file is a database that would gladly be filled.
+    replaceFile(folder / "victim.sqlite", "");
+    std::filesystem::create_symlink(folder / "victim.sqlite", shared / "documents.sqlite");
+    options.settings = {"services.dir=" + shared.string(), "services.latency=0"};
+    restart();
+    EXPECT_FALSE(set("a", Json::object()).ok());
+    EXPECT_EQ(std::filesystem::file_size(folder / "victim.sqlite"), 0U);
+}
+
 TEST_F(CloudTest, TheSwitchesMakeCallsFailWithoutEffect) {
     for (const char* failing : {"online=false", "cloud.fail=true"}) {
         options.settings = {failing, "services.latency=0"};

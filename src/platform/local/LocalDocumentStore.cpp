@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -208,9 +209,10 @@ std::vector<Document> LocalDocumentStore::select(const Query& query) {
 // Opened on first use, so that a damaged file makes cloud calls fail rather than keep the game from starting.
 SQLite::Database& LocalDocumentStore::database() {
     if (!database_) {
-        auto database =
-            std::make_unique<SQLite::Database>((context_.servicesDir / "documents.sqlite").string(),
-                                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyMilliseconds);
+        // The services folder may be shared, so a link planted in place of the file is refused, not followed.
+        auto database = std::make_unique<SQLite::Database>(
+            (context_.servicesDir / "documents.sqlite").string(),
+            SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, BusyMilliseconds);
         // Two games that start together can refuse each other the switch. One of them makes it, and it lasts.
         database->tryExec("PRAGMA journal_mode = WAL");
         database->exec(
