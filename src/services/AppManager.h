@@ -218,6 +218,8 @@ public:
     int collectOwedCoins(std::string_view source, int multiplier = 1);
     /// Pays everything that is still owed: at start-up, for a game that ended on a completion screen.
     void settleOwedCoins();
+    /// Copies the counters that a level's end keeps in the database into the settings of the same names.
+    void copyStoredCounts();
     /// Call it before the profile is saved, which would make the level count as played before.
     void logEventOnLevelCompleted(int levelNo, int time);
     void syncUserSessionOnLevelComplete();

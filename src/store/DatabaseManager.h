@@ -272,6 +272,9 @@ public:
     std::optional<OwedCoins> owedCoins(std::string_view source);
     std::vector<OwedCoins> allOwedCoins();
     void forgetOwedCoins(std::string_view source);
+    /// Empty when the counter has never been stored.
+    std::optional<int> storedCount(std::string_view name);
+    void setStoredCount(std::string_view name, int count);
 
     std::vector<Achievement> GetUnLockedAchievements();
     /// Completed, with the reward still to be taken.

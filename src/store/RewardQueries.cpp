@@ -26,6 +26,15 @@ void DatabaseManager::forgetOwedCoins(std::string_view source) {
     dbConn_->execute("DELETE FROM OwedCoins WHERE source = ?", {source});
 }
 
+std::optional<int> DatabaseManager::storedCount(std::string_view name) {
+    const auto row = dbConn_->first<StoredCount>("SELECT * FROM StoredCount WHERE name = ?", {name});
+    return row ? std::optional(row->count) : std::nullopt;
+}
+
+void DatabaseManager::setStoredCount(std::string_view name, int count) {
+    dbConn_->insertOrReplace(StoredCount{std::string(name), count});
+}
+
 void DatabaseManager::SaveDailyRewardDef(const std::vector<DailyRewardDef>& objList) {
     dbConn_->insertOrReplace(objList);
 }

@@ -45,8 +45,8 @@ void createEach(Connection& db) {
 void createTables(Connection& db) {
     createEach<FeaturesConfig, UserProfile, GameLevel, Stages, DailyChallenge, UserInbox, UserGift, SqlsDef,
                AppVersions, DailyRewardDef, DesignedLevelPack, DesignedLevel, HintHelperDef, Tournament,
-               TournamentLevel, Achievement, LevelEndRanks, DailyChallengeDef, CareerRankDef, IAPProductDef, OwedCoins>(
-        db);
+               TournamentLevel, Achievement, LevelEndRanks, DailyChallengeDef, CareerRankDef, IAPProductDef, OwedCoins,
+               StoredCount>(db);
     createDailyChallengeLevelTable(db);
     db.executeScript(LevelBestScorerTable);
     db.executeScript(GameLevelVersionTable);

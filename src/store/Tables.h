@@ -25,6 +25,7 @@ struct LevelEndRanks;
 struct OwedCoins;
 struct SqlsDef;
 struct Stages;
+struct StoredCount;
 struct TestUser;
 struct Tournament;
 struct TournamentLevel;
@@ -62,6 +63,7 @@ template <> struct TableOf<LevelEndRanks> { static constexpr std::string_view Na
 template <> struct TableOf<OwedCoins> { static constexpr std::string_view Name = "OwedCoins"; };
 template <> struct TableOf<SqlsDef> { static constexpr std::string_view Name = "SqlsDef"; };
 template <> struct TableOf<Stages> { static constexpr std::string_view Name = "Stages"; };
+template <> struct TableOf<StoredCount> { static constexpr std::string_view Name = "StoredCount"; };
 template <> struct TableOf<TestUser> { static constexpr std::string_view Name = "TestUser"; };
 template <> struct TableOf<Tournament> { static constexpr std::string_view Name = "Tournament"; };
 template <> struct TableOf<TournamentLevel> { static constexpr std::string_view Name = "TournamentLevel"; };

@@ -100,6 +100,27 @@ TEST_F(HudTest, AWinIsStoredAndShownAndNoButtonCanDropIt) {
     EXPECT_FALSE(game().canTap("onBtnHintClick"));
 }
 
+// The count of new levels is committed with the result. A game killed before it wrote its settings finds the count
+// again at the next start, and a level won before never counts twice.
+TEST_F(HudTest, ANewLevelCountsTowardsIslandsOnceThoughTheSettingsWereNotWritten) {
+    startAt(3);
+    blank({NormalLevelCompletionScreen});
+    win();
+    ASSERT_EQ(prefs().getInt("LevelSinceIslands"), 1);
+    prefs().setInt("LevelSinceIslands", 0);
+    prefs().save();
+
+    game().restart();
+    game().awaitStartUp();
+    EXPECT_EQ(prefs().getInt("LevelSinceIslands"), 1);
+    blank({NormalLevelCompletionScreen});
+    for (const int levelNo : {3, 4}) {
+        openLevel(levelNo);
+        win();
+    }
+    EXPECT_EQ(prefs().getInt("LevelSinceIslands"), 2);
+}
+
 TEST_F(HudTest, OnlyAPhoneWithMemoryToSpareThrowsConfetti) {
     startAt(3);
     blank({NormalLevelCompletionScreen});

@@ -186,6 +186,18 @@ struct OwedCoins {
     }
 };
 
+/// A counter that a level's end moves in the same transaction as the result that moved it. The setting of the same
+/// name copies it once that transaction is committed.
+struct StoredCount {
+    std::string name;
+    int count = 0;
+
+    void fields(Fields& field) {
+        field("name", name, FieldRole::Key);
+        field("count", count);
+    }
+};
+
 /// One row of the shop.
 struct IAPProductDef {
     std::string productId;

@@ -76,6 +76,7 @@ void AppManager::appStartUp(const StatusCallBackDelegate& statusCallBack) {
         setupUIRemoteConfigs();
         // The game ended on a screen that had shown coins as earned.
         settleOwedCoins();
+        copyStoredCounts();
         ApplovinManager::instance().initAppLovin();
         globals().isDeveloper = isDeveloperUser();
         ImageCacheManager::instance().checkAndUpdateImagesStorage();

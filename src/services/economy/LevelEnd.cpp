@@ -25,6 +25,15 @@ DatabaseManager& database() {
     return DatabaseManager::instance();
 }
 
+constexpr std::string_view IslandCountKey = "LevelSinceIslands";
+
+/// The count is kept with the result that moved it, so that a kill after the commit can neither lose it nor count it
+/// twice. The setting, which started it before the database held it, is copied from it afterwards.
+void countTowardsIslands() {
+    const int count = database().storedCount(IslandCountKey).value_or(prefs().getInt(IslandCountKey));
+    database().setStoredCount(IslandCountKey, count + 1);
+}
+
 bool isMilestone(int levelNo) {
     const int interval = levelNo <= 100 ? 10 : (levelNo <= 500 ? 50 : 100);
     return levelNo % interval == 0;
@@ -211,11 +220,11 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
         const UserProfilePtr before = database().GetUserProfile();
         const bool wasCompletedBefore = before && levelStats.levelNo <= before->normalGameLevelsCompleted;
         UpdatePlayerPrefsOnLevelEnd(levelStats);
-        // In every play mode, and for a skip as much as for a win.
-        if (before && !wasCompletedBefore) {
-            prefs().addInt("LevelSinceIslands");
-        }
         database().dbConn().transaction([&] {
+            // In every play mode, and for a skip as much as for a win.
+            if (before && !wasCompletedBefore) {
+                countTowardsIslands();
+            }
             ending.endsStage = !skipUsed && endsOpenStage(levelStats);
             database().unlockAndSetLevel(true);
             if (levelStats.gamePlayMode == GamePlayMode::NORMAL) {
@@ -238,6 +247,7 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
             });
         });
         syncUserSessionOnLevelComplete();
+        copyStoredCounts();
         prefs().save();
     } catch (const std::exception& error) {
         logError("The level's end could not be stored: {}", error.what());
@@ -260,6 +270,13 @@ int AppManager::collectOwedCoins(std::string_view source, int multiplier) {
         });
     });
     return paid;
+}
+
+void AppManager::copyStoredCounts() {
+    if (const auto count = database().storedCount(IslandCountKey); count && prefs().getInt(IslandCountKey) != *count) {
+        prefs().setInt(IslandCountKey, *count);
+        prefs().save();
+    }
 }
 
 void AppManager::settleOwedCoins() {
