@@ -1,6 +1,8 @@
 #include "base/Files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,8 +18,25 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+/// Opens a plain file and never a link, nor a pipe that would keep the game waiting. -1 on failure.
+int openPlain(const Path& path, int flags) {
+    const int descriptor = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat status {};
+    if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
 bool writeFile(const Path& path, std::string_view bytes, Durability durability) {
-    const File file(std::fopen(path.c_str(), "wb"));
+    // A new file, so that a link planted under the draft's name leads nowhere.
+    std::remove(path.c_str());
+    const int descriptor = openPlain(path, O_WRONLY | O_CREAT | O_EXCL);
+    const File file(descriptor >= 0 ? ::fdopen(descriptor, "wb") : nullptr);
+    if (descriptor >= 0 && !file) {
+        ::close(descriptor);
+    }
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
            std::fflush(file.get()) == 0 && (durability == Durability::Process || fsync(fileno(file.get())) == 0);
 }
@@ -35,6 +54,33 @@ std::optional<std::string> readFile(const Path& path) {
         bytes.append(block, count);
     }
     return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(bytes));
+}
+
+std::optional<std::string> readPlainFile(const Path& path) {
+    const int descriptor = openPlain(path, O_RDONLY);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    char block[1 << 16];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, block, sizeof block)) > 0 || (count < 0 && errno == EINTR)) {
+        bytes.append(block, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    }
+    ::close(descriptor);
+    return count < 0 ? std::nullopt : std::optional(std::move(bytes));
+}
+
+bool passesLink(const Path& folder, const Path& inside) {
+    Path at = folder;
+    for (const Path& part : inside.lexically_relative(folder)) {
+        at /= part;
+        std::error_code missing;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(at, missing))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void replaceFile(const Path& path, std::string_view bytes, Durability durability) {

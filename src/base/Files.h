@@ -12,6 +12,13 @@ using Path = std::filesystem::path;
 /// The whole file; nothing when it is missing or cannot be read.
 std::optional<std::string> readFile(const Path& path);
 
+// For folders that others can write to, where a link may have been planted to lead the game to another file.
+
+/// As readFile, but nothing when the path is a link or not a plain file.
+std::optional<std::string> readPlainFile(const Path& path);
+/// Whether `inside`, or a folder on the way to it from `folder`, is a link. `inside` lies within `folder`.
+bool passesLink(const Path& folder, const Path& inside);
+
 enum class Durability {
     Process,  ///< Survives the process being killed. Quick enough for a frame.
     Power,    ///< Waits for the disk as well.

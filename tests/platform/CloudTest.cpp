@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "platform/PlatformTest.h"
 #include "platform/Push.h"
 #include "platform/local/LocalAnalytics.h"
@@ -173,6 +176,25 @@ TEST_F(CloudTest, PushMessagesForThisDevicesTokenArriveOnce) {
     push().start();
     run(20s);
     EXPECT_THAT(heard, ElementsAre(token, "makerHello"));
+}
+
+// Players who share the services' folder can plant links in it, to files and folders of the player's own.
+TEST_F(CloudTest, LinkedConfigurationAndDraftsInTheSharedFolderAreNotFollowed) {
+    const Path services = options.dataDir / "services";
+    const Path outside = folder / "outside";
+    replaceFile(outside / "mine.txt", "mine");
+    replaceFile(outside / "calendar.json", "[\"planted\"]");
+    std::filesystem::remove_all(services / "remote");
+    std::filesystem::create_directory_symlink(outside, services / "remote");
+    fetch();
+    EXPECT_NE(remoteConfig().value("calendar"), "[\"planted\"]");
+
+    // A draft of a replaced file never writes through a link left under its name.
+    const Path draft = fmt::format("{}.{}.tmp", (services / "state.json").string(), getpid());
+    std::filesystem::create_symlink(outside / "mine.txt", draft);
+    replaceFile(services / "state.json", "{}");
+    EXPECT_EQ(readFile(outside / "mine.txt"), "mine");
+    EXPECT_EQ(readFile(services / "state.json"), "{}");
 }
 
 TEST_F(CloudTest, APlayerWhoRefusesNotificationsTwiceIsNotAskedAgain) {

@@ -11,7 +11,11 @@ namespace {
 /// Far above any value the game publishes. Anyone who shares the services folder may write one.
 constexpr std::uintmax_t MaxValueBytes = 1 << 20;
 
-void readValues(const Path& folder, std::map<std::string, std::string>& values) {
+/// A shared folder may hold links that others planted: then neither a linked folder nor a link in it is read.
+void readValues(const Path& folder, std::map<std::string, std::string>& values, bool shared = false) {
+    if (shared && std::filesystem::is_symlink(std::filesystem::symlink_status(folder))) {
+        return;
+    }
     std::error_code noFolder;
     for (const auto& entry : std::filesystem::directory_iterator(folder, noFolder)) {
         if (entry.path().extension() != ".json") {
@@ -23,7 +27,11 @@ void readValues(const Path& folder, std::map<std::string, std::string>& values) 
                        MaxValueBytes);
             continue;
         }
-        values[entry.path().stem().string()] = readFile(entry.path()).value_or("");
+        const auto text = shared ? readPlainFile(entry.path()) : readFile(entry.path());
+        if (shared && !text) {
+            continue;
+        }
+        values[entry.path().stem().string()] = text.value_or("");
     }
 }
 
@@ -59,7 +67,7 @@ Outcome LocalRemoteConfig::fetch() {
         for (const auto& [key, publisher] : publishers_) {
             values[key] = publisher(values[key], now);
         }
-        readValues(context_.servicesDir / "remote", values);
+        readValues(context_.servicesDir / "remote", values, true);
     } catch (const std::exception& error) {
         return {error.what()};
     }

@@ -118,13 +118,14 @@ HttpResponse portrait(const Address& address) {
 }
 
 std::optional<std::string> readObject(const LocalContext& context, std::string_view name) {
-    for (const Path& root : {context.servicesDir, context.options.packageDir}) {
-        const auto file = safeJoin(root / "filestore", name);
-        if (auto bytes = file ? readFile(*file) : std::nullopt) {
+    if (const auto file = safeJoin(context.servicesDir / "filestore", name);
+        file && !passesLink(context.servicesDir, *file)) {
+        if (auto bytes = readPlainFile(*file)) {
             return bytes;
         }
     }
-    return std::nullopt;
+    const auto file = safeJoin(context.options.packageDir / "filestore", name);
+    return file ? readFile(*file) : std::nullopt;
 }
 
 /// An object's address gives its description, which holds the token that its content is asked for with.
