@@ -8,6 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "model/records/Theme.h"
 #include "puzzle/Level.h"
+#include "ui/kit/Surface.h"
 
 namespace pellow {
 namespace {
@@ -26,14 +27,9 @@ constexpr float OutlineWidth = 0.022f;
 constexpr float SymbolRoom = 0.86f;
 constexpr float LegibleContrast = 3;
 
-float luminance(Color color) {
-    const auto linear = [](std::uint8_t channel) { return std::pow(channel / 255.0f, 2.2f); };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-}
-
 /// From 1 for equally bright colours to 21 for black and white.
 float contrast(Color one, Color other) {
-    const float ratio = (luminance(one) + 0.05f) / (luminance(other) + 0.05f);
+    const float ratio = (kit::luminance(one) + 0.05f) / (kit::luminance(other) + 0.05f);
     return std::max(ratio, 1 / ratio);
 }
 

@@ -24,11 +24,6 @@ constexpr float OutlineWidth = 6;
 /// White text keeps at least this contrast, as on the kit's green; on a lighter face it gives way to dark.
 constexpr float WhiteContrast = 2;
 
-float luminance(Color color) {
-    const auto linear = [](std::uint8_t channel) { return std::pow(static_cast<float>(channel) / 255.0F, 2.2F); };
-    return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
-}
-
 Color opaque(Color color) {
     return color.withAlpha(1);
 }
@@ -101,6 +96,11 @@ Color inkOn(Color face) {
 void followTheme(Node& owner, std::function<void(const Surface&)> apply) {
     apply(themedSurface());
     EventBusManager::subscribe(EvtType::ThemeChange, owner, [apply = std::move(apply)] { apply(themedSurface()); });
+}
+
+float luminance(Color color) {
+    const auto linear = [](std::uint8_t channel) { return std::pow(static_cast<float>(channel) / 255.0F, 2.2F); };
+    return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
 }
 
 }  // namespace pellow::kit

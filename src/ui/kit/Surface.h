@@ -44,6 +44,8 @@ void paint(Tabs& tabs, const Surface& surface);
 Tone nearestTone(Color color);
 /// The colour of text on a face that comes from data: white, or the well's navy on a face as light as gold.
 Color inkOn(Color face);
+/// How bright a colour looks, from 0 for black to 1 for white.
+float luminance(Color color);
 
 /// Calls `apply` with the surface in force now and whenever the player picks another theme, while `owner` lives.
 void followTheme(Node& owner, std::function<void(const Surface&)> apply);
