@@ -7,7 +7,6 @@
 #include "engine/widgets/Icon.h"
 #include "engine/widgets/Text.h"
 #include "ui/board/BoardView.h"
-#include "ui/completion/FriendsBoard.h"
 
 namespace pellow {
 namespace {
@@ -117,11 +116,9 @@ std::vector<std::string> textFaults() {
 namespace {
 
 /// A line is drawn through the board's cells rather than tapping them, and a large board has to make them small.
-/// The rows of friends' times on a result are still lower than a target once the result shrinks to fit the window;
-/// they are let through until the result is trimmed to give them the room.
-bool exempt(const Node& node) {
+bool onBoard(const Node& node) {
     for (const Node* up = &node; up; up = up->parent()) {
-        if (up->get<BoardView>() || up->get<FriendsBoard>()) {
+        if (up->get<BoardView>()) {
             return true;
         }
     }
@@ -134,7 +131,7 @@ std::vector<std::string> targetFaults(float least) {
     std::vector<std::string> faults;
     for (const SeenNode& seen : seenNodes()) {
         const auto* touchable = seen.node->get<Touchable>();
-        if (!seen.tapPoint() || exempt(*seen.node)) {
+        if (!seen.tapPoint() || onBoard(*seen.node)) {
             continue;
         }
         const Vec2 own = seen.node->rect().size();

@@ -20,7 +20,10 @@ namespace pellow {
 void AdLevelCompletionScreen::buildExtras() {
     completion::cornerButton(node(), "OnBtnBack", "arrow_back_ios_new", [this] { OnBtnBack(); });
     adPanel_ = &kit::cardColumn(*dialog_, 0, {.left = kit::Gap, .right = kit::Gap});
-    kit::linkRow(*adPanel_, "onBtnAdClick", "storefront", "Visit our store page", onBtnAdClick);
+    kit::linkRow(*adPanel_, "onBtnAdClick", "storefront", "Visit our store page", onBtnAdClick)
+        .node()
+        .parent()
+        ->setHeight(kit::Target);
 }
 
 void AdLevelCompletionScreen::Init(const LevelCompletionData& data) {

@@ -17,6 +17,9 @@ namespace pellow {
 namespace {
 
 constexpr float DesignAspect = 2.1653333F;
+/// The dialog is scaled by the design aspect over the window's, which is 0.974 at 9:20: its board's rows start that
+/// much taller so that they stay whole targets there.
+constexpr float BoardRowHeight = 114;
 constexpr Seconds InterstitialDelay = 0.5s;
 
 }  // namespace
@@ -25,8 +28,12 @@ void DCstageCompletionScreen::buildExtras() {
     completion::cornerButton(node(), "onBtnHome", "home", onBtnHome);
     Node& settings = completion::cornerButton(node(), "onBtnSettingsClick", "settings", onBtnSettingsClick);
     settings.setAnchor(Anchor::TopRight).setOffset(settings.offset() * Vec2{-1, 1});
-    kit::picture(*board_->node().parent(), "cup", 170).node().sendToBack();
+    kit::picture(*board_->node().parent(), "cup", 90).node().sendToBack();
     ranks_->timeLoader = levelTimeText_->node().parent()->spawn<LoaderDots>("TimeLoader");
+}
+
+float DCstageCompletionScreen::boardRowHeight() const {
+    return BoardRowHeight;
 }
 
 void DCstageCompletionScreen::Init(const DCstageCompletionData& data) {

@@ -8,6 +8,7 @@ namespace pellow {
 class DCstageCompletionScreen : public ResultScreen {
 private:
     void buildExtras() override;
+    float boardRowHeight() const override;
     void Init(const DCstageCompletionData& data) override;
     void setDialogSize() override;
     Color backdropColor(Color background) const override { return background; }

@@ -11,8 +11,7 @@
 namespace pellow {
 namespace {
 
-constexpr float RowHeight = 88;
-constexpr float PortraitSize = 68;
+constexpr float PortraitSize = 76;
 
 void addTexts(Node& row, std::string left, std::string right, Color color) {
     kit::grow(kit::label(row, std::move(left), kit::TextSize::Small, color, Align::MiddleLeft).node());
@@ -27,8 +26,9 @@ int FriendsBoard::rowLimit() {
 
 void FriendsBoard::onCreate() {
     node().add<Box>(kit::WellColor, kit::Corner);
-    node().add<Stack>(Axis::Vertical, StackStyle{.padding = Insets::all(16), .fill = true, .fit = true});
-    kit::label(node(), "Ranks", kit::TextSize::Small, kit::QuietText);
+    const Insets padding{.left = 16, .top = 8, .right = 16, .bottom = 8};
+    node().add<Stack>(Axis::Vertical, StackStyle{.padding = padding, .fill = true, .fit = true});
+    kit::label(node(), "Ranks", kit::TextSize::Caption, kit::QuietText);
     rows_ = &kit::column(node(), 0).setActive(false);
     status_ = &node().addChild("Status").setHeight(110);
     lbLoader_ = &status_->spawn<LoaderDots>("Loader");
@@ -80,7 +80,7 @@ void FriendsBoard::hideLoginRow() {
 }
 
 Node& FriendsBoard::addRow(std::string name, std::function<void()> onTap) {
-    return kit::row(*rows_, RowHeight, 20, Anchor::Left, 12)
+    return kit::row(*rows_, rowHeight_, 20, Anchor::Left, 12)
         .setName(std::move(name))
         .add<Button>(std::move(onTap))
         .node();

@@ -16,8 +16,9 @@ class FriendsBoard : public Component {
 public:
     static constexpr int RowViews = 5;
 
-    FriendsBoard(std::function<void(const std::string& userId)> onRow, std::function<void()> onLogin)
-        : onRow_(std::move(onRow)), onLogin_(std::move(onLogin)) {}
+    /// Each row is a target of `rowHeight`.
+    FriendsBoard(std::function<void(const std::string& userId)> onRow, std::function<void()> onLogin, float rowHeight)
+        : onRow_(std::move(onRow)), onLogin_(std::move(onLogin)), rowHeight_(rowHeight) {}
 
     /// A player who is not logged in leaves one row to the invitation.
     static int rowLimit();
@@ -38,6 +39,7 @@ private:
 
     std::function<void(const std::string&)> onRow_;
     std::function<void()> onLogin_;
+    float rowHeight_;
     Node* rows_ = nullptr;
     Node* status_ = nullptr;
     Node* lbMsgPanel_ = nullptr;

@@ -23,7 +23,9 @@
 namespace pellow {
 namespace {
 
-constexpr float CardWidth = 800;
+/// Wide enough for the video button and Next side by side, which leaves the friends board its height in a 9:16
+/// window.
+constexpr float CardWidth = 920;
 constexpr Seconds BestScorerWait = 6s;
 constexpr Seconds CelebrationTime = 1.6s;
 constexpr Seconds WobbleTime = 1.4s;
@@ -42,7 +44,7 @@ void showText(Text& label, std::string text) {
 
 void ResultScreen::build() {
     themeFullPanelBackground_ = &kit::backdrop(node(), kit::DimColor.withAlpha(0.9F));
-    dialog_ = &kit::column(node(), 30, {.top = completion::RibbonRise}).setWidth(CardWidth);
+    dialog_ = &kit::column(node(), kit::Gap, {.top = completion::RibbonRise}).setWidth(CardWidth);
     buildCard();
     buildActions();
     buildExtras();
@@ -52,6 +54,8 @@ void ResultScreen::build() {
 void ResultScreen::buildCard() {
     const kit::Dialog card = completion::card(*dialog_, kit::Violet, CardWidth);
     Node& body = card.body;
+    auto& stack = *body.get<Stack>();
+    stack.setStyle({.spacing = kit::Gap, .fill = true, .fit = true});
     themeBackground_ = card.panel.get<Box>();
     levelNoText_ = &card.title;
     levelTimeText_ = &completion::timeRow(body, kit::TextSize::Heading);
@@ -60,13 +64,21 @@ void ResultScreen::buildCard() {
     topWarnText_ = &kit::paragraph(body);
     ranks_ = &body.spawn<RankPanel>("Ranks", [this] { celebrationSetup(); });
     board_ = &body.spawn<FriendsBoard>(
-        "FriendsBoard", [this](const std::string& userId) { onLBItemClick(userId); }, [this] { onBtnFbLogin(); });
+        "FriendsBoard", [this](const std::string& userId) { onLBItemClick(userId); }, [this] { onBtnFbLogin(); },
+        boardRowHeight());
 
-    auto& video = kit::button(body, "onBtnVideoAdClick", "Free coins", kit::Blue, [this] { onBtnVideoAdClick(); });
-    btnVideoAd_ = &video.setIcon("smart_display").node();
+    const std::vector<kit::ExButton*> buttons =
+        kit::buttonRow(body, {{"onBtnVideoAdClick", "Free coins", kit::Blue, [this] { onBtnVideoAdClick(); }},
+                              {"onBtnNextLevel", "Next", kit::Green, [this] { onBtnNextLevel(); }},
+                              {"onBtnExit", "Continue", kit::Green, [this] { onBtnExit(); }}});
+    btnVideoAd_ = &buttons[0]->setIcon("smart_display").node();
     btnVideoAdNoti_ = &kit::badge(*btnVideoAd_).setText("FREE").node();
-    btnNext_ = &kit::button(body, "onBtnNextLevel", "Next", kit::Green, [this] { onBtnNextLevel(); });
-    btnExit_ = &kit::button(body, "onBtnExit", "Continue", kit::Green, [this] { onBtnExit(); }).node();
+    btnNext_ = buttons[1];
+    btnExit_ = &buttons[2]->node();
+}
+
+float ResultScreen::boardRowHeight() const {
+    return kit::Target;
 }
 
 void ResultScreen::buildActions() {
