@@ -77,7 +77,9 @@ TEST_F(CardGallery, StopsAtAMissingCardSkipsADamagedOneAndScrollsToTheLast) {
     play("open CardsCollectionManager\nuntil screen CardsCollectionManager");
     EXPECT_EQ(engine().canvas().find("onCardClick:30"), nullptr);
     EXPECT_FALSE(game().canTap("onCardClick:0"));
-    play("tap onCardClick:29\nuntil screen CardShowScreen\ntap OnBtnBack");
+    // The count leaves out the damaged card, and the slot after the last card waits for the next one by its number.
+    play("until text 30 of 50\nscroll 31");
+    play("tap onCardClick:29\nuntil screen CardShowScreen\nuntil text Card 30\ntap OnBtnBack");
     EXPECT_THAT(game().screens(), ::testing::ElementsAre("CardsCollectionManager"));
 }
 

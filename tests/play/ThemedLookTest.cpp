@@ -61,16 +61,17 @@ TEST_F(ThemedLook, ThemedPagesShowTheirThemeInTheKitsPartsAndFollowAChange) {
 
 TEST_F(ThemedLook, TheCardsStillToWinAndTheirScrollBarTakeTheThemeNotTheNavy) {
     startOnHome(4);
-    // Inside the first slot, left of its lock; with no cards won, every slot is one still to win.
-    constexpr Vec2 FirstSlot{0.08F, 0.16F};
-    // On the scroll bar, at the right edge.
-    constexpr Vec2 Bar{0.988F, 0.2F};
+    // Inside the second slot, between its edge and the back of the card; with no cards won, every slot is one still
+    // to win.
+    constexpr Vec2 SecondSlot{0.3676F, 0.315F};
+    // On the scroll bar, at the right edge, below the count of cards.
+    constexpr Vec2 Bar{0.988F, 0.3F};
     play("open CardsCollectionManager\nwait 1");
     for (const Theme& theme : {UIGlobals::defaultTheme(), lightTheme()}) {
         uiGlobals().gameTheme = theme;
         EventBusManager::publishEvent(EvtType::ThemeChange);
         game().wait(0.1s);
-        EXPECT_THAT(distance(shownAt(FirstSlot), kit::surfaceOf(theme).well), Le(3));
+        EXPECT_THAT(distance(shownAt(SecondSlot), kit::surfaceOf(theme).well), Le(3));
         EXPECT_THAT(distance(shownAt(Bar), kit::surfaceOf(theme).cardEdge), Le(12));
     }
     uiGlobals().gameTheme = UIGlobals::defaultTheme();

@@ -31,7 +31,7 @@ void addRewardScreens(ScreenRegistry& registry) {
     registry.add<AchievementsScreen>(ScreenType::AchievementsScreen);
     registry.add<CardsCollectionManager>(ScreenType::CardsCollectionManager);
     registry.add<CardShowScreen>(ScreenType::CardShowScreen,
-                                 [] { return CardShowScreenData{Picture::named("app_icon")}; });
+                                 [] { return CardShowScreenData{.sprite = Picture::named("app_icon"), .number = 1}; });
 }
 
 }  // namespace pellow

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "ui/kit/Kit.h"
+#include "ui/rewards/cards/CardsCollectionManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Rewards.h"
 
@@ -16,27 +19,42 @@ public:
     }
 
 private:
-    static constexpr Vec2 LargestPicture{760, 1300};
+    static constexpr Vec2 LargestPicture{760, 1100};
+    static constexpr float Border = 10;
 
     void build() override {
-        const kit::Dialog frame = kit::dialog(node(), "");
-        imageCard_ = &frame.body.spawn<Image>("imageCard").setRadius(kit::Corner);
+        const kit::Dialog frame = kit::dialog(node(), "Card", kit::Gold);
+        title_ = &frame.title;
+        // The card lies in a gold frame, as it does in the gallery.
+        mount_ = &kit::well(frame.body, kit::Corner + Border).setOutline(Border, kit::Gold.face).node();
+        mount_->setName("Mount").add<KeepSize>();
+        imageCard_ = &mount_->spawn<Image>("imageCard").setFit(ImageFit::Cover).setRadius(kit::Corner);
+        imageCard_->node().stretch(Insets::all(Border));
+        place_ = &kit::label(frame.body, "", kit::TextSize::Small, kit::QuietText);
         kit::closeButton(frame, "OnBtnBack", [this] { OnBtnBack(); });
     }
 
     void Init(const CardShowScreenData& data) override {
         onPop_ = data.onPop;
+        title_->setText(data.number > 0 ? fmt::format("Card {}", data.number) : "Card");
+        place_->setText(data.number > 0 ? fmt::format("{} of {}", data.number, CardsCollectionManager::TotalCards)
+                                        : "");
+        place_->node().setActive(data.number > 0);
         const Vec2 size = data.sprite ? data.sprite.size() : LargestPicture;
-        imageCard_->setPicture(data.sprite)
-            .node()
-            .setHeight(std::min(LargestPicture.x * size.y / size.x, LargestPicture.y));
+        // As large as the frame allows, keeping the card's own shape.
+        const float scale = std::min(LargestPicture.x / size.x, LargestPicture.y / size.y);
+        imageCard_->setPicture(data.sprite);
+        mount_->setSize(size * scale + Vec2{2 * Border, 2 * Border});
         cancelTweens(node());
         tween(node().setScale(0)).scaleTo(1, 0.5s).delay(0.3s);
     }
 
     void CleanUp() override { onPop_ = {}; }
 
+    Text* title_ = nullptr;
+    Node* mount_ = nullptr;
     Image* imageCard_ = nullptr;
+    Text* place_ = nullptr;
     Callback<> onPop_;
 };
 

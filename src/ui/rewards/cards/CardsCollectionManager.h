@@ -9,6 +9,9 @@ namespace pellow {
 /// The gallery of the cards in the data folder, three to a row.
 class CardsCollectionManager : public Screen<CardsCollectionManagerData> {
 public:
+    /// The most cards looked for.
+    static constexpr int TotalCards = 50;
+
     void OnBtnBack() override;
 
 private:
@@ -16,11 +19,14 @@ private:
     void Init(const CardsCollectionManagerData& data) override;
     void CleanUp() override { onPop_ = {}; }
 
+    /// How many of the cards the player holds, above the gallery.
+    void buildSummary(Node& body);
     void getImagesFromStorage();
     void SnapTo(const Node& target);
     void onCardClick(int index, Vec2 pos);
 
     ScrollView* scrollRect_ = nullptr;
+    kit::ProgressBar* progress_ = nullptr;
     std::vector<Picture> cardSprites_;
     Callback<> onPop_;
 };

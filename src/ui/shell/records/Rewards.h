@@ -44,6 +44,8 @@ struct CardShowScreenData {
     Picture sprite;
     Callback<> onPop;
     Vec2 fromPos;
+    /// The card's place in the gallery, from 1; 0 when it is not known.
+    int number = 0;
 };
 
 }  // namespace pellow
