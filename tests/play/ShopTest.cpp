@@ -1,5 +1,6 @@
 #include "play/RewardsTest.h"
 #include "store/Connection.h"
+#include "ui/kit/Look.h"
 #include "ui/shell/records/Rewards.h"
 
 namespace pellow::test {
@@ -56,6 +57,30 @@ TEST_F(ShopScreen, VideoPaysOnceAndIsReportedForThatVisitOnly) {
     pushScreen(ScreenType::ShopManager, data);
     play("until screen ShopManager\nback");
     EXPECT_THAT(reports, ElementsAre(true, false));
+}
+
+// Three offers leave most of a tall window: the showcase takes that height, or the offers stand in the middle, and a
+// wide window keeps them to a phone's column.
+TEST_F(ShopScreen, TheOffersUseTheWindowsHeightAndKeepToTheColumn) {
+    startOnHome(12);
+    for (const char* window : {"540x960", "540x1200", "720x960"}) {
+        for (const char* way : {"tap tabShop", "open ShopManager"}) {
+            SCOPED_TRACE(std::string(window) + ", " + way);
+            play(std::string("size ") + window + "\n" + way + "\nuntil screen ShopManager\nwait 1");
+            const Node& shop = ScreensManager::instance().screen(ScreenType::ShopManager)->node();
+            const Rect view = shop.find("Scroll")->worldRect();
+            const Node* showcase = shop.find("Showcase");
+            const Rect first = (showcase->activeInTree() ? showcase : shop.find("Holdings"))->worldRect();
+            const Rect last = shop.find("item2")->worldRect();
+            const float above = view.max().y - first.max().y - kit::Margin;
+            const float below = last.min().y - view.min().y - kit::Margin;
+            EXPECT_NEAR(above, below, 1);
+            EXPECT_LT(above + below, 300);
+            EXPECT_LE(last.size().x, kit::ContentWidth + 1);
+            popScreen(ScreenType::ShopManager);
+            game().wait(1s);
+        }
+    }
 }
 
 TEST_F(ShopScreen, WithNothingToSellItSaysSoAndCloses) {

@@ -16,6 +16,12 @@ namespace pellow {
 namespace {
 
 constexpr Seconds BalanceDelay = 0.4s;
+/// The offers keep to the width of a phone's column in a wider window.
+constexpr float ColumnWidth = 1080;
+/// The showcase above the offers takes the height that they leave, within these bounds; with less it is left out
+/// and the offers are centred.
+constexpr float LeastShowcase = 240;
+constexpr float MostShowcase = 620;
 
 /// A kind of row keeps its colour wherever it stands in the list.
 std::size_t colorIndexFor(int rowType) {
@@ -32,13 +38,56 @@ void ShopManager::build() {
     backBtn_ = &kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); }).node();
     userCoins_ = &kit::coinCounter(page.header.node());
 
-    Node& column = kit::scrollColumn(page.body, kit::Margin);
-    Node& holdings = kit::row(column, 300);
+    column_ = &kit::scrollColumn(page.body, kit::Margin);
+    Node& column = *column_;
+    buildShowcase(column);
+    Node& holdings = kit::row(column, 300).setName("Holdings");
     hintRect_ = &buildHolding(holdings, "bulb", "Your hints");
     timeFreezeRect_ = &buildHolding(holdings, "freeze", "Your time freezes");
     listContent_ = &kit::column(column);
     effects_ = &rewards::effectsLayer(node());
     setColorList();
+}
+
+void ShopManager::buildShowcase(Node& column) {
+    Box& card = kit::card(column, kit::CardCorner);
+    card.setGradient(kit::CardColor, kit::WellColor).setOutline(4, kit::CardEdge);
+    showcase_ = &card.node().setName("Showcase");
+    rays_ = &kit::picture(*showcase_, "rays", MostShowcase).setColor(kit::Gold.face).setAlpha(0.3F).node();
+    chest_ = &kit::picture(*showcase_, "chest_open", MostShowcase * 0.7F).node();
+    for (int i = 0; i < 2; ++i) {
+        sparkles_.push_back(&kit::picture(*showcase_, "sparkle", 90).node());
+    }
+}
+
+void ShopManager::fitToWindow() {
+    if (!column_) {
+        return;
+    }
+    Node& view = column_->getInParents<ScrollView>()->node();
+    body_->layoutNow();
+    const Vec2 room = view.size();
+    const float side = std::max(kit::Margin, (room.x - ColumnWidth) / 2 + kit::Margin);
+    auto& stack = *column_->get<Stack>();
+    StackStyle style = stack.style();
+    style.padding = {.left = side, .top = kit::Margin, .right = side, .bottom = kit::Margin};
+    stack.setStyle(style);
+    showcase_->setActive(false);
+    column_->layoutNow();
+    float spare = room.y - column_->height();
+    const float showcase = std::min(spare - style.spacing, MostShowcase);
+    if (showcase >= LeastShowcase) {
+        showcase_->setActive(true).setHeight(showcase);
+        rays_->setSize({showcase, showcase});
+        chest_->setSize(Vec2{showcase, showcase} * 0.7F);
+        for (std::size_t i = 0; i < sparkles_.size(); ++i) {
+            const float side = i == 0 ? -1.0F : 1.0F;
+            sparkles_[i]->setSize(Vec2{showcase, showcase} * 0.15F).setPosition(Vec2{side * 0.5F, 0.2F} * showcase);
+        }
+        spare -= showcase + style.spacing;
+    }
+    style.padding.top += std::max(spare, 0.0F) / 2;
+    stack.setStyle(style);
 }
 
 Node& ShopManager::buildHolding(Node& parent, std::string_view picture, std::string caption) {
@@ -66,6 +115,7 @@ void ShopManager::Init(const NewShopManagerData& data) {
     updateTopUi();
     loadShop();
     globals().blockInterstitialAds = true;
+    fitToWindow();
 }
 
 void ShopManager::OnBtnBack() {
@@ -139,6 +189,7 @@ void ShopManager::populateLVShop(const std::vector<IAPProductDef>& rows) {
     updateTopUi();
     hasShopPopulatedOnce_ = true;
     HideShopLoader();
+    fitToWindow();
 }
 
 void ShopManager::updateTopUi() {

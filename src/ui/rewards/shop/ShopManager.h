@@ -20,7 +20,12 @@ public:
 
 private:
     void build() override;
+    /// A chest of prizes that fills the height the offers leave.
+    void buildShowcase(Node& column);
     Node& buildHolding(Node& parent, std::string_view picture, std::string caption);
+    /// Keeps the offers to a phone's width and gives the height they leave to the showcase, or centres them.
+    void fitToWindow();
+    void onResize() override { fitToWindow(); }
     void setColorList();
     void Init(const NewShopManagerData& data) override;
     void CleanUp() override;
@@ -43,6 +48,11 @@ private:
 
     Node* body_ = nullptr;
     Node* backBtn_ = nullptr;
+    Node* column_ = nullptr;
+    Node* showcase_ = nullptr;
+    Node* rays_ = nullptr;
+    Node* chest_ = nullptr;
+    std::vector<Node*> sparkles_;
     Node* listContent_ = nullptr;
     Node* hintRect_ = nullptr;
     Node* timeFreezeRect_ = nullptr;
