@@ -448,6 +448,25 @@ TEST_F(CompletionTest, AFinishedChallengeShowsItsTotalAndGivesUpWaitingForFriend
     EXPECT_EQ(destination(), "DailyChallenges");
 }
 
+// The challenge's total and a full board are the most that the result holds; its rows stay whole targets even so.
+TEST_F(CompletionTest, AFinishedChallengeKeepsItsFriendsRowsWholeTargets) {
+    startOnBoard();
+    state().challengeId = "2020-01-01";
+    DatabaseManager::instance().dbConn().insert(DailyChallengeDef{.challengeId = "2020-01-01", .time = 225});
+    std::vector<LeaderBoard> friends;
+    for (const char* name : {"Ann", "Bo", "Cy", "Di"}) {
+        friends.push_back({.userId = name, .firstName = name, .score = 200 + static_cast<int>(friends.size())});
+    }
+    for (const char* window : {"540x960", "540x1200", "720x960"}) {
+        SCOPED_TRACE(window);
+        play(std::string("size ") + window);
+        finish(ScreenType::DCstageCompletionScreen, GamePlayMode::DAILY_CHALLENGE, false, friends);
+        play("until text Total time\n until text 3:45\n until tappable onLBItemClick4\n wait 1");
+        EXPECT_EQ(targetFaults(kit::Target), std::vector<std::string>{});
+        popScreen(ScreenType::DCstageCompletionScreen);
+    }
+}
+
 TEST_F(CompletionTest, AFinishedChallengeKeepsItsAwardsAfterAVisitToThem) {
     startOnBoard();
     state().challengeId = "2020-01-01";

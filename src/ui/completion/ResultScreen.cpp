@@ -59,8 +59,13 @@ void ResultScreen::buildCard() {
     themeBackground_ = card.panel.get<Box>();
     levelNoText_ = &card.title;
     levelTimeText_ = &completion::timeRow(body, kit::TextSize::Heading);
+    // A challenge's total shares the line of the level's time, which keeps the friends board its room.
+    Node& timeRow = *levelTimeText_->node().parent();
+    Node& total = timeRow.addChild("Total").setHeight(timeRow.height());
+    total.add<Stack>(Axis::Horizontal, StackStyle{.spacing = 14, .padding = {.left = 34}, .fit = true});
+    kit::word(total, "Total time", kit::TextSize::Small, kit::QuietText);
+    totalTimeText_ = &kit::word(total);
     apprText_ = &kit::label(body, "", kit::TextSize::Heading, kit::Gold.face);
-    totalTimeText_ = &completion::valueRow(body, "Total time");
     topWarnText_ = &kit::paragraph(body);
     ranks_ = &body.spawn<RankPanel>("Ranks", [this] { celebrationSetup(); });
     board_ = &body.spawn<FriendsBoard>(
