@@ -1,5 +1,8 @@
 #include "drive/Gallery.h"
+#include "model/Globals.h"
+#include "platform/Prefs.h"
 #include "play/PlayTest.h"
+#include "services/AppManager.h"
 
 namespace pellow::test {
 namespace {
@@ -12,6 +15,24 @@ TEST_P(GalleryTest, EverySceneAndScreenOpensWithItsTextsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSize, GalleryTest, ::testing::Range<std::size_t>(0, Gallery::WindowSizes.size()));
+
+// The lives' dialog shows the countdown and the buying buttons only while a life is missing. A life that comes back
+// between two openings changes the card, which says nothing of how the window reached its shape.
+class GalleryReopeningTest : public PlayTest {};
+
+TEST_F(GalleryReopeningTest, ComparesOnlyOpeningsOfADialogThatShowTheSame) {
+    start().resize(Gallery::WindowSizes[2]);
+    Gallery gallery(game());
+    const TimeSpan interval = std::chrono::minutes(globals().lifeUnlockInterval);
+    globals().userProfile->lives = 4;
+    AppManager::instance().updateUserProfile(globals().userProfile);
+    prefs().setDate("LifeUnlockTime", DateTime::now() - interval + 5s);
+
+    play("open NoMoreLifeScreen \n wait 2.5");
+    ASSERT_TRUE(game().shows("Next life in:"));
+    EXPECT_EQ(gallery.reopeningFault("open NoMoreLifeScreen", 2.5s), std::nullopt);
+    EXPECT_TRUE(game().shows("Full"));
+}
 
 }  // namespace
 }  // namespace pellow::test

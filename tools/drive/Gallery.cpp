@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 
 #include "base/Strings.h"
@@ -139,21 +140,48 @@ void goHome(Driver& driver) {
     driver.wait(0.3s);
 }
 
-/// The dialogs' cards in view, in window pixels.
-std::vector<Rect> dialogCards() {
-    std::vector<Rect> cards;
+/// A dialog's card in view: where it lies in window pixels, and the names of the parts showing in it.
+struct SeenCard {
+    Rect rect;
+    std::string parts;
+};
+
+bool isWithin(const Node& node, const Node& outer) {
+    for (const Node* up = node.parent(); up; up = up->parent()) {
+        if (up == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<SeenCard> dialogCards() {
+    std::vector<SeenCard> cards;
+    std::vector<const Node*> cardNodes;
     for (const SeenNode& seen : seenNodes()) {
         if (seen.name() == kit::DialogCardName) {
-            cards.push_back(seen.pixelRect());
+            cards.push_back({seen.pixelRect(), ""});
+            cardNodes.push_back(seen.node);
+            continue;
+        }
+        for (std::size_t i = 0; i < cardNodes.size(); ++i) {
+            if (isWithin(*seen.node, *cardNodes[i])) {
+                cards[i].parts += seen.name() + "/";
+            }
         }
     }
     return cards;
 }
 
-bool sameSize(const std::vector<Rect>& a, const std::vector<Rect>& b) {
+bool sameParts(const std::vector<SeenCard>& a, const std::vector<SeenCard>& b) {
+    return std::ranges::equal(a, b, [](const SeenCard& x, const SeenCard& y) { return x.parts == y.parts; });
+}
+
+bool sameSize(const std::vector<SeenCard>& a, const std::vector<SeenCard>& b) {
     constexpr float Tolerance = 1.5F;
-    return std::ranges::equal(a, b, [](const Rect& x, const Rect& y) {
-        return std::abs(x.width - y.width) <= Tolerance && std::abs(x.height - y.height) <= Tolerance;
+    return std::ranges::equal(a, b, [](const SeenCard& x, const SeenCard& y) {
+        return std::abs(x.rect.width - y.rect.width) <= Tolerance &&
+               std::abs(x.rect.height - y.rect.height) <= Tolerance;
     });
 }
 
@@ -214,10 +242,9 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
                 visit(exhibit.name);
             }
             // A card that is still growing in cannot be measured.
-            if (const std::vector<Rect> cards = dialogCards(); !cards.empty() && exhibit.settling >= CardSettled) {
-                reopenElsewhere(exhibit.way, exhibit.settling);
-                if (!sameSize(cards, dialogCards())) {
-                    found.emplace_back("a dialog has another size when the window took its shape after it opened");
+            if (exhibit.settling >= CardSettled) {
+                if (std::optional<std::string> fault = reopeningFault(exhibit.way, exhibit.settling)) {
+                    found.push_back(std::move(*fault));
                 }
             }
         } catch (const DriverError& error) {
@@ -232,6 +259,31 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
         }
     }
     return faults;
+}
+
+std::optional<std::string> Gallery::reopeningFault(const std::string& way, Seconds settling) {
+    constexpr int Tries = 3;
+    std::vector<SeenCard> here = dialogCards();
+    if (here.empty()) {
+        return std::nullopt;
+    }
+    for (int tried = 0; tried < Tries; ++tried) {
+        reopenElsewhere(way, settling);
+        const std::vector<SeenCard> there = dialogCards();
+        if (sameParts(here, there)) {
+            if (sameSize(here, there)) {
+                return std::nullopt;
+            }
+            return "a dialog has another size when the window took its shape after it opened";
+        }
+        // A part that shows only at times, such as the race's row while a race is on, came or went between the two
+        // openings. Sizes are only compared between openings that show the same.
+        goHome(driver_);
+        follow(driver_, way);
+        driver_.wait(settling);
+        here = dialogCards();
+    }
+    return "a dialog shows other parts each time it opens, so its size cannot be compared";
 }
 
 void Gallery::reopenElsewhere(const std::string& way, Seconds settling) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
 
     /// Tours at each of the window sizes, and writes contact sheets named like "540x960-1.png".
     std::vector<std::string> saveSheets(const Path& folder);
+
+    /// Call it while the dialog that `way` leads to from Home shows, opened in a window of this shape. Opens it again
+    /// in a window of another shape, which then takes this one, and answers a fault when a dialog's card has another
+    /// size. Only openings that show the same parts in their cards are compared, so that a dialog that rightly grows
+    /// a row at times is not taken for one that is sized by the window's history.
+    std::optional<std::string> reopeningFault(const std::string& way, Seconds settling);
 
 private:
     /// Follows `way` again in a window of another shape, then gives the window back its shape.
