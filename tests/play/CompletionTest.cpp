@@ -250,6 +250,26 @@ TEST_F(CompletionTest, TheCoinsLandWhereTheHudHadThemAndTheHudMakesRoom) {
     }
 }
 
+TEST_F(CompletionTest, AResultKeepsItsSizeInAWindowTallerThanNineBySixteen) {
+    startOnBoard();
+    // The canvas grows taller in such a window, so a result has no reason to shrink there.
+    const std::pair<const char*, const char*> parts[] = {{"NormalLevelCompletionScreen", "Panel"},
+                                                         {"DailyChallengeLevelCompletion", "Panel"},
+                                                         {"StageCompletion", "onBtnLeaderBoard"}};
+    for (const auto& [screen, part] : parts) {
+        std::vector<float> widths;
+        for (const char* size : {"size 540x960", "size 540x1200"}) {
+            play(size);
+            game().open(screen);
+            game().wait(3s);
+            const auto& screens = ScreensManager::instance();
+            widths.push_back(screens.screen(screens.openScreens().back())->node().find(part)->worldRect().width);
+            popScreen(screens.openScreens().back());
+        }
+        EXPECT_NEAR(widths[1], widths[0], 1) << screen;
+    }
+}
+
 TEST_F(CompletionTest, TheVideoPaysWhatTheNeedleShowedAndAFailedOneLeavesNextAlive) {
     startOnBoard();
     scriptVideos();

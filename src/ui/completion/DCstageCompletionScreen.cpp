@@ -16,9 +16,7 @@
 namespace pellow {
 namespace {
 
-constexpr float DesignAspect = 2.1653333F;
-/// The dialog is scaled by the design aspect over the window's, which is 0.974 at 9:20: its board's rows start that
-/// much taller so that they stay whole targets there.
+/// A little more than a target, so that the board's rows stay whole targets in a dialog fitted a little smaller.
 constexpr float BoardRowHeight = 114;
 constexpr Seconds InterstitialDelay = 0.5s;
 
@@ -53,7 +51,7 @@ void DCstageCompletionScreen::Init(const DCstageCompletionData& data) {
 
 void DCstageCompletionScreen::setDialogSize() {
     cancelTweens(*dialog_);
-    completion::placeDialog(*dialog_, completion::dialogFactor(DesignAspect));
+    completion::placeDialog(*dialog_, completion::dialogFactor());
 }
 
 void DCstageCompletionScreen::startMainAnim() {

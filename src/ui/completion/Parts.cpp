@@ -5,11 +5,11 @@
 #include "model/records/Designer.h"
 #include "services/cloud/ImageCacheManager.h"
 #include "ui/game/GameUIManager.h"
+#include "ui/shell/TransitionManager.h"
 
 namespace pellow::completion {
 namespace {
 
-constexpr float MaxDialogFactor = 1.3F;
 constexpr float DegreesOfSunburstASecond = 12;
 /// Within the action's cell, which is wider than this on both sides.
 constexpr float ActionMargin = 20;
@@ -77,10 +77,8 @@ std::vector<Color> partyColors() {
     return {kit::Green.face, kit::Blue.face, kit::Violet.face, kit::Red.face, kit::Gold.face};
 }
 
-float dialogFactor(float designAspect) {
-    const Vec2 screen = engine().viewport().screenSize();
-    const float factor = designAspect / (screen.y / std::max(screen.x, 1.0F));
-    return factor < MaxDialogFactor ? factor : 1;
+float dialogFactor() {
+    return dialogScale();
 }
 
 void placeDialog(Node& dialog, float scale) {

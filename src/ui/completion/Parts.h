@@ -36,9 +36,9 @@ void DownloadImage(kit::Avatar& image, const std::string& facebookId);
 /// The colours of confetti and fireworks.
 std::vector<Color> partyColors();
 
-/// What a completion dialog is scaled by in this window: the ratio of `designAspect` to the window's own height over
-/// width, or 1 from 1.3 on.
-float dialogFactor(float designAspect = 1.7777778F);
+/// What a completion dialog is scaled by in this window: the scale of every dialog, which does not shrink in a window
+/// taller than 9:16, for the canvas grows taller there.
+float dialogFactor();
 /// Centres a dialog between the header and the banner at that scale, or smaller where it would not fit.
 void placeDialog(Node& dialog, float scale);
 
