@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/Color.h"
@@ -52,13 +52,25 @@ private:
         int firstVertex = 0;
         int firstIndex = 0;
         int firstBatch = 0;
+        /// Where the node's record lies among the last frame's, or -1 if it has none.
+        int before = -1;
     };
 
     void add(const Rect& area);
+    /// Adds the areas where this frame's records differ from the last frame's.
+    void compare();
+    /// Where the last frame's record of the node lies, or -1 if it has none.
+    int lastOf(const Node* node);
 
+    /// Both in the order in which the nodes were painted. Their memory is kept from frame to frame.
     std::vector<Record> records_;
+    std::vector<Record> last_;
     std::vector<int> open_;
-    std::unordered_map<const Node*, Record> last_;
+    /// Which of the last frame's records were found, and where each node's lies, sorted, once the order changed.
+    std::vector<bool> seen_;
+    std::vector<std::pair<const Node*, std::size_t>> lastByNode_;
+    /// Where the next node's record is looked for first.
+    std::size_t expected_ = 0;
     /// The textures of the frame before, kept until this frame is finished, so that none of them is freed and its
     /// address given to a new one that would then look the same.
     std::vector<Batch> lastBatches_;
