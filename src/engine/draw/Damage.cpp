@@ -1,7 +1,6 @@
 #include "engine/draw/Damage.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -16,85 +15,51 @@ constexpr std::size_t MostAreas = 6;
 /// Two areas are drawn as one when that covers little more than the two.
 constexpr float MergeSlack = 1.25F;
 
-/// Sums up what a node drew. It only has to notice that something changed, but it goes over every vertex of every
-/// frame, so long runs of memory are taken eight bytes at a time in four lanes that do not wait for one another.
-class Hasher {
+// Vertices are compared as they lie in memory, so they must hold no padding whose bytes could differ.
+static_assert(sizeof(Vertex) == sizeof(Vec2) + sizeof(Color) + sizeof(Vec2));
+
+/// A run of a node's indices that lies in one batch.
+struct Run {
+    const Batch* batch = nullptr;
+    int start = 0;
+    int end = 0;
+};
+
+/// The runs of the indices from `firstIndex` to `endIndex`, which begin in the batch `firstBatch`.
+class Runs {
 public:
-    template <class T>
-    void add(const T& value) {
-        addBytes(&value, sizeof(T));
-    }
+    Runs(const DrawList& list, int firstBatch, int firstIndex, int endIndex)
+        : list_(list), batch_(static_cast<std::size_t>(firstBatch)), firstIndex_(firstIndex), endIndex_(endIndex) {}
 
-    /// The bytes of `count` values that lie one after another, such as a node's vertices.
-    template <class T>
-    void addAll(const T* values, std::size_t count) {
-        addBytes(values, count * sizeof(T));
-    }
-
-    std::uint64_t value() const {
-        std::uint64_t hash = tail_ + bytes_ * Prime5;
-        for (const std::uint64_t lane : lanes_) {
-            hash = (hash ^ round(0, lane)) * Prime1 + Prime4;
+    /// The next run that holds an index, if any is left.
+    bool next(Run& run) {
+        for (; batch_ < list_.batches.size(); ++batch_) {
+            const Batch& batch = list_.batches[batch_];
+            const int batchEnd = batch_ + 1 < list_.batches.size() ? list_.batches[batch_ + 1].firstIndex
+                                                                   : static_cast<int>(list_.indices.size());
+            run = {&batch, std::max(batch.firstIndex, firstIndex_), std::min(batchEnd, endIndex_)};
+            if (run.start >= endIndex_) {
+                break;
+            }
+            if (run.start < run.end) {
+                ++batch_;
+                return true;
+            }
         }
-        hash ^= hash >> 33;
-        hash *= Prime2;
-        hash ^= hash >> 29;
-        return hash;
+        return false;
     }
 
 private:
-    static constexpr std::uint64_t Prime1 = 0x9E3779B185EBCA87ULL;
-    static constexpr std::uint64_t Prime2 = 0xC2B2AE3D27D4EB4FULL;
-    static constexpr std::uint64_t Prime4 = 0x85EBCA77C2B2AE63ULL;
-    static constexpr std::uint64_t Prime5 = 0x27D4EB2F165667C5ULL;
-
-    static std::uint64_t round(std::uint64_t lane, std::uint64_t word) {
-        return std::rotl(lane + word * Prime2, 31) * Prime1;
-    }
-
-    static std::uint64_t wordAt(const unsigned char* bytes) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes, sizeof(word));
-        return word;
-    }
-
-    void addBytes(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        bytes_ += size;
-        if (size >= 32) {
-            // In locals, so that the lanes stay in registers.
-            std::uint64_t a = lanes_[0];
-            std::uint64_t b = lanes_[1];
-            std::uint64_t c = lanes_[2];
-            std::uint64_t d = lanes_[3];
-            for (; size >= 32; size -= 32, bytes += 32) {
-                a = round(a, wordAt(bytes));
-                b = round(b, wordAt(bytes + 8));
-                c = round(c, wordAt(bytes + 16));
-                d = round(d, wordAt(bytes + 24));
-            }
-            lanes_[0] = a;
-            lanes_[1] = b;
-            lanes_[2] = c;
-            lanes_[3] = d;
-        }
-        for (; size >= 8; size -= 8, bytes += 8) {
-            tail_ = std::rotl(tail_ ^ round(0, wordAt(bytes)), 27) * Prime1 + Prime4;
-        }
-        if (size > 0) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes, size);
-            tail_ = std::rotl(tail_ ^ round(0, word), 27) * Prime1 + Prime4;
-        }
-    }
-
-    std::uint64_t lanes_[4] = {Prime1 + Prime2, Prime2, 0, 0 - Prime1};
-    std::uint64_t tail_ = Prime5;
-    std::uint64_t bytes_ = 0;
+    const DrawList& list_;
+    std::size_t batch_;
+    int firstIndex_;
+    int endIndex_;
 };
 
-// Vertices are hashed as they lie in memory, so they must hold no padding whose bytes could differ.
-static_assert(sizeof(Vertex) == sizeof(Vec2) + sizeof(Color) + sizeof(Vec2));
+template <class T>
+bool sameValues(const std::vector<T>& a, int aFirst, const std::vector<T>& b, int bFirst, int count) {
+    return count == 0 || std::memcmp(&a[aFirst], &b[bFirst], static_cast<std::size_t>(count) * sizeof(T)) == 0;
+}
 
 Rect unite(const Rect& a, const Rect& b) {
     if (a.empty()) {
@@ -126,7 +91,7 @@ Damage::~Damage() = default;
 
 void Damage::begin(const DrawList& list, Color canvasColor) {
     if (list.width != width_ || list.height != height_ || list.background != background_ ||
-        canvasColor != canvasColor_) {
+        canvasColor != canvasColor_ || !before_ || &list == before_) {
         whole_ = true;
     }
     width_ = list.width;
@@ -150,48 +115,53 @@ void Damage::enter(const Node& node, int index, const DrawList& list, const Rect
     record.firstVertex = static_cast<int>(list.vertices.size());
     record.firstIndex = static_cast<int>(list.indices.size());
     record.firstBatch = std::max(static_cast<int>(list.batches.size()) - 1, 0);
-    record.before = lastOf(&node);
+    record.before = whole_ ? -1 : lastOf(&node);
     open_.push_back(static_cast<int>(records_.size()) - 1);
 }
 
 void Damage::drawn(const DrawList& list) {
     Record& record = records_[open_.back()];
-    Hasher hasher;
-    hasher.add(record.clip);
-    const auto vertexCount = static_cast<int>(list.vertices.size());
-    const auto indexCount = static_cast<int>(list.indices.size());
-    const auto count = static_cast<std::size_t>(std::max(vertexCount - record.firstVertex, 0));
-    const Vertex* vertices = list.vertices.data() + record.firstVertex;
-    hasher.addAll(vertices, count);
-    // Indices count from their batch's first vertex, which depends on what came before. With how far that lies from
-    // the node's first vertex, they tell which of the node's vertices each triangle joins.
-    for (auto batch = static_cast<std::size_t>(record.firstBatch); batch < list.batches.size(); ++batch) {
-        const Batch& current = list.batches[batch];
-        const int end = batch + 1 < list.batches.size() ? list.batches[batch + 1].firstIndex : indexCount;
-        const int start = std::max(current.firstIndex, record.firstIndex);
-        if (start >= end) {
-            continue;
-        }
-        hasher.add(current.texture.get());
-        hasher.add(current.clip);
-        hasher.add(current.firstVertex - record.firstVertex);
-        hasher.addAll(list.indices.data() + start, static_cast<std::size_t>(end - start));
-    }
-    record.hash = hasher.value();
-    if (record.before >= 0 && last_[record.before].hash == record.hash) {
-        // The same triangles cover the same pixels.
+    record.endVertex = static_cast<int>(list.vertices.size());
+    record.endIndex = static_cast<int>(list.indices.size());
+    record.changed = record.before < 0 || !drewAsBefore(record, list, last_[record.before]);
+    if (!record.changed) {
         record.own = last_[record.before].own;
-    } else if (count > 0) {
-        Vec2 min = vertices[0].position;
+    } else if (record.endVertex > record.firstVertex) {
+        Vec2 min = list.vertices[record.firstVertex].position;
         Vec2 max = min;
-        for (std::size_t i = 1; i < count; ++i) {
-            const Vec2 point = vertices[i].position;
+        for (int i = record.firstVertex + 1; i < record.endVertex; ++i) {
+            const Vec2 point = list.vertices[i].position;
             min = {std::min(min.x, point.x), std::min(min.y, point.y)};
             max = {std::max(max.x, point.x), std::max(max.y, point.y)};
         }
         record.own = Rect::between(min, max).intersection(record.clip);
     }
     record.tree = record.own;
+}
+
+bool Damage::drewAsBefore(const Record& now, const DrawList& list, const Record& old) const {
+    const DrawList& before = *before_;
+    const int vertexCount = now.endVertex - now.firstVertex;
+    if (now.clip != old.clip || vertexCount != old.endVertex - old.firstVertex ||
+        now.endIndex - now.firstIndex != old.endIndex - old.firstIndex ||
+        !sameValues(list.vertices, now.firstVertex, before.vertices, old.firstVertex, vertexCount)) {
+        return false;
+    }
+    // Indices count from their batch's first vertex, which depends on what came before. With how far that lies from
+    // the node's first vertex, they tell which of the node's vertices each triangle joins.
+    Runs nowRuns(list, now.firstBatch, now.firstIndex, now.endIndex);
+    Runs oldRuns(before, old.firstBatch, old.firstIndex, old.endIndex);
+    Run a;
+    Run b;
+    while (nowRuns.next(a)) {
+        if (!oldRuns.next(b) || a.batch->texture != b.batch->texture || a.batch->clip != b.batch->clip ||
+            a.batch->firstVertex - now.firstVertex != b.batch->firstVertex - old.firstVertex ||
+            a.end - a.start != b.end - b.start ||
+            !sameValues(list.indices, a.start, before.indices, b.start, a.end - a.start)) {
+            return false;
+        }
+    }
+    return !oldRuns.next(b);
 }
 
 void Damage::leave() {
@@ -214,7 +184,7 @@ void Damage::finish(DrawList& list) {
     }
     whole_ = false;
     std::swap(last_, records_);
-    lastBatches_ = list.batches;
+    before_ = &list;
 }
 
 int Damage::lastOf(const Node* node) {
@@ -251,7 +221,7 @@ void Damage::compare() {
         if (old.parent != record.parent || old.index != record.index) {
             add(old.tree);
             add(record.tree);
-        } else if (old.hash != record.hash) {
+        } else if (record.changed) {
             add(old.own);
             add(record.own);
         }

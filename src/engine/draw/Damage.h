@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,9 +15,10 @@ struct DrawList;
 
 /// Finds where a window's frame differs from the one before, so that only that much is drawn again.
 ///
-/// While a frame is painted, each node's own triangles are summed up in a hash, along with where the node stands among
-/// its siblings. A node whose hash changed damages where it was and where it is; one that moved in the tree, came or
-/// went damages all that it and its descendants covered, since the order of painting has changed there.
+/// While a frame is painted, each node's own triangles are compared with those it drew in the frame before, and where
+/// it stands among its siblings with where it stood. A node that drew something else damages where it was and where it
+/// is; one that moved in the tree, came or went damages all that it and its descendants covered, since the order of
+/// painting has changed there.
 class Damage {
 public:
     Damage();
@@ -36,7 +36,8 @@ public:
     void drawn(const DrawList& list);
     /// Called once its children have been painted.
     void leave();
-    /// Puts the areas that changed into the list.
+    /// Puts the areas that changed into the list. The next frame is compared with this list, which must therefore stay
+    /// as it is, and alive, until that frame is finished; otherwise the next frame is drawn whole.
     void finish(DrawList& list);
 
 private:
@@ -44,7 +45,6 @@ private:
         const Node* node = nullptr;
         const Node* parent = nullptr;
         int index = 0;
-        std::uint64_t hash = 0;
         Rect clip;
         /// In pixels, within the clip.
         Rect own;
@@ -52,6 +52,10 @@ private:
         int firstVertex = 0;
         int firstIndex = 0;
         int firstBatch = 0;
+        int endVertex = 0;
+        int endIndex = 0;
+        /// Whether it drew other triangles than in the frame before, or was not painted then.
+        bool changed = true;
         /// Where the node's record lies among the last frame's, or -1 if it has none.
         int before = -1;
     };
@@ -59,6 +63,8 @@ private:
     void add(const Rect& area);
     /// Adds the areas where this frame's records differ from the last frame's.
     void compare();
+    /// Whether the node drew the same triangles, with the same textures and clips, as in the frame before.
+    bool drewAsBefore(const Record& now, const DrawList& list, const Record& old) const;
     /// Where the last frame's record of the node lies, or -1 if it has none.
     int lastOf(const Node* node);
 
@@ -71,9 +77,9 @@ private:
     std::vector<std::pair<const Node*, std::size_t>> lastByNode_;
     /// Where the next node's record is looked for first.
     std::size_t expected_ = 0;
-    /// The textures of the frame before, kept until this frame is finished, so that none of them is freed and its
-    /// address given to a new one that would then look the same.
-    std::vector<Batch> lastBatches_;
+    /// The list of the frame before. It holds that frame's textures, so that none of them is freed and its address
+    /// given to a new one that would then look the same.
+    const DrawList* before_ = nullptr;
     std::vector<Rect> areas_;
     int width_ = 0;
     int height_ = 0;

@@ -70,6 +70,7 @@ Graphics::Graphics()
     : fonts_(std::make_unique<Fonts>()),
       cache_(std::make_unique<RasterCache>(*fonts_)),
       frame_(std::make_unique<DrawList>()),
+      lastFrame_(std::make_unique<DrawList>()),
       damage_(std::make_unique<Damage>()) {}
 
 Graphics::~Graphics() = default;
@@ -101,6 +102,8 @@ Picture Graphics::paint(int width, int height, const std::function<void(Canvas&)
 }
 
 const DrawList& Graphics::buildFrame() {
+    // The frame before stays as it was, for the new one to be compared with.
+    std::swap(frame_, lastFrame_);
     paintWindow(*frame_, false, damage_.get());
     damage_->finish(*frame_);
     return *frame_;

@@ -60,6 +60,7 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<RasterCache> cache_;
     std::unique_ptr<DrawList> frame_;
+    std::unique_ptr<DrawList> lastFrame_;
     std::unique_ptr<Damage> damage_;
     std::unique_ptr<Renderer> offscreen_;
     std::map<std::string, Picture, std::less<>> packagedPictures_;
