@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/widgets/Box.h"
+#include "engine/widgets/Particles.h"
 #include "play/PlayTest.h"
 
 namespace pellow::test {
@@ -137,6 +138,23 @@ TEST_F(WindowFramesTest, TheSwingingNeedleIsAmbient) {
     frames.forget();
     game().wait(3s);
     EXPECT_GT(frames.counts.frames, 60) << "The needle still swings";
+    EXPECT_LE(frames.counts.urgentFrames, 3);
+    EXPECT_EQ(frames.counts.wrongFrames, 0) << frames.counts.firstWrong;
+}
+
+TEST_F(WindowFramesTest, TheWinsConfettiBeneathTheResultIsAmbient) {
+    startOnHome(12);
+    KeptFrames& frames = watch();
+    openLevel(13);
+    game().solve();
+    game().untilScreen("NormalLevelCompletionScreen");
+    game().wait(1.5s);
+    frames.forget();
+    game().wait(1.5s);
+    ASSERT_TRUE(game().screens() == std::vector<std::string>{"NormalLevelCompletionScreen"});
+    const Node* confetti = engine().root().find("winparticleEffect");
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_TRUE(confetti->get<Particles>()->isPlaying()) << "The confetti still falls";
     EXPECT_LE(frames.counts.urgentFrames, 3);
     EXPECT_EQ(frames.counts.wrongFrames, 0) << frames.counts.firstWrong;
 }

@@ -112,6 +112,10 @@ void Particles::clear() {
 
 void Particles::update() {
     if (!particles_.empty() || !flights_.empty()) {
+        std::optional<Engine::AmbientChanges> ambient;
+        if (ambient_) {
+            ambient.emplace(engine());
+        }
         changed();
     }
     const float step = engine().deltaTime();

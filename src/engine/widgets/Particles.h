@@ -87,6 +87,9 @@ public:
     /// Removes everything at once. Flights report no more arrivals.
     void clear();
     bool isPlaying() const { return loop_ || !particles_.empty() || !flights_.empty(); }
+    /// Whether their motion is ambient, which a window may draw at a lower rate: for those that go on where nobody can
+    /// follow every frame, such as beneath a dialog's scrim.
+    void setAmbient(bool ambient) { ambient_ = ambient; }
 
     void draw(Canvas& canvas) const override;
 
@@ -134,6 +137,7 @@ private:
     std::vector<Particle> particles_;
     std::vector<Flock> flights_;
     std::optional<Loop> loop_;
+    bool ambient_ = false;
 };
 
 }  // namespace pellow

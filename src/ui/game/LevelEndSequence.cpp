@@ -91,6 +91,7 @@ Routine LevelEndSequence::celebrate(bool isWin) {
     view_.gameFreezePanel().setActive(true);
     showInterstitial_ = isInterstitialDue(levelStatsForLevelComplitionScreen_.levelNo);
     openScreens();
+    view_.coverWinParticles();
     view_.slideAway();
 }
 

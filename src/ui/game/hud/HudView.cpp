@@ -168,6 +168,13 @@ void HudView::fitBars() {
 void HudView::playWinParticles() {
     Particles& effect = addEffect("winparticleEffect");
     effect.play(Burst::confetti(effect.node().rect(), festiveColors()));
+    winParticles_ = effect;
+}
+
+void HudView::coverWinParticles() {
+    if (Particles* effect = winParticles_.get(); effect && !ScreensManager::instance().openScreens().empty()) {
+        effect->setAmbient(true);
+    }
 }
 
 void HudView::showFireworks(bool enable) {

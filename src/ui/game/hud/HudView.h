@@ -37,6 +37,8 @@ public:
     void showHintCoolDown(float fillAmount);
 
     void playWinParticles();
+    /// The win's particles go on beneath the screens that opened over the board, where nobody can follow every frame.
+    void coverWinParticles();
     void showFireworks(bool enable);
     void slideAway();
     void applyBlueTheme();
@@ -78,6 +80,7 @@ private:
     Node* blockingPanel_ = nullptr;
     Node* gameFreezePanel_ = nullptr;
     Weak<Node> fireworks_;
+    Weak<Particles> winParticles_;
 };
 
 }  // namespace pellow
