@@ -60,7 +60,8 @@ TEST_F(DailyScreensTest, ThreeLevelsGiveATimeThatIsRankedAmongTheOthers) {
     }
     seed(Wednesday, "Hidden", 1, Status::YES);
     openWeek();
-    EXPECT_TRUE(game().shows("Monday") && game().shows("Wednesday") && !game().shows("Thursday"));
+    EXPECT_TRUE(game().shows("Monday") && game().shows("Wednesday"));
+    EXPECT_FALSE(game().canTap("onLevelBtnClick:2026-03-05"));
 
     tap(std::string("onLevelBtnClick:") + Wednesday);
     for (int levelNo = 1; levelNo <= 3; ++levelNo) {
@@ -85,6 +86,33 @@ TEST_F(DailyScreensTest, ThreeLevelsGiveATimeThatIsRankedAmongTheOthers) {
     EXPECT_THAT(listed(), ElementsAre("4 Di 0:04", "5 You " + time, "6 Slow 62:05"));
     EXPECT_EQ(ownRow(), "5 " + time);
     play("back\n wait 0.5\n back\n until scene Home");
+}
+
+constexpr const char* WeekDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+TEST_F(DailyScreensTest, TheWholeWeekIsListedButOnlyTheDaysUpToTodayCanBePlayed) {
+    startOnHome(10);
+    openWeek();
+    for (const char* day : WeekDays) {
+        EXPECT_TRUE(game().shows(day)) << day;
+    }
+    EXPECT_TRUE(game().shows("Opens tomorrow") && game().shows("Opens 8 March"));
+    EXPECT_TRUE(game().canTap(std::string("onLevelBtnClick:") + Wednesday));
+    for (const char* coming : {"2026-03-05", "2026-03-06", "2026-03-07", "2026-03-08"}) {
+        EXPECT_FALSE(game().canTap(std::string("onLevelBtnClick:") + coming)) << coming;
+        EXPECT_FALSE(game().canTap(std::string("onRightBtnClick:") + coming)) << coming;
+    }
+}
+
+TEST_F(DailyScreensTest, OnSundayTheWeekHasNoDayToCome) {
+    now_ = DateTime(2026, 3, 8, 9);
+    startOnHome(10);
+    openWeek();
+    for (const char* day : WeekDays) {
+        EXPECT_TRUE(game().shows(day)) << day;
+    }
+    EXPECT_FALSE(game().shows("Opens"));
+    EXPECT_TRUE(game().canTap("onLevelBtnClick:2026-03-08"));
 }
 
 TEST_F(DailyScreensTest, ALevelThatCannotBeReadIsLeftWithoutGivingUpTheDay) {

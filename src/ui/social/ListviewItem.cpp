@@ -75,6 +75,10 @@ void ListviewItem::fill(const ListViewItemDesc& item) {
     leftText1->setText(shownName(item.leftText1));
     leftText2->setText(shownName(item.leftText2)).node().setActive(!item.leftText2.empty());
     if (template_ == RowTemplate::Challenge) {
+        // A pooled row may have shown another day before.
+        backgroundImage->setColor(item.muted ? kit::WellColor : kit::CardColor)
+            .setOutline(item.highlighted ? 5 : 0, kit::Blue.face);
+        leftText1->setColor(item.muted ? kit::QuietText : kit::TextColor);
         fillButtons(item);
         return;
     }
