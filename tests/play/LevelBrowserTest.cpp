@@ -1,6 +1,9 @@
 #include "engine/scene/Engine.h"
+#include "model/Constants.h"
 #include "model/Globals.h"
 #include "model/records/Designer.h"
+#include "platform/local/LocalPlatform.h"
+#include "platform/local/LocalSharing.h"
 #include "play/PlayTest.h"
 #include "store/DatabaseManager.h"
 #include "ui/levels/ESLevelsUIManager.h"
@@ -151,6 +154,22 @@ TEST_F(LevelBrowserTest, ModesWithoutLevelsAndAnOfflineRankingLeaveThePlayerAWay
     tap("onStageLbClick");
     game().wait(0.5s);
     EXPECT_THAT(game().screens(), ElementsAre());
+}
+
+TEST_F(LevelBrowserTest, AnEmptyPageLeadsToWhatWouldFillIt) {
+    startOnHome();
+    play("load FriendChallenges\nwait 1");
+    tap("onBtnInviteClick");
+    const auto& shared = platform::LocalPlatform::instance().localSharing().sharedItems();
+    ASSERT_EQ(shared.size(), 1U);
+    EXPECT_THAT(shared[0].text, ::testing::EndsWith(Constants::storeRedirectUrl()));
+    EXPECT_EQ(game().scene(), "FriendChallenges");
+
+    play("load LevelPacks\nwait 1");
+    tap("onBtnDesignLevelsClick");
+    game().untilScreen("GridSelector");
+    EXPECT_EQ(game().scene(), "LevelDesigner");
+    play("back\nwait 0.5\nback\nwait 0.5\nback\nuntil scene Home");
 }
 
 TEST_F(LevelBrowserTest, ARankingFillsAScreenfulAtOnceAndTheRestInBatches) {

@@ -91,17 +91,19 @@ RecyclingList& list(Node& parent) {
 }
 
 void EmptyState::onCreate() {
-    constexpr float HaloSize = 340;
-    constexpr float DotSize = 40;
-    Node& picture = node().addChild("Picture").setSize({HaloSize, HaloSize});
+    const float halo = pictureSize_;
+    const float dot = halo * 40 / PictureSize;
+    Node& picture = node().addChild("Picture").setSize({halo, halo});
     picture.add<KeepSize>();
     picture.spawn<Box>("Halo", CardEdge.withAlpha(0.35F), Box::Round).node().stretch();
-    Node& disc = picture.spawn<Box>("Disc", CardColor, Box::Round).node().place(Anchor::Center, {}, {240, 240});
+    const float discSize = halo * 240 / PictureSize;
+    Node& disc =
+        picture.spawn<Box>("Disc", CardColor, Box::Round).node().place(Anchor::Center, {}, {discSize, discSize});
     // Two of the game's dots on the halo, as if a line were still to be drawn between them.
-    const float rim = HaloSize / 2 * 0.7071F;
-    picture.spawn<Box>("Dot", Blue.face, Box::Round).node().place(Anchor::Center, {rim, rim}, {DotSize, DotSize});
-    picture.spawn<Box>("Dot", Green.face, Box::Round).node().place(Anchor::Center, {-rim, -rim}, {DotSize, DotSize});
-    icon_ = &icon(disc, "", 132, QuietText);
+    const float rim = halo / 2 * 0.7071F;
+    picture.spawn<Box>("Dot", Blue.face, Box::Round).node().place(Anchor::Center, {rim, rim}, {dot, dot});
+    picture.spawn<Box>("Dot", Green.face, Box::Round).node().place(Anchor::Center, {-rim, -rim}, {dot, dot});
+    icon_ = &icon(disc, "", halo * 132 / PictureSize, QuietText);
     message_ = &paragraph(node(), "", TextSize::Body, QuietText);
 }
 
@@ -111,11 +113,17 @@ EmptyState& EmptyState::set(std::string icon, std::string message) {
     return *this;
 }
 
-EmptyState& emptyState(Node& parent, std::string icon, std::string message) {
+ExButton& EmptyState::addAction(std::string name, std::string text, Tone tone, Action action) {
+    ExButton& shown = button(node(), std::move(name), std::move(text), tone, std::move(action));
+    shown.node().add<KeepSize>();
+    return shown;
+}
+
+EmptyState& emptyState(Node& parent, std::string icon, std::string message, float pictureSize) {
     return column(parent, Margin)
         .setName("EmptyState")
         .setWidth(760)
-        .add<EmptyState>()
+        .add<EmptyState>(pictureSize)
         .set(std::move(icon), std::move(message));
 }
 

@@ -42,18 +42,28 @@ Node& scrollColumn(Node& parent, float spacing = Gap, Insets padding = Insets::a
 /// Fills `parent` with a list that holds only the rows in view.
 RecyclingList& list(Node& parent);
 
-/// What a list shows when it has nothing: a large icon and a line or two, in the middle of `parent`.
+/// What a list shows when it has nothing: a large icon and a line or two, in the middle of `parent`, and the button
+/// that leads to what would fill it, if there is one.
 class EmptyState : public Component {
 public:
+    static constexpr float PictureSize = 340;
+    static constexpr float SmallPictureSize = 220;
+
+    explicit EmptyState(float pictureSize = PictureSize) : pictureSize_(pictureSize) {}
+
     EmptyState& set(std::string icon, std::string message);
+    /// Beneath the message.
+    ExButton& addAction(std::string name, std::string text, Tone tone, Action action);
 
 private:
     void onCreate() override;
 
+    float pictureSize_;
     Icon* icon_ = nullptr;
     Text* message_ = nullptr;
 };
 
-EmptyState& emptyState(Node& parent, std::string icon, std::string message);
+EmptyState& emptyState(Node& parent, std::string icon, std::string message,
+                       float pictureSize = EmptyState::PictureSize);
 
 }  // namespace pellow::kit

@@ -1,10 +1,15 @@
 #include "ui/levels/Feature.h"
 
+#include "base/Log.h"
 #include "engine/scene/Engine.h"
+#include "model/Constants.h"
+#include "model/Globals.h"
+#include "model/Texts.h"
 #include "services/AppManager.h"
 #include "ui/kit/Frames.h"
 #include "ui/levels/ESLevelsUIManager.h"
 #include "ui/levels/LevelsUIManager.h"
+#include "ui/shell/NativeShareOlder.h"
 #include "ui/shell/NavigationController.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/Shell.h"
@@ -20,18 +25,44 @@ void goHome() {
 }
 
 /// A page with nothing on it yet, and the way back to Home.
-kit::Page emptyPage(Node& scene, std::string title, std::string icon, std::string message) {
+kit::Page emptyPage(Node& scene, std::string title, std::string icon, std::string message,
+                    kit::EmptyState** empty = nullptr) {
     const kit::Page page = kit::page(scene, std::move(title), kit::BannerHeight);
     kit::backButton(page, "onBtnBackClick", goHome);
-    kit::emptyState(page.body, std::move(icon), std::move(message));
+    kit::EmptyState& shown = kit::emptyState(page.body, std::move(icon), std::move(message));
+    if (empty) {
+        *empty = &shown;
+    }
     MusicController::setupMusic();
     return page;
 }
 
-/// No service supplies challenges between friends.
+/// The game's link on the device's share sheet, as Home's Share button hands it.
+void inviteFriends() {
+    MusicController::playClickEffects();
+    try {
+        NativeShareOlder::imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(),
+                                            NativeShareOlder::sharePictureFile());
+        AppManager::instance().logAnalyticsEvents("Others_App Sharing", true);
+    } catch (const std::exception& error) {
+        logError("Exception in Share: {}", error.what());
+    }
+}
+
+/// The designer's grid, as Home's Design New Level leads to it.
+void designNewLevel() {
+    MusicController::playClickEffects();
+    globals().uiTarget = {.sceneIndex = GameScenes::LevelDesigner, .screen = ScreenName::LDGridSelector};
+    globals().uiPrevious = {.sceneIndex = GameScenes::Home};
+    engine().loadScene("LevelDesigner");
+}
+
+/// No service supplies challenges between friends; friends who play may one day.
 void buildFriendChallenges(Node& scene) {
     AppManager::instance().currentScene(SceneTypes::FRIEND_CHALLENGE);
-    emptyPage(scene, "Challenges", "group", "None of your friends has challenged you.");
+    kit::EmptyState* empty = nullptr;
+    emptyPage(scene, "Challenges", "group", "None of your friends has challenged you.", &empty);
+    empty->addAction("onBtnInviteClick", "Invite friends", kit::Blue, inviteFriends).setIcon("person_add", 60);
 }
 
 /// The scene of the game packs of earlier versions; nothing leads to it.
@@ -39,7 +70,10 @@ class LevelPacksUIManager : public Component {
     static constexpr auto Title = "GAME PACKS";
 
     void onCreate() override {
-        const kit::Page page = emptyPage(node(), Title, "inventory_2", "There are no game packs.");
+        kit::EmptyState* empty = nullptr;
+        const kit::Page page = emptyPage(node(), Title, "inventory_2", "There are no game packs.", &empty);
+        empty->addAction("onBtnDesignLevelsClick", Texts::ldBtnDesignNewLevel, kit::Green, designNewLevel)
+            .setIcon("draw", 60);
         page.body.setName("Panel");
         navigation_.currentPanelName = "Panel";
         navigation_.currentTitleText = Title;

@@ -12,7 +12,8 @@ constexpr float OwnRowRoom = 200;
 constexpr Vec2 OwnRowShown{0, (OwnRowRoom - ListviewItem::Height) / 2};
 constexpr Vec2 OwnRowParked{0, -500};
 constexpr Seconds OwnRowTime = 0.7s;
-constexpr float EmptyNoteHeight = 70;
+/// The small picture above one line.
+constexpr float EmptyNoteHeight = kit::EmptyState::SmallPictureSize + kit::Margin + 70;
 
 }  // namespace
 
@@ -20,9 +21,9 @@ void RankingView::onCreate() {
     list_ = &node().addChild("List").stretch().add<ListViewManager>(RowTemplate::Player, !style_.themed);
     if (style_.podium) {
         podium_ = &list_->view().content().spawn<Podium>("Podium");
-        // Under the podium, where the list would go on; one line, so that it fits above the player's own row.
-        empty_ = &kit::label(node(), style_.emptyText, kit::TextSize::Small, kit::QuietText).node();
-        empty_->setName("EmptyState").dockTop(EmptyNoteHeight, podium_->node().height() + kit::Margin + kit::Gap);
+        // Under the podium, where the list would go on; small, so that it fits above the player's own row.
+        empty_ = &kit::emptyState(node(), "leaderboard", style_.emptyText, kit::EmptyState::SmallPictureSize).node();
+        empty_->dockTop(EmptyNoteHeight, podium_->node().height() + kit::Margin + kit::Gap);
     } else {
         empty_ = &kit::emptyState(node(), "leaderboard", style_.emptyText).node();
     }
