@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "drive/Sight.h"
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "play/PlayTest.h"
@@ -299,6 +300,66 @@ TEST_F(TournamentTest, TheMazeGoesOnWhenTheShopThatWasOpenInTheBackgroundCloses)
     solveMaze();
     game().untilScreen("NormalLevelCompletionScreen");
     EXPECT_LT(levels()[FirstMaze - 1].time, 20);
+}
+
+/// Window pixels, top down.
+std::vector<Rect> seen(const std::function<bool(const SeenNode&)>& which) {
+    std::vector<Rect> rects;
+    for (const SeenNode& node : seenNodes()) {
+        if (which(node)) {
+            rects.push_back(node.pixelRect());
+        }
+    }
+    return rects;
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    constexpr float Slack = 0.5F;
+    return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack && inner.max().x <= outer.max().x + Slack &&
+           inner.max().y <= outer.max().y + Slack;
+}
+
+/// The card that holds all of `parts`, which lies inside the window.
+void expectOneCardAround(const std::vector<Rect>& parts, Vec2 window) {
+    ASSERT_FALSE(parts.empty());
+    const auto cards = seen([&](const SeenNode& node) {
+        return node.name() == "Card" &&
+               std::ranges::all_of(parts, [&](const Rect& part) { return encloses(node.pixelRect(), part); });
+    });
+    ASSERT_EQ(cards.size(), 1U);
+    EXPECT_TRUE(encloses({0, 0, window.x, window.y}, cards[0]));
+}
+
+TEST_F(TournamentTest, TheLevelsAndTheNumberGameStandInACardAtEveryShape) {
+    playLevel(FirstNumberGame);
+    const std::string message = MG1Core::instance().game()->level().levelMsg;
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1200}, Vec2{720, 960}}) {
+        SCOPED_TRACE(window.y / window.x);
+        game().resize(window);
+        game().wait(0.5s);
+        const auto tiles = seen([](const SeenNode& node) { return node.name().starts_with("tile"); });
+        const auto said = seen([&](const SeenNode& node) { return node.text() == message; });
+        ASSERT_EQ(said.size(), 1U);
+        std::vector<Rect> parts = tiles;
+        parts.push_back(said[0]);
+        expectOneCardAround(parts, window);
+        // The message heads the tiles, not the window.
+        const float tilesTop = std::ranges::min(tiles, {}, &Rect::y).y;
+        EXPECT_LT(said[0].max().y, tilesTop);
+        EXPECT_LT(tilesTop - said[0].max().y, 60);
+    }
+
+    game().load("Levels");
+    game().untilTappable("Level 1");
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1200}, Vec2{720, 960}}) {
+        SCOPED_TRACE(window.y / window.x);
+        game().resize(window);
+        game().wait(0.5s);
+        auto parts = seen([](const SeenNode& node) { return node.name().starts_with("Level "); });
+        EXPECT_EQ(parts.size(), levels().size());
+        parts.push_back(seen([](const SeenNode& node) { return node.text() == "Stage 1"; }).at(0));
+        expectOneCardAround(parts, window);
+    }
 }
 
 TEST_F(TournamentTest, ABrokenMiniGameBuildsNoBoardAndCanBeLeft) {

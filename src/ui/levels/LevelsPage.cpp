@@ -7,6 +7,7 @@
 #include "model/UIGlobals.h"
 #include "model/records/Designer.h"
 #include "ui/kit/Frames.h"
+#include "ui/kit/Surface.h"
 
 namespace pellow {
 namespace {
@@ -16,6 +17,9 @@ constexpr float GridWidth = (LevelsPage::pageRows - 1) * Pitch + LevelButton::Si
 constexpr float GridY = -80;
 /// From the centre of the first row.
 constexpr float TitleRise = 185;
+/// Around the title and the levels, inside the card.
+constexpr float FramePadding = kit::Margin;
+constexpr float FrameEdgeWidth = 4;
 
 int playMode() {
     return globals().currentGameState->gamePlayMode;
@@ -24,6 +28,10 @@ int playMode() {
 }  // namespace
 
 void LevelsPage::onCreate() {
+    // The paged browser shows a stage at a time, often a short one: a card keeps it from floating on the page.
+    if (kind_ == BrowserKind::Paged) {
+        frame_ = &kit::card(node(), kit::CardCorner).setOutline(FrameEdgeWidth, kit::CardEdge);
+    }
     Node& heading = node().addChild("Heading").setSize({GridWidth, kit::Target});
     stageNoText_ = &kit::label(heading, "", kit::TextSize::Heading, kit::TextColor, Align::MiddleLeft);
     const auto open = [this] { onStageLbClick(); };
@@ -37,6 +45,9 @@ void LevelsPage::onCreate() {
 
 void LevelsPage::applyTheme() {
     stageNoText_->setColor(uiGlobals().gameTheme.gameTopBannerTextColor);
+    if (frame_) {
+        kit::paintCard(*frame_, kit::themedSurface());
+    }
 }
 
 void LevelsPage::SetData(const LevelPage& page) {
@@ -44,6 +55,13 @@ void LevelsPage::SetData(const LevelPage& page) {
     stageNoText_->setText(fmt::format("Stage {0}", page.stageNo));
     const float firstRowY = GridY + buttonPosition(0, static_cast<int>(page.levels.size()), playMode()).y;
     stageNoText_->node().parent()->setY(firstRowY + TitleRise);
+    if (frame_) {
+        const int count = std::max(static_cast<int>(page.levels.size()), 1);
+        const float top = firstRowY + TitleRise + kit::Target / 2 + FramePadding;
+        const float bottom =
+            GridY + buttonPosition(count - 1, count, playMode()).y - LevelButton::Size / 2 - FramePadding;
+        frame_->node().place(Anchor::Center, {0, (top + bottom) / 2}, {kit::ContentWidth, top - bottom});
+    }
     leaderboardBtn_->setActive(kind_ == BrowserKind::Scroller || playMode() == GamePlayMode::NORMAL);
     if (inView_) {
         fillButtons();

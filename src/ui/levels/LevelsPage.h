@@ -40,6 +40,8 @@ private:
     LevelPage page_;
     bool inView_ = false;
 
+    /// The card that holds the older browser's title and levels.
+    Box* frame_ = nullptr;
     Text* stageNoText_ = nullptr;
     Node* leaderboardBtn_ = nullptr;
     Node* grid_ = nullptr;

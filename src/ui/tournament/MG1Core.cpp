@@ -58,6 +58,7 @@ void MG1Core::unloadLevel() {
     node().destroyChildren();
     tiles_.clear();
     game_.reset();
+    ui_.frameBoard({});
 }
 
 void MG1Core::createTiles() {
@@ -84,6 +85,7 @@ void MG1Core::layout() {
             .setSize({side - TileGap, side - TileGap})
             .setPosition((cell * 2 + Vec2{1, 1} - grid) * side / 2);
     }
+    ui_.frameBoard(grid * side);
 }
 
 void MG1Core::refreshTiles() {

@@ -12,6 +12,8 @@ class MG1UIManager : public MiniGameScene, public Instance<MG1UIManager> {
 public:
     void onLevelCompletion(int seconds, int moves);
     void onBtnBackGameClick() override;
+    /// Frames the message and the board's tiles, which take this room in the middle of the board, as one card.
+    void frameBoard(Vec2 tilesSize);
 
 private:
     void onCreate() override;
@@ -19,6 +21,7 @@ private:
     void onFocus(bool focused) override;
     void applyTheme(const Theme& theme) override;
 
+    Box* frame_ = nullptr;
     Text* levelMsg_ = nullptr;
     MG1Core* core_ = nullptr;
 };
