@@ -230,6 +230,45 @@ TEST_F(TournamentTest, AMazeThatSharesItsNumberWithTheLastCampaignLevelEarnsNoIs
     EXPECT_FALSE(game().isOpen("MetaVerseManager"));
 }
 
+TEST_F(TournamentTest, TheMazeKeepsItsButtonsByItInATallWindowAndStaysCentredWithThem) {
+    struct Gaps {
+        float aboveMaze;
+        float mazeToButtons;
+        float belowButtons;
+    };
+    // In window pixels, two units each.
+    const auto gaps = [] {
+        const LevelData& maze = *globals().ldata;
+        Rect panel;
+        Rect buttons;
+        float headerBottom = 0;
+        float bannerTop = 0;
+        for (const SeenNode& seen : seenNodes()) {
+            if (seen.name() == "GamePanel") {
+                panel = seen.pixelRect();
+            } else if (seen.name() == "TopBanner") {
+                headerBottom = seen.pixelRect().max().y;
+            } else if (seen.name() == "Banner") {
+                bannerTop = seen.pixelRect().y;
+            } else if (seen.name() == "onBtnUndoClick") {
+                buttons = seen.pixelRect();
+            }
+        }
+        // The maze is as large as its panel lets it be, in the middle of it.
+        const float height = std::min(panel.width / maze.cols, panel.height / maze.rows) * maze.rows;
+        const float top = panel.center().y - height / 2;
+        return Gaps{top - headerBottom, buttons.y - top - height, bannerTop - buttons.max().y};
+    };
+    startOnHome();
+    play("size 540x960");
+    enterLevel(FirstMaze);
+    const Gaps usual = gaps();
+    play("size 540x1200\nwait 0.1");
+    const Gaps tall = gaps();
+    EXPECT_LE(tall.mazeToButtons, 60 + 1);
+    EXPECT_NEAR(tall.aboveMaze - usual.aboveMaze, tall.belowButtons - usual.belowButtons, 2);
+}
+
 TEST_F(TournamentTest, TheMazeUndoesHintsAndNamesItsLevelAtTheEnd) {
     playLevel(FirstMaze);
     const auto maze = globals().ldata;

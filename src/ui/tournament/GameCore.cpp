@@ -18,6 +18,11 @@ namespace {
 constexpr float ButtonSize = 150;
 constexpr Seconds TimerStep = 0.2s;
 constexpr float ButtonsHeight = 240;
+/// Around the maze, as around the board.
+constexpr Insets PanelInsets{kit::Margin, kit::HeaderHeight + kit::Margin, kit::Margin,
+                             kit::BannerHeight + ButtonsHeight};
+/// The most room between the maze and its buttons, as between the board and the boosters.
+constexpr float MostButtonGap = 120;
 constexpr Seconds HintRest = 2s;
 
 /// How a trail is animated: wider mazes have fewer points in a step.
@@ -53,10 +58,7 @@ MazeSwipe mazeSwipe(Swipe swipe) {
 void GameCore::onCreate() {
     auto& detector = node().addChild("SwipeDetector").stretch().add<Touchable>().setDragAxis(Axis::Both);
     detector.onSwipe.connect(*this, [this](Swipe swipe) { OnSwipeDetected(mazeSwipe(swipe)); });
-    gamePanel_ =
-        &node()
-             .addChild("GamePanel")
-             .stretch({kit::Margin, kit::HeaderHeight + kit::Margin, kit::Margin, kit::BannerHeight + ButtonsHeight});
+    gamePanel_ = &node().addChild("GamePanel").stretch(PanelInsets);
     MiniGameScene::onCreate();
     buildButtons();
     demoHand_ = &node().spawn<MazeDemoHand>("DemoHand");
@@ -74,9 +76,31 @@ void GameCore::buildButtons() {
     videoAdBtn_ = &add("onBtnVideoAdClick", "smart_display", kit::Green, &GameCore::onBtnVideoAdClick)->node();
 }
 
+void GameCore::keepButtonsByTheMaze() {
+    Insets panel = PanelInsets;
+    float buttonsOffset = kit::BannerHeight;
+    if (maze_ && maze_->cols > 0 && maze_->rows > 0) {
+        const Vec2 room =
+            node().size() - Vec2{PanelInsets.left + PanelInsets.right, PanelInsets.top + PanelInsets.bottom};
+        const float height = std::min(room.x / maze_->cols, room.y / maze_->rows) * maze_->rows;
+        // The buttons stand in the middle of their row.
+        const float rim = (ButtonsHeight - ButtonSize) / 2;
+        const float gap = std::min((room.y - height) / 2 + rim, MostButtonGap);
+        // What is left is shared out above the maze and below the buttons. The panel is the maze's own height, which
+        // keeps the maze as large as it was.
+        const float margin = (node().height() - kit::HeaderHeight - kit::BannerHeight - height - gap - ButtonSize) / 2;
+        panel.top = kit::HeaderHeight + margin;
+        panel.bottom = node().height() - panel.top - height;
+        buttonsOffset = kit::BannerHeight + margin - rim;
+    }
+    gamePanel_->stretch(panel);
+    buttons_->dockBottom(ButtonsHeight, buttonsOffset);
+}
+
 void GameCore::onStart() {
     restartClock();
     if (setLevelData()) {
+        keepButtonsByTheMaze();
         view_ = &gamePanel_->add<MazeView>(*maze_);
         start(udpateLevelTime());
         updateIapCount();

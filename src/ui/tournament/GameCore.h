@@ -37,7 +37,11 @@ private:
     void onCreate() override;
     void onStart() override;
     void applyTheme(const Theme& theme) override;
+    void onResize() override { keepButtonsByTheMaze(); }
     void buildButtons();
+    /// Centres the maze and its buttons as a pair, with no more room between them than the board has above its
+    /// boosters.
+    void keepButtonsByTheMaze();
 
     bool setLevelData();
     bool canMove() const { return trail_ && !maze_->isGameFinished && isLineAnimationFinished(); }
