@@ -197,21 +197,34 @@ public:
     /// The sources of `OwedCoins`.
     static constexpr std::string_view LevelCoinsSource = "level";
     static constexpr std::string_view StageCoinsSource = "stage";
+    /// The setting that marks the daily reward as offered at a level's end.
+    static constexpr std::string_view DailyRewardOfferedKey = "DRLevelEnd";
 
     /// What the screens after a level show, as `levelCompleted` has booked it.
     struct LevelEnding {
+        /// The commit took. When it did not, nothing of the level was stored or is owed, the game state and the
+        /// profile are as they were before, and everything below is left at its default.
+        bool booked = false;
         /// The level closes a stage that was open, and the stage's screen follows.
         bool endsStage = false;
         /// What leaving the completion screen pays; 0 for a skip and after the last level of a daily challenge.
         int levelCoins = 0;
         /// What leaving the stage's screen pays.
         int stageCoins = 0;
+        /// The level was the last of its daily challenge or tournament set: no next level is loaded.
+        bool endsSet = false;
+        /// The message of the reward that finishing a daily challenge or a tournament set on the board has paid.
+        std::optional<std::string> rewardMessage;
+        /// The daily reward is offered over the completion screen: once, to a player short of hints who has never
+        /// taken one.
+        bool offersDailyReward = false;
     };
 
     /// Turns a solved or skipped level into progress, and moves the game state on to the next level of its play mode.
     /// Modes that store no result (friend challenges, test play, the player's own levels) get no answer. The result,
-    /// the next level's unlock, the stage, the profile's counters and the coins that the completion screens will show
-    /// are committed together, before anything is shown. What an earlier level still owed is paid first.
+    /// the next level's unlock, the stage, the profile's counters, a skip's price, the reward for a finished set and
+    /// the coins that the completion screens will show are committed together, before anything is shown. What an
+    /// earlier level still owed is paid first. A commit that fails changes nothing, and says so in `booked`.
     LevelEnding levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed);
     /// Pays the coins owed from this source, times `multiplier` for a video, and forgets them, in one commit. Answers
     /// the coins paid: 0 when nothing is owed, as after an earlier payment.

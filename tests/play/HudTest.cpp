@@ -1,5 +1,6 @@
 #include "engine/draw/Picture.h"
 #include "engine/widgets/Text.h"
+#include "model/Constants.h"
 #include "model/UIGlobals.h"
 #include "platform/Prefs.h"
 #include "play/GameTest.h"
@@ -44,6 +45,13 @@ protected:
     LevelCompletionData completion(ScreenType type = NormalLevelCompletionScreen) {
         return recordOf<LevelCompletionData>(type);
     }
+
+    /// Makes the data file refuse one kind of write, as a damaged or locked one may, until `allowWrites`.
+    void refuseWrites(const std::string& write) {
+        dataFile().executeScript("CREATE TRIGGER refuse BEFORE " + write + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    void allowWrites() { dataFile().executeScript("DROP TRIGGER refuse"); }
+    Connection dataFile() { return {dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite}; }
 
     void allowAdBreaks() {
         startAt(101);
@@ -119,6 +127,79 @@ TEST_F(HudTest, ANewLevelCountsTowardsIslandsOnceThoughTheSettingsWereNotWritten
         win();
     }
     EXPECT_EQ(prefs().getInt("LevelSinceIslands"), 2);
+}
+
+// A result that the database refuses is not shown as won: nothing is owed, counted or moved on, and the player is
+// told. A retry books it once the database takes it, and pays what the completion screen then shows.
+TEST_F(HudTest, AWinThatCannotBeStoredIsNotShownAsWonAndARetryBooksIt) {
+    startAt(3);
+    const UserProfile before = profile();
+    const int levelId = state().levelId;
+    const auto islandCount = [] { return DatabaseManager::instance().storedCount("LevelSinceIslands"); };
+    const auto islandCountBefore = islandCount();
+    refuseWrites("INSERT ON OwedCoins");
+    win();
+    game().untilText("Your result could not be saved.");
+    const auto nothingBooked = [&](const char* when) {
+        EXPECT_THAT(game().screens(), ElementsAre("ChoiceDialog")) << when;
+        EXPECT_EQ(state().levelNo, 3) << when;
+        EXPECT_EQ(profile().normalGameLevelsCompleted, before.normalGameLevelsCompleted) << when;
+        EXPECT_EQ(profile().linesCount, before.linesCount) << when;
+        EXPECT_NE(stored(levelId).status, GameLevelStatus::COMPLETED) << when;
+        EXPECT_EQ(islandCount(), islandCountBefore) << when;
+    };
+    nothingBooked("refused");
+    tap("Retry");
+    game().wait(1s);
+    EXPECT_TRUE(game().shows("Your result could not be saved."));
+    nothingBooked("refused again");
+
+    allowWrites();
+    tap("Retry");
+    game().untilScreen("NormalLevelCompletionScreen");
+    EXPECT_EQ(stored(levelId).status, GameLevelStatus::COMPLETED);
+    EXPECT_EQ(state().levelNo, 4);
+    tap("onBtnNextLevel");
+    play("until text LEVEL 4 \n wait 1");
+    EXPECT_EQ(profile().coins, before.coins + AppManager::LevelCoins);
+    EXPECT_EQ(prefs().getInt("LevelSinceIslands"), 1);
+}
+
+TEST_F(HudTest, AWinThatCannotBeStoredIsGivenUpByHomeAndPaysNothingLater) {
+    startAt(3);
+    const int coins = profile().coins;
+    refuseWrites("UPDATE ON GameLevel");
+    win();
+    game().untilText("Your result could not be saved.");
+    allowWrites();
+    tap("Home");
+    game().untilScene("Home");
+    game().restart();
+    game().awaitStartUp();
+    game().wait(1s);
+    EXPECT_EQ(profile().coins, coins);
+    EXPECT_EQ(profile().normalGameLevelsCompleted, 2);
+    EXPECT_TRUE(DatabaseManager::instance().allOwedCoins().empty());
+    EXPECT_NE(DatabaseManager::instance().GetLevelByNo(3)->status, GameLevelStatus::COMPLETED);
+}
+
+TEST_F(HudTest, ASkipThatCannotBeStoredCostsNothingAndTheLevelGoesOn) {
+    startAt(3);
+    const int coins = profile().coins;
+    prefs().setInt("LevelSkipCount", 5);
+    refuseWrites("UPDATE ON GameLevel");
+    tap("onBtnLevelSkipClick");
+    game().untilText("The skip could not be saved, so it cost nothing.");
+    EXPECT_EQ(profile().coins, coins);
+    EXPECT_EQ(state().levelNo, 3);
+    allowWrites();
+    tap("onBtnOk");
+    EXPECT_TRUE(clockRuns());
+
+    tap("onBtnLevelSkipClick");
+    game().untilText("LEVEL 4");
+    EXPECT_EQ(profile().coins, coins - globals().levelSkipCost);
+    EXPECT_EQ(DatabaseManager::instance().GetLevelByNo(3)->status, GameLevelStatus::COMPLETED);
 }
 
 TEST_F(HudTest, OnlyAPhoneWithMemoryToSpareThrowsConfetti) {

@@ -1,9 +1,11 @@
 #include "base/Numbers.h"
 #include "drive/Sight.h"
 #include "engine/scene/Engine.h"
+#include "model/Constants.h"
 #include "model/Globals.h"
 #include "play/PlayTest.h"
 #include "services/AppManager.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/tournament/GameCore.h"
 #include "ui/tournament/MG1Core.h"
@@ -267,6 +269,23 @@ TEST_F(TournamentTest, TheMazeKeepsItsButtonsByItInATallWindowAndStaysCentredWit
     const Gaps tall = gaps();
     EXPECT_LE(tall.mazeToButtons, 60 + 1);
     EXPECT_NEAR(tall.aboveMaze - usual.aboveMaze, tall.belowButtons - usual.belowButtons, 2);
+}
+
+TEST_F(TournamentTest, AMazeWhoseResultCannotBeStoredSaysSoAndARetryStoresIt) {
+    playLevel(FirstMaze);
+    const auto refuse = [&](const char* sql) {
+        Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite).executeScript(sql);
+    };
+    refuse("CREATE TRIGGER refuse BEFORE UPDATE ON TournamentLevel BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    solveMaze();
+    game().untilText("Your result could not be saved.");
+    EXPECT_THAT(game().screens(), ElementsAre("ChoiceDialog"));
+    EXPECT_NE(levels()[FirstMaze - 1].status, GameLevelStatus::COMPLETED);
+
+    refuse("DROP TRIGGER refuse");
+    tap("Retry");
+    game().untilScreen("NormalLevelCompletionScreen");
+    EXPECT_EQ(levels()[FirstMaze - 1].status, GameLevelStatus::COMPLETED);
 }
 
 TEST_F(TournamentTest, TheMazeUndoesHintsAndNamesItsLevelAtTheEnd) {

@@ -110,6 +110,8 @@ TEST_F(LevelEnd, RaceHearsThisPlayAndKeepsWhatItPays) {
     });
     playNormal(1, 30);
     playNormal(1, 45);
+    // The skip is paid for with its booking.
+    app().giveCurrency(globals().levelSkipCost);
     playNormal(2, 0);
     EXPECT_THAT(heard, ElementsAre("30 false false", "45 false true", "0 true false"));
     // With no screen to pay them, each win's coins come with the next level's end.
@@ -126,8 +128,11 @@ TEST_F(LevelEnd, TheCoinsTheScreensWillShowAreBookedWithTheResultAndPaidOnce) {
     EXPECT_EQ(app().collectOwedCoins(AppManager::LevelCoinsSource), 0);
     EXPECT_EQ(profile().coins, coins + 3 * AppManager::LevelCoins);
 
+    const int beforeSkip = profile().coins;
+    app().giveCurrency(globals().levelSkipCost);
     playNormal(2, 0);
     EXPECT_EQ(owed(AppManager::LevelCoinsSource), 0) << "a skip shows no coins";
+    EXPECT_EQ(profile().coins, beforeSkip) << "and costs its price";
 
     // A stage's last level books the stage's reward as well; a game that ends before the screens pays both at its
     // next start.

@@ -90,6 +90,34 @@ bool offersLevelCoins(const LevelStats& result, bool skipUsed) {
     return !skipUsed && !endsChallenge;
 }
 
+/// Booking has moved the game state on: without a next level, the challenge or the tournament set is over.
+bool endsSet(const LevelStats& result) {
+    const bool hasSet =
+        result.gamePlayMode == GamePlayMode::DAILY_CHALLENGE || result.gamePlayMode == GamePlayMode::TOURNAMENT;
+    return hasSet && globals().currentGameState->levelDetail.empty();
+}
+
+/// The reward for the end of a daily challenge or a tournament set.
+std::optional<int> setReward(const LevelStats& result) {
+    switch (result.gamePlayMode) {
+        case GamePlayMode::DAILY_CHALLENGE:
+            return RewardTypes::DAILYCHALLENGE;
+        case GamePlayMode::TOURNAMENT:
+            return RewardTypes::TOURNAMENT;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// Once, for a player of the campaign who is short of hints and has never taken a daily reward. The setting is
+/// written where the offer is shown.
+bool isDailyRewardDue(const LevelStats& result) {
+    const UserProfilePtr& profile = globals().userProfile;
+    return result.gamePlayMode == GamePlayMode::NORMAL && profile && profile->normalGameLevelsCompleted > 20 &&
+           profile->remainingHints <= 2 && profile->lastDRAvailedID == 0 &&
+           !prefs().hasKey(AppManager::DailyRewardOfferedKey);
+}
+
 void clearStageIfDone(int levelId) {
     const auto stage = database().GetCurrentStage(levelId);
     if (!stage || stage->isCompleted >= 0) {
@@ -215,18 +243,27 @@ private:
 AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod,
                                                    bool skipUsed) {
     LevelEnding ending;
+    guarded("the coins that an earlier level owed", [this] { settleOwedCoins(); });
+    // A commit that fails must leave the game as it was, so that what the screens show is what is stored, and the
+    // same level can be booked again.
+    const GameState stateBefore = *globals().currentGameState;
+    const UserProfilePtr profileBefore = globals().userProfile;
+    const std::size_t hintsStatsBefore = globals().hintsStats.size();
     try {
-        settleOwedCoins();
         const UserProfilePtr before = database().GetUserProfile();
         const bool wasCompletedBefore = before && levelStats.levelNo <= before->normalGameLevelsCompleted;
-        UpdatePlayerPrefsOnLevelEnd(levelStats);
+        const bool onBoard = stateBefore.levelType != LevelType::MiniGame && stateBefore.levelType != LevelType::Maze;
         database().dbConn().transaction([&] {
+            if (skipUsed) {
+                onLevelSkipUsed();
+            }
             // In every play mode, and for a skip as much as for a win.
             if (before && !wasCompletedBefore) {
                 countTowardsIslands();
             }
             ending.endsStage = !skipUsed && endsOpenStage(levelStats);
             database().unlockAndSetLevel(true);
+            ending.endsSet = endsSet(levelStats);
             if (levelStats.gamePlayMode == GamePlayMode::NORMAL) {
                 onNormalLevelCompleted.emit(levelStats, skipUsed, wasCompletedBefore);
             }
@@ -240,19 +277,36 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
                 ending.stageCoins = std::max(getReward(RewardTypes::STAGE).value_or(RewardDef{}).hints, 0);
                 database().oweCoins({std::string(StageCoinsSource), ending.stageCoins, levelStats.levelNo});
             }
+            if (const auto type = setReward(levelStats); type && onBoard && !skipUsed && ending.endsSet) {
+                const auto reward = giveReward(*type);
+                ending.rewardMessage = reward ? std::optional(reward->msg) : std::nullopt;
+            }
             editProfile([&](UserProfile& profile) {
                 profile.linesCount += levelStats.moves;
                 profile.playTime += levelStats.time;
                 profile.dailyChallengePlayed += keeper.finishedChallenge() ? 1 : 0;
             });
         });
-        syncUserSessionOnLevelComplete();
-        copyStoredCounts();
-        prefs().save();
+        ending.booked = true;
     } catch (const std::exception& error) {
         logError("The level's end could not be stored: {}", error.what());
         logExceptionOnCrashlytics(error);
+        *globals().currentGameState = stateBefore;
+        globals().userProfile = profileBefore;
+        globals().hintsStats.resize(std::min(globals().hintsStats.size(), hintsStatsBefore));
+        return LevelEnding{};
     }
+    ending.offersDailyReward = !skipUsed && !ending.endsStage && isDailyRewardDue(levelStats);
+    UpdatePlayerPrefsOnLevelEnd(levelStats);
+    guarded("the settings after a level", [&] {
+        // A win moves the islands on from its completion screen, which shows the piece; a skip shows nothing.
+        if (skipUsed) {
+            checkAndSetUnlockIsland();
+        }
+        syncUserSessionOnLevelComplete();
+        copyStoredCounts();
+        prefs().save();
+    });
     return ending;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/game/LevelEndSequence.h"
 #include "ui/game/board/GridScript.h"
 #include "ui/game/hud/HudView.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Game.h"
@@ -90,16 +91,17 @@ void GameUIManager::onBtnLevelSkipClick() {
 void GameUIManager::onLevelSkip(bool skip) {
     // A hint that was still being drawn may have won the level behind the dialog.
     if (skip && !levelEnd_->hasBookedResult()) {
-        AppManager& app = AppManager::instance();
-        app.onLevelSkipUsed();
-        levelEnd_->bookSkip();
+        if (!levelEnd_->bookSkip()) {
+            tellSkipNotSaved();
+            updateCurrentScreen();
+            return;
+        }
         // Booking has moved the game state on to the next level.
         const GameState& next = *globals().currentGameState;
         if (next.levelDetail.empty() ||
             !startLevel({.levelNo = next.levelNo, .levelId = next.levelId, .direct = true})) {
             engine().loadScene("Home");
         }
-        app.checkAndSetUnlockIsland();
     }
     updateCurrentScreen();
 }

@@ -11,9 +11,11 @@
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "ui/game/GameUIManager.h"
+#include "ui/game/LeaveLevel.h"
 #include "ui/game/hud/DemoHand.h"
 #include "ui/game/hud/HudView.h"
 #include "ui/shell/InAppReviewAndroid.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
 #include "ui/shell/records/Completion.h"
@@ -23,7 +25,6 @@ namespace pellow {
 namespace {
 
 constexpr int MegabytesForParticles = 4000;
-constexpr auto DailyRewardOfferedKey = "DRLevelEnd";
 
 /// What every result takes from the game state, before its time, moves and score.
 LevelStats resultOf(const GameState& state) {
@@ -50,21 +51,14 @@ bool isInterstitialDue(int levelNo) {
            ads.isIntsLoaded();
 }
 
-/// Once, for a player who is short of hints and has never taken a daily reward.
-bool isDailyRewardDue() {
-    const UserProfile& profile = *globals().userProfile;
-    return globals().currentGameState->gamePlayMode == GamePlayMode::NORMAL && profile.normalGameLevelsCompleted > 20 &&
-           profile.remainingHints <= 2 && profile.lastDRAvailedID == 0 && !prefs().hasKey(DailyRewardOfferedKey);
-}
-
 void offerDailyReward() {
     const AppManager& app = AppManager::instance();
     if (!app.doShowNewDailyReward()) {
-        prefs().setInt(DailyRewardOfferedKey, Status::YES);
+        prefs().setInt(AppManager::DailyRewardOfferedKey, Status::YES);
         pushScreen(ScreenType::DailyRewardManager, DailyRewardData{.fromLocal = false});
     } else if (const auto rewards = app.getNewDailyRewardsFromLocals()) {
         pushScreen(ScreenType::DailyRewardScreen, DailyRewardScreenData{.fromLocal = false, .rewardList = *rewards});
-        prefs().setInt(DailyRewardOfferedKey, Status::YES);
+        prefs().setInt(AppManager::DailyRewardOfferedKey, Status::YES);
     }
 }
 
@@ -89,10 +83,38 @@ Routine LevelEndSequence::celebrate(bool isWin) {
         co_return;
     }
     view_.gameFreezePanel().setActive(true);
+    if (ending_.booked) {
+        showScreens();
+    } else {
+        tellNotSaved();
+    }
+}
+
+void LevelEndSequence::showScreens() {
     showInterstitial_ = isInterstitialDue(levelStatsForLevelComplitionScreen_.levelNo);
     openScreens();
     view_.coverWinParticles();
     view_.slideAway();
+}
+
+// Nothing was stored, so nothing is shown as won: the player may try again, or leave the level to be played later.
+void LevelEndSequence::tellNotSaved() {
+    tellResultNotSaved({*this,
+                        [this](bool) {
+                            book();
+                            if (ending_.booked) {
+                                showScreens();
+                            } else {
+                                // Once this dialog has closed, since a screen is not opened twice.
+                                after(*this, 0s, [this] { tellNotSaved(); });
+                            }
+                        }},
+                       {*this, [](bool) { leaveGameFor("Home"); }});
+}
+
+void LevelEndSequence::book() {
+    ending_ = AppManager::instance().levelCompleted(levelStatsForLevelComplitionScreen_, {}, false);
+    hasBookedResult_ = ending_.booked;
 }
 
 void LevelEndSequence::bookWin(float time, int noOfMoves, bool isDemoInProgress) {
@@ -109,17 +131,17 @@ void LevelEndSequence::bookWin(float time, int noOfMoves, bool isDemoInProgress)
         prefs().save();
     }
     logInfo("Level {} solved, levels completed: {}", result.levelNo, globals().userProfile->normalGameLevelsCompleted);
-    isStageCompleted_ = AppManager::instance().levelCompleted(result, {}, false).endsStage;
+    book();
 }
 
-void LevelEndSequence::bookSkip() {
-    hasBookedResult_ = true;
+bool LevelEndSequence::bookSkip() {
     const LevelStats result = resultOf(*globals().currentGameState);
-    AppManager::instance().levelCompleted(result, {}, true);
+    hasBookedResult_ = AppManager::instance().levelCompleted(result, {}, true).booked;
+    return hasBookedResult_;
 }
 
 LevelCompletionData LevelEndSequence::completionData(bool isInterstitial) const {
-    return {.isStageCompleted = isStageCompleted_,
+    return {.isStageCompleted = ending_.endsStage,
             .levelstats = levelStatsForLevelComplitionScreen_,
             .topScorer = hud_.weeklyBestScorer,
             .stars = GameUIManager::noOfStars,
@@ -129,49 +151,43 @@ LevelCompletionData LevelEndSequence::completionData(bool isInterstitial) const 
 // Each screen lies above the one before, so the player meets them from the last to the first.
 void LevelEndSequence::openScreens() {
     const int mode = globals().currentGameState->gamePlayMode;
-    const bool wasLastLevel = globals().currentGameState->levelDetail.empty();
     if (mode != GamePlayMode::DAILY_CHALLENGE && mode != GamePlayMode::TOURNAMENT) {
         displayAllScreensForNormalGame();
         return;
     }
 
     hud_.onAllBtnsClickConfig();
-    if (mode == GamePlayMode::DAILY_CHALLENGE && wasLastLevel) {
+    if (mode == GamePlayMode::DAILY_CHALLENGE && ending_.endsSet) {
         hud_.globalBestScorer.reset();
         hud_.friendBestScorer.reset();
         pushScreen(ScreenType::DCstageCompletionScreen, completionData(showInterstitial_));
-        checkForPopUpAndRewards(SceneTypes::DAILY_CHALLENGE, RewardTypes::DAILYCHALLENGE);
+        checkForPopUp(SceneTypes::DAILY_CHALLENGE);
     } else {
         pushScreen(ScreenType::DailyChallengeLevelCompletion, completionData(false));
         if (mode == GamePlayMode::TOURNAMENT) {
-            checkForPopUpAndRewards(SceneTypes::GAME_UI,
-                                    wasLastLevel ? std::optional(RewardTypes::TOURNAMENT) : std::nullopt);
+            checkForPopUp(SceneTypes::GAME_UI);
         }
     }
     displayPopUpScreen();
     displayRewardScreen();
 }
 
-void LevelEndSequence::checkForPopUpAndRewards(const std::string& sceneType, std::optional<int> rewardType) {
+void LevelEndSequence::checkForPopUp(const std::string& sceneType) {
     currentPopUpObj_ = AppManager::instance().getPopUp(sceneType);
-    if (rewardType) {
-        reward_ = AppManager::instance().giveReward(*rewardType);
-    }
 }
 
 void LevelEndSequence::displayAllScreensForNormalGame() {
-    const bool isDailyRewardShow = !isStageCompleted_ && isDailyRewardDue();
-    checkForPopUpAndRewards(isStageCompleted_ ? SceneTypes::STAGE_COMPLETED : SceneTypes::GAME_UI);
+    checkForPopUp(ending_.endsStage ? SceneTypes::STAGE_COMPLETED : SceneTypes::GAME_UI);
     ShowNormalLevelCompletionScreen();
     displayPopUpScreen();
-    if (isDailyRewardShow) {
+    if (ending_.offersDailyReward) {
         offerDailyReward();
     }
 }
 
 void LevelEndSequence::ShowNormalLevelCompletionScreen() {
     AppManager& app = AppManager::instance();
-    if (isStageCompleted_ || currentPopUpObj_.doShow || showInterstitial_ || !app.doShowRatePopUp()) {
+    if (ending_.endsStage || currentPopUpObj_.doShow || showInterstitial_ || !app.doShowRatePopUp()) {
         onLevelCompleteRateUsScreenPop();
         return;
     }
@@ -204,8 +220,8 @@ void LevelEndSequence::displayPopUpScreen() const {
 }
 
 void LevelEndSequence::displayRewardScreen() const {
-    if (reward_) {
-        pushScreen(ScreenType::InfoDialogSmall, InfoData{.title = "Reward", .infoText = reward_->msg});
+    if (ending_.rewardMessage) {
+        pushScreen(ScreenType::InfoDialogSmall, InfoData{.title = "Reward", .infoText = *ending_.rewardMessage});
     }
 }
 

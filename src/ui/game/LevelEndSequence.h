@@ -1,12 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/motion/Routine.h"
 #include "model/records/Config.h"
 #include "model/records/Levels.h"
-#include "model/records/Rewards.h"
+#include "services/AppManager.h"
 
 namespace pellow {
 
@@ -24,8 +23,9 @@ public:
 
     /// `time` is in seconds.
     Routine run(float time, int noOfMoves, bool isDemoInProgress);
-    /// Counts the level as solved in no time. No celebration and no screen follows.
-    void bookSkip();
+    /// Counts the level as solved in no time, at the price of a skip. No celebration and no screen follows. False
+    /// when it could not be stored, and then nothing has changed.
+    bool bookSkip();
     /// A level is booked once, as won or as skipped.
     bool hasBookedResult() const { return hasBookedResult_; }
 
@@ -36,8 +36,12 @@ public:
 private:
     Routine celebrate(bool isWin);
     void bookWin(float time, int noOfMoves, bool isDemoInProgress);
+    /// Books the win that `levelStatsForLevelComplitionScreen_` holds.
+    void book();
+    void showScreens();
+    void tellNotSaved();
     void openScreens();
-    void checkForPopUpAndRewards(const std::string& sceneType, std::optional<int> rewardType = {});
+    void checkForPopUp(const std::string& sceneType);
     void displayAllScreensForNormalGame();
     void ShowNormalLevelCompletionScreen();
     void onLevelCompleteRateUsScreenPop() const;
@@ -50,9 +54,9 @@ private:
 
     LevelStats levelStatsForLevelComplitionScreen_;
     PopUp currentPopUpObj_;
-    std::optional<RewardDef> reward_;
+    /// What the level's end has booked, and so what the screens show.
+    AppManager::LevelEnding ending_;
     bool hasBookedResult_ = false;
-    bool isStageCompleted_ = false;
     bool showInterstitial_ = false;
 };
 

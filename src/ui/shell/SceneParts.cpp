@@ -10,6 +10,7 @@
 #include "model/Utillites.h"
 #include "ui/kit/Surface.h"
 #include "ui/shell/Shell.h"
+#include "ui/shell/records/Dialogs.h"
 #include "ui/shell/records/Settings.h"
 
 namespace pellow {
@@ -72,6 +73,21 @@ std::optional<int> miniGameScene(int levelType) {
         default:
             return std::nullopt;
     }
+}
+
+void tellResultNotSaved(Callback<bool> onRetry, Callback<bool> onHome) {
+    pushScreen(ScreenType::ChoiceDialog,
+               ChoiceDialogData{.title = "Not saved",
+                                .message = "Your result could not be saved.",
+                                .buttonTexts = {"Home", "Retry"},
+                                .buttonColors = {ButtonColor::Red, ButtonColor::Green},
+                                .buttonCallbacks = {onHome, std::move(onRetry)},
+                                .onPop = onHome});
+}
+
+void tellSkipNotSaved() {
+    pushScreen(ScreenType::InfoDialogSmall,
+               InfoData{.title = "Not saved", .infoText = "The skip could not be saved, so it cost nothing."});
 }
 
 bool canOpenLeaderboard() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/Callback.h"
 #include "ui/kit/Buttons.h"
 
 // What the scenes of the play modes have in common.
@@ -46,6 +47,12 @@ void scaleDragThreshold();
 
 /// The scene that plays a tournament level of this LevelType; nothing for a board.
 std::optional<int> miniGameScene(int levelType);
+
+/// Tells the player that the result of the level just played could not be stored. Retry tries again; Home, or
+/// leaving the dialog without a choice, gives the result up.
+void tellResultNotSaved(Callback<bool> onRetry, Callback<bool> onHome);
+/// Tells the player that a skip could not be stored, and so cost nothing.
+void tellSkipNotSaved();
 
 /// False without a network, which is logged.
 bool canOpenLeaderboard();
