@@ -229,6 +229,8 @@ public:
     /// Pays the coins owed from this source, times `multiplier` for a video, and forgets them, in one commit. Answers
     /// the coins paid: 0 when nothing is owed, as after an earlier payment.
     int collectOwedCoins(std::string_view source, int multiplier = 1);
+    /// What `collectOwedCoins` would pay from this source without a multiplier; 0 when nothing is owed.
+    int coinsOwed(std::string_view source) const;
     /// Pays everything that is still owed: at start-up, for a game that ended on a completion screen.
     void settleOwedCoins();
     /// Copies the counters that a level's end keeps in the database into the settings of the same names.

@@ -228,6 +228,19 @@ TEST_F(CompletionTest, TheChallengesAndTheStagesScreensPayWhatTheyShowedHoweverT
     }
 }
 
+TEST_F(CompletionTest, TheStagesScreenShowsAndPaysWhatWasBookedThoughTheRewardHasChangedSince) {
+    startOnBoard();
+    const int booked = stageReward() + 7;
+    DatabaseManager::instance().oweCoins({std::string(AppManager::StageCoinsSource), booked, 30});
+    game().open("StageCompletion");
+    game().wait(3s);
+    EXPECT_TRUE(game().shows(fmt::format("+{}", booked)));
+    EXPECT_TRUE(game().shows(fmt::format("+{}", 2 * booked)));
+    tap("OnBtnClaim");
+    game().until([&] { return !game().isOpen("StageCompletion"); }, "the claim");
+    EXPECT_EQ(coinsWon(), booked);
+}
+
 TEST_F(CompletionTest, TheCoinsLandWhereTheHudHadThemAndTheHudMakesRoom) {
     startOnBoard();
     play("size 720x960");

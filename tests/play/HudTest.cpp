@@ -48,7 +48,8 @@ protected:
 
     /// Makes the data file refuse one kind of write, as a damaged or locked one may, until `allowWrites`.
     void refuseWrites(const std::string& write) {
-        dataFile().executeScript("CREATE TRIGGER refuse BEFORE " + write + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        dataFile().executeScript("CREATE TRIGGER refuse BEFORE " + write +
+                                 " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
     void allowWrites() { dataFile().executeScript("DROP TRIGGER refuse"); }
     Connection dataFile() { return {dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite}; }

@@ -132,8 +132,7 @@ void clearStageIfDone(int levelId) {
 /// Stores one result in the tables of its play mode. A row that is missing is passed over.
 class ResultKeeper {
 public:
-    ResultKeeper(AppManager& app, const LevelStats& result, const CallBackDelegate& callback)
-        : app_(app), result_(result), callback_(callback) {}
+    ResultKeeper(AppManager& app, const LevelStats& result) : app_(app), result_(result) {}
 
     void store(bool skipUsed) {
         switch (result_.gamePlayMode) {
@@ -149,6 +148,8 @@ public:
     }
 
     bool finishedChallenge() const { return finishedChallenge_; }
+    /// The answer for the caller, once the result is committed.
+    std::optional<int> answer() const { return answer_; }
 
 private:
     void storeNormalLevel(bool skipUsed) {
@@ -156,7 +157,7 @@ private:
         markSolved(result_);
         database().UpdateGameLevel(result_);
         clearStageIfDone(result_.levelId);
-        answer(Constants::Success);
+        setAnswer(Constants::Success);
         if (!skipUsed) {
             app_.logEventOnLevelCompleted(result_.levelNo, result_.time);
         }
@@ -168,9 +169,9 @@ private:
         const auto challenge = database().GetDailyChallengeById_Firestore(result_.challengeId);
         const auto level = database().GetDailyChallengeLevel(result_.levelId, result_.challengeId);
         if (challenge && challenge->status == DailyChallengeStatus::COMPLETE) {
-            answer(AppManager::ChallengeAlreadyFinished);
+            setAnswer(AppManager::ChallengeAlreadyFinished);
         } else if (level && level->status == GameLevelStatus::COMPLETED) {
-            answer(AppManager::ChallengeLevelAlreadyFinished);
+            setAnswer(AppManager::ChallengeLevelAlreadyFinished);
         } else {
             markSolved(result_);
             database().UpdateDailyChallengeLevel(result_);
@@ -178,7 +179,7 @@ private:
                 app_.CheckAllDailyChallengeLevelsAreCompleted_Firestore(result_.challengeId) > 0) {
                 finishChallenge(*challenge);
             }
-            answer(Constants::Success);
+            setAnswer(Constants::Success);
             app_.logAnalyticsEvents("DC_Play", true);
         }
         recordHints("DC", result_.challengeId);
@@ -207,7 +208,7 @@ private:
                 database().SaveDesignedLevel(*next);
             }
         }
-        answer(Constants::Success);
+        setAnswer(Constants::Success);
         app_.logAnalyticsEvents("DL_Play", true);
     }
 
@@ -216,15 +217,12 @@ private:
             takeResultIfFaster(*level, result_);
             database().SaveTournamentLevel(*level);
         }
-        answer(Constants::Success);
+        setAnswer(Constants::Success);
         app_.logAnalyticsEvents("TL_Play", true);
         recordHints("TM", std::to_string(result_.tourId));
     }
 
-    /// A caller's fault must not cost the player the rest of the bookkeeping.
-    void answer(int status) const {
-        guarded("the answer to a completed level", [&] { callback_(status, {}); });
-    }
+    void setAnswer(int status) { answer_ = status; }
 
     void recordHints(const std::string& source, const std::string& group) const {
         if (result_.hintUsed > 0) {
@@ -234,7 +232,7 @@ private:
 
     AppManager& app_;
     LevelStats result_;
-    const CallBackDelegate& callback_;
+    std::optional<int> answer_;
     bool finishedChallenge_ = false;
 };
 
@@ -253,6 +251,7 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
         const UserProfilePtr before = database().GetUserProfile();
         const bool wasCompletedBefore = before && levelStats.levelNo <= before->normalGameLevelsCompleted;
         const bool onBoard = stateBefore.levelType != LevelType::MiniGame && stateBefore.levelType != LevelType::Maze;
+        std::optional<int> answer;
         database().dbConn().transaction([&] {
             if (skipUsed) {
                 onLevelSkipUsed();
@@ -267,8 +266,9 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
             if (levelStats.gamePlayMode == GamePlayMode::NORMAL) {
                 onNormalLevelCompleted.emit(levelStats, skipUsed, wasCompletedBefore);
             }
-            ResultKeeper keeper(*this, levelStats, callBackMethod);
+            ResultKeeper keeper(*this, levelStats);
             keeper.store(skipUsed);
+            answer = keeper.answer();
             if (offersLevelCoins(levelStats, skipUsed)) {
                 ending.levelCoins = LevelCoins;
                 database().oweCoins({std::string(LevelCoinsSource), LevelCoins, levelStats.levelNo});
@@ -288,6 +288,10 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
             });
         });
         ending.booked = true;
+        // Only a committed result is answered. A caller's fault must not cost the player the rest of the bookkeeping.
+        if (answer) {
+            guarded("the answer to a completed level", [&] { callBackMethod(*answer, {}); });
+        }
     } catch (const std::exception& error) {
         logError("The level's end could not be stored: {}", error.what());
         logExceptionOnCrashlytics(error);
@@ -324,6 +328,12 @@ int AppManager::collectOwedCoins(std::string_view source, int multiplier) {
         });
     });
     return paid;
+}
+
+int AppManager::coinsOwed(std::string_view source) const {
+    int coins = 0;
+    guarded("reading owed coins", [&] { coins = database().owedCoins(source).value_or(OwedCoins{}).coins; });
+    return coins;
 }
 
 void AppManager::copyStoredCounts() {

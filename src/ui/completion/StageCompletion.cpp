@@ -130,9 +130,13 @@ void StageCompletion::showStage(int levelNo) {
 }
 
 void StageCompletion::showReward() {
-    const RewardDef reward = AppManager::instance().getReward(RewardTypes::STAGE).value_or(RewardDef{});
+    const AppManager& app = AppManager::instance();
+    const RewardDef reward = app.getReward(RewardTypes::STAGE).value_or(RewardDef{});
     rewardSource_ = reward.name.empty() ? "Stage" : reward.name;
-    claim_.Reset(reward.hints);
+    // What the level's end booked is what leaving pays, even if the definitions have changed since. A screen opened
+    // on its own shows the definition's amount.
+    const int owed = app.coinsOwed(AppManager::StageCoinsSource);
+    claim_.Reset(owed > 0 ? owed : reward.hints);
     chest_->setPicture("chest_closed");
     rewardMsgText_->setText(fmt::format("+{}", claim_.amount()));
     doubleClaimButton_->setCoins(fmt::format("+{}", 2 * claim_.amount()));

@@ -76,13 +76,12 @@ std::optional<int> miniGameScene(int levelType) {
 }
 
 void tellResultNotSaved(Callback<bool> onRetry, Callback<bool> onHome) {
-    pushScreen(ScreenType::ChoiceDialog,
-               ChoiceDialogData{.title = "Not saved",
-                                .message = "Your result could not be saved.",
-                                .buttonTexts = {"Home", "Retry"},
-                                .buttonColors = {ButtonColor::Red, ButtonColor::Green},
-                                .buttonCallbacks = {onHome, std::move(onRetry)},
-                                .onPop = onHome});
+    pushScreen(ScreenType::ChoiceDialog, ChoiceDialogData{.title = "Not saved",
+                                                          .message = "Your result could not be saved.",
+                                                          .buttonTexts = {"Home", "Retry"},
+                                                          .buttonColors = {ButtonColor::Red, ButtonColor::Green},
+                                                          .buttonCallbacks = {onHome, std::move(onRetry)},
+                                                          .onPop = onHome});
 }
 
 void tellSkipNotSaved() {

@@ -138,8 +138,9 @@ void MiniGameScene::completeLevel(int seconds, int moves, ScreenType screen) {
     if (!AppManager::instance().levelCompleted(stats, {*this, levelCompletedCallBack}, false).booked) {
         // Nothing was stored, so nothing is shown as won.
         // Tried again once this dialog has closed, since a screen is not opened twice.
-        tellResultNotSaved({*this, [=, this](bool) { after(0s, [=, this] { completeLevel(seconds, moves, screen); }); }},
-                           {*this, [](bool) { hopToScene("Home"); }});
+        tellResultNotSaved(
+            {*this, [=, this](bool) { after(0s, [=, this] { completeLevel(seconds, moves, screen); }); }},
+            {*this, [](bool) { hopToScene("Home"); }});
         return;
     }
     pushScreen(screen, LevelCompletionData{.levelstats = stats, .stars = stats.stars});
