@@ -136,8 +136,8 @@ void MiniGameScene::completeLevel(int seconds, int moves, ScreenType screen) {
                            .hintPurchased = state.hintPurchased,
                            .RVShown = state.RVShown};
     if (!AppManager::instance().levelCompleted(stats, {*this, levelCompletedCallBack}, false).booked) {
-        // Nothing was stored, so nothing is shown as won.
-        // Tried again once this dialog has closed, since a screen is not opened twice.
+        // Nothing was stored, so nothing is shown as won. A retry waits for this dialog to close, since a screen is
+        // not opened twice.
         tellResultNotSaved(
             {*this, [=, this](bool) { after(0s, [=, this] { completeLevel(seconds, moves, screen); }); }},
             {*this, [](bool) { hopToScene("Home"); }});
