@@ -15,6 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/sdl/Window.h"
 #include "model/Codes.h"
+#include "model/EventBusManager.h"
 #include "model/Model.h"
 #include "platform/local/LocalPlatform.h"
 #include "services/Services.h"
@@ -29,9 +30,10 @@ namespace {
 /// default the threshold rises with every such block freed, and the heap keeps what a scene has left behind.
 constexpr int SeparateBlockBytes = 128 << 10;
 /// The free top of the heap is kept up to this size, since what a frame allocates comes and goes there. The trim after
-/// a scene has loaded hands it back.
+/// a scene has loaded or a screen has opened hands it back.
 constexpr int KeptFreeBytes = 4 << 20;
-/// About two seconds after a scene has loaded, what the last one freed is handed back.
+/// About two seconds after a scene has loaded, what the last one freed is handed back; so is what building a screen
+/// left, such as the race board's or the calendar's, since they come and stay within a scene.
 constexpr int FramesBeforeTrim = 120;
 
 platform::LocalOptions platformOptions(const ApplicationOptions& options) {
@@ -106,6 +108,8 @@ Application::Application(const ApplicationOptions& options) {
         }
     });
     engine().onSceneLoaded.connect(*parts_, [this] { parts_->framesBeforeTrim = FramesBeforeTrim; });
+    EventBusManager::subscribe(EvtType::AnyScreenOpened, *parts_,
+                               [this] { parts_->framesBeforeTrim = FramesBeforeTrim; });
     if (Window* window = Window::find()) {
         window->onLowMemory.connect(*parts_, reportLowMemory);
     }
