@@ -490,13 +490,19 @@ TEST_F(CompletionTest, AFinishedChallengeKeepsItsFriendsRowsWholeTargets) {
     for (const char* name : {"Ann", "Bo", "Cy", "Di"}) {
         friends.push_back({.userId = name, .firstName = name, .score = 200 + static_cast<int>(friends.size())});
     }
-    for (const char* window : {"540x960", "540x1200", "720x960"}) {
-        SCOPED_TRACE(window);
-        play(std::string("size ") + window);
-        finish(ScreenType::DCstageCompletionScreen, GamePlayMode::DAILY_CHALLENGE, false, friends);
-        play("until text Total time\n until text 3:45\n until tappable onLBItemClick4\n wait 1");
-        EXPECT_EQ(targetFaults(kit::Target), std::vector<std::string>{});
-        popScreen(ScreenType::DCstageCompletionScreen);
+    // The alternative result also shows the player's rank of the day.
+    for (const auto screen : {ScreenType::DCstageCompletionScreen, ScreenType::AdNormalLevelCompletionScreen}) {
+        for (const char* window : {"540x960", "540x1200", "720x960"}) {
+            SCOPED_TRACE(std::string(screenName(screen)) + " " + window);
+            play(std::string("size ") + window);
+            finish(screen, GamePlayMode::DAILY_CHALLENGE, false, friends);
+            play("until text Total time\n until text 3:45\n until tappable onLBItemClick4\n wait 1");
+            if (screen == ScreenType::AdNormalLevelCompletionScreen) {
+                play("until text Your rank today\n wait 2");
+            }
+            EXPECT_EQ(targetFaults(kit::Target), std::vector<std::string>{});
+            popScreen(screen);
+        }
     }
 }
 

@@ -90,7 +90,11 @@ void AdLevelCompletionScreen::showTournament() {
 }
 
 void AdLevelCompletionScreen::setDialogSize() {
-    completion::placeDialog(*dialog_, 1);
+    // The back button is all that stands in the header, in its corner: the card keeps below it, and its ribbon, which
+    // is narrower than the room between the corners, rises into the header. A finished challenge with its total, its
+    // rank of the day and a full friends board then keeps every row a whole target.
+    constexpr float CardTop = kit::HeaderHeight / 2 + kit::Target / 2 + kit::Gap;
+    completion::placeDialog(*dialog_, 1, CardTop - completion::RibbonRise);
 }
 
 Color AdLevelCompletionScreen::backdropColor(Color background) const {

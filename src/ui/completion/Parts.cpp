@@ -81,11 +81,11 @@ float dialogFactor() {
     return dialogScale();
 }
 
-void placeDialog(Node& dialog, float scale) {
+void placeDialog(Node& dialog, float scale, float top) {
     dialog.layoutNow();
-    const Vec2 room = engine().viewport().canvasSize() - Vec2{2 * kit::Gap, kit::HeaderHeight + kit::BannerHeight};
+    const Vec2 room = engine().viewport().canvasSize() - Vec2{2 * kit::Gap, top + kit::BannerHeight};
     const float fitting = std::min({scale, room.x / dialog.width(), room.y / dialog.height()});
-    dialog.setOffset({0, (kit::BannerHeight - kit::HeaderHeight + kit::Gap) / 2}).setScale(fitting);
+    dialog.setOffset({0, (kit::BannerHeight - top + kit::Gap) / 2}).setScale(fitting);
 }
 
 void hideForReveal(Graphic& backdrop, const std::vector<Node*>& elements) {

@@ -39,8 +39,9 @@ std::vector<Color> partyColors();
 /// What a completion dialog is scaled by in this window: the scale of every dialog, which does not shrink in a window
 /// taller than 9:16, for the canvas grows taller there.
 float dialogFactor();
-/// Centres a dialog between the header and the banner at that scale, or smaller where it would not fit.
-void placeDialog(Node& dialog, float scale);
+/// Centres a dialog between the header and the banner at that scale, or smaller where it would not fit. `top` is how
+/// far from the window's top the dialog may begin, the header's height unless told.
+void placeDialog(Node& dialog, float scale, float top = kit::HeaderHeight);
 
 /// Hides what `fadeIn` and `popIn` bring in.
 void hideForReveal(Graphic& backdrop, const std::vector<Node*>& elements);
