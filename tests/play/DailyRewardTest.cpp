@@ -196,22 +196,27 @@ TEST_F(DailyReward, LayoutHoldsUntilTheNextOpening) {
     play("size 1080x2600\nwait 0.1");
     EXPECT_THAT(bandTops(), ElementsAre(192, 411, 827, 1879));
     reopenDaysLater(0);
-    EXPECT_THAT(bandTops(), ElementsAre(206, 440, 950, 2110));
+    EXPECT_THAT(bandTops(), ElementsAre(206, 440, 1010, 2231));
 }
 
-TEST_F(DailyReward, TheLowestClaimKeepsAMarginAboveTheWindowsEdgeAtEveryShape) {
+TEST_F(DailyReward, TheLowestClaimAndTheSidesKeepAMarginFromTheWindowsEdgesAtEveryShape) {
     startOn({2026, 3, 2, 9});
     for (const char* size : {"540x960", "540x1200", "720x960"}) {
         play(fmt::format("size {}\nwait 0.5", size));
         open();
         game().wait(1s);
+        const Rect window = engine().canvas().worldRect();
         float lowest = engine().canvas().rect().max().y;
         for (const char* button : {"OnClaimClick", "OnClaim2XClick", "btnOkay"}) {
             if (const Node& shown = part(button); shown.active()) {
                 lowest = std::min(lowest, shown.worldRect().y);
             }
         }
-        EXPECT_GE(lowest - engine().canvas().worldRect().y, kit::Margin * 0.8F) << size;
+        EXPECT_GE(lowest - window.y, kit::Margin * 0.8F) << size;
+        // A window taller than 9:16 gives the calendar its full width, but not the margins at its sides.
+        EXPECT_GE(part("OnBtnBack").worldRect().x - window.x, kit::Margin * 0.95F) << size;
+        EXPECT_GE(part("Calendar").worldRect().x - window.x, kit::Margin * 0.95F) << size;
+        EXPECT_GE(window.max().x - part("Calendar").worldRect().max().x, kit::Margin * 0.95F) << size;
         play("back\nwait 0.5");
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "ui/kit/Look.h"
 #include "ui/rewards/daily/WeekGrid.h"
 
 namespace pellow {
@@ -22,6 +23,10 @@ constexpr float SafeAreaPadding = 12;
 constexpr float HeaderHeight = 168;
 constexpr float BandGap = 24;
 constexpr float ClaimButtonY = 88;
+/// The bands and the header's buttons leave this much of the design's width free at each side.
+constexpr float DesignSideRoom = (DesignWidth - 1032) / 2;
+/// Added at each side when the width sets the scale, so that nothing comes nearer the window's edge than the margin.
+constexpr float SideMargin = kit::Margin - DesignSideRoom;
 /// Spare height first lowers everything by up to this much, and then widens the gaps over the next stretch.
 constexpr float MostDrop = 14;
 constexpr float WideningStretch = 151;
@@ -130,7 +135,7 @@ void DailyRewardScreenLayout::fitScreen() const {
         return;
     }
     arrangeClaimButtons();
-    const float scale = std::min({area.width / DesignWidth, area.height / DesignHeight, MaxScale});
+    const float scale = std::min({(area.width - 2 * SideMargin) / DesignWidth, area.height / DesignHeight, MaxScale});
     place(parts_.header, {DesignWidth, HeaderHeight}, area.pointAt(Anchor::Top) - Vec2{0, HeaderHeight / 2 * scale},
           scale);
     place(parts_.rewardPanel, {DesignWidth, area.height / scale}, area.center(), scale);
