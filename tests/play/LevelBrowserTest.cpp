@@ -159,11 +159,17 @@ TEST_F(LevelBrowserTest, ModesWithoutLevelsAndAnOfflineRankingLeaveThePlayerAWay
 TEST_F(LevelBrowserTest, AnEmptyPageLeadsToWhatWouldFillIt) {
     startOnHome();
     play("load FriendChallenges\nwait 1");
-    tap("onBtnInviteClick");
+    ASSERT_TRUE(game().shows("A stand-in for a banner"));
+    tap("onBtnShareClick");
     const auto& shared = platform::LocalPlatform::instance().localSharing().sharedItems();
     ASSERT_EQ(shared.size(), 1U);
     EXPECT_THAT(shared[0].text, ::testing::EndsWith(Constants::storeRedirectUrl()));
+    // The share sheet sends the game to the background; back from it, the page is as it was.
+    game().background(30s);
+    game().wait(1s);
     EXPECT_EQ(game().scene(), "FriendChallenges");
+    EXPECT_THAT(game().screens(), ElementsAre());
+    EXPECT_TRUE(game().shows("A stand-in for a banner"));
 
     play("load LevelPacks\nwait 1");
     tap("onBtnDesignLevelsClick");

@@ -37,8 +37,10 @@ kit::Page emptyPage(Node& scene, std::string title, std::string icon, std::strin
     return page;
 }
 
-/// The game's link on the device's share sheet, as Home's Share button hands it.
+/// The game's link on the device's share sheet, as Home's Share button hands it. The sheet sends the game to the
+/// background, and coming back from it must not hide the banner or bring an interstitial.
 void inviteFriends() {
+    globals().blockInterstitialAds = true;
     MusicController::playClickEffects();
     try {
         NativeShareOlder::imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(),
@@ -62,7 +64,7 @@ void buildFriendChallenges(Node& scene) {
     AppManager::instance().currentScene(SceneTypes::FRIEND_CHALLENGE);
     kit::EmptyState* empty = nullptr;
     emptyPage(scene, "Challenges", "group", "None of your friends has challenged you.", &empty);
-    empty->addAction("onBtnInviteClick", "Invite friends", kit::Blue, inviteFriends).setIcon("person_add", 60);
+    empty->addAction("onBtnShareClick", "Invite friends", kit::Blue, inviteFriends).setIcon("person_add", 60);
 }
 
 /// The scene of the game packs of earlier versions; nothing leads to it.
