@@ -150,6 +150,8 @@ struct Renderer::Device {
         if (!kept || keptSize.x != list.width || keptSize.y != list.height) {
             kept = createTexture(SDL_TEXTUREACCESS_TARGET, list.width, list.height);
             SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+            // It is shown pixel for pixel, which the nearest texel does at less cost than a blend of four.
+            SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
             keptSize = {list.width, list.height};
             whole = true;
         }
