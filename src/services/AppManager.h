@@ -417,16 +417,6 @@ public:
 
     // ---- Designed levels and packs (designer/DesignedLevels.cpp)
 
-    /// A drawing that is being tried out in the Game scene, in the designer's export. The designer takes it back
-    /// however the test play is left.
-    struct DesignDraft {
-        std::string levelDetail;
-        std::string levelSolution;
-    };
-    void holdDesignDraft(DesignDraft draft) { designDraft_ = std::move(draft); }
-    /// Empty once taken.
-    std::optional<DesignDraft> takeDesignDraft() { return std::exchange(designDraft_, std::nullopt); }
-
     /// Stores a pack that has no id yet, and fills in the caller's record. The callback is never called.
     DesignedLevelPack& SaveDesignedLevelPack(DesignedLevelPack& dlp, const StatusCallBackDelegate& callBackMethod = {});
     /// Stores a level at the end of its pack, and fills in the caller's record.
@@ -537,7 +527,6 @@ private:
     std::unique_ptr<DataRestore> dataRestore_;
     /// Waits for the last acceptance of gifts.
     StatusCallBackDelegate statusCallBack_;
-    std::optional<DesignDraft> designDraft_;
 };
 
 }  // namespace pellow

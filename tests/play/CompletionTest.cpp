@@ -369,11 +369,19 @@ TEST_F(CompletionTest, NextPaysOnceAndLeadsOnInEveryPlayMode) {
     for (const auto& [number, name] : scenes) {
         ScreenRegistry::instance().addScene(number, name, [](Node&) {});
     }
+    // Next asks the store for the level that the game state has moved on to: here the third of a pack or a tournament.
+    DatabaseManager& db = DatabaseManager::instance();
+    const GameLevel board = db.GetLevelByNo(3).value();
+    db.SaveDesignedLevel({._id = "designed", .packId = "pack", .levelNo = 3, .levelDetail = board.levelDetail});
     for (const Case& test : cases) {
         openLevel(3);
+        globals().uiTarget.selectedPackId = "pack";
         coinsBefore_ = storedCoins();
         finish(test.screen, test.mode, test.hasNext);
         state().levelType = test.levelType;
+        state().tourId = 9;
+        db.SaveTournamentLevel(
+            {.id = 3, .tourId = 9, .levelType = test.levelType, .levelNo = 3, .levelDetail = board.levelDetail});
         hammer({"onBtnNextLevel"});
         game().wait(2s);
         EXPECT_EQ(game().scene(), test.scene) << test.mode;

@@ -154,7 +154,9 @@ TEST_F(DesignerTest, LeavingATestPlayAnyWayReturnsToTheDrawingAsItWas) {
     const Level drawn = design();
     const char* const ways[] = {"solve\nuntil tappable onBtnNextLevel\nback",
                                 "back\nuntil tappable OnBtnHomeClick\ntap OnBtnHomeClick",
-                                "solve\nuntil tappable onBtnNextLevel\ntap onBtnNextLevel"};
+                                "solve\nuntil tappable onBtnNextLevel\ntap onBtnNextLevel",
+                                "tap onBtnResetClick\nuntil scene Game\nwait 2\nback\nuntil tappable OnBtnHomeClick\n"
+                                "tap OnBtnHomeClick"};
     for (const char* leave : ways) {
         SCOPED_TRACE(leave);
         choose("Test Level");

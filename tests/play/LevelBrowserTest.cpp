@@ -142,6 +142,39 @@ TEST_F(LevelBrowserTest, AFriendsLevelTakesItsIdAndItsPlaceInThePackIntoTheGame)
     EXPECT_EQ(state().designedLevelLLNode->next->value._id, "level3");
 }
 
+// Next starts each level of the pack from the store, in its own place in the pack, so that each win opens the next.
+TEST_F(LevelBrowserTest, NextPlaysAFriendsPackOnAndEachWinOpensTheLevelAfterIt) {
+    startOnHome();
+    DatabaseManager& db = DatabaseManager::instance();
+    const GameLevel board = db.GetLevelByNo(3).value();
+    for (int levelNo = 1; levelNo <= 3; ++levelNo) {
+        db.SaveDesignedLevel({._id = "level" + std::to_string(levelNo),
+                              .packId = "pack",
+                              .levelNo = levelNo,
+                              .levelDetail = board.levelDetail,
+                              .levelSolution = board.levelSolution,
+                              .isLocked = levelNo == 1 ? Status::NO : Status::YES});
+    }
+    globals().uiTarget.selectedPackId = globals().uiPrevious.selectedPackId = "pack";
+    browse("Levels", GamePlayMode::FRIEND_DESIGNED_LEVELS);
+    tap("Level 1");
+    for (const std::string next : {"level2", "level3"}) {
+        SCOPED_TRACE(next);
+        game().untilScene("Game");
+        game().untilBoardReady();
+        game().solve();
+        const std::shared_ptr<GameState> played = globals().currentGameState;
+        play("until tappable onBtnNextLevel\ntap onBtnNextLevel");
+        game().until([&] { return globals().currentGameState != played; }, "the next level's start");
+        game().untilScene("Game");
+        EXPECT_EQ(state().levelUUID, next);
+        EXPECT_EQ(db.GetDesignedLevelById(next)->isLocked, Status::NO);
+        ASSERT_TRUE(state().designedLevelLLNode);
+        EXPECT_EQ(state().designedLevelLLNode->value._id, next);
+        EXPECT_EQ(std::tuple(state().time, state().moves), std::tuple(0, 0));
+    }
+}
+
 TEST_F(LevelBrowserTest, ModesWithoutLevelsAndAnOfflineRankingLeaveThePlayerAWayOut) {
     startOnHome();
     browse("Levels", GamePlayMode::FRIEND_CHALLENGE);

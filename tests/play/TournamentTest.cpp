@@ -146,6 +146,28 @@ TEST_F(TournamentTest, IsPlayedFromHomeToItsEndThroughAllThreeGames) {
     play("back\nuntil scene Home");
 }
 
+// Next starts the maze from a state of its own, so that it books none of the hints of the board before it.
+TEST_F(TournamentTest, TheGameAfterABoardWithAHintBooksNoHintOfItsOwn) {
+    startOnHome();
+    openMenu();
+    play("tap onBtnPlayClick\nuntil tappable Level 1\ntap Level 1\nuntil scene Game");
+    game().untilBoardReady();
+    tap("onBtnHintClick");
+    game().wait(3s);
+    game().solve();
+    goOn();
+    play("until scene MazeGame\nwait 0.1");
+    solveMaze();
+    game().untilScreen("NormalLevelCompletionScreen");
+    std::vector<std::pair<std::string, int>> booked;
+    for (const HintsStats& stat : globals().hintsStats) {
+        if (stat.src == "TM") {
+            booked.emplace_back(stat.tag1, stat.qty);
+        }
+    }
+    EXPECT_THAT(booked, ElementsAre(std::pair<std::string, int>("1", -1)));
+}
+
 TEST_F(TournamentTest, AFinishedLevelStaysFinishedAndCannotBePlayedAgain) {
     playLevel(FirstNumberGame);
     solveNumbers();

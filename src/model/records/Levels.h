@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Record.h"
@@ -175,12 +176,32 @@ struct LevelStats {
     int levelType = 0;
 };
 
+/// A level's text and solution as the designer exports them, before the level is stored.
+struct DesignDraft {
+    std::string levelDetail;
+    std::string levelSolution;
+};
+
+/// Where a level goes back to when it is left.
+struct LevelReturn {
+    LevelReturn() = default;
+    LevelReturn(const char* scene) : scene(scene) {}
+    LevelReturn(std::string scene) : scene(std::move(scene)) {}
+
+    /// Becomes `Globals::previousScene`, where the level's screens return to. Left as it is when empty.
+    std::string scene;
+    /// The drawing that a test play tries out. The designer takes it back however the play is left.
+    std::optional<DesignDraft> draft;
+};
+
 /// The level being played, or about to be.
 struct GameState : LevelStats {
     std::string levelMsg;
     std::string levelDetail;  ///< Empty when there is no level.
     std::string levelSolution;
     std::shared_ptr<DesignedLevelNode> designedLevelLLNode;  ///< A designed level's place in its pack.
+    /// Where the level goes back to, as it was started. Next and a restart keep the drawing of a test play.
+    LevelReturn returnTo;
 };
 
 /// A run of 30 numbered levels.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
+#include "model/records/Designer.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -16,7 +17,30 @@ std::shared_ptr<GameState> stateOf(const LevelChoice& choice) {
     state->tourId = choice.tourId;
     state->levelUUID = choice.levelUUID;
     state->designedLevelLLNode = choice.designedLevelLLNode;
+    state->returnTo = choice.returnTo;
     return state;
+}
+
+/// The play modes whose levels the store holds. The others are played from the text that the game state has.
+bool isStored(int gamePlayMode) {
+    return gamePlayMode == GamePlayMode::NORMAL || gamePlayMode == GamePlayMode::DAILY_CHALLENGE ||
+           gamePlayMode == GamePlayMode::FRIEND_DESIGNED_LEVELS || gamePlayMode == GamePlayMode::TOURNAMENT;
+}
+
+/// A designed level's place in its pack, looked for from the level played last and then from the pack's start.
+std::shared_ptr<DesignedLevelNode> placeInPack(const GameState& state) {
+    for (auto from : {state.designedLevelLLNode, globals().designedLevelsLinkedList}) {
+        for (auto node = from; node; node = node->next) {
+            if (node->value._id == state.levelUUID) {
+                return node;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const char* nameOf(int scene) {
+    return scene == GameScenes::MiniGame ? "MiniGame" : scene == GameScenes::MazeGame ? "MazeGame" : "Game";
 }
 
 /// The tournament's two mini-games have scenes of their own.
@@ -50,16 +74,30 @@ bool startLevel(const LevelChoice& choice) {
     }
     const int scene = sceneOf(*state);
     // A mini-game returns to the tournament by itself.
-    if (!choice.returnTo.empty() && scene == GameScenes::Game) {
-        globals().previousScene = choice.returnTo;
+    if (!choice.returnTo.scene.empty() && scene == GameScenes::Game) {
+        globals().previousScene = choice.returnTo.scene;
     }
-    if (scene != GameScenes::Game) {
-        engine().loadScene(scene);
-        return true;
-    }
-    globals().nextScene = "Game";
-    engine().loadScene(choice.direct ? GameScenes::Game : GameScenes::Empty);
+    const bool atOnce = scene == GameScenes::Game ? choice.direct : !choice.hopsToMiniGame;
+    globals().nextScene = nameOf(scene);
+    engine().loadScene(atOnce ? scene : GameScenes::Empty);
     return true;
+}
+
+LevelChoice choiceOf(const GameState& state) {
+    LevelChoice choice{.gamePlayMode = state.gamePlayMode,
+                       .levelNo = state.levelNo,
+                       .levelId = state.levelId,
+                       .challengeId = state.challengeId,
+                       .tourId = state.tourId,
+                       .levelUUID = state.levelUUID};
+    if (state.gamePlayMode == GamePlayMode::FRIEND_DESIGNED_LEVELS) {
+        choice.designedLevelLLNode = placeInPack(state);
+    }
+    if (!isStored(state.gamePlayMode)) {
+        choice.design = LevelChoice::Design{state.levelDetail, state.levelSolution};
+    }
+    choice.returnTo.draft = state.returnTo.draft;
+    return choice;
 }
 
 }  // namespace pellow

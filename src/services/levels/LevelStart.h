@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/Codes.h"
+#include "model/records/Levels.h"
 
 namespace pellow {
 
@@ -23,20 +24,25 @@ struct LevelChoice {
     std::string levelUUID;
     std::shared_ptr<DesignedLevelNode> designedLevelLLNode;
     /// A design that is not stored, such as one in test play, brings its own text and is not looked up.
-    struct Design {
-        std::string levelDetail;
-        std::string levelSolution;
-    };
+    using Design = DesignDraft;
     std::optional<Design> design;
-    /// Becomes `Globals::previousScene`, where the level's screens return to. Left as it is when empty.
-    std::string returnTo;
-    /// Loads the scene at once rather than by way of "Empty", where the player goes straight to the board.
+    /// Where the level's screens return to, and for a test play the drawing that goes back to the designer. The game
+    /// state keeps it while the level is played.
+    LevelReturn returnTo;
+    /// Loads "Game" at once rather than by way of "Empty", where the player goes straight to the board.
     bool direct = false;
+    /// A tournament's mini-game is loaded at once, unless it starts over, which goes by way of "Empty".
+    bool hopsToMiniGame = false;
 };
 
 /// The one way to start a level. It makes a fresh game state for the choice, asks the store for the level (which
 /// unlocks it), and changes to the scene of its play mode: "Game", or a tournament's mini-game. When the store has no
 /// such level, nothing changes and the answer is false.
 bool startLevel(const LevelChoice& choice);
+
+/// The choice that plays the level the game state holds now, from the start: the same level again, or the one that
+/// follows once a level's end has moved the state on. It keeps the play mode, the challenge or tournament, the place
+/// in a pack and the drawing that goes back to the designer; where the screens return to is the caller's to say.
+LevelChoice choiceOf(const GameState& state);
 
 }  // namespace pellow

@@ -1,10 +1,9 @@
 #include "ui/completion/Routes.h"
 
-#include "engine/scene/Engine.h"
 #include "model/Globals.h"
+#include "services/levels/LevelStart.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/game/LeaveLevel.h"
-#include "ui/shell/SceneParts.h"
 #include "ui/shell/Scenes.h"
 
 namespace pellow::completion {
@@ -57,17 +56,22 @@ bool continueCampaign() {
     if (playMode() != GamePlayMode::NORMAL) {
         return false;
     }
-    hop("Home", hasNextLevel() ? "Game" : "Levels");
+    LevelChoice next = choiceOf(*globals().currentGameState);
+    next.returnTo.scene = "Home";
+    if (!hasNextLevel() || !startLevel(next)) {
+        hop("Home", "Levels");
+    }
     return true;
 }
 
 void loadNextLevelOfSet() {
-    if (playMode() != GamePlayMode::TOURNAMENT) {
-        engine().loadScene(engine().sceneName());
-        return;
+    // A tournament mixes three games, and none can read another's levels: each level is loaded in the scene of its
+    // game, at once.
+    LevelChoice next = choiceOf(*globals().currentGameState);
+    next.direct = true;
+    if (!startLevel(next)) {
+        exitFromGameScreen(ExitRoutes::ToLevelList);
     }
-    // A tournament mixes three games, and none can read another's levels.
-    engine().loadScene(miniGameScene(globals().currentGameState->levelType).value_or(GameScenes::Game));
 }
 
 void playNextLevel() {

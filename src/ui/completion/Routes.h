@@ -23,7 +23,8 @@ void goHome();
 /// Goes on in the campaign: Home if a ColorRace result waits there, else to the next level, or to the level list after
 /// the last one. Answers false, having done nothing, in any other play mode.
 bool continueCampaign();
-/// Plays the next level of a challenge, a pack or a tournament in the scene that suits it.
+/// Starts the next level of a challenge, a pack or a tournament in the scene that suits it, or leaves for the play
+/// mode's list when the store has it no more.
 void loadNextLevelOfSet();
 /// Next on the screens that pay nothing: the same, in every play mode that has a level to go on to.
 void playNextLevel();

@@ -41,10 +41,16 @@ void reloadUnlessPlayerIs(const std::string& userId) {
 }
 
 void playLevel(int gamePlayMode, const DesignedLevel& level) {
+    const DesignDraft design{level.levelDetail, level.levelSolution};
+    LevelReturn returnTo;
+    if (gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS) {
+        returnTo.draft = design;
+    }
     startLevel({.gamePlayMode = gamePlayMode,
                 .levelNo = level.levelNo,
                 .levelUUID = level._id,
-                .design = LevelChoice::Design{level.levelDetail, level.levelSolution},
+                .design = design,
+                .returnTo = std::move(returnTo),
                 .direct = true});
 }
 

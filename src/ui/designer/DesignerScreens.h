@@ -24,7 +24,7 @@ void setPrevious(int screen);
 void reloadOn(int screen);
 /// For after a screen on which the player may have signed in to another account.
 void reloadUnlessPlayerIs(const std::string& userId);
-/// Opens the board on this level.
+/// Opens the board on this level. A test play gives its drawing back to the designer however it is left.
 void playLevel(int gamePlayMode, const DesignedLevel& level);
 
 void onBtnHelpClick();

@@ -119,11 +119,12 @@ void LDSceneManager::loadMenu(int tgtScreen, std::string friendId, std::string l
 }
 
 void LDSceneManager::loadDesignedLevel() {
-    if (int& mode = globals().currentGameState->gamePlayMode; mode == GamePlayMode::TEST_DESIGNED_LEVELS) {
-        mode = GamePlayMode::NORMAL;
+    GameState& state = *globals().currentGameState;
+    if (state.gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS) {
+        state.gamePlayMode = GamePlayMode::NORMAL;
     }
-    // The drawing as it went into the test, whatever the game state holds by now.
-    if (const auto draft = AppManager::instance().takeDesignDraft()) {
+    // The drawing as it went into the test, whatever else the game state holds by now. It is taken once.
+    if (const auto draft = std::exchange(state.returnTo.draft, std::nullopt)) {
         grid_->loadDesignedLevel(draft->levelDetail, draft->levelSolution);
     }
     // Also without a level, so that there is a way out.
@@ -203,7 +204,6 @@ void LDSceneManager::onBtnSaveClick() {
 void LDSceneManager::onBtnTestLevelClick() {
     clickAndFold();
     if (const DesignExport level = exportLevel()) {
-        AppManager::instance().holdDesignDraft({level.levelDetail, level.levelSolution});
         designer::playLevel(GamePlayMode::TEST_DESIGNED_LEVELS,
                             {.levelDetail = level.levelDetail, .levelSolution = level.levelSolution});
     }

@@ -97,9 +97,9 @@ void GameUIManager::onLevelSkip(bool skip) {
             return;
         }
         // Booking has moved the game state on to the next level.
-        const GameState& next = *globals().currentGameState;
-        if (next.levelDetail.empty() ||
-            !startLevel({.levelNo = next.levelNo, .levelId = next.levelId, .direct = true})) {
+        LevelChoice next = choiceOf(*globals().currentGameState);
+        next.direct = true;
+        if (globals().currentGameState->levelDetail.empty() || !startLevel(next)) {
             engine().loadScene("Home");
         }
     }

@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "model/records/Challenges.h"
+#include "services/levels/LevelStart.h"
 #include "store/DatabaseManager.h"
 #include "ui/shell/Shell.h"
 
@@ -22,7 +23,14 @@ void leaveGameFor(std::string scene) {
         return openDesigner(ScreenName::LDDesigner);
     }
     globals().previousScene = "Game";
-    hopToScene(std::move(scene));
+    if (scene != "Game") {
+        return hopToScene(std::move(scene));
+    }
+    LevelChoice again = choiceOf(*globals().currentGameState);
+    again.returnTo.scene = "Game";
+    if (!startLevel(again)) {
+        hopToScene("Home");
+    }
 }
 
 void exitFromGameScreen(bool isAbandoned) {

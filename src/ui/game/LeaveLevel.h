@@ -7,7 +7,8 @@
 // The ways out of a level.
 namespace pellow {
 
-/// Hops to a scene that is told it was reached from the Game scene. "Game" starts the current level anew.
+/// Hops to a scene that is told it was reached from the Game scene. "Game" starts the level that the game state holds
+/// from the start, by `startLevel`, or goes Home when the store has it no more.
 void leaveGameFor(std::string scene);
 
 /// Goes on to where the current play mode leads: its next level or list while a level is left, else its menu.

@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/levels/LevelStart.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/LeaveLevel.h"
@@ -237,9 +238,14 @@ void MetaVerseManager::loadNextLevel() {
         return;
     }
     const GameState& state = *globals().currentGameState;
-    if (state.gamePlayMode == GamePlayMode::NORMAL) {
+    if (state.gamePlayMode != GamePlayMode::NORMAL) {
+        return;
+    }
+    LevelChoice next = choiceOf(state);
+    next.returnTo.scene = "Home";
+    if (state.levelDetail.empty() || !startLevel(next)) {
         globals().previousScene = "Home";
-        hopToScene(state.levelDetail.empty() ? "Levels" : "Game");
+        hopToScene("Levels");
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/game/dialogs/GameInfoDialog.h"
 
-#include "engine/scene/Engine.h"
 #include "model/Globals.h"
+#include "services/levels/LevelStart.h"
 #include "ui/game/LeaveLevel.h"
 #include "ui/game/board/GridScript.h"
 #include "ui/shell/records/Settings.h"
@@ -68,7 +68,11 @@ void GameInfoDialog::onBtn1() {
         grid->resetLevel();
     } else {
         // A mini-game starts over with its scene.
-        hopToScene(engine().sceneName());
+        LevelChoice again = choiceOf(*globals().currentGameState);
+        again.hopsToMiniGame = true;
+        if (!startLevel(again)) {
+            exitFromGameScreen(false);
+        }
     }
     OnBtnBack();
 }
