@@ -14,6 +14,8 @@
 #include "engine/draw/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "model/Codes.h"
+#include "model/Globals.h"
+#include "model/records/Challenges.h"
 #include "platform/local/LocalDocumentStore.h"
 #include "platform/local/LocalPlatform.h"
 #include "store/Connection.h"
@@ -31,6 +33,11 @@ constexpr int SheetColumns = 7;
 constexpr int SheetRows = 2;
 /// How long a dialog's card takes to grow in.
 constexpr Seconds CardSettled = 1s;
+/// The day whose challenge the sample player has just finished: the week before the driver's first day, which the
+/// other pictures do not show.
+constexpr auto FinishedChallenge = "2026-02-23";
+/// A step of a way that stands for what a player reaches only through a whole challenge.
+constexpr std::string_view EndTheChallenge = "end the challenge";
 
 struct Exhibit {
     std::string name;
@@ -86,7 +93,22 @@ std::vector<Exhibit> exhibits() {
         const std::string before = row.type == ScreenType::SaveLevel ? designGrid : "";
         all.push_back({name, before + "open " + name, "", settling});
     }
+    // The fullest result: the challenge's total, the rank of the day and a full friends board.
+    all.push_back(
+        {"A finished challenge's alternative result",
+         fmt::format("level {}; {}; open AdNormalLevelCompletionScreen", LevelsCompleted + 1, EndTheChallenge)});
     return all;
+}
+
+/// The last level of the challenge is solved: the day's total is stored and no level is left to play.
+void endTheChallenge() {
+    constexpr int TotalTime = 225;
+    DatabaseManager::instance().dbConn().insertOrReplace(
+        DailyChallengeDef{.challengeId = FinishedChallenge, .time = TotalTime});
+    GameState& state = *globals().currentGameState;
+    state.gamePlayMode = GamePlayMode::DAILY_CHALLENGE;
+    state.challengeId = FinishedChallenge;
+    state.levelDetail.clear();
 }
 
 void seedRivals() {
@@ -119,6 +141,10 @@ void follow(Driver& driver, const std::string& way) {
         if (trim(command).empty()) {
             continue;
         }
+        if (trim(command) == EndTheChallenge) {
+            endTheChallenge();
+            continue;
+        }
         // The tournament's later levels would have to be earned first.
         DatabaseManager::instance().dbConn().execute("UPDATE TournamentLevel SET isLocked = ?", {Status::NO});
         if (const Json answer = runCommand(driver, command); !answer["ok"].get<bool>()) {
@@ -131,6 +157,9 @@ void goHome(Driver& driver) {
     // An exhibit may have gone far ahead in the campaign.
     DatabaseManager::instance().dbConn().execute("UPDATE GameLevel SET isLocked = ? WHERE levelNo > ? AND isLocked = ?",
                                                  {Status::YES, LevelsCompleted + 1, Status::NO});
+    // Only the exhibit that shows a finished challenge has one.
+    DatabaseManager::instance().dbConn().execute("DELETE FROM DailyChallengeDef WHERE challengeId = ?",
+                                                 {std::string(FinishedChallenge)});
     driver.restart();
     driver.untilScene("Home");
     driver.wait(1.5s);
