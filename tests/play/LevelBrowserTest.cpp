@@ -1,3 +1,4 @@
+#include "drive/Sight.h"
 #include "engine/scene/Engine.h"
 #include "model/Constants.h"
 #include "model/Globals.h"
@@ -6,6 +7,7 @@
 #include "platform/local/LocalSharing.h"
 #include "play/PlayTest.h"
 #include "store/DatabaseManager.h"
+#include "ui/kit/Look.h"
 #include "ui/levels/ESLevelsUIManager.h"
 #include "ui/levels/LevelsPage.h"
 #include "ui/levels/LevelsUIManager.h"
@@ -92,6 +94,34 @@ TEST_F(LevelBrowserTest, HoldsOnlyTheButtonsInViewAtTheEndOfTheCampaign) {
         play("tap onBtnFirstClick\nuntil tappable Level 1\nwait 1");
         EXPECT_LE(countOf<LevelButton>(engine().canvas()), 2 * LevelPages::NoOfLevelsPerPage);
         play("tap onBtnCurrentClick\nuntil tappable Level 4400");
+    }
+}
+
+TEST_F(LevelBrowserTest, TheButtonsBelowThePagesLeaveAGapAboveTheBannerAndTheLevelsAboveThem) {
+    startOnHome(124);
+    browse("LevelsEnhancedScroller");
+    game().untilTappable("Level 125");
+    for (const char* size : {"size 540x960", "size 720x960", "size 540x1200"}) {
+        play(std::string(size) + "\nwait 0.1");
+        float captionsBottom = 0;
+        float buttonsTop = std::numeric_limits<float>::max();
+        float levelsBottom = 0;
+        float bannerTop = 0;
+        for (const SeenNode& seen : seenNodes()) {
+            const Rect shown = seen.pixelRect();
+            if (seen.text() == "First" || seen.text() == "Ranking") {
+                captionsBottom = std::max(captionsBottom, shown.max().y);
+            } else if (seen.name() == "onBtnFirstClick") {
+                buttonsTop = std::min(buttonsTop, shown.y);
+            } else if (seen.name() == "Level 150") {
+                levelsBottom = shown.max().y;
+            } else if (seen.name() == "Banner") {
+                bannerTop = shown.y;
+            }
+        }
+        // Window pixels, two units each.
+        EXPECT_GE(bannerTop - captionsBottom, kit::Gap / 2) << size;
+        EXPECT_GE(buttonsTop - levelsBottom, kit::Gap / 2) << size;
     }
 }
 

@@ -19,6 +19,9 @@ namespace pellow {
 namespace {
 
 constexpr float BottomBarHeight = 200;
+/// Lifts the buttons, whose captions hang below their row, so that the captions keep a gap above the banner and the
+/// buttons as much below the levels.
+constexpr float CaptionLift = 26;
 constexpr float BannerDropHeight = 1125;
 constexpr float TallScreenRatio = 2.1F;
 constexpr float StatusBarHeight = 75;
@@ -69,7 +72,8 @@ void LevelBrowserScene::buildBanner() {
 }
 
 void LevelBrowserScene::buildBottomButtons() {
-    bottomBtns_ = &kit::row(node(), BottomBarHeight, 64).dockBottom(BottomBarHeight, kit::BannerHeight + kit::Gap);
+    bottomBtns_ =
+        &kit::row(node(), BottomBarHeight, 64).dockBottom(BottomBarHeight, kit::BannerHeight + kit::Gap + CaptionLift);
     const auto add = [this](const char* name, const char* icon, const char* text, kit::Tone tone, auto handler) {
         kit::caption(kit::iconButton(*bottomBtns_, name, icon, tone, [=, this] { (this->*handler)(); }), text);
     };
