@@ -345,6 +345,18 @@ TEST_F(TournamentTest, TheNumberGameCountsWrongTapsButNotTimeInTheBackground) {
     EXPECT_LT(level.time, 60);
 }
 
+TEST_F(TournamentTest, ResetStartsTheNumberGameOverInItsOwnScene) {
+    playLevel(FirstNumberGame);
+    play("tap 2\nwait 1\nback\nuntil screen GameInfoDialog\ntap onBtn1");
+    game().until([] { return engine().sceneName() == "Empty"; }, "the hop");
+    game().untilScene("MiniGame");
+    game().frame();
+    EXPECT_EQ(state().levelNo, FirstNumberGame);
+    solveNumbers();
+    // The wrong tap before the reset is not counted.
+    EXPECT_EQ(levels()[FirstNumberGame - 1].moves, MG1Core::instance().game()->level().lastValue());
+}
+
 TEST_F(TournamentTest, TheMiniGamesCountNoTimeUnderTheirPausesInTheirResult) {
     for (const auto& [levelNo, shown] : {std::pair{FirstMaze, "00:04"}, {FirstNumberGame, "0:04"}}) {
         SCOPED_TRACE(levelNo);
