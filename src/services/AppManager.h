@@ -218,6 +218,8 @@ public:
         /// The daily reward is offered over the completion screen: once, to a player short of hints who has never
         /// taken one.
         bool offersDailyReward = false;
+        /// The campaign's level earned an island piece, which Next shows.
+        bool earnsIslandPiece = false;
     };
 
     /// Turns a solved or skipped level into progress, and moves the game state on to the next level of its play mode.

@@ -20,6 +20,7 @@ namespace {
 /// A stage whose times add up to no more than this was not really played.
 constexpr int ImplausibleStageSeconds = 40;
 constexpr int SlowestPraisedSeconds = 600;
+constexpr int LastLevelWithIslandPiece = 601;
 
 DatabaseManager& database() {
     return DatabaseManager::instance();
@@ -88,6 +89,17 @@ bool offersLevelCoins(const LevelStats& result, bool skipUsed) {
     const bool endsChallenge =
         result.gamePlayMode == GamePlayMode::DAILY_CHALLENGE && globals().currentGameState->levelDetail.empty();
     return !skipUsed && !endsChallenge;
+}
+
+/// Pieces are earned by the campaign's levels; a maze or a designed level may share a number with one.
+bool earnsIslandPiece(const LevelStats& result) {
+    if (result.gamePlayMode != GamePlayMode::NORMAL) {
+        return false;
+    }
+    // Asked first, because the answer can change "LastIteration".
+    const bool earnsPiece = AppManager::instance().CanUnlockIslandPiece(result.levelNo);
+    return earnsPiece && prefs().getInt("LastIteration", Status::NO) != Status::YES &&
+           result.levelNo <= LastLevelWithIslandPiece;
 }
 
 /// Booking has moved the game state on: without a next level, the challenge or the tournament set is over.
@@ -247,10 +259,10 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
     const GameState stateBefore = *globals().currentGameState;
     const UserProfilePtr profileBefore = globals().userProfile;
     const std::size_t hintsStatsBefore = globals().hintsStats.size();
+    const bool onBoard = stateBefore.levelType != LevelType::MiniGame && stateBefore.levelType != LevelType::Maze;
     try {
         const UserProfilePtr before = database().GetUserProfile();
         const bool wasCompletedBefore = before && levelStats.levelNo <= before->normalGameLevelsCompleted;
-        const bool onBoard = stateBefore.levelType != LevelType::MiniGame && stateBefore.levelType != LevelType::Maze;
         std::optional<int> answer;
         database().dbConn().transaction([&] {
             if (skipUsed) {
@@ -303,6 +315,7 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
     ending.offersDailyReward = !skipUsed && !ending.endsStage && isDailyRewardDue(levelStats);
     UpdatePlayerPrefsOnLevelEnd(levelStats);
     guarded("the settings after a level", [&] {
+        ending.earnsIslandPiece = !skipUsed && onBoard && earnsIslandPiece(levelStats);
         // A win moves the islands on from its completion screen, which shows the piece; a skip shows nothing.
         if (skipUsed) {
             checkAndSetUnlockIsland();

@@ -3,7 +3,6 @@
 #include "model/Globals.h"
 #include "model/Texts.h"
 #include "model/Utillites.h"
-#include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/islands/MetaislandDownloader.h"
@@ -14,12 +13,6 @@
 #include "ui/shell/records/Islands.h"
 
 namespace pellow {
-namespace {
-
-constexpr int LastLevelWithIslandPiece = 601;
-
-}  // namespace
-
 void NormalLevelCompletionScreen::buildExtras(const Slots& slots) {
     addToReveal(completion::cornerButton(slots.layer, "onBtnHome", "home", [this] { onBtnHome(); }));
 
@@ -50,21 +43,13 @@ void NormalLevelCompletionScreen::onRevealed() {
 // ---- Going on
 
 void NormalLevelCompletionScreen::CheckIslandUnlock() {
-    // Pieces are earned by the campaign's levels; a maze or a designed level may share a number with one.
-    if (incomingData_.levelstats.gamePlayMode != GamePlayMode::NORMAL) {
-        return;
-    }
-    const AppManager& app = AppManager::instance();
-    const int levelNo = incomingData_.levelstats.levelNo;
-    // Asked first, because the answer can change "LastIteration".
-    const bool earnsPiece = app.CanUnlockIslandPiece(levelNo);
-    if (!earnsPiece || prefs().getInt("LastIteration", Status::NO) == Status::YES ||
-        levelNo > LastLevelWithIslandPiece) {
+    // The level's end has decided whether a piece was earned; only its showing waits for the island data.
+    if (!incomingData_.earnsIslandPiece) {
         return;
     }
     loadMetaScreen_ = MetaislandDownloader::IsIslandDataDownloaded();
     if (!loadMetaScreen_) {
-        app.checkAndSetUnlockIsland();
+        AppManager::instance().checkAndSetUnlockIsland();
     }
 }
 

@@ -145,7 +145,8 @@ LevelCompletionData LevelEndSequence::completionData(bool isInterstitial) const 
             .levelstats = levelStatsForLevelComplitionScreen_,
             .topScorer = hud_.weeklyBestScorer,
             .stars = GameUIManager::noOfStars,
-            .isInterstitial = isInterstitial};
+            .isInterstitial = isInterstitial,
+            .earnsIslandPiece = ending_.earnsIslandPiece};
 }
 
 // Each screen lies above the one before, so the player meets them from the last to the first.

@@ -17,6 +17,8 @@ struct LevelCompletionData {
     std::vector<LeaderBoard> topScorer;
     int stars = 0;
     bool isInterstitial = false;
+    /// The level earned an island piece, which Next shows.
+    bool earnsIslandPiece = false;
 };
 
 /// Opens DCstageCompletionScreen.
