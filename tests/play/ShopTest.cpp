@@ -1,5 +1,6 @@
 #include "play/RewardsTest.h"
 #include "store/Connection.h"
+#include "ui/home/BottomBarAnim.h"
 #include "ui/kit/Look.h"
 #include "ui/shell/records/Rewards.h"
 
@@ -60,7 +61,7 @@ TEST_F(ShopScreen, VideoPaysOnceAndIsReportedForThatVisitOnly) {
 }
 
 // Three offers leave most of a tall window: the showcase takes that height, or the offers stand in the middle, and a
-// wide window keeps them to a phone's column.
+// wide window keeps them to a phone's column. Under Home's tab bar they keep clear of the raised plate of the tab.
 TEST_F(ShopScreen, TheOffersUseTheWindowsHeightAndKeepToTheColumn) {
     startOnHome(12);
     for (const char* window : {"540x960", "540x1200", "720x960"}) {
@@ -72,8 +73,11 @@ TEST_F(ShopScreen, TheOffersUseTheWindowsHeightAndKeepToTheColumn) {
             const Node* showcase = shop.find("Showcase");
             const Rect first = (showcase->activeInTree() ? showcase : shop.find("Holdings"))->worldRect();
             const Rect last = shop.find("item2")->worldRect();
+            const bool underTabs = way == std::string("tap tabShop");
+            const float floor =
+                underTabs ? BottomBarAnim::instance().node().find("Plate")->worldRect().max().y : view.min().y;
             const float above = view.max().y - first.max().y - kit::Margin;
-            const float below = last.min().y - view.min().y - kit::Margin;
+            const float below = last.min().y - floor - kit::Margin;
             EXPECT_NEAR(above, below, 1);
             EXPECT_LT(above + below, 300);
             EXPECT_LE(last.size().x, kit::ContentWidth + 1);

@@ -37,7 +37,7 @@ constexpr Color selectedColor = kit::TextColor;
 constexpr float IconSize = 80;
 /// The raised plate of the first and the last tab keeps the kit's margin from the window's edges.
 constexpr float SideMargin = kit::Margin;
-constexpr Vec2 PlateSize{208, kit::TabBarHeight + 50};
+constexpr Vec2 PlateSize{208, kit::TabBarHeight + kit::TabRise};
 /// The bar and the plate go on this far below the window, so that no gap opens when the bar swings past its place.
 constexpr float Overhang = 100;
 

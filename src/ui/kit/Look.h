@@ -57,6 +57,8 @@ inline constexpr float DialogWidth = 880;
 inline constexpr float ContentWidth = 1080 - 2 * Margin;
 /// Home's tab bar covers this much of the bottom; keep it free on the screens that its tabs open.
 inline constexpr float TabBarHeight = 180;
+/// How far the chosen tab's plate stands above the tab bar.
+inline constexpr float TabRise = 50;
 /// The advertising banner covers this much of the bottom, in every scene but Splash and Home.
 inline constexpr float BannerHeight = 150;
 

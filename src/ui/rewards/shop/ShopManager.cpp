@@ -74,7 +74,8 @@ void ShopManager::fitToWindow() {
     stack.setStyle(style);
     showcase_->setActive(false);
     column_->layoutNow();
-    float spare = room.y - column_->height();
+    // Under Home's tab bar, the plate of the shop's own tab stands above the bar and takes that much of the room.
+    float spare = room.y - column_->height() - (fromHome_ ? kit::TabRise : 0);
     const float showcase = std::min(spare - style.spacing, MostShowcase);
     if (showcase >= LeastShowcase) {
         showcase_->setActive(true).setHeight(showcase);
@@ -106,6 +107,7 @@ void ShopManager::setColorList() {
 // ---- Opening and closing
 
 void ShopManager::Init(const NewShopManagerData& data) {
+    fromHome_ = data.isFromHome;
     backBtn_->setActive(!data.isFromHome);
     body_->stretch({.top = kit::HeaderHeight, .bottom = data.isFromHome ? kit::TabBarHeight : 0});
     onPop_ = data.onPop;

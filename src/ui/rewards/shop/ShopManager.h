@@ -49,6 +49,7 @@ private:
     Node* body_ = nullptr;
     Node* backBtn_ = nullptr;
     Node* column_ = nullptr;
+    bool fromHome_ = false;
     Node* showcase_ = nullptr;
     Node* rays_ = nullptr;
     Node* chest_ = nullptr;
