@@ -36,7 +36,7 @@ constexpr Tab Tabs[] = {
 
 constexpr float TabsHeight = 150;
 /// The plate of Home's selected tab stands out of the bar.
-constexpr float TabBarRoom = kit::TabBarHeight + 40;
+constexpr float TabBarRoom = kit::TabBarHeight + kit::TabRise;
 
 int indexOf(int type) {
     return static_cast<int>(std::ranges::find(Tabs, type, &Tab::type) - std::begin(Tabs));
