@@ -1,10 +1,13 @@
 #include "base/Numbers.h"
 #include "colorrace/ColorRaceService.h"
 #include "model/Globals.h"
+#include "platform/Prefs.h"
 #include "play/PlayTest.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/designer/DesignedLevels.h"
 #include "services/race/ColorRaceBootstrap.h"
+#include "ui/designer/LDGridScript.h"
 #include "ui/race/LayoutScenarios.h"
 #include "ui/race/LeagueTrack.h"
 #include "ui/race/Parts.h"
@@ -325,6 +328,32 @@ TEST_F(Race, TheRowExplainsAReplayAndLeavesWithALoss) {
     game().wait(0.1s);
     EXPECT_FALSE(game().shows("Rank #"));
     EXPECT_FALSE(game().isOpen("ColorRaceResultScreen"));
+}
+
+// Next after a test play goes back to the drawing, though a result waits at Home.
+TEST_F(Race, AResultThatWaitsLeavesATestPlayToGoBackToItsDrawing) {
+    startOnHome(UnlockLevel);
+    join();
+    tap("OnBtnBack");
+    prefs().setInt(FirstTimeLDKey, Status::YES);
+    prefs().setInt("FirstTimeOnLD", Status::YES);
+    play(
+        "tap onBtnDesignerClick\nuntil screen LDMenu\ntap onBtnDesignLevelClick\nwait 0.5\ntap Rows:3\nwait 0.5\n"
+        "tap Columns:3\nwait 0.5\ntap onBtnOkClick\nwait 0.5\nstroke 0 2\nstroke 3 5\nstroke 6 8\n"
+        "until text Convert dots\nback\nuntil screen SaveLevel\nback\nwait 0.5");
+    const auto drawn = LDGridScript::instance().design().levelData().dots;
+    play("tap onBtnDropMenuClick\nwait 0.4\ntap Test Level\nuntil scene Game");
+    reachTarget();
+    ASSERT_TRUE(race().HasPendingResult());
+
+    game().untilBoardReady();
+    game().solve();
+    tap("onBtnNextLevel");
+    game().untilScene("LevelDesigner");
+    game().untilText("3 x 3");
+    EXPECT_EQ(LDGridScript::instance().design().levelData().dots, drawn);
+    EXPECT_EQ(globals().currentGameState->gamePlayMode, GamePlayMode::NORMAL);
+    EXPECT_TRUE(race().HasPendingResult());
 }
 
 TEST_F(Race, TheWholeScenarioSuitePasses) {

@@ -50,6 +50,10 @@ void goHome() {
 }
 
 bool continueCampaign() {
+    // A test play goes back to its drawing, which a hop Home for the race's result would lose. The result waits there.
+    if (playMode() == GamePlayMode::TEST_DESIGNED_LEVELS) {
+        return false;
+    }
     if (ColorRaceBootstrap::RedirectHomeForResult()) {
         return true;
     }

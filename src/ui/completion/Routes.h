@@ -21,7 +21,8 @@ void exitFromGameScreen(ExitRoutes routes, bool isAbandoned = false);
 void goHome();
 
 /// Goes on in the campaign: Home if a ColorRace result waits there, else to the next level, or to the level list after
-/// the last one. Answers false, having done nothing, in any other play mode.
+/// the last one. Answers false, having done nothing, in a test play, and in any other play mode unless a ColorRace
+/// result has taken the player Home.
 bool continueCampaign();
 /// Starts the next level of a challenge, a pack or a tournament in the scene that suits it, or leaves for the play
 /// mode's list when the store has it no more.
