@@ -59,6 +59,21 @@ protected:
         state().gamePlayMode = mode;
         game().load(scene);
     }
+    /// Stores a friend's pack of three levels, "level1" to "level3", of which the first ones are open, and opens it.
+    void browsePack(int open) {
+        DatabaseManager& db = DatabaseManager::instance();
+        const GameLevel board = db.GetLevelByNo(3).value();
+        for (int levelNo = 1; levelNo <= 3; ++levelNo) {
+            db.SaveDesignedLevel({._id = "level" + std::to_string(levelNo),
+                                  .packId = "pack",
+                                  .levelNo = levelNo,
+                                  .levelDetail = board.levelDetail,
+                                  .levelSolution = board.levelSolution,
+                                  .isLocked = levelNo <= open ? Status::NO : Status::YES});
+        }
+        globals().uiTarget.selectedPackId = globals().uiPrevious.selectedPackId = "pack";
+        browse("Levels", GamePlayMode::FRIEND_DESIGNED_LEVELS);
+    }
 };
 
 TEST_F(LevelBrowserTest, BothBrowsersStartAnOpenLevelAndLeadBackHome) {
@@ -153,18 +168,7 @@ TEST_F(LevelBrowserTest, ThePagedBrowserBuildsOutwardsUntilThePlayerTurnsAway) {
 
 TEST_F(LevelBrowserTest, AFriendsLevelTakesItsIdAndItsPlaceInThePackIntoTheGame) {
     startOnHome();
-    DatabaseManager& db = DatabaseManager::instance();
-    const GameLevel board = db.GetLevelByNo(3).value();
-    for (int levelNo = 1; levelNo <= 3; ++levelNo) {
-        db.SaveDesignedLevel({._id = "level" + std::to_string(levelNo),
-                              .packId = "pack",
-                              .levelNo = levelNo,
-                              .levelDetail = board.levelDetail,
-                              .levelSolution = board.levelSolution,
-                              .isLocked = Status::NO});
-    }
-    globals().uiTarget.selectedPackId = globals().uiPrevious.selectedPackId = "pack";
-    browse("Levels", GamePlayMode::FRIEND_DESIGNED_LEVELS);
+    browsePack(3);
     tap("Level 2");
     game().untilScene("Game");
     EXPECT_EQ(state().levelUUID, "level2");
@@ -175,18 +179,8 @@ TEST_F(LevelBrowserTest, AFriendsLevelTakesItsIdAndItsPlaceInThePackIntoTheGame)
 // Next starts each level of the pack from the store, in its own place in the pack, so that each win opens the next.
 TEST_F(LevelBrowserTest, NextPlaysAFriendsPackOnAndEachWinOpensTheLevelAfterIt) {
     startOnHome();
+    browsePack(1);
     DatabaseManager& db = DatabaseManager::instance();
-    const GameLevel board = db.GetLevelByNo(3).value();
-    for (int levelNo = 1; levelNo <= 3; ++levelNo) {
-        db.SaveDesignedLevel({._id = "level" + std::to_string(levelNo),
-                              .packId = "pack",
-                              .levelNo = levelNo,
-                              .levelDetail = board.levelDetail,
-                              .levelSolution = board.levelSolution,
-                              .isLocked = levelNo == 1 ? Status::NO : Status::YES});
-    }
-    globals().uiTarget.selectedPackId = globals().uiPrevious.selectedPackId = "pack";
-    browse("Levels", GamePlayMode::FRIEND_DESIGNED_LEVELS);
     tap("Level 1");
     for (const std::string next : {"level2", "level3"}) {
         SCOPED_TRACE(next);
