@@ -390,6 +390,23 @@ TEST_F(CompletionTest, NextPaysOnceAndLeadsOnInEveryPlayMode) {
     }
 }
 
+// The campaign's Next starts the next level from a fresh state, with nothing of the result just booked.
+TEST_F(CompletionTest, TheCampaignsNextLevelCarriesNothingOfTheLevelBefore) {
+    startOnHome(5);
+    openLevel(6);
+    coinsBefore_ = storedCoins();
+    game().wait(3s);
+    game().solve();
+    const std::shared_ptr<GameState> played = globals().currentGameState;
+    play("until tappable onBtnNextLevel\ntap onBtnNextLevel");
+    game().untilScene("Game");
+    game().untilBoardReady();
+    EXPECT_NE(globals().currentGameState, played);
+    EXPECT_EQ(state().levelNo, 7);
+    EXPECT_EQ(std::tuple(state().time, state().moves, state().score), std::tuple(0, 0, 0));
+    EXPECT_EQ(coinsWon(), 5);
+}
+
 TEST_F(CompletionTest, TheTwoKindsOfExitDifferInTheCampaignAndInChallenges) {
     using enum completion::ExitRoutes;
     struct Case {
