@@ -303,7 +303,8 @@ TEST_F(DesignerTest, AFriendsPackIsListedAndRankedWhenTheAnswersCome) {
     tap("onBtnFriendsPackClick");
     play("until text Ada\nuntil text NEW");
     tap("View");
-    play("until screen FriendsPacks\nuntil text 0/5\nuntil text Updated on 1 March, 2026");
+    // The creator's header says what its count is.
+    play("until screen FriendsPacks\nuntil text 0/5\nuntil text Updated on 1 March, 2026\nuntil text 5 Levels");
     tap("Leaderboard");
     play("until screen InfoDialog\nback\nuntil screen FriendsPacks");
     EXPECT_THAT(game().screens(), ElementsAre("LDMenu", "FriendsHavingPacks", "FriendsPacks"));

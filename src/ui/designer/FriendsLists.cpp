@@ -120,10 +120,12 @@ void FriendsPacks::populateLVFriendsPacks(const std::vector<DesignedLevelPack>& 
 }
 
 void FriendsPacks::populateCreatorInfo(const DesignedLevelPack& pack) {
-    page_->showHeader({.leftImage1Url = socialThumbnailUrl(pack.facebookId.value_or("")),
-                       .leftText1 = pack.firstName,
-                       .leftText2 = pack.careerRank,
-                       .leftText3 = std::to_string(pack.totalLevel)});
+    page_->showHeader(
+        {.leftImage1Url = socialThumbnailUrl(pack.facebookId.value_or("")),
+         .leftText1 = pack.firstName,
+         .leftText2 = pack.careerRank,
+         // Alone, the count read as a stray figure under the rank.
+         .leftText3 = fmt::format("{} {}", pack.totalLevel, pack.totalLevel == 1 ? Texts::level : Texts::levels)});
 }
 
 void FriendsPacks::onLVFriendsPacksBtnPlayClick(int index) {
