@@ -283,6 +283,32 @@ TEST_F(CompletionTest, AResultKeepsItsSizeInAWindowTallerThanNineBySixteen) {
     }
 }
 
+TEST_F(CompletionTest, TheActionsCaptionsKeepAMarginAboveTheBannerAtEveryShape) {
+    startOnBoard();
+    for (const char* screen : {"DCstageCompletionScreen", "NormalLevelCompletionScreen",
+                               "DailyChallengeLevelCompletion", "AdNormalLevelCompletionScreen"}) {
+        for (const char* size : {"size 540x960", "size 720x960", "size 540x1200"}) {
+            play(size);
+            game().open(screen);
+            game().wait(3s);
+            float captionsBottom = 0;
+            float bannerTop = 0;
+            for (const SeenNode& seen : seenNodes()) {
+                if (seen.text() == "Share" || seen.text() == "+5 hints") {
+                    captionsBottom = std::max(captionsBottom, seen.pixelRect().max().y);
+                } else if (seen.name() == "Banner") {
+                    bannerTop = seen.pixelRect().y;
+                }
+            }
+            // Window pixels, two units each.
+            EXPECT_GT(captionsBottom, 0) << screen << " " << size;
+            EXPECT_GE(bannerTop - captionsBottom, kit::Margin / 2) << screen << " " << size;
+            const auto& screens = ScreensManager::instance();
+            popScreen(screens.openScreens().back());
+        }
+    }
+}
+
 TEST_F(CompletionTest, TheVideoPaysWhatTheNeedleShowedAndAFailedOneLeavesNextAlive) {
     startOnBoard();
     scriptVideos();

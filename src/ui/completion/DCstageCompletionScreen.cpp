@@ -19,6 +19,11 @@ namespace {
 /// A little more than a target, so that the board's rows stay whole targets in a dialog fitted a little smaller.
 constexpr float BoardRowHeight = 114;
 constexpr Seconds InterstitialDelay = 0.5s;
+/// The actions' captions hang at the foot of the dialog, which is as tall as the room: they keep a margin above the
+/// banner, as on the other results, even when the dialog is fitted smaller. The ribbon may rise into the header's
+/// band for it, which holds only the corner buttons at its sides.
+constexpr float DialogTop = kit::HeaderHeight - kit::Margin;
+constexpr float DialogBottom = kit::BannerHeight + kit::Margin - kit::Gap / 2;
 
 }  // namespace
 
@@ -51,7 +56,7 @@ void DCstageCompletionScreen::Init(const DCstageCompletionData& data) {
 
 void DCstageCompletionScreen::setDialogSize() {
     cancelTweens(*dialog_);
-    completion::placeDialog(*dialog_, completion::dialogFactor());
+    completion::placeDialog(*dialog_, completion::dialogFactor(), DialogTop, DialogBottom);
 }
 
 void DCstageCompletionScreen::startMainAnim() {

@@ -81,11 +81,11 @@ float dialogFactor() {
     return dialogScale();
 }
 
-void placeDialog(Node& dialog, float scale, float top) {
+void placeDialog(Node& dialog, float scale, float top, float bottom) {
     dialog.layoutNow();
-    const Vec2 room = engine().viewport().canvasSize() - Vec2{2 * kit::Gap, top + kit::BannerHeight};
+    const Vec2 room = engine().viewport().canvasSize() - Vec2{2 * kit::Gap, top + bottom};
     const float fitting = std::min({scale, room.x / dialog.width(), room.y / dialog.height()});
-    dialog.setOffset({0, (kit::BannerHeight - top + kit::Gap) / 2}).setScale(fitting);
+    dialog.setOffset({0, (bottom - top + kit::Gap) / 2}).setScale(fitting);
 }
 
 void hideForReveal(Graphic& backdrop, const std::vector<Node*>& elements) {

@@ -40,8 +40,9 @@ std::vector<Color> partyColors();
 /// taller than 9:16, for the canvas grows taller there.
 float dialogFactor();
 /// Centres a dialog between the header and the banner at that scale, or smaller where it would not fit. `top` is how
-/// far from the window's top the dialog may begin, the header's height unless told.
-void placeDialog(Node& dialog, float scale, float top = kit::HeaderHeight);
+/// far from the window's top the dialog may begin, the header's height unless told, and `bottom` how far from the
+/// window's bottom it may end, the banner's height unless told.
+void placeDialog(Node& dialog, float scale, float top = kit::HeaderHeight, float bottom = kit::BannerHeight);
 
 /// Hides what `fadeIn` and `popIn` bring in.
 void hideForReveal(Graphic& backdrop, const std::vector<Node*>& elements);
