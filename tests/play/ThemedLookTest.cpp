@@ -1,3 +1,4 @@
+#include "drive/Sight.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Graphics.h"
 #include "engine/scene/Engine.h"
@@ -5,6 +6,8 @@
 #include "model/UIGlobals.h"
 #include "play/PlayTest.h"
 #include "ui/kit/Surface.h"
+#include "ui/shell/ScreensManager.h"
+#include "ui/shell/records/Social.h"
 
 namespace pellow::test {
 namespace {
@@ -73,6 +76,28 @@ TEST_F(ThemedLook, TheCardsStillToWinAndTheirScrollBarTakeTheThemeNotTheNavy) {
         game().wait(0.1s);
         EXPECT_THAT(distance(shownAt(SecondSlot), kit::surfaceOf(theme).well), Le(3));
         EXPECT_THAT(distance(shownAt(Bar), kit::surfaceOf(theme).cardEdge), Le(12));
+    }
+    uiGlobals().gameTheme = UIGlobals::defaultTheme();
+}
+
+TEST_F(ThemedLook, AnEmptyBoardsPictureTakesTheThemeOfItsPage) {
+    startOnHome(4);
+    // Nothing answers; once the player gives up waiting, the board shows its empty picture.
+    pushScreen(ScreenType::TourLB, TourLBData{.tourId = 4});
+    play("wait 1\n back\n wait 0.5");
+    ASSERT_TRUE(game().shows("No times to show yet."));
+    const std::vector<SeenNode> seen = seenNodes();
+    const auto disc = std::ranges::find_if(seen, [](const SeenNode& one) { return one.name() == "Disc"; });
+    ASSERT_NE(disc, seen.end());
+    // Inside the disc, clear of its icon.
+    const Rect shown = disc->pixelRect();
+    const Vec2 window = engine().viewport().windowSize();
+    const Vec2 inDisc{(shown.x + shown.width * 0.12F) / window.x, (shown.y + shown.height / 2) / window.y};
+    for (const Theme& theme : {UIGlobals::defaultTheme(), lightTheme()}) {
+        uiGlobals().gameTheme = theme;
+        EventBusManager::publishEvent(EvtType::ThemeChange);
+        game().wait(0.1s);
+        EXPECT_THAT(distance(shownAt(inDisc), kit::surfaceOf(theme).card), Le(3));
     }
     uiGlobals().gameTheme = UIGlobals::defaultTheme();
 }

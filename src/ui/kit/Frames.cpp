@@ -6,6 +6,8 @@ namespace {
 constexpr float RibbonHeight = 140;
 constexpr float RibbonEdge = 12;
 constexpr float DialogPadding = 60;
+/// An empty list's picture: the halo around its disc is a faint ring of the card's edge.
+constexpr float HaloAlpha = 0.35F;
 constexpr float CloseSize = 96;
 /// From the panel's top right corner to the centre of its close button.
 constexpr float CloseInset = 26;
@@ -95,10 +97,11 @@ void EmptyState::onCreate() {
     const float dot = halo * 40 / PictureSize;
     Node& picture = node().addChild("Picture").setSize({halo, halo});
     picture.add<KeepSize>();
-    picture.spawn<Box>("Halo", CardEdge.withAlpha(0.35F), Box::Round).node().stretch();
+    halo_ = &picture.spawn<Box>("Halo", CardEdge.withAlpha(HaloAlpha), Box::Round);
+    halo_->node().stretch();
     const float discSize = halo * 240 / PictureSize;
-    Node& disc =
-        picture.spawn<Box>("Disc", CardColor, Box::Round).node().place(Anchor::Center, {}, {discSize, discSize});
+    disc_ = &picture.spawn<Box>("Disc", CardColor, Box::Round);
+    Node& disc = disc_->node().place(Anchor::Center, {}, {discSize, discSize});
     // Two of the game's dots on the halo, as if a line were still to be drawn between them.
     const float rim = halo / 2 * 0.7071F;
     picture.spawn<Box>("Dot", Blue.face, Box::Round).node().place(Anchor::Center, {rim, rim}, {dot, dot});
@@ -111,6 +114,13 @@ EmptyState& EmptyState::set(std::string icon, std::string message) {
     icon_->setIcon(std::move(icon));
     message_->setText(std::move(message));
     return *this;
+}
+
+void EmptyState::setColors(Color edge, Color card, Color quiet) {
+    halo_->setColor(edge.withAlpha(HaloAlpha));
+    disc_->setColor(card);
+    icon_->setColor(quiet);
+    message_->setColor(quiet);
 }
 
 ExButton& EmptyState::addAction(std::string name, std::string text, Tone tone, Action action) {

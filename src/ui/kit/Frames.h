@@ -54,11 +54,16 @@ public:
     EmptyState& set(std::string icon, std::string message);
     /// Beneath the message.
     ExButton& addAction(std::string name, std::string text, Tone tone, Action action);
+    /// The picture's halo in `edge`, its disc in `card`, and the icon and the message in `quiet`: the kit's navy
+    /// unless told.
+    void setColors(Color edge, Color card, Color quiet);
 
 private:
     void onCreate() override;
 
     float pictureSize_;
+    Box* halo_ = nullptr;
+    Box* disc_ = nullptr;
     Icon* icon_ = nullptr;
     Text* message_ = nullptr;
 };

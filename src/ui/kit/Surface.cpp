@@ -98,6 +98,14 @@ void followTheme(Node& owner, std::function<void(const Surface&)> apply) {
     EventBusManager::subscribe(EvtType::ThemeChange, owner, [apply = std::move(apply)] { apply(themedSurface()); });
 }
 
+void paint(EmptyState& empty, const Surface& surface) {
+    empty.setColors(surface.cardEdge, surface.card, surface.quietText);
+}
+
+void followTheme(EmptyState& empty) {
+    followTheme(empty.node(), [&empty](const Surface& surface) { paint(empty, surface); });
+}
+
 float luminance(Color color) {
     const auto linear = [](std::uint8_t channel) { return std::pow(static_cast<float>(channel) / 255.0F, 2.2F); };
     return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);

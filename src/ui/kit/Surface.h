@@ -39,6 +39,10 @@ void paintCard(Box& card, const Surface& surface);
 void paintWell(Box& well, const Surface& surface);
 /// Colours a row of tabs and their captions.
 void paint(Tabs& tabs, const Surface& surface);
+/// Colours what an empty list shows, which lies on the page.
+void paint(EmptyState& empty, const Surface& surface);
+/// Keeps an empty list's picture in the colours of the theme in force, as its page is.
+void followTheme(EmptyState& empty);
 
 /// The kit's colour nearest to one that comes from data, so that a banner drawn in it matches the rest.
 Tone nearestTone(Color color);

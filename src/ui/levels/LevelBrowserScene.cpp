@@ -8,6 +8,7 @@
 #include "services/AppManager.h"
 #include "store/DatabaseManager.h"
 #include "ui/kit/Frames.h"
+#include "ui/kit/Surface.h"
 #include "ui/levels/BrowserRoutes.h"
 #include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
@@ -56,7 +57,9 @@ int LevelBrowserScene::playMode() {
 void LevelBrowserScene::onCreate() {
     pager_ = &node().spawn<Pager>("Pages");
     pager_->node().stretch({.top = kit::HeaderHeight, .bottom = kit::BannerHeight + BottomBarHeight});
-    emptyState_ = &kit::emptyState(node(), "grid_off", "There are no levels here yet.").node();
+    kit::EmptyState& empty = kit::emptyState(node(), "grid_off", "There are no levels here yet.");
+    kit::followTheme(empty);
+    emptyState_ = &empty.node();
     buildBottomButtons();
     userRankData_ = &node().spawn<ListviewItem>("UserRank");
     userRankData_->node().place(Anchor::Bottom, userRankDataDefaultPos);

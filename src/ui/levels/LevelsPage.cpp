@@ -117,7 +117,7 @@ int LevelsPage::getLevelButtonIndex(int levelNo) {
 }
 
 void buildStagesLockedPage(Node& page) {
-    kit::emptyState(page, "lock", "Complete more stages\nto unlock the next ones.");
+    kit::followTheme(kit::emptyState(page, "lock", "Complete more stages\nto unlock the next ones."));
 }
 
 }  // namespace pellow

@@ -1,6 +1,7 @@
 #include "ui/social/RankingView.h"
 
 #include "engine/motion/Tween.h"
+#include "ui/kit/Surface.h"
 #include "ui/shell/TransitionManager.h"
 #include "ui/social/Podium.h"
 #include "ui/social/SocialDialogs.h"
@@ -26,6 +27,9 @@ void RankingView::onCreate() {
         empty_->dockTop(EmptyNoteHeight, podium_->node().height() + kit::Margin + kit::Gap);
     } else {
         empty_ = &kit::emptyState(node(), "leaderboard", style_.emptyText).node();
+    }
+    if (style_.themed) {
+        kit::followTheme(*empty_->get<kit::EmptyState>());
     }
     userLb_ = &node().spawn<ListviewItem>("userLb");
     userLb_->node().dockBottom(ListviewItem::Height, 0, kit::Margin);

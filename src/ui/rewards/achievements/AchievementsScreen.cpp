@@ -38,6 +38,7 @@ void AchievementsScreen::build() {
     kit::followTheme(scrollRect_->node(),
                      [view = scrollRect_](const kit::Surface& surface) { view->setBarColor(surface.cardEdge); });
     errorText_ = &kit::emptyState(list, "military_tech", "");
+    kit::followTheme(*errorText_);
 
     blockingPanel_ = &node().spawn<Touchable>("blockingPanel").node().stretch().setActive(false);
     effects_ = &rewards::effectsLayer(node());
