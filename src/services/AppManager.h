@@ -529,6 +529,9 @@ private:
     std::unique_ptr<DataRestore> dataRestore_;
     /// Waits for the last acceptance of gifts.
     StatusCallBackDelegate statusCallBack_;
+    /// A level's end that ColorRace has heard but whose commit failed: the level's id and whether it was a skip.
+    /// ColorRace keeps what it heard, so booking the same end again must not tell it twice.
+    std::optional<std::pair<int, bool>> raceHeardUnbooked_;
 };
 
 }  // namespace pellow

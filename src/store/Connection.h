@@ -66,6 +66,7 @@ public:
     void executeScript(const std::string& sql);
     /// Runs `work`, and takes back all that it wrote if it throws. Transactions may nest.
     void transaction(const std::function<void()>& work);
+    bool inTransaction() const;
 
     /// From now on a write that the disk refuses does not fail: the connection carries on with a copy of the database
     /// in memory, until `writeBack` succeeds. The file stays as it was after the last write that it took.
@@ -161,7 +162,6 @@ private:
     void run(std::string_view sql, SqlArgs args, const std::function<void(SQLite::Statement&)>& use);
     void attempt(const std::function<void()>& work);
     void moveToMemory();
-    bool inTransaction() const;
     void rollBack(bool outermost) noexcept;
     void forgetStatements();
 

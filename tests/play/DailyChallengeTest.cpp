@@ -1,3 +1,4 @@
+#include "model/Constants.h"
 #include "model/records/Challenges.h"
 #include "play/SocialFixture.h"
 #include "services/AppManager.h"
@@ -86,6 +87,43 @@ TEST_F(DailyScreensTest, ThreeLevelsGiveATimeThatIsRankedAmongTheOthers) {
     EXPECT_THAT(listed(), ElementsAre("4 Di 0:04", "5 You " + time, "6 Slow 62:05"));
     EXPECT_EQ(ownRow(), "5 " + time);
     play("back\n wait 0.5\n back\n until scene Home");
+}
+
+// The day's time goes to the board once the finished day is stored, and not while it may still be taken back.
+TEST_F(DailyScreensTest, TheDaysTimeIsUploadedOnlyOnceTheFinishedDayIsStored) {
+    startOnHome(10);
+    const auto uploaded = [] {
+        return cloud()
+            .read("DailyChallengeStats", std::string(Wednesday) + "-" + globals().userProfile->userId)
+            .exists();
+    };
+    const auto dataFile = [&](const std::string& sql) {
+        Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite).executeScript(sql);
+    };
+    openWeek();
+    tap(std::string("onLevelBtnClick:") + Wednesday);
+    for (int levelNo = 1; levelNo <= 3; ++levelNo) {
+        game().untilScene("Game");
+        game().untilBoardReady();
+        if (levelNo == 3) {
+            dataFile("CREATE TRIGGER refuse BEFORE INSERT ON UserProfile BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        }
+        game().solve(0.05s);
+        if (levelNo < 3) {
+            play("until tappable onBtnNextLevel\n tap onBtnNextLevel\n wait 2");
+        }
+    }
+    game().untilText("Your result could not be saved.");
+    EXPECT_FALSE(uploaded());
+    EXPECT_NE(stored(Wednesday).status, DailyChallengeStatus::COMPLETE);
+
+    dataFile("DROP TRIGGER refuse");
+    tap("Retry");
+    game().untilScreen("DCstageCompletionScreen");
+    EXPECT_EQ(stored(Wednesday).status, DailyChallengeStatus::COMPLETE);
+    EXPECT_TRUE(uploaded());
+    game().wait(1s);
+    EXPECT_EQ(stored(Wednesday).isSynced, Status::YES);
 }
 
 constexpr const char* WeekDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};

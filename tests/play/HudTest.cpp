@@ -203,6 +203,35 @@ TEST_F(HudTest, ASkipThatCannotBeStoredCostsNothingAndTheLevelGoesOn) {
     EXPECT_EQ(DatabaseManager::instance().GetLevelByNo(3)->status, GameLevelStatus::COMPLETED);
 }
 
+// The profile is stored with the end it belongs to: when it cannot be, neither the skip nor the win is kept, and
+// the player is told as when the result itself is refused.
+TEST_F(HudTest, AProfileThatCannotBeStoredKeepsTheSkipAndTheWinFromBeingBooked) {
+    startAt(3);
+    const int levelId = state().levelId;
+    const int coins = profile().coins;
+    const auto storedProfile = [] { return *DatabaseManager::instance().GetUserProfile(); };
+    const int lines = storedProfile().linesCount;
+    prefs().setInt("LevelSkipCount", 5);
+    refuseWrites("INSERT ON UserProfile");
+    tap("onBtnLevelSkipClick");
+    game().untilText("The skip could not be saved, so it cost nothing.");
+    tap("onBtnOk");
+    EXPECT_EQ(profile().coins, coins);
+    EXPECT_EQ(state().levelNo, 3);
+
+    win();
+    game().untilText("Your result could not be saved.");
+    EXPECT_EQ(state().levelNo, 3);
+    EXPECT_NE(stored(levelId).status, GameLevelStatus::COMPLETED);
+    EXPECT_TRUE(DatabaseManager::instance().allOwedCoins().empty());
+    allowWrites();
+    tap("Retry");
+    game().untilScreen("NormalLevelCompletionScreen");
+    EXPECT_EQ(stored(levelId).status, GameLevelStatus::COMPLETED);
+    EXPECT_EQ(storedProfile().linesCount, lines + grid().levelData().noOfLines);
+    EXPECT_EQ(storedProfile().coins, coins);
+}
+
 TEST_F(HudTest, OnlyAPhoneWithMemoryToSpareThrowsConfetti) {
     startAt(3);
     blank({NormalLevelCompletionScreen});

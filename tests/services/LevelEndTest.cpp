@@ -118,6 +118,43 @@ TEST_F(LevelEnd, RaceHearsThisPlayAndKeepsWhatItPays) {
     EXPECT_EQ(profile().coins, 130 + 2 * AppManager::LevelCoins);
 }
 
+// A write that the database refuses takes the whole end back, the profile and a skip's price too, whether it is
+// refused before ColorRace has heard the end or after. ColorRace keeps what it heard, so it hears an end that had to
+// be booked again only once.
+TEST_F(LevelEnd, ARefusedWriteTakesTheEndBackAndTheRaceHearsItsRetryOnce) {
+    int heard = 0;
+    app().onNormalLevelCompleted.connect(*this, [&](const LevelStats&, bool, bool) { ++heard; });
+    state().gamePlayMode = GamePlayMode::NORMAL;
+    struct Case {
+        const char* refused;
+        bool skip;
+    };
+    for (int levelNo = 1;
+         const auto& [refused, skip] : {Case{"INSERT ON UserProfile", true}, {"INSERT ON OwedCoins", false}}) {
+        app().giveCurrency(globals().levelSkipCost);
+        const int coins = profile().coins;
+        state().levelNo = levelNo;
+        database().unlockAndSetLevel(false);
+        state().time = skip ? 0 : 30;
+        database().dbConn().executeScript(
+            fmt::format("CREATE TRIGGER refuse BEFORE {} BEGIN SELECT RAISE(ABORT, 'refused'); END", refused));
+        for (const int attempt : {1, 2}) {
+            EXPECT_FALSE(app().levelCompleted(state(), {}, skip).booked) << refused << attempt;
+            EXPECT_EQ(state().levelNo, levelNo) << refused << attempt;
+            EXPECT_NE(database().GetLevelByNo(levelNo)->status, GameLevelStatus::COMPLETED) << refused << attempt;
+            EXPECT_EQ(profile().coins, coins) << refused << attempt;
+        }
+        database().dbConn().executeScript("DROP TRIGGER refuse");
+        EXPECT_TRUE(app().levelCompleted(state(), {}, skip).booked) << refused;
+        EXPECT_EQ(database().GetLevelByNo(levelNo)->status, GameLevelStatus::COMPLETED) << refused;
+        EXPECT_EQ(database().GetUserProfile()->coins, coins - (skip ? globals().levelSkipCost : 0)) << refused;
+        EXPECT_EQ(heard, levelNo) << refused;
+        ++levelNo;
+    }
+    playNormal(3, 30);
+    EXPECT_EQ(heard, 3) << "the next end is heard";
+}
+
 TEST_F(LevelEnd, TheCoinsTheScreensWillShowAreBookedWithTheResultAndPaidOnce) {
     const auto owed = [](std::string_view source) { return database().owedCoins(source).value_or(OwedCoins{}).coins; };
     const int coins = profile().coins;

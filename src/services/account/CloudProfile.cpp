@@ -10,6 +10,7 @@
 #include "platform/Analytics.h"
 #include "platform/Prefs.h"
 #include "services/cloud/FirebaseManager.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -164,6 +165,11 @@ void AppManager::updateUserProfile(UserProfilePtr userProfile, bool) {
             saveUserProfile(userProfile, UserUpdateEndPoint::Daily);
         }
     };
+    // Within a transaction the profile is one of the things that must all be stored together: a save that fails
+    // must take the rest back too, so that no coins or counters live only in memory.
+    if (DatabaseManager::instance().dbConn().inTransaction()) {
+        return save();
+    }
     try {
         save();
     } catch (const std::exception& error) {

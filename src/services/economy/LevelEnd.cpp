@@ -159,6 +159,7 @@ public:
         }
     }
 
+    /// The challenge's time is uploaded once it is committed.
     bool finishedChallenge() const { return finishedChallenge_; }
     /// The answer for the caller, once the result is committed.
     std::optional<int> answer() const { return answer_; }
@@ -204,7 +205,6 @@ private:
         }
         challenge.status = DailyChallengeStatus::COMPLETE;
         database().UpdateDailyChallenge_Firestore(challenge);
-        app_.SyncDailyChallengesToCloud_Firestore();
         finishedChallenge_ = true;
     }
 
@@ -260,10 +260,13 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
     const UserProfilePtr profileBefore = globals().userProfile;
     const std::size_t hintsStatsBefore = globals().hintsStats.size();
     const bool onBoard = stateBefore.levelType != LevelType::MiniGame && stateBefore.levelType != LevelType::Maze;
+    const std::pair raceEnd{levelStats.levelId, skipUsed};
+    bool raceHeard = raceHeardUnbooked_ == raceEnd;
     try {
         const UserProfilePtr before = database().GetUserProfile();
         const bool wasCompletedBefore = before && levelStats.levelNo <= before->normalGameLevelsCompleted;
         std::optional<int> answer;
+        bool finishedChallenge = false;
         database().dbConn().transaction([&] {
             if (skipUsed) {
                 onLevelSkipUsed();
@@ -275,12 +278,14 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
             ending.endsStage = !skipUsed && endsOpenStage(levelStats);
             database().unlockAndSetLevel(true);
             ending.endsSet = endsSet(levelStats);
-            if (levelStats.gamePlayMode == GamePlayMode::NORMAL) {
+            if (levelStats.gamePlayMode == GamePlayMode::NORMAL && !raceHeard) {
+                raceHeard = true;
                 onNormalLevelCompleted.emit(levelStats, skipUsed, wasCompletedBefore);
             }
             ResultKeeper keeper(*this, levelStats);
             keeper.store(skipUsed);
             answer = keeper.answer();
+            finishedChallenge = keeper.finishedChallenge();
             if (offersLevelCoins(levelStats, skipUsed)) {
                 ending.levelCoins = LevelCoins;
                 database().oweCoins({std::string(LevelCoinsSource), LevelCoins, levelStats.levelNo});
@@ -300,11 +305,18 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
             });
         });
         ending.booked = true;
+        raceHeardUnbooked_.reset();
+        if (finishedChallenge) {
+            guarded("uploading the challenge's time", [this] { SyncDailyChallengesToCloud_Firestore(); });
+        }
         // Only a committed result is answered. A caller's fault must not cost the player the rest of the bookkeeping.
         if (answer) {
             guarded("the answer to a completed level", [&] { callBackMethod(*answer, {}); });
         }
     } catch (const std::exception& error) {
+        if (raceHeard) {
+            raceHeardUnbooked_ = raceEnd;
+        }
         logError("The level's end could not be stored: {}", error.what());
         logExceptionOnCrashlytics(error);
         *globals().currentGameState = stateBefore;
@@ -329,16 +341,25 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
 
 int AppManager::collectOwedCoins(std::string_view source, int multiplier) {
     int paid = 0;
+    const UserProfilePtr profileBefore = globals().userProfile;
     guarded("paying owed coins", [&] {
-        database().dbConn().transaction([&] {
-            const auto owed = database().owedCoins(source);
-            if (!owed) {
-                return;
-            }
-            paid = owed->coins * std::max(multiplier, 1);
-            database().forgetOwedCoins(source);
-            editProfile([&](UserProfile& profile) { addCoins(profile, paid); });
-        });
+        int coins = 0;
+        try {
+            database().dbConn().transaction([&] {
+                const auto owed = database().owedCoins(source);
+                if (!owed) {
+                    return;
+                }
+                coins = owed->coins * std::max(multiplier, 1);
+                database().forgetOwedCoins(source);
+                editProfile([&](UserProfile& profile) { addCoins(profile, coins); });
+            });
+        } catch (...) {
+            // Still owed, and so not paid.
+            globals().userProfile = profileBefore;
+            throw;
+        }
+        paid = coins;
     });
     return paid;
 }

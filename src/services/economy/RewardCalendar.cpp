@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "model/Globals.h"
 #include "model/records/Rewards.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
@@ -87,11 +89,19 @@ std::optional<int> claim(DailyRewardDef& reward, int multiplier) {
         throw std::overflow_error("The daily reward is too large to pay");
     }
     const int amount = static_cast<int>(product);
-    // One step, so that a day is never marked as claimed without its coins.
-    DatabaseManager::instance().dbConn().transaction([&] {
-        AppManager::instance().AvailDailyReward(reward, reward.itemOrder < DateTime::now().day());
-        AppManager::instance().GiveDailyReward({.itemOrder = reward.itemOrder, .itemQty = amount});
-    });
+    // One step, so that a day is never marked as claimed without its coins. A day that could not be stored stays
+    // to be claimed, and the profile as it was.
+    const UserProfilePtr profileBefore = globals().userProfile;
+    try {
+        DatabaseManager::instance().dbConn().transaction([&] {
+            AppManager::instance().AvailDailyReward(reward, reward.itemOrder < DateTime::now().day());
+            AppManager::instance().GiveDailyReward({.itemOrder = reward.itemOrder, .itemQty = amount});
+        });
+    } catch (const std::exception& error) {
+        logError("The daily reward could not be stored: {}", error.what());
+        globals().userProfile = profileBefore;
+        return std::nullopt;
+    }
 
     auto days = claimedDays(reward.year, reward.monthNo);
     days.insert(reward.itemOrder);
