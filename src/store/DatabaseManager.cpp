@@ -157,6 +157,14 @@ bool loggingErrors(std::string_view logPrefix, const std::function<void()>& work
     }
 }
 
+bool loggingErrors(const Connection& db, std::string_view logPrefix, const std::function<void()>& work) {
+    if (db.inTransaction()) {
+        work();
+        return true;
+    }
+    return loggingErrors(logPrefix, work);
+}
+
 DatabaseManager::DatabaseManager(const Path& dataDir, const Path& packageDir)
     : dbPath_(dataDir / Constants::DatabaseName), NewdbPath_(dataDir / (globals().AppVersion + ".sqlite")) {
     seedIfMissing(dbPath_, packageDir / Constants::DatabaseName);

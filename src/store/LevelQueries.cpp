@@ -218,7 +218,7 @@ std::vector<GameLevel> DatabaseManager::getNonSyncedLevelProgress(int limit) {
 
 void DatabaseManager::UpdateGameLevel(const LevelStats& levelStats) {
     const LevelStats& s = levelStats;
-    loggingErrors(LevelSaveError, [&] {
+    loggingErrors(*dbConn_, LevelSaveError, [&] {
         dbConn_->execute(
             "UPDATE GameLevel SET isLocked = ?,status=?,score=?,moves=?,time=?,stars=?,RVShown=?,hintUsed=?,"
             "hintPurchased=?,isSynced = ? where id=?",

@@ -40,5 +40,8 @@ std::optional<T> latestRow(Connection& db) {
 
 /// Runs `work`. A database error is logged after `logPrefix`, and the answer is then false.
 bool loggingErrors(std::string_view logPrefix, const std::function<void()>& work);
+/// The same, except within an open transaction of `db`: there the error is passed on, so that the transaction takes
+/// back what else it wrote rather than keep it without this write.
+bool loggingErrors(const Connection& db, std::string_view logPrefix, const std::function<void()>& work);
 
 }  // namespace pellow

@@ -39,7 +39,7 @@ void DatabaseManager::checkAndCreateStage(int levelNo) {
     if (levelNo < 1) {
         return;
     }
-    loggingErrors("", [&] {
+    loggingErrors(*dbConn_, "", [&] {
         if (dbConn_->integer("SELECT count(*) FROM Stages WHERE ? BETWEEN levelStart AND levelEnd", {levelNo}) == 0) {
             dbConn_->insertOrReplace(schema::newStage(schema::stageNumberOf(levelNo)));
         }

@@ -126,11 +126,14 @@ TEST_F(LevelEnd, ARefusedWriteTakesTheEndBackAndTheRaceHearsItsRetryOnce) {
     app().onNormalLevelCompleted.connect(*this, [&](const LevelStats&, bool, bool) { ++heard; });
     state().gamePlayMode = GamePlayMode::NORMAL;
     struct Case {
-        const char* refused;
+        std::string refused;
         bool skip;
     };
-    for (int levelNo = 1;
-         const auto& [refused, skip] : {Case{"INSERT ON UserProfile", true}, {"INSERT ON OwedCoins", false}}) {
+    const Case cases[] = {{"INSERT ON UserProfile", true},
+                          {"INSERT ON OwedCoins", false},
+                          {fmt::format("UPDATE ON GameLevel WHEN NEW.status = {}", GameLevelStatus::COMPLETED), false}};
+    for (int levelNo = 1; const auto& [refused, skip] : cases) {
+        app().settleOwedCoins();
         app().giveCurrency(globals().levelSkipCost);
         const int coins = profile().coins;
         state().levelNo = levelNo;
@@ -151,8 +154,8 @@ TEST_F(LevelEnd, ARefusedWriteTakesTheEndBackAndTheRaceHearsItsRetryOnce) {
         EXPECT_EQ(heard, levelNo) << refused;
         ++levelNo;
     }
-    playNormal(3, 30);
-    EXPECT_EQ(heard, 3) << "the next end is heard";
+    playNormal(4, 30);
+    EXPECT_EQ(heard, 4) << "the next end is heard";
 }
 
 TEST_F(LevelEnd, TheCoinsTheScreensWillShowAreBookedWithTheResultAndPaidOnce) {
