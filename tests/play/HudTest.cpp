@@ -3,7 +3,10 @@
 #include "model/Constants.h"
 #include "model/UIGlobals.h"
 #include "platform/Prefs.h"
+#include "platform/local/LocalDocumentStore.h"
+#include "platform/local/LocalPlatform.h"
 #include "play/GameTest.h"
+#include "services/account/CloudProfile.h"
 #include "services/ads/AdsManager.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
@@ -188,11 +191,20 @@ TEST_F(HudTest, ASkipThatCannotBeStoredCostsNothingAndTheLevelGoesOn) {
     startAt(3);
     const int coins = profile().coins;
     prefs().setInt("LevelSkipCount", 5);
+    // The day's copy for the cloud is due.
+    prefs().deleteKey(CloudProfile::LastWriteKey);
+    const auto cloudCoins = [] {
+        const auto copy = platform::LocalPlatform::instance().localDocuments().read("UserProfile", profile().userId);
+        return copy.exists() ? copy.data->value("coins", -1) : -1;
+    };
+    const int cloudCoinsBefore = cloudCoins();
     refuseWrites("UPDATE ON GameLevel");
     tap("onBtnLevelSkipClick");
     game().untilText("The skip could not be saved, so it cost nothing.");
     EXPECT_EQ(profile().coins, coins);
     EXPECT_EQ(state().levelNo, 3);
+    game().wait(1s);
+    EXPECT_EQ(cloudCoins(), cloudCoinsBefore) << "the cloud has no copy of a profile that was taken back";
     allowWrites();
     tap("onBtnOk");
     EXPECT_TRUE(clockRuns());
@@ -201,6 +213,7 @@ TEST_F(HudTest, ASkipThatCannotBeStoredCostsNothingAndTheLevelGoesOn) {
     game().untilText("LEVEL 4");
     EXPECT_EQ(profile().coins, coins - globals().levelSkipCost);
     EXPECT_EQ(DatabaseManager::instance().GetLevelByNo(3)->status, GameLevelStatus::COMPLETED);
+    EXPECT_EQ(cloudCoins(), coins - globals().levelSkipCost) << "the day's copy follows the commit";
 }
 
 // The profile is stored with the end it belongs to: when it cannot be, neither the skip nor the win is kept, and

@@ -159,15 +159,17 @@ void AppManager::updateUserProfile(UserProfilePtr userProfile, bool) {
     if (!userProfile) {
         return;
     }
+    // Within a transaction the profile is one of the things that must all be stored together: a save that fails
+    // must take the rest back too, so that no coins or counters live only in memory. Nor does the cloud get a
+    // profile that may yet be taken back; the daily copy waits for a save outside it.
+    const bool inTransaction = DatabaseManager::instance().dbConn().inTransaction();
     const auto save = [&] {
         DatabaseManager::instance().SaveUserProfile(userProfile);
-        if (globals().IsAppInFG) {
+        if (globals().IsAppInFG && !inTransaction) {
             saveUserProfile(userProfile, UserUpdateEndPoint::Daily);
         }
     };
-    // Within a transaction the profile is one of the things that must all be stored together: a save that fails
-    // must take the rest back too, so that no coins or counters live only in memory.
-    if (DatabaseManager::instance().dbConn().inTransaction()) {
+    if (inTransaction) {
         return save();
     }
     try {

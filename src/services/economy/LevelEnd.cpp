@@ -306,6 +306,10 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
         });
         ending.booked = true;
         raceHeardUnbooked_.reset();
+        if (globals().IsAppInFG) {
+            guarded("the profile's daily copy",
+                    [this] { saveUserProfile(globals().userProfile, UserUpdateEndPoint::Daily); });
+        }
         if (finishedChallenge) {
             guarded("uploading the challenge's time", [this] { SyncDailyChallengesToCloud_Firestore(); });
         }
