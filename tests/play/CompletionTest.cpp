@@ -552,6 +552,19 @@ TEST_F(CompletionTest, AFinishedChallengeKeepsItsFriendsRowsWholeTargets) {
                 play("until text Your rank today\n wait 2");
             }
             EXPECT_EQ(targetFaults(kit::Target), std::vector<std::string>{});
+            // Even this full, the card's last row, the store's link or the actions, keeps the results' margin above the
+            // banner: window pixels, two units each.
+            float cardBottom = 0;
+            float bannerTop = 0;
+            for (const SeenNode& seen : seenNodes()) {
+                if (seen.name() == "onBtnAdClick" || seen.text() == "Share") {
+                    cardBottom = std::max(cardBottom, seen.pixelRect().max().y);
+                } else if (seen.name() == "Banner") {
+                    bannerTop = seen.pixelRect().y;
+                }
+            }
+            EXPECT_GT(cardBottom, 0);
+            EXPECT_GE(bannerTop - cardBottom, kit::Margin / 2);
             popScreen(screen);
         }
     }

@@ -91,10 +91,12 @@ void AdLevelCompletionScreen::showTournament() {
 
 void AdLevelCompletionScreen::setDialogSize() {
     // The back button is all that stands in the header, in its corner: the card keeps below it, and its ribbon, which
-    // is narrower than the room between the corners, rises into the header. A finished challenge with its total, its
-    // rank of the day and a full friends board then keeps every row a whole target.
+    // is narrower than the room between the corners, rises into the header. Its last row, the store's link, keeps a
+    // margin above the banner, as the other results do. A finished challenge with its total, its rank of the day and a
+    // full friends board then keeps every row a whole target.
     constexpr float CardTop = kit::HeaderHeight / 2 + kit::Target / 2 + kit::Gap;
-    completion::placeDialog(*dialog_, 1, CardTop - completion::RibbonRise);
+    constexpr float CardBottom = kit::BannerHeight + kit::Margin - kit::Gap / 2;
+    completion::placeDialog(*dialog_, 1, CardTop - completion::RibbonRise, CardBottom);
 }
 
 Color AdLevelCompletionScreen::backdropColor(Color background) const {

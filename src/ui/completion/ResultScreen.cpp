@@ -55,7 +55,7 @@ void ResultScreen::buildCard() {
     const kit::Dialog card = completion::card(*dialog_, kit::Violet, CardWidth);
     Node& body = card.body;
     auto& stack = *body.get<Stack>();
-    stack.setStyle({.spacing = kit::Gap, .fill = true, .fit = true});
+    stack.setStyle({.spacing = bodySpacing(), .fill = true, .fit = true});
     themeBackground_ = card.panel.get<Box>();
     levelNoText_ = &card.title;
     levelTimeText_ = &completion::timeRow(body, kit::TextSize::Heading);
@@ -84,6 +84,10 @@ void ResultScreen::buildCard() {
 
 float ResultScreen::boardRowHeight() const {
     return kit::Target;
+}
+
+float ResultScreen::bodySpacing() const {
+    return kit::Gap;
 }
 
 void ResultScreen::buildActions() {

@@ -83,6 +83,8 @@ private:
     virtual void buildExtras() = 0;
     /// The height of a row of the friends board: a whole target where the dialog is shown at its size.
     virtual float boardRowHeight() const;
+    /// The room between the card's lines.
+    virtual float bodySpacing() const;
     virtual void setDialogSize() = 0;
     /// The colour of the backdrop under a theme with this background.
     virtual Color backdropColor(Color background) const = 0;
