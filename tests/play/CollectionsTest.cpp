@@ -79,7 +79,15 @@ TEST_F(CardGallery, StopsAtAMissingCardSkipsADamagedOneAndScrollsToTheLast) {
     EXPECT_FALSE(game().canTap("onCardClick:0"));
     // The count leaves out the damaged card, and the slot after the last card waits for the next one by its number.
     play("until text 30 of 50\nscroll 31");
-    play("tap onCardClick:29\nuntil screen CardShowScreen\nuntil text Card 30\ntap OnBtnBack");
+    play("tap onCardClick:29\nuntil screen CardShowScreen\nuntil text Card 30\nwait 1");
+    // A square card fills the dialog's width, its gold frame included, and no more.
+    const Node& body = *engine().canvas().find("CardShowScreen")->find("Body");
+    const Rect mount = body.find("Mount")->worldRect();
+    EXPECT_GE(mount.x, body.worldRect().x - 0.5F);
+    EXPECT_LE(mount.max().x, body.worldRect().max().x + 0.5F);
+    EXPECT_NEAR(mount.width, body.worldRect().width, 1);
+    EXPECT_NEAR(mount.height, mount.width, 1);
+    tap("OnBtnBack");
     EXPECT_THAT(game().screens(), ::testing::ElementsAre("CardsCollectionManager"));
 }
 

@@ -19,6 +19,7 @@ public:
     }
 
 private:
+    /// The most that the framed card takes: the dialog's width.
     static constexpr Vec2 LargestPicture{760, 1100};
     static constexpr float Border = 10;
 
@@ -41,10 +42,12 @@ private:
                                         : "");
         place_->node().setActive(data.number > 0);
         const Vec2 size = data.sprite ? data.sprite.size() : LargestPicture;
-        // As large as the frame allows, keeping the card's own shape.
-        const float scale = std::min(LargestPicture.x / size.x, LargestPicture.y / size.y);
+        // As large as the dialog allows with the frame's borders around it, keeping the card's own shape.
+        const Vec2 borders{2 * Border, 2 * Border};
+        const Vec2 room = LargestPicture - borders;
+        const float scale = std::min(room.x / size.x, room.y / size.y);
         imageCard_->setPicture(data.sprite);
-        mount_->setSize(size * scale + Vec2{2 * Border, 2 * Border});
+        mount_->setSize(size * scale + borders);
         cancelTweens(node());
         tween(node().setScale(0)).scaleTo(1, 0.5s).delay(0.3s);
     }
