@@ -1,3 +1,5 @@
+#include <functional>
+#include <limits>
 #include <set>
 
 #include "DrawingFixture.h"
@@ -143,6 +145,42 @@ TEST_F(GraphicsTest, ShapesAndTextShareABatchAndWhatIsOffScreenCostsNothing) {
     show<Box>({0, 3000}, {400, 90}, Blue, 20).node().add<Text>("Far");
     EXPECT_EQ(graphics.buildFrame().vertices.size(), vertices);
     EXPECT_LE(graphics.buildFrame().batches.size(), 2U);
+}
+
+TEST_F(GraphicsTest, AWindowsFrameTellsHowFarWhatChangedMoved) {
+    constexpr float Everywhere = std::numeric_limits<float>::infinity();
+    Box& box = show<Box>({100, 100}, {200, 100}, Blue, 20);
+    show<Box>({100, 400}, {200, 100}, Red).node().add<Text>("Play");
+    Node& label = *stage.canvas().children().back();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        float low;
+        float high;
+    } cases[] = {
+        // The window is half the canvas's size.
+        {"nothing", [] {}, 0, 0},
+        {"a move",
+         [&] {
+             box.node().setPosition({106, 96});
+         },
+         3, 3},
+        {"a scaled label", [&] { label.setScale(1.05F); }, 1, 6},
+        {"a colour", [&] { box.setColor(Red); }, Everywhere, Everywhere},
+        {"a newcomer",
+         [&] {
+             show<Box>({0, 0}, {10, 10}, Red);
+         },
+         Everywhere, Everywhere},
+    };
+    graphics.buildFrame();
+    for (const auto& test : cases) {
+        test.make();
+        stage.layOut();
+        const float motion = graphics.buildFrame().motion;
+        EXPECT_GE(motion, test.low) << test.change;
+        EXPECT_LE(motion, test.high) << test.change;
+    }
 }
 
 TEST_F(GraphicsTest, ADrawingThatThrowsSpoilsOnlyItself) {

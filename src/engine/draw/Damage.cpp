@@ -1,6 +1,7 @@
 #include "engine/draw/Damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr std::size_t MostAreas = 6;
 /// Two areas are drawn as one when that covers little more than the two.
 constexpr float MergeSlack = 1.25F;
+/// The motion of a frame in which more than positions changed.
+constexpr float Everywhere = std::numeric_limits<float>::infinity();
 
 // Vertices are compared as they lie in memory, so they must hold no padding whose bytes could differ.
 static_assert(sizeof(Vertex) == sizeof(Vec2) + sizeof(Color) + sizeof(Vec2));
@@ -101,6 +104,7 @@ void Damage::begin(const DrawList& list, Color canvasColor) {
     records_.clear();
     open_.clear();
     areas_.clear();
+    motion_ = 0;
     seen_.assign(last_.size(), false);
     lastByNode_.clear();
     expected_ = 0;
@@ -136,6 +140,9 @@ void Damage::drawn(const DrawList& list) {
         }
         record.own = Rect::between(min, max).intersection(record.clip);
     }
+    if (record.changed) {
+        motion_ = std::max(motion_, record.before < 0 ? Everywhere : movedBy(record, list, last_[record.before]));
+    }
     record.tree = record.own;
 }
 
@@ -164,6 +171,28 @@ bool Damage::drewAsBefore(const Record& now, const DrawList& list, const Record&
     return !oldRuns.next(b);
 }
 
+float Damage::movedBy(const Record& now, const DrawList& list, const Record& old) const {
+    const int vertexCount = now.endVertex - now.firstVertex;
+    float farthest = 0;
+    bool sameShape = vertexCount == old.endVertex - old.firstVertex;
+    for (int i = 0; sameShape && i < vertexCount; ++i) {
+        const Vertex& a = list.vertices[now.firstVertex + i];
+        const Vertex& b = before_->vertices[old.firstVertex + i];
+        if (a.color != b.color) {
+            return Everywhere;
+        }
+        sameShape = a.uv == b.uv;
+        farthest = std::max({farthest, std::abs(a.position.x - b.position.x), std::abs(a.position.y - b.position.y)});
+    }
+    if (sameShape) {
+        return farthest;
+    }
+    // A shape drawn with other triangles or glyphs, as a scaled one is, moved as far as its edges did.
+    const Vec2 minMoved = Vec2{now.own.x, now.own.y} - Vec2{old.own.x, old.own.y};
+    const Vec2 maxMoved = now.own.max() - old.own.max();
+    return std::max({std::abs(minMoved.x), std::abs(minMoved.y), std::abs(maxMoved.x), std::abs(maxMoved.y)});
+}
+
 void Damage::leave() {
     const Record& record = records_[open_.back()];
     open_.pop_back();
@@ -175,8 +204,10 @@ void Damage::leave() {
 
 void Damage::finish(DrawList& list) {
     list.allChanged = whole_;
+    list.motion = whole_ ? Everywhere : 0;
     if (!whole_) {
         compare();
+        list.motion = std::max(list.motion, motion_);
         const Rect frame{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
         for (const Rect& area : areas_) {
             list.changes.push_back(wholePixels(area, frame));
@@ -219,6 +250,7 @@ void Damage::compare() {
         }
         const Record& old = last_[record.before];
         if (old.parent != record.parent || old.index != record.index) {
+            motion_ = Everywhere;
             add(old.tree);
             add(record.tree);
         } else if (record.changed) {
@@ -228,6 +260,7 @@ void Damage::compare() {
     }
     for (std::size_t i = 0; i < last_.size(); ++i) {
         if (!seen_[i]) {
+            motion_ = Everywhere;
             add(last_[i].tree);
         }
     }

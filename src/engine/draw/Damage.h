@@ -65,6 +65,8 @@ private:
     void compare();
     /// Whether the node drew the same triangles, with the same textures and clips, as in the frame before.
     bool drewAsBefore(const Record& now, const DrawList& list, const Record& old) const;
+    /// How far the node's triangles moved since the frame before; infinite unless they only moved.
+    float movedBy(const Record& now, const DrawList& list, const Record& old) const;
     /// Where the last frame's record of the node lies, or -1 if it has none.
     int lastOf(const Node* node);
 
@@ -81,6 +83,7 @@ private:
     /// given to a new one that would then look the same.
     const DrawList* before_ = nullptr;
     std::vector<Rect> areas_;
+    float motion_ = 0;
     int width_ = 0;
     int height_ = 0;
     Color background_;

@@ -50,6 +50,9 @@ struct DrawList {
     /// are whole pixels within the list, and may overlap.
     bool allChanged = true;
     std::vector<Rect> changes;
+    /// For a window's frames: the farthest that any corner of a triangle moved since the frame before, in pixels.
+    /// Infinite where more changed than where things are: what came, went, or drew other colours or shapes.
+    float motion = 0;
 
     /// Empties the list but keeps its memory.
     void reset(int newWidth, int newHeight, Color newBackground) {
@@ -61,6 +64,7 @@ struct DrawList {
         batches.clear();
         allChanged = true;
         changes.clear();
+        motion = 0;
     }
 };
 

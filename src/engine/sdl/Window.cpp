@@ -1,5 +1,8 @@
 #include "engine/sdl/Window.h"
 
+#include <algorithm>
+
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Graphics.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
@@ -13,8 +16,12 @@ namespace {
 /// Just under a sixtieth of a second, so that a display at that rate sets the pace.
 constexpr Uint64 FrameMilliseconds = 16;
 constexpr Uint64 PausedMilliseconds = 250;
-/// While only ambient loops change the screen, it is drawn at 10 frames a second, and the frames wait for it.
+/// While only ambient loops change the screen, it is drawn at 10 frames a second, and the frames wait for it; down to
+/// 6 a second while what they move goes slowly enough that each frame still moves it no farther than `AmbientStep`.
 constexpr Uint64 AmbientMilliseconds = 100;
+constexpr Uint64 SlowAmbientMilliseconds = 167;
+/// In pixels.
+constexpr float AmbientStep = 8;
 constexpr int IconSize = 128;
 
 constexpr std::pair<SDL_Keycode, Key> EditingKeys[] = {
@@ -69,8 +76,8 @@ void Window::run(Engine& engine) {
         Uint64 deadline = soonest;
         if (!engine.paused()) {
             engine.frame();
-            if (engine.onlyAmbientChanged() && SDL_GetTicks64() < lastDrawn_ + AmbientMilliseconds) {
-                deadline = std::max(deadline, lastDrawn_ + AmbientMilliseconds);
+            if (engine.onlyAmbientChanged() && SDL_GetTicks64() < lastDrawn_ + ambientWait_) {
+                deadline = std::max(deadline, lastDrawn_ + ambientWait_);
             } else {
                 drawFrame(engine);
             }
@@ -89,10 +96,20 @@ void Window::drawFrame(Engine& engine) {
     if (!engine.needsRedraw()) {
         return;
     }
+    const bool ambient = engine.onlyAmbientChanged();
     engine.markDrawn();
-    lastDrawn_ = SDL_GetTicks64();
+    const Uint64 now = SDL_GetTicks64();
     Graphics& graphics = Graphics::instance();
-    renderer_->present(graphics.buildFrame());
+    const DrawList& list = graphics.buildFrame();
+    renderer_->present(list);
+    // What moved this far since the last frame will likely go on at the same pace.
+    ambientWait_ = AmbientMilliseconds;
+    if (ambient && now > lastDrawn_ && list.motion < AmbientStep) {
+        const float pixelsPerMillisecond = list.motion / static_cast<float>(now - lastDrawn_);
+        const float wait = pixelsPerMillisecond > 0 ? AmbientStep / pixelsPerMillisecond : SlowAmbientMilliseconds;
+        ambientWait_ = std::clamp(static_cast<Uint64>(wait), AmbientMilliseconds, SlowAmbientMilliseconds);
+    }
+    lastDrawn_ = now;
     if (graphics.frameWasRough()) {
         // A sharper frame can wait as long as an ambient one.
         const Engine::AmbientChanges sharpening(engine);

@@ -54,6 +54,8 @@ private:
 
     std::unique_ptr<Renderer> renderer_;
     std::uint64_t lastDrawn_ = 0;
+    /// How long after the last frame the next one waits while only ambient loops change the screen.
+    std::uint64_t ambientWait_ = 0;
 };
 
 }  // namespace pellow
