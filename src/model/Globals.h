@@ -72,7 +72,6 @@ struct Globals : Instance<Globals> {
     GameSettings gameSettings;
     UserSession userSession;
     std::vector<FeaturesConfig> fc;  ///< The cache of the configuration rows.
-    std::vector<LevelBrowser> levelBrowser;
     std::vector<DesignedLevel> designedLevels;
     std::shared_ptr<DesignedLevelNode> designedLevelsLinkedList;
     std::shared_ptr<Tournament> tourObj;

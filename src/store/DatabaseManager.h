@@ -19,7 +19,9 @@ class Connection;
 struct GameLevelOffset;
 struct LevelBrowser;
 struct LevelDesignerFriends;
+struct LevelSet;
 struct LevelStats;
+struct PlayableLevel;
 struct StageScore;
 struct Theme;
 struct TourScore;
@@ -101,12 +103,22 @@ public:
 
     // ---- Levels (LevelQueries.cpp)
 
-    /// Finds the game state's level, or the one after it, in the table of its play mode, unlocks it and copies it into
-    /// the game state. An empty `levelDetail` afterwards means that there is no such level.
-    void unlockAndSetLevel(bool isNextLevel);
-    /// In normal play this first unlocks the level after the last completed one.
-    std::vector<LevelBrowser> GetLevelBrowser();
-    int GetLastUnlockedGameLevel();
+    /// Finds the level numbered `levelNo` among `levels`, or the first one after it, unlocks it in its table and
+    /// answers it. Nothing when there is no such level, or when the play mode keeps no levels of its own.
+    std::optional<PlayableLevel> unlockAndSetLevel(const LevelSet& levels, int levelNo, bool isNextLevel);
+    /// The rows of a level browser, in level order. In normal play this first unlocks the level after the last
+    /// completed one; the numbered levels are cut at a limit that grows with the player's progress.
+    std::vector<LevelBrowser> GetLevelBrowser(const LevelSet& levels);
+    /// Does what GetLevelBrowser does before it reads, and answers how many rows it would answer.
+    int openLevelBrowser(const LevelSet& levels);
+    /// The rows of GetLevelBrowser from position `first` on, at most `count` of them (all when negative), without its
+    /// unlock.
+    std::vector<LevelBrowser> GetLevelBrowserRows(const LevelSet& levels, int first, int count);
+    /// The position among those rows of the first one numbered `levelNo`; -1 when there is none.
+    int GetLevelBrowserPosition(const LevelSet& levels, int levelNo);
+    /// The highest open level number of a pack in FRIEND_DESIGNED_LEVELS, of a tournament in TOURNAMENT, and of the
+    /// numbered levels in every other play mode; 0 when there is none.
+    int GetLastUnlockedGameLevel(const LevelSet& levels);
     std::vector<GameLevel> GetLevels();
     std::optional<GameLevel> GetLevelById(int levelId);
     std::optional<GameLevel> GetLevel(int levelId);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Random.h"
 #include "model/records/Challenges.h"
 #include "model/records/Designer.h"
@@ -20,74 +22,79 @@ std::string_view levelChoice(bool isNextLevel) {
     return isNextLevel ? "levelNo > ? ORDER BY levelNo LIMIT 1" : "levelNo = ?";
 }
 
+/// The part that all play modes share.
 template <class Row>
-void setPreviousResult(GameState& state, const Row& row) {
-    state.preTime = row.time;
-    state.preMoves = row.moves;
-    state.preScore = row.score;
-    state.preStars = row.stars;
-}
-
-/// The part that all play modes share. False when there is no level.
-template <class Row>
-bool setLevel(GameState& state, const std::optional<Row>& row) {
-    if (!row) {
-        state.levelDetail.clear();
-        return false;
+PlayableLevel playable(const Row& row) {
+    PlayableLevel level{.levelNo = row.levelNo,
+                        .preTime = row.time,
+                        .preMoves = row.moves,
+                        .preScore = row.score,
+                        .preStars = row.stars,
+                        .levelDetail = row.levelDetail,
+                        .levelSolution = row.levelSolution};
+    if constexpr (requires { row.id; }) {
+        level.levelId = row.id;
     }
-    state.levelNo = row->levelNo;
-    state.levelDetail = row->levelDetail;
-    state.levelSolution = row->levelSolution;
-    setPreviousResult(state, *row);
-    return true;
+    return level;
 }
 
-void startNormalLevel(DatabaseManager& db, GameState& state, std::string_view choice) {
-    const bool isVariant = globals().GameLevelsABTest() == 1 && state.levelNo <= LastVariantLevelNo;
+std::optional<PlayableLevel> startNormalLevel(DatabaseManager& db, int levelNo, std::string_view choice) {
+    const bool isVariant = globals().GameLevelsABTest() == 1 && levelNo <= LastVariantLevelNo;
     const auto table = isVariant ? TableOf<GameLevelNew>::Name : TableOf<GameLevel>::Name;
-    const auto row =
-        db.dbConn().first<GameLevel>(fmt::format("SELECT * FROM {} WHERE {}", table, choice), {state.levelNo});
-    if (!setLevel(state, row)) {
-        return;
+    const auto row = db.dbConn().first<GameLevel>(fmt::format("SELECT * FROM {} WHERE {}", table, choice), {levelNo});
+    if (!row) {
+        return std::nullopt;
     }
     db.dbConn().execute(fmt::format("UPDATE {} SET isLocked = -100 WHERE id = ?", table), {row->id});
-    state.levelId = row->id;
-    state.levelMsg = row->levelMsg;
+    PlayableLevel level = playable(*row);
+    level.levelMsg = row->levelMsg;
     // Results are stored in GameLevel whichever table the puzzle came from.
     if (const auto played = isVariant ? db.GetLevelById(row->id) : std::nullopt) {
-        setPreviousResult(state, *played);
+        level.preTime = played->time;
+        level.preMoves = played->moves;
+        level.preScore = played->score;
+        level.preStars = played->stars;
     }
+    return level;
 }
 
-void startChallengeLevel(Connection& db, GameState& state, std::string_view choice) {
+std::optional<PlayableLevel> startChallengeLevel(Connection& db, const LevelSet& levels, int levelNo,
+                                                 std::string_view choice) {
     const auto row = db.first<DailyChallengeLevel>(
         fmt::format("SELECT * FROM DailyChallengeLevel WHERE challengeId = ? AND {}", choice),
-        {state.challengeId, state.levelNo});
-    if (setLevel(state, row)) {
-        db.execute("UPDATE DailyChallengeLevel SET isLocked = -100 WHERE challengeId = ? AND id = ?",
-                   {row->challengeId, row->id});
-        state.levelId = row->id;
+        {levels.challengeId, levelNo});
+    if (!row) {
+        return std::nullopt;
     }
+    db.execute("UPDATE DailyChallengeLevel SET isLocked = -100 WHERE challengeId = ? AND id = ?",
+               {row->challengeId, row->id});
+    return playable(*row);
 }
 
-void startDesignedLevel(Connection& db, GameState& state, std::string_view choice) {
+std::optional<PlayableLevel> startDesignedLevel(Connection& db, const LevelSet& levels, int levelNo,
+                                                std::string_view choice) {
     const auto row = db.first<DesignedLevel>(fmt::format("SELECT * FROM DesignedLevel WHERE packId = ? AND {}", choice),
-                                             {globals().uiTarget.selectedPackId, state.levelNo});
-    if (setLevel(state, row)) {
-        db.execute("UPDATE DesignedLevel SET isLocked = -100 WHERE _id = ?", {row->_id});
-        state.levelId = 0;
-        state.levelUUID = row->_id;
+                                             {levels.packId, levelNo});
+    if (!row) {
+        return std::nullopt;
     }
+    db.execute("UPDATE DesignedLevel SET isLocked = -100 WHERE _id = ?", {row->_id});
+    PlayableLevel level = playable(*row);
+    level.levelUUID = row->_id;
+    return level;
 }
 
-void startTournamentLevel(Connection& db, GameState& state, std::string_view choice) {
+std::optional<PlayableLevel> startTournamentLevel(Connection& db, const LevelSet& levels, int levelNo,
+                                                  std::string_view choice) {
     const auto row = db.first<TournamentLevel>(
-        fmt::format("SELECT * FROM TournamentLevel WHERE tourId = ? AND {}", choice), {state.tourId, state.levelNo});
-    if (setLevel(state, row)) {
-        db.execute("UPDATE TournamentLevel SET isLocked = -100 WHERE id = ?", {row->id});
-        state.levelId = row->id;
-        state.levelType = row->levelType;
+        fmt::format("SELECT * FROM TournamentLevel WHERE tourId = ? AND {}", choice), {levels.tourId, levelNo});
+    if (!row) {
+        return std::nullopt;
     }
+    db.execute("UPDATE TournamentLevel SET isLocked = -100 WHERE id = ?", {row->id});
+    PlayableLevel level = playable(*row);
+    level.levelType = row->levelType;
+    return level;
 }
 
 int browserLimit() {
@@ -99,58 +106,132 @@ int browserLimit() {
     return globals().NormalGameLevelBrowserLimit + completed / Constants::LevelsPerStage * Constants::LevelsPerStage;
 }
 
+/// The levels of a challenge, a pack or a tournament: the rows of a table with one value in a column.
+struct Selection {
+    std::string_view table;
+    std::string_view column;
+    SqlValue value;
+    /// A designed level has no numeric id.
+    std::string_view id = "id";
+};
+
+/// Nothing for the numbered levels, which every other play mode shows too.
+std::optional<Selection> selectionOf(const LevelSet& levels) {
+    switch (levels.gamePlayMode) {
+        case GamePlayMode::DAILY_CHALLENGE:
+            return Selection{"DailyChallengeLevel", "challengeId", levels.challengeId};
+        case GamePlayMode::FRIEND_DESIGNED_LEVELS:
+            return Selection{"DesignedLevel", "packId", levels.packId, "0"};
+        case GamePlayMode::TOURNAMENT:
+            return Selection{"TournamentLevel", "tourId", levels.tourId};
+        default:
+            return std::nullopt;
+    }
+}
+
+constexpr std::string_view BrowserColumns = "levelNo, status, score, time, isLocked";
+
+/// The numbered levels from position `first` on, at most `count`. Skipping rows walks each of them, so a page near the
+/// end of the campaign is read from the end.
+std::vector<LevelBrowser> numberedLevels(Connection& db, int first, int count) {
+    const auto select = [&](std::string_view order, int offset) {
+        return db.query<LevelBrowser>(
+            fmt::format("SELECT id, {} FROM GameLevel ORDER BY levelNo {} LIMIT ? OFFSET ?", BrowserColumns, order),
+            {count, offset});
+    };
+    const int all = db.integer("SELECT count(*) FROM GameLevel");
+    if (first <= all / 2) {
+        return select("ASC", first);
+    }
+    count = std::min(count, all - first);
+    if (count <= 0) {
+        return {};
+    }
+    auto rows = select("DESC", all - first - count);
+    std::ranges::reverse(rows);
+    return rows;
+}
+
 void openForPlay(Connection& db, int levelNo) {
     db.execute("UPDATE GameLevel SET isLocked = -100, status = -50 WHERE levelNo = ?", {levelNo});
 }
 
 }  // namespace
 
-void DatabaseManager::unlockAndSetLevel(bool isNextLevel) {
-    GameState& state = *globals().currentGameState;
+std::optional<PlayableLevel> DatabaseManager::unlockAndSetLevel(const LevelSet& levels, int levelNo, bool isNextLevel) {
     const std::string_view choice = levelChoice(isNextLevel);
-    switch (state.gamePlayMode) {
+    switch (levels.gamePlayMode) {
         case GamePlayMode::NORMAL:
-            return startNormalLevel(*this, state, choice);
+            return startNormalLevel(*this, levelNo, choice);
         case GamePlayMode::DAILY_CHALLENGE:
-            return startChallengeLevel(*dbConn_, state, choice);
+            return startChallengeLevel(*dbConn_, levels, levelNo, choice);
         case GamePlayMode::FRIEND_DESIGNED_LEVELS:
-            return startDesignedLevel(*dbConn_, state, choice);
+            return startDesignedLevel(*dbConn_, levels, levelNo, choice);
         case GamePlayMode::TOURNAMENT:
-            return startTournamentLevel(*dbConn_, state, choice);
+            return startTournamentLevel(*dbConn_, levels, levelNo, choice);
+        default:
+            return std::nullopt;
     }
 }
 
-std::vector<LevelBrowser> DatabaseManager::GetLevelBrowser() {
-    const GameState& state = *globals().currentGameState;
-    const auto tilesFrom = [this](std::string_view rows, SqlValue argument) {
+std::vector<LevelBrowser> DatabaseManager::GetLevelBrowser(const LevelSet& levels) {
+    openLevelBrowser(levels);
+    return GetLevelBrowserRows(levels, 0, -1);
+}
+
+int DatabaseManager::openLevelBrowser(const LevelSet& levels) {
+    if (levels.gamePlayMode == GamePlayMode::NORMAL) {
+        UnlockLastUnPlayedGameLevel();
+    }
+    if (const auto set = selectionOf(levels)) {
+        return dbConn_->integer(fmt::format("SELECT count(*) FROM {} WHERE {} = ?", set->table, set->column),
+                                {set->value});
+    }
+    return std::min(dbConn_->integer("SELECT count(*) FROM GameLevel"), browserLimit());
+}
+
+std::vector<LevelBrowser> DatabaseManager::GetLevelBrowserRows(const LevelSet& levels, int first, int count) {
+    first = std::max(first, 0);
+    if (const auto set = selectionOf(levels)) {
         return dbConn_->query<LevelBrowser>(
-            fmt::format("SELECT id, levelNo, status, score, time, isLocked FROM {}", rows), {argument});
-    };
-    switch (state.gamePlayMode) {
-        case GamePlayMode::DAILY_CHALLENGE:
-            return tilesFrom("DailyChallengeLevel WHERE challengeId = ? ORDER BY levelNo", state.challengeId);
-        case GamePlayMode::FRIEND_DESIGNED_LEVELS:
-            // A designed level has no numeric id.
-            return tilesFrom("(SELECT 0 AS id, * FROM DesignedLevel) WHERE packId = ? ORDER BY levelNo",
-                             globals().uiTarget.selectedPackId);
-        case GamePlayMode::TOURNAMENT:
-            return tilesFrom("TournamentLevel WHERE tourId = ? ORDER BY levelNo", state.tourId);
-        case GamePlayMode::NORMAL:
-            UnlockLastUnPlayedGameLevel();
-            break;
+            fmt::format("SELECT {} AS id, {} FROM {} WHERE {} = ? ORDER BY levelNo LIMIT ? OFFSET ?", set->id,
+                        BrowserColumns, set->table, set->column),
+            {set->value, count, first});
     }
-    return tilesFrom("GameLevel ORDER BY levelNo LIMIT ?", browserLimit());
+    const int shown = browserLimit() - first;
+    if (shown <= 0 || count == 0) {
+        return {};
+    }
+    return numberedLevels(*dbConn_, first, count < 0 ? shown : std::min(count, shown));
 }
 
-int DatabaseManager::GetLastUnlockedGameLevel() {
-    const GameState& state = *globals().currentGameState;
-    switch (state.gamePlayMode) {
+int DatabaseManager::GetLevelBrowserPosition(const LevelSet& levels, int levelNo) {
+    if (const auto set = selectionOf(levels)) {
+        const auto where = fmt::format("FROM {} WHERE {} = ?1 AND levelNo", set->table, set->column);
+        return dbConn_->integer(fmt::format("SELECT CASE WHEN EXISTS (SELECT 1 {0} = ?2) "
+                                            "THEN (SELECT count(*) {0} < ?2) ELSE -1 END",
+                                            where),
+                                {set->value, levelNo});
+    }
+    if (dbConn_->integer("SELECT EXISTS (SELECT 1 FROM GameLevel WHERE levelNo = ?)", {levelNo}) == 0) {
+        return -1;
+    }
+    // A count walks every row that it counts, so the nearer end is counted.
+    const int all = dbConn_->integer("SELECT count(*) FROM GameLevel");
+    const int position = levelNo <= all / 2
+                             ? dbConn_->integer("SELECT count(*) FROM GameLevel WHERE levelNo < ?", {levelNo})
+                             : all - dbConn_->integer("SELECT count(*) FROM GameLevel WHERE levelNo >= ?", {levelNo});
+    return position < browserLimit() ? position : -1;
+}
+
+int DatabaseManager::GetLastUnlockedGameLevel(const LevelSet& levels) {
+    switch (levels.gamePlayMode) {
         case GamePlayMode::FRIEND_DESIGNED_LEVELS:
             return dbConn_->integer("SELECT MAX(levelNo) FROM DesignedLevel WHERE isLocked = -100 AND packId = ?",
-                                    {globals().uiPrevious.selectedPackId});
+                                    {levels.packId});
         case GamePlayMode::TOURNAMENT:
             return dbConn_->integer("SELECT MAX(levelNo) FROM TournamentLevel WHERE isLocked = -100 AND tourId = ?",
-                                    {state.tourId});
+                                    {levels.tourId});
         default:
             return dbConn_->integer("SELECT MAX(levelNo) FROM GameLevel WHERE isLocked = -100");
     }

@@ -177,7 +177,6 @@ void DatabaseManager::CleanLocalDataBaseOnFBLogout() {
     onProfileReset.emit();
     resetStoredSettings();
     globals().GiftInboxCount = 0;
-    globals().currentGameState = std::make_shared<GameState>();
 }
 
 void DatabaseManager::CleanLocalDataBaseOnFBLogin() {

@@ -401,11 +401,11 @@ TEST_F(CompletionTest, NextPaysOnceAndLeadsOnInEveryPlayMode) {
     db.SaveDesignedLevel({._id = "designed", .packId = "pack", .levelNo = 3, .levelDetail = board.levelDetail});
     for (const Case& test : cases) {
         openLevel(3);
-        globals().uiTarget.selectedPackId = "pack";
         coinsBefore_ = storedCoins();
         finish(test.screen, test.mode, test.hasNext);
         state().levelType = test.levelType;
         state().tourId = 9;
+        state().packId = "pack";
         db.SaveTournamentLevel(
             {.id = 3, .tourId = 9, .levelType = test.levelType, .levelNo = 3, .levelDetail = board.levelDetail});
         hammer({"onBtnNextLevel"});

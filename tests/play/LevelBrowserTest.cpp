@@ -45,7 +45,15 @@ TEST(LevelPages, CountsThePagesAndFindsWhereToLand) {
         {61, GamePlayMode::DAILY_CHALLENGE, 500, 0, 3, 3, 3}, {0, GamePlayMode::NORMAL, 1, 0, 0, 0, 0},
     };
     for (const auto& one : cases) {
-        const LevelPages pages(numbered(one.levels), one.mode, one.lastUnlocked, one.played);
+        const auto levels = numbered(one.levels);
+        const bool isListed = one.lastUnlocked <= one.levels;
+        const LevelPages pages(
+            {.count = one.levels,
+             .lastUnlockedLevelNo = one.lastUnlocked,
+             .lastUnlockedPosition = isListed ? one.lastUnlocked - 1 : -1,
+             .read = [&](int first,
+                         int count) { return std::vector(levels.begin() + first, levels.begin() + first + count); }},
+            one.mode, one.played);
         EXPECT_EQ(std::tuple(pages.noOfPages(), pages.currentPage(), pages.landingPage()),
                   std::tuple(one.pages, one.current, one.landing));
     }
@@ -96,7 +104,6 @@ TEST_F(LevelBrowserTest, BothBrowsersStartAnOpenLevelAndLeadBackHome) {
         browse(scene);
         game().untilText("Stage - 1");
         play("back\nuntil scene Home");
-        EXPECT_TRUE(globals().levelBrowser.empty());
     }
 }
 
@@ -137,6 +144,36 @@ TEST_F(LevelBrowserTest, TheButtonsBelowThePagesLeaveAGapAboveTheBannerAndTheLev
         // Window pixels, two units each.
         EXPECT_GE(bannerTop - captionsBottom, kit::Gap / 2) << size;
         EXPECT_GE(buttonsTop - levelsBottom, kit::Gap / 2) << size;
+    }
+}
+
+TEST_F(LevelBrowserTest, EveryPageShowsItsOwnLevelsWhereverThePlayerTurnsTo) {
+    startOnHome(4399);
+    for (const auto* scene : {"LevelsEnhancedScroller", "Levels"}) {
+        SCOPED_TRACE(scene);
+        browse(scene);
+        game().untilText("Stage - 147");
+        game().untilTappable("Level 4400");
+        EXPECT_TRUE(game().canTap("Level 4381"));
+        EXPECT_TRUE(game().shows("4410"));
+        EXPECT_FALSE(game().canTap("Level 4401"));
+
+        play("tap onBtnLastClick\nuntil text Stage - 148\nwait 1");
+        EXPECT_TRUE(game().shows("4411"));
+        EXPECT_TRUE(game().shows("4440"));
+        EXPECT_FALSE(game().canTap("Level 4411"));
+
+        play(
+            "tap onBtnFirstClick\nuntil tappable Level 30\nwait 1\ndrag 450 500 100 500\nuntil text Stage - 2\nwait 1");
+        for (const int levelNo : {31, 45, 60}) {
+            EXPECT_TRUE(game().canTap("Level " + std::to_string(levelNo))) << levelNo;
+        }
+        EXPECT_FALSE(game().shows("4381"));
+        play("tap onBtnCurrentClick\nuntil text Stage - 147\nwait 1");
+        tap("Level 4390");
+        game().untilScene("Game");
+        EXPECT_EQ(state().levelNo, 4390);
+        EXPECT_EQ(state().levelDetail, DatabaseManager::instance().GetLevelByNo(4390)->levelDetail);
     }
 }
 

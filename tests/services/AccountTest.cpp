@@ -196,8 +196,10 @@ TEST_F(AccountTest, SigningOutStartsOverAndSigningInBringsEverythingBack) {
     const std::string account = profile().userId;
     int loggedOut = 0;
     EventBusManager::subscribe(EvtType::UserLoggedOut, *this, [&] { ++loggedOut; });
+    globals().currentGameState->levelNo = 35;
 
     EXPECT_EQ(signOut(), Success);
+    EXPECT_EQ(globals().currentGameState->levelNo, 0) << "the level belonged to the account";
     EXPECT_NE(profile().userId, account);
     EXPECT_EQ(profile().normalGameLevelsCompleted, 0);
     EXPECT_FALSE(platform::facebook().isLoggedIn());

@@ -4,6 +4,7 @@
 #include "model/records/Challenges.h"
 #include "model/records/Designer.h"
 #include "model/records/Rewards.h"
+#include "services/levels/LevelStart.h"
 #include "store/Connection.h"
 
 namespace pellow::test {
@@ -20,7 +21,7 @@ protected:
     /// Starts a level of the current play mode and ends it; 0 seconds is a skip. Gives the answer, or 0 for none.
     int play(int levelNo, int seconds, int hints = 0) {
         state().levelNo = levelNo;
-        database().unlockAndSetLevel(false);
+        loadStoredLevel(state(), false);
         state().time = seconds;
         state().moves = seconds / 5;
         state().score = seconds == 0 ? 0 : Constants::SuperScore - seconds;
@@ -137,7 +138,7 @@ TEST_F(LevelEnd, ARefusedWriteTakesTheEndBackAndTheRaceHearsItsRetryOnce) {
         app().giveCurrency(globals().levelSkipCost);
         const int coins = profile().coins;
         state().levelNo = levelNo;
-        database().unlockAndSetLevel(false);
+        loadStoredLevel(state(), false);
         state().time = skip ? 0 : 30;
         database().dbConn().executeScript(
             fmt::format("CREATE TRIGGER refuse BEFORE {} BEGIN SELECT RAISE(ABORT, 'refused'); END", refused));
@@ -179,7 +180,7 @@ TEST_F(LevelEnd, TheCoinsTheScreensWillShowAreBookedWithTheResultAndPaidOnce) {
     database().unlockLevels(29);
     const auto ending = [&] {
         state().levelNo = 30;
-        database().unlockAndSetLevel(false);
+        loadStoredLevel(state(), false);
         return app().levelCompleted(state(), {}, false);
     }();
     const int stage = app().getReward(RewardTypes::STAGE).value().hints;
@@ -214,7 +215,7 @@ TEST_F(LevelEnd, DesignedAndTournamentLevelsKeepTheFasterTime) {
     database().SaveDesignedLevel({._id = "a", .packId = "pack", .levelNo = 1});
     database().SaveDesignedLevel({._id = "b", .packId = "pack", .levelNo = 2, .isLocked = Status::YES});
     database().SaveTournamentLevel({.id = 71, .tourId = 7, .levelNo = 1});
-    globals().uiTarget.selectedPackId = "pack";
+    state().packId = "pack";
     state().designedLevelLLNode = linkDesignedLevels(database().GetDesignedLevelByPackId("pack"));
     state().tourId = 7;
     for (const int mode : {GamePlayMode::FRIEND_DESIGNED_LEVELS, GamePlayMode::TOURNAMENT}) {

@@ -15,43 +15,47 @@ class Levels : public StoreTest {
 protected:
     Levels() { startWithProfile(); }
 
-    const std::string& load(int mode, int levelNo, bool isNextLevel) {
-        state().gamePlayMode = mode;
-        state().levelNo = levelNo;
-        db->unlockAndSetLevel(isNextLevel);
-        return state().levelDetail;
+    /// The level text, or "" when there is no such level.
+    std::string load(int mode, int levelNo, bool isNextLevel) {
+        levels.gamePlayMode = mode;
+        loaded = db->unlockAndSetLevel(levels, levelNo, isNextLevel);
+        return loaded ? loaded->levelDetail : "";
     }
 
-    std::vector<int> browserLocks() { return column(db->GetLevelBrowser(), &LevelBrowser::isLocked); }
+    std::vector<int> browserLocks() { return column(db->GetLevelBrowser(levels), &LevelBrowser::isLocked); }
+
+    LevelSet levels;
+    std::optional<PlayableLevel> loaded;
 };
 
 TEST_F(Levels, NextLevelIsUnlockedAndLoadedWithItsBest) {
     solve(13, 40);
     EXPECT_EQ(load(GamePlayMode::NORMAL, 12, true), "level 13");
-    EXPECT_EQ(state().levelId, idOf(13));
-    EXPECT_EQ(state().levelSolution, "solution 13");
-    EXPECT_EQ(state().preTime, 40);
+    EXPECT_EQ(loaded->levelId, idOf(13));
+    EXPECT_EQ(loaded->levelNo, 13);
+    EXPECT_EQ(loaded->levelSolution, "solution 13");
+    EXPECT_EQ(loaded->preTime, 40);
+    EXPECT_FALSE(loaded->levelType);
     EXPECT_EQ(load(GamePlayMode::NORMAL, 20, false), "level 20");
-    EXPECT_EQ(db->GetLastUnlockedGameLevel(), 20);
+    EXPECT_EQ(db->GetLastUnlockedGameLevel(levels), 20);
 
-    EXPECT_EQ(load(GamePlayMode::OWN_DESIGNED_LEVELS, 1, true), "level 20");
+    EXPECT_EQ(load(GamePlayMode::OWN_DESIGNED_LEVELS, 1, true), "");
     EXPECT_EQ(load(GamePlayMode::NORMAL, 120, true), "");
-    EXPECT_EQ(state().levelNo, 120);
+    EXPECT_EQ(db->GetLastUnlockedGameLevel(levels), 20);
 }
 
 TEST_F(Levels, VariantSuppliesThePuzzleButNotThePreviousBest) {
     globals().setGameLevelsABTest(1);
     solve(5, 40);
     EXPECT_EQ(load(GamePlayMode::NORMAL, 5, false), "variant 5");
-    EXPECT_EQ(state().preTime, 40);
+    EXPECT_EQ(loaded->preTime, 40);
     EXPECT_EQ(load(GamePlayMode::NORMAL, 60, true), "variant 61");
     EXPECT_EQ(load(GamePlayMode::NORMAL, 61, true), "level 62");
 }
 
 TEST_F(Levels, BrowserOpensTheLevelAfterTheLastSolvedAndGrowsWithProgress) {
     solveUpTo(2);
-    state().gamePlayMode = GamePlayMode::NORMAL;
-    const auto tiles = db->GetLevelBrowser();
+    const auto tiles = db->GetLevelBrowser(levels);
     EXPECT_EQ(tiles[2].id, idOf(3));
     EXPECT_EQ(tiles[2].isLocked, Open);
     EXPECT_EQ(tiles[3].isLocked, Locked);
@@ -62,8 +66,49 @@ TEST_F(Levels, BrowserOpensTheLevelAfterTheLastSolvedAndGrowsWithProgress) {
     EXPECT_EQ(db->GetCurrentStage(idOf(571))->title, "Stage 20");
     for (const auto& [completed, shown] : {std::pair{200, 300u}, {250, 540u}}) {
         globals().userProfile->normalGameLevelsCompleted = completed;
-        EXPECT_EQ(db->GetLevelBrowser().size(), shown);
+        EXPECT_EQ(db->GetLevelBrowser(levels).size(), shown);
     }
+}
+
+TEST_F(Levels, ABrowserPageIsTheSameSliceOfTheRowsInEveryPlayMode) {
+    for (int levelNo = 121; levelNo <= 600; ++levelNo) {
+        db->SaveGameLevel({.id = idOf(levelNo), .levelNo = levelNo});
+    }
+    solveUpTo(50);
+    globals().userProfile->normalGameLevelsCompleted = 250;
+    db->SaveTournamentLevel({.id = 71, .tourId = 7, .levelNo = 2});
+    db->SaveTournamentLevel({.id = 72, .tourId = 7, .levelNo = 5});
+    db->SaveTournamentLevel({.id = 80, .tourId = 8, .levelNo = 1});
+    const struct {
+        LevelSet levels;
+        int count;
+        std::vector<int> positions;  // of the levels numbered 1, 2, 5, 251, 400, 541
+    } cases[] = {
+        {{}, 540, {0, 1, 4, 250, 399, -1}},
+        {{.gamePlayMode = GamePlayMode::TOURNAMENT, .tourId = 7}, 2, {-1, 0, 1, -1, -1, -1}},
+        {{.gamePlayMode = GamePlayMode::DAILY_CHALLENGE, .challengeId = "none"}, 0, {-1, -1, -1, -1, -1, -1}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.levels.gamePlayMode);
+        EXPECT_EQ(db->openLevelBrowser(one.levels), one.count);
+        const auto all = db->GetLevelBrowser(one.levels);
+        ASSERT_EQ(std::ssize(all), one.count);
+        for (const int first : {0, 30, 290, 510, 530, 540}) {
+            const auto page = db->GetLevelBrowserRows(one.levels, first, 30);
+            const auto from = all.begin() + std::min<int>(first, one.count);
+            EXPECT_TRUE(std::ranges::equal(
+                column(page, &LevelBrowser::id),
+                column(std::vector(from, from + std::min<int>(30, all.end() - from)), &LevelBrowser::id)))
+                << first;
+        }
+        std::vector<int> positions;
+        for (const int levelNo : {1, 2, 5, 251, 400, 541}) {
+            positions.push_back(db->GetLevelBrowserPosition(one.levels, levelNo));
+        }
+        EXPECT_EQ(positions, one.positions);
+    }
+    EXPECT_EQ(db->GetLevelBrowserRows({}, 50, 1).at(0).isLocked, Open) << "the level after the last solved";
+    EXPECT_EQ(db->GetLevelBrowserRows({}, 51, 1).at(0).isLocked, Locked);
 }
 
 TEST_F(Levels, UnlockingPreviousLevelsMarksUnscoredOnesAsPassed) {
@@ -157,10 +202,10 @@ TEST_F(Challenges, RefreshKeepsRepeatedDaysWithTheirResults) {
 
 TEST_F(Challenges, BadIdsAreSkippedAndOnlyTheCurrentDayIsUnlocked) {
     storeWeek({2, 3}, "10012, 7,oops,,10040");
-    state().challengeId = "2026-03-03";
+    levels.challengeId = "2026-03-03";
     EXPECT_EQ(load(GamePlayMode::DAILY_CHALLENGE, 1, true), "level 40");
     EXPECT_THAT(browserLocks(), ElementsAre(Open, Open));
-    state().challengeId = "2026-03-02";
+    levels.challengeId = "2026-03-02";
     EXPECT_THAT(browserLocks(), ElementsAre(Open, Locked));
 
     for (const int levelNo : {12, 40}) {
@@ -189,19 +234,19 @@ TEST_F(Tournaments, UnlockingAndCompletionFollowTheResults) {
     }
     const auto finish = [this](int levelNo) {
         load(GamePlayMode::TOURNAMENT, levelNo, false);
-        auto level = *db->GetTournamentByTourIdLevelId(state().levelId, 7);
+        auto level = *db->GetTournamentByTourIdLevelId(loaded->levelId, 7);
         level.score = level.time = 15;
         level.status = GameLevelStatus::COMPLETED;
         db->SaveTournamentLevel(level);
         db->adjustTournamentLevelUnlocking(7);
     };
-    state().gamePlayMode = GamePlayMode::TOURNAMENT;
-    state().tourId = 7;
+    levels.gamePlayMode = GamePlayMode::TOURNAMENT;
+    levels.tourId = 7;
 
     db->adjustTournamentLevelUnlocking(7);
     EXPECT_THAT(browserLocks(), ElementsAre(Open, Locked, Locked));
     finish(1);
-    EXPECT_EQ(state().levelType, LevelType::Maze);
+    EXPECT_EQ(loaded->levelType, LevelType::Maze);
     EXPECT_THAT(browserLocks(), ElementsAre(Open, Open, Locked));
     EXPECT_FALSE(db->CheckTournamentCompleted(7));
     finish(3);
@@ -224,10 +269,12 @@ TEST_F(DesignedLevels, PackWithAnAwkwardIdIsCountedUnlockedAndPlayed) {
     EXPECT_EQ(db->GetDesignedLevelPackById(pack)->totalLevel, 3);
 
     db->UnlockPreviousLevelsInPack(pack);
-    globals().uiTarget.selectedPackId = pack;
+    levels.packId = pack;
     load(GamePlayMode::FRIEND_DESIGNED_LEVELS, 1, true);
-    EXPECT_EQ(state().levelUUID, "uuid-2");
+    EXPECT_EQ(loaded->levelUUID, "uuid-2");
+    EXPECT_EQ(loaded->levelId, 0);
     EXPECT_THAT(browserLocks(), ElementsAre(Open, Open, Locked));
+    EXPECT_EQ(db->GetLastUnlockedGameLevel(levels), 2);
 }
 
 TEST_F(DesignedLevels, FriendsShowOnlyPublishedPacks) {

@@ -75,7 +75,7 @@ TEST_F(Profile, SigningInToASmallerAccountReopensLevelsAndStages) {
     ASSERT_TRUE(db->SyncUserDetailAsPerCloudProfile(cloudProfile(30)));
 
     EXPECT_EQ(current().userId, "cloud");
-    EXPECT_EQ(db->GetLastUnlockedGameLevel(), 30);
+    EXPECT_EQ(db->GetLastUnlockedGameLevel({}), 30);
     EXPECT_EQ(db->GetLevelByNo(30)->time, 10);
     EXPECT_EQ(db->GetLevelByNo(31)->time, 0);
     EXPECT_EQ(db->GetLastCompletedStage()->stageId, "stage-1");
@@ -107,7 +107,7 @@ TEST_F(Profile, SignOutWipesTheAccountButNotTheInstallation) {
 
     EXPECT_EQ(resets, 1);
     EXPECT_FALSE(db->GetUserProfile());
-    EXPECT_EQ(db->GetLastUnlockedGameLevel(), 1);
+    EXPECT_EQ(db->GetLastUnlockedGameLevel({}), 1);
     EXPECT_EQ(db->GetLevelOffset().Offset, 0);
     EXPECT_THAT(sql().texts("SELECT type FROM FeaturesConfig"), ElementsAre("0"));
     EXPECT_FALSE(prefs().hasKey("CurrentIslandIndex"));

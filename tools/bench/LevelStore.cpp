@@ -27,12 +27,8 @@ struct Player {
     Model model;
     DatabaseManager db{folder.path, packageDir()};
 
-    GameState& loadAnyLevel() {
-        GameState& game = *model.globals.currentGameState;
-        game.gamePlayMode = GamePlayMode::NORMAL;
-        game.levelNo = random.range(0, Constants::MaxNormalGameLevelNo);
-        db.unlockAndSetLevel(true);
-        return game;
+    std::optional<PlayableLevel> loadAnyLevel() {
+        return db.unlockAndSetLevel({}, random.range(0, Constants::MaxNormalGameLevelNo), true);
     }
 };
 
@@ -49,7 +45,7 @@ void storeResult(benchmark::State& state) {
     player.model.globals.userProfile = std::make_shared<UserProfile>();
     for (auto _ : state) {
         state.PauseTiming();
-        GameState& game = player.loadAnyLevel();
+        LevelStats game{.levelId = player.loadAnyLevel().value_or(PlayableLevel{}).levelId};
         game.time = player.random.range(1, 600);
         game.score = Constants::SuperScore - game.time;
         game.status = GameLevelStatus::COMPLETED;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Record.h"
+#include "model/Codes.h"
 
 namespace pellow {
 
@@ -202,6 +203,37 @@ struct GameState : LevelStats {
     std::shared_ptr<DesignedLevelNode> designedLevelLLNode;  ///< A designed level's place in its pack.
     /// Where the level goes back to, as it was started. Next and a restart keep the drawing of a test play.
     LevelReturn returnTo;
+    std::string packId;  ///< The pack that a designed level is played from.
+};
+
+/// The levels that one level is found among: the numbered levels, or those of a challenge, a pack or a tournament.
+struct LevelSet {
+    int gamePlayMode = GamePlayMode::NORMAL;
+    std::string challengeId;  ///< In DAILY_CHALLENGE.
+    std::string packId;       ///< In FRIEND_DESIGNED_LEVELS.
+    int tourId = 0;           ///< In TOURNAMENT.
+
+    /// The other play modes keep no levels of their own.
+    bool isStored() const {
+        return gamePlayMode == GamePlayMode::NORMAL || gamePlayMode == GamePlayMode::DAILY_CHALLENGE ||
+               gamePlayMode == GamePlayMode::FRIEND_DESIGNED_LEVELS || gamePlayMode == GamePlayMode::TOURNAMENT;
+    }
+};
+
+/// A stored level as it is handed out for play, with the player's result on it so far. What only some play modes
+/// have is empty in the others.
+struct PlayableLevel {
+    int levelId = 0;  ///< 0 for a designed level, which has no numeric id.
+    int levelNo = 0;
+    int preTime = 0;
+    int preMoves = 0;
+    int preScore = 0;
+    int preStars = 0;
+    std::string levelDetail;
+    std::string levelSolution;
+    std::optional<std::string> levelMsg;   ///< Numbered levels.
+    std::optional<std::string> levelUUID;  ///< Designed levels.
+    std::optional<int> levelType;          ///< Tournament levels.
 };
 
 /// A run of 30 numbered levels.

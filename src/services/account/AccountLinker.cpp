@@ -308,6 +308,8 @@ void AccountLinker::startOverAsGuest(Provider provider, const StatusCallBackDele
         callback(Constants::Failure);
         return;
     }
+    // Whatever was being played belonged to the account that has gone.
+    globals().currentGameState = std::make_shared<GameState>();
     leaveProvider(provider);
 
     AppManager& app = AppManager::instance();

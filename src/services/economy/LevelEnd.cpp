@@ -11,6 +11,7 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/economy/Wallet.h"
+#include "services/levels/LevelStart.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
@@ -276,7 +277,7 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
                 countTowardsIslands();
             }
             ending.endsStage = !skipUsed && endsOpenStage(levelStats);
-            database().unlockAndSetLevel(true);
+            loadStoredLevel(*globals().currentGameState, true);
             ending.endsSet = endsSet(levelStats);
             if (levelStats.gamePlayMode == GamePlayMode::NORMAL && !raceHeard) {
                 raceHeard = true;

@@ -15,16 +15,11 @@ std::shared_ptr<GameState> stateOf(const LevelChoice& choice) {
     state->levelId = choice.levelId;
     state->challengeId = choice.challengeId;
     state->tourId = choice.tourId;
+    state->packId = choice.packId;
     state->levelUUID = choice.levelUUID;
     state->designedLevelLLNode = choice.designedLevelLLNode;
     state->returnTo = choice.returnTo;
     return state;
-}
-
-/// The play modes whose levels the store holds. The others are played from the text that the game state has.
-bool isStored(int gamePlayMode) {
-    return gamePlayMode == GamePlayMode::NORMAL || gamePlayMode == GamePlayMode::DAILY_CHALLENGE ||
-           gamePlayMode == GamePlayMode::FRIEND_DESIGNED_LEVELS || gamePlayMode == GamePlayMode::TOURNAMENT;
 }
 
 /// A designed level's place in its pack, looked for from the level played last and then from the pack's start.
@@ -56,6 +51,37 @@ int sceneOf(const GameState& state) {
 
 }  // namespace
 
+LevelSet levelSetOf(const GameState& state) {
+    return {.gamePlayMode = state.gamePlayMode,
+            .challengeId = state.challengeId,
+            .packId = state.packId,
+            .tourId = state.tourId};
+}
+
+bool loadStoredLevel(GameState& state, bool isNextLevel) {
+    const LevelSet levels = levelSetOf(state);
+    if (!levels.isStored()) {
+        return !state.levelDetail.empty();
+    }
+    const auto level = DatabaseManager::instance().unlockAndSetLevel(levels, state.levelNo, isNextLevel);
+    if (!level) {
+        state.levelDetail.clear();
+        return false;
+    }
+    state.levelId = level->levelId;
+    state.levelNo = level->levelNo;
+    state.preTime = level->preTime;
+    state.preMoves = level->preMoves;
+    state.preScore = level->preScore;
+    state.preStars = level->preStars;
+    state.levelDetail = level->levelDetail;
+    state.levelSolution = level->levelSolution;
+    state.levelMsg = level->levelMsg.value_or(state.levelMsg);
+    state.levelUUID = level->levelUUID.value_or(state.levelUUID);
+    state.levelType = level->levelType.value_or(state.levelType);
+    return true;
+}
+
 bool startLevel(const LevelChoice& choice) {
     const std::shared_ptr<GameState> previous = globals().currentGameState;
     const std::shared_ptr<GameState> state = globals().currentGameState = stateOf(choice);
@@ -63,7 +89,7 @@ bool startLevel(const LevelChoice& choice) {
         state->levelDetail = choice.design->levelDetail;
         state->levelSolution = choice.design->levelSolution;
     } else {
-        DatabaseManager::instance().unlockAndSetLevel(choice.orNext);
+        loadStoredLevel(*state, choice.orNext);
     }
     if (state->levelDetail.empty()) {
         globals().currentGameState = previous;
@@ -89,11 +115,13 @@ LevelChoice choiceOf(const GameState& state) {
                        .levelId = state.levelId,
                        .challengeId = state.challengeId,
                        .tourId = state.tourId,
+                       .packId = state.packId,
                        .levelUUID = state.levelUUID};
     if (state.gamePlayMode == GamePlayMode::FRIEND_DESIGNED_LEVELS) {
         choice.designedLevelLLNode = placeInPack(state);
     }
-    if (!isStored(state.gamePlayMode)) {
+    // The play modes whose levels the store does not hold are played from the text that the game state has.
+    if (!levelSetOf(state).isStored()) {
         choice.design = LevelChoice::Design{state.levelDetail, state.levelSolution};
     }
     choice.returnTo.draft = state.returnTo.draft;

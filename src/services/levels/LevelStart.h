@@ -20,7 +20,8 @@ struct LevelChoice {
     int levelId = 0;
     std::string challengeId;
     int tourId = 0;
-    /// A designed level, with its place in its pack.
+    /// A designed level, with its pack and its place in it.
+    std::string packId;
     std::string levelUUID;
     std::shared_ptr<DesignedLevelNode> designedLevelLLNode;
     /// A design that is not stored, such as one in test play, brings its own text and is not looked up.
@@ -44,5 +45,13 @@ bool startLevel(const LevelChoice& choice);
 /// follows once a level's end has moved the state on. It keeps the play mode, the challenge or tournament, the place
 /// in a pack and the drawing that goes back to the designer; where the screens return to is the caller's to say.
 LevelChoice choiceOf(const GameState& state);
+
+/// The levels that the game state's level is one of.
+LevelSet levelSetOf(const GameState& state);
+
+/// Has the store find the game state's level, or the one after it, among the levels of its set; unlocks it and copies
+/// it into the state. When there is none, `levelDetail` becomes empty and the answer is false. A play mode that keeps
+/// no levels leaves the state as it is.
+bool loadStoredLevel(GameState& state, bool isNextLevel);
 
 }  // namespace pellow

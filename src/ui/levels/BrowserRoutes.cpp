@@ -29,6 +29,7 @@ void startBrowsedLevel(const LevelBrowser& level, const std::string& levelUUID) 
                 .levelId = level.id,
                 .challengeId = browsed.challengeId,
                 .tourId = browsed.tourId,
+                .packId = isDesigned ? globals().uiTarget.selectedPackId : "",
                 .levelUUID = isDesigned ? levelUUID : "",
                 .designedLevelLLNode = isDesigned ? placeInPack(levelUUID) : nullptr,
                 .returnTo = "Levels",

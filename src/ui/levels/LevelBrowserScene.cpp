@@ -6,6 +6,7 @@
 #include "platform/Prefs.h"
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
+#include "services/levels/LevelStart.h"
 #include "store/DatabaseManager.h"
 #include "ui/kit/Frames.h"
 #include "ui/kit/Surface.h"
@@ -95,10 +96,6 @@ void LevelBrowserScene::onStart() {
     loadLevels();
 }
 
-void LevelBrowserScene::onDestroy() {
-    globals().levelBrowser.clear();
-}
-
 void LevelBrowserScene::dropBanner() {
     const Vec2 screen = engine().viewport().screenSize();
     const bool belowStatusBar = screen.y > screen.x * TallScreenRatio && AppManager::instance().isAndroid15();
@@ -139,15 +136,30 @@ void LevelBrowserScene::loadLevels() {
 
 void LevelBrowserScene::buildPages() {
     DatabaseManager& db = DatabaseManager::instance();
-    globals().levelBrowser = db.GetLevelBrowser();
-    if (globals().levelBrowser.empty()) {
+    const GameState& state = *globals().currentGameState;
+    // The rows are those of the pack that the browser was opened for, and the last open level is that of the pack the
+    // player came from. Every way into a pack's browser sets both to the same pack.
+    LevelSet rows = levelSetOf(state);
+    rows.packId = globals().uiTarget.selectedPackId;
+    LevelSet opened = rows;
+    opened.packId = globals().uiPrevious.selectedPackId;
+    const int count = db.openLevelBrowser(rows);
+    if (count == 0) {
         return;
     }
-    const int playedLevelNo = globals().previousScene == "Game" ? globals().currentGameState->levelNo : 0;
+    const int playedLevelNo = globals().previousScene == "Game" ? state.levelNo : 0;
     if (playedLevelNo > 0) {
         globals().previousScene = "Levels";
     }
-    pages_ = LevelPages(globals().levelBrowser, playMode(), db.GetLastUnlockedGameLevel(), playedLevelNo);
+    const int lastUnlocked = db.GetLastUnlockedGameLevel(opened);
+    const auto readRows = [rows](int first, int levels) {
+        return DatabaseManager::instance().GetLevelBrowserRows(rows, first, levels);
+    };
+    pages_ = LevelPages({.count = count,
+                         .lastUnlockedLevelNo = lastUnlocked,
+                         .lastUnlockedPosition = db.GetLevelBrowserPosition(rows, lastUnlocked),
+                         .read = readRows},
+                        playMode(), playedLevelNo);
     emptyState_->setActive(false);
     showPages();
 }

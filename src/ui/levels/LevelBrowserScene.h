@@ -45,7 +45,6 @@ private:
 
     void onCreate() override;
     void onStart() override;
-    void onDestroy() override;
 
     void buildBanner();
     void buildBottomButtons();

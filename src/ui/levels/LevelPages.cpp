@@ -20,14 +20,13 @@ bool LevelPage::marks(const LevelBrowser& level, int gamePlayMode) const {
     return type == PageType::CURRENT && (level.levelNo == lastUnlockedLevelNo || isOpenChallengeLevel);
 }
 
-LevelPages::LevelPages(std::vector<LevelBrowser> levels, int gamePlayMode, int lastUnlockedLevelNo, int playedLevelNo)
-    : levelsList_(std::move(levels)), lastUnlockedLevelNo_(lastUnlockedLevelNo) {
-    const int count = static_cast<int>(levelsList_.size());
+LevelPages::LevelPages(BrowserLevels levels, int gamePlayMode, int playedLevelNo) : levels_(std::move(levels)) {
+    const int count = std::max(levels_.count, 0);
     showLastPageText_ = gamePlayMode == GamePlayMode::NORMAL && count > 0 && count < Constants::MaxNormalGameLevelNo;
     noOfPages_ = pagesFor(count) + (showLastPageText_ ? 1 : 0);
 
-    const auto last = std::ranges::find(levelsList_, lastUnlockedLevelNo, &LevelBrowser::levelNo);
-    currentPage_ = pageOrLast(last == levelsList_.end() ? 0 : static_cast<int>(last - levelsList_.begin()) + 1);
+    const int position = levels_.lastUnlockedPosition;
+    currentPage_ = pageOrLast(position >= 0 && position < count ? position + 1 : 0);
     landingPage_ = playedLevelNo > 0 ? pageOrLast(playedLevelNo) : currentPage_;
 }
 
@@ -36,13 +35,22 @@ int LevelPages::pageOrLast(int position) const {
     return page >= 1 && page <= noOfPages_ ? page : noOfPages_;
 }
 
+std::span<const LevelBrowser> LevelPages::levelsOf(int number) const {
+    const int first = (number - 1) * NoOfLevelsPerPage;
+    if (number < 1 || first >= levels_.count || !levels_.read) {
+        return {};
+    }
+    if (const auto known = read_.find(number); known != read_.end()) {
+        return known->second;
+    }
+    return read_.emplace(number, levels_.read(first, std::min(NoOfLevelsPerPage, levels_.count - first))).first->second;
+}
+
 LevelPage LevelPages::page(int number) const {
-    const std::size_t first = std::min<std::size_t>((number - 1) * NoOfLevelsPerPage, levelsList_.size());
-    const std::size_t count = std::min<std::size_t>(NoOfLevelsPerPage, levelsList_.size() - first);
     const PageType type = number < currentPage_    ? PageType::UNLOCKED
                           : number == currentPage_ ? PageType::CURRENT
                                                    : PageType::LOCKED;
-    return {number, std::span(levelsList_).subspan(first, count), type, lastUnlockedLevelNo_};
+    return {number, levelsOf(number), type, levels_.lastUnlockedLevelNo};
 }
 
 }  // namespace pellow

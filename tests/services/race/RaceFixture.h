@@ -2,6 +2,7 @@
 
 #include "colorrace/ColorRaceService.h"
 #include "services/ServicesFixture.h"
+#include "services/levels/LevelStart.h"
 #include "services/race/ColorRaceBootstrap.h"
 
 namespace pellow::test {
@@ -27,7 +28,7 @@ protected:
         GameState& level = *globals().currentGameState;
         level.gamePlayMode = GamePlayMode::NORMAL;
         level.levelNo = race().CurrentCampaignLevel();
-        database().unlockAndSetLevel(false);
+        loadStoredLevel(level, false);
         LevelStats stats = *globals().currentGameState;
         stats.time = playMs / 1000;
         stats.score = 1'000'000 - stats.time;

@@ -13,6 +13,7 @@
 #include "engine/sdl/Window.h"
 #include "model/Globals.h"
 #include "model/records/Profile.h"
+#include "services/levels/LevelStart.h"
 #include "store/DatabaseManager.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/ScreensManager.h"
@@ -39,13 +40,13 @@ Routine goTo(std::string scene) {
     if (const auto type = ScreenRegistry::typeNamed(scene)) {
         const ScreenRegistryRow& row = ScreenRegistry::instance().row(*type);
         if (row.scene && engine().sceneNumber() != *row.scene) {
-            DatabaseManager::instance().unlockAndSetLevel(true);
+            loadStoredLevel(state, true);
             engine().loadScene(*row.scene);
             co_await wait(2s);
         }
         pushScreen(*type, row.sample());
     } else if (scene != "Home") {
-        DatabaseManager::instance().unlockAndSetLevel(true);
+        loadStoredLevel(state, true);
         engine().loadScene(scene);
     }
     co_await wait(5s);
