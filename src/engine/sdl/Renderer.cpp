@@ -8,8 +8,6 @@
 #include "engine/sdl/QuietLibraries.h"
 #include "engine/sdl/Sdl.h"
 
-#include <SDL_opengl.h>
-
 namespace pellow {
 namespace {
 
@@ -39,66 +37,6 @@ bool fellBackOnNoDisplay() {
 }
 
 }  // namespace
-
-/// Copies a target texture to the window under OpenGL by a framebuffer blit, which the driver does without shading
-/// each pixel as a textured draw does.
-class FrameBlit {
-public:
-    /// Null where the renderer is not OpenGL, or its driver cannot blit between framebuffers.
-    static std::optional<FrameBlit> of(SDL_Renderer* renderer) {
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
-            !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
-            return std::nullopt;
-        }
-        FrameBlit blit;
-        blit.bind_ = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
-        blit.blit_ = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
-        blit.getInteger_ = reinterpret_cast<GetInteger>(SDL_GL_GetProcAddress("glGetIntegerv"));
-        blit.isEnabled_ = reinterpret_cast<IsEnabled>(SDL_GL_GetProcAddress("glIsEnabled"));
-        blit.enable_ = reinterpret_cast<Toggle>(SDL_GL_GetProcAddress("glEnable"));
-        blit.disable_ = reinterpret_cast<Toggle>(SDL_GL_GetProcAddress("glDisable"));
-        if (!blit.bind_ || !blit.blit_ || !blit.getInteger_ || !blit.isEnabled_ || !blit.enable_ || !blit.disable_) {
-            return std::nullopt;
-        }
-        return blit;
-    }
-
-    /// The framebuffer that is drawn into now, which SDL binds as soon as a target is set.
-    GLint currentFramebuffer() const {
-        GLint framebuffer = 0;
-        getInteger_(GL_FRAMEBUFFER_BINDING, &framebuffer);
-        return framebuffer;
-    }
-
-    /// Copies a target's framebuffer to the window's, pixel for pixel. SDL draws into a target with its first row on
-    /// top, and into the window with its first row at the bottom, as OpenGL counts them.
-    void toWindow(SDL_Renderer* renderer, GLint framebuffer, SDL_Point size) const {
-        SDL_RenderFlush(renderer);
-        // SDL remembers whether it clips, and a blit clips too.
-        const GLboolean clipped = isEnabled_(GL_SCISSOR_TEST);
-        disable_(GL_SCISSOR_TEST);
-        bind_(GL_READ_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-        bind_(GL_DRAW_FRAMEBUFFER, 0);
-        blit_(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        bind_(GL_FRAMEBUFFER, 0);
-        if (clipped) {
-            enable_(GL_SCISSOR_TEST);
-        }
-    }
-
-private:
-    using GetInteger = void(APIENTRY*)(GLenum, GLint*);
-    using IsEnabled = GLboolean(APIENTRY*)(GLenum);
-    using Toggle = void(APIENTRY*)(GLenum);
-
-    PFNGLBINDFRAMEBUFFERPROC bind_ = nullptr;
-    PFNGLBLITFRAMEBUFFERPROC blit_ = nullptr;
-    GetInteger getInteger_ = nullptr;
-    IsEnabled isEnabled_ = nullptr;
-    Toggle enable_ = nullptr;
-    Toggle disable_ = nullptr;
-};
 
 /// SDL's objects, in the order they are made.
 struct Renderer::Device {
@@ -156,19 +94,6 @@ struct Renderer::Device {
     /// The last frame shown in the window, which the next one only changes.
     TextureHandle kept;
     SDL_Point keptSize{};
-    std::optional<FrameBlit> blit;
-    GLint keptFramebuffer = 0;
-
-    /// Copies the kept frame to the window, which has yet to be shown.
-    void copyToWindow() {
-        SDL_Point output{};
-        SDL_GetRendererOutputSize(renderer.get(), &output.x, &output.y);
-        if (blit && keptFramebuffer != 0 && output.x == keptSize.x && output.y == keptSize.y) {
-            blit->toWindow(renderer.get(), keptFramebuffer, keptSize);
-        } else {
-            SDL_RenderCopy(renderer.get(), kept.get(), nullptr, nullptr);
-        }
-    }
 
     void draw(const DrawList& list, Color background) {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -234,7 +159,6 @@ struct Renderer::Device {
             return false;
         }
         SDL_SetRenderTarget(renderer.get(), kept.get());
-        keptFramebuffer = blit ? blit->currentFramebuffer() : 0;
         if (whole) {
             draw(list, list.background);
         } else {
@@ -272,7 +196,6 @@ Renderer::Renderer() : device_(std::make_unique<Device>()) {
     if (!device.renderer) {
         throwSdlError("Cannot start a renderer");
     }
-    device.blit = FrameBlit::of(device.renderer.get());
 }
 
 Renderer::Renderer(const std::string& windowTitle) : device_(std::make_unique<Device>()) {
@@ -298,7 +221,6 @@ Renderer::Renderer(const std::string& windowTitle) : device_(std::make_unique<De
     if (!device.renderer) {
         throwSdlError("Cannot start a renderer");
     }
-    device.blit = FrameBlit::of(device.renderer.get());
 }
 
 Renderer::~Renderer() = default;
@@ -328,7 +250,7 @@ Bitmap Renderer::render(const DrawList& list) {
 
 void Renderer::present(const DrawList& list) {
     if (device_->update(list)) {
-        device_->copyToWindow();
+        SDL_RenderCopy(device_->renderer.get(), device_->kept.get(), nullptr, nullptr);
         SDL_RenderPresent(device_->renderer.get());
     }
 }
@@ -348,23 +270,6 @@ Bitmap Renderer::keptFrame() const {
     return bitmap;
 }
 
-Bitmap Renderer::shownFrame() const {
-    SDL_Renderer* renderer = device_->renderer.get();
-    device_->copyToWindow();
-    SDL_Point size{};
-    SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
-    Bitmap bitmap(size.x, size.y);
-    if (bitmap.empty() ||
-        SDL_RenderReadPixels(renderer, nullptr, BitmapFormat, bitmap.pixels.data(), pitchOf(bitmap))) {
-        throwSdlError("Cannot read the window back");
-    }
-    return bitmap;
-}
-
-void Renderer::setWindowSize(Vec2 size) {
-    SDL_SetWindowSize(device_->window.get(), static_cast<int>(size.x), static_cast<int>(size.y));
-}
-
 void Renderer::forgetTextures() {
     device_->copies.clear();
     forgetFrame();
@@ -372,7 +277,6 @@ void Renderer::forgetTextures() {
 
 void Renderer::forgetFrame() {
     device_->kept.reset();
-    device_->keptFramebuffer = 0;
 }
 
 SDL_Window* Renderer::window() const {

@@ -24,9 +24,6 @@ public:
     void present(const DrawList& list);
     /// The frame kept from the last `present`, read back.
     Bitmap keptFrame() const;
-    /// The kept frame copied to the window as `present` does, and read back from there before it is shown.
-    Bitmap shownFrame() const;
-    void setWindowSize(Vec2 size);
     /// Forgets its copies of textures, and the kept frame, after the graphics card has lost them.
     void forgetTextures();
     /// Draws the next frame whole, after the graphics card has lost the kept one.
