@@ -142,15 +142,7 @@ void HomeController::onBtnAboutClick() {
 }
 
 void HomeController::onBtnShareClick() {
-    globals().blockInterstitialAds = true;
-    MusicController::playClickEffects();
-    try {
-        NativeShareOlder::imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(),
-                                            NativeShareOlder::sharePictureFile());
-        AppManager::instance().logAnalyticsEvents("Others_App Sharing", true);
-    } catch (const std::exception& error) {
-        logShareFailure(error);
-    }
+    NativeShareOlder::shareGameLink();
 }
 
 void HomeController::showPrivacySettings() {

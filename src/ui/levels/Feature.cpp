@@ -37,20 +37,6 @@ kit::Page emptyPage(Node& scene, std::string title, std::string icon, std::strin
     return page;
 }
 
-/// The game's link on the device's share sheet, as Home's Share button hands it. The sheet sends the game to the
-/// background, and coming back from it must not hide the banner or bring an interstitial.
-void inviteFriends() {
-    globals().blockInterstitialAds = true;
-    MusicController::playClickEffects();
-    try {
-        NativeShareOlder::imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(),
-                                            NativeShareOlder::sharePictureFile());
-        AppManager::instance().logAnalyticsEvents("Others_App Sharing", true);
-    } catch (const std::exception& error) {
-        logError("Exception in Share: {}", error.what());
-    }
-}
-
 /// The designer's grid, as Home's Design New Level leads to it.
 void designNewLevel() {
     MusicController::playClickEffects();
@@ -64,7 +50,8 @@ void buildFriendChallenges(Node& scene) {
     AppManager::instance().currentScene(SceneTypes::FRIEND_CHALLENGE);
     kit::EmptyState* empty = nullptr;
     emptyPage(scene, "Challenges", "group", "None of your friends has challenged you.", &empty);
-    empty->addAction("onBtnShareClick", "Invite friends", kit::Blue, inviteFriends).setIcon("person_add", 60);
+    empty->addAction("onBtnShareClick", "Invite friends", kit::Blue, NativeShareOlder::shareGameLink)
+        .setIcon("person_add", 60);
 }
 
 /// The scene of the game packs of earlier versions; nothing leads to it.

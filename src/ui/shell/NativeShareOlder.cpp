@@ -1,10 +1,15 @@
 #include "ui/shell/NativeShareOlder.h"
 
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "engine/draw/Picture.h"
 #include "model/Constants.h"
+#include "model/Globals.h"
+#include "model/Texts.h"
 #include "platform/Device.h"
 #include "platform/Sharing.h"
+#include "services/AppManager.h"
+#include "services/MusicController.h"
 
 namespace pellow::NativeShareOlder {
 
@@ -28,6 +33,17 @@ void imageShareWrapper(const std::string& shareText, const Path& imagePath) {
 
 void textShare(const std::string& shareText, const std::string& subject) {
     platform::sharing().share({.subject = subject, .text = shareText});
+}
+
+void shareGameLink() {
+    globals().blockInterstitialAds = true;
+    MusicController::playClickEffects();
+    try {
+        imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(), sharePictureFile());
+        AppManager::instance().logAnalyticsEvents("Others_App Sharing", true);
+    } catch (const std::exception& error) {
+        logError("Exception in Share: {}", error.what());
+    }
 }
 
 }  // namespace pellow::NativeShareOlder

@@ -15,4 +15,8 @@ void imageShare(const std::string& shareText, const Path& imagePath);
 void imageShareWrapper(const std::string& shareText, const Path& imagePath);
 void textShare(const std::string& shareText, const std::string& subject);
 
+/// The game's link with its picture, as a menu's Share button hands it to the share sheet. The sheet sends the game to
+/// the background, and coming back from it must neither hide the banner nor bring an interstitial.
+void shareGameLink();
+
 }  // namespace pellow::NativeShareOlder
