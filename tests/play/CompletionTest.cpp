@@ -126,6 +126,22 @@ protected:
             "the level after " + std::to_string(state().levelNo));
     }
 
+    /// How far above the banner, in window pixels (two units each), the lowest of the nodes that `last` picks ends. A
+    /// screen where `last` picks nothing gives no gap at all.
+    template <class Pick>
+    static float gapAboveBanner(Pick last) {
+        float lowest = 0;
+        float bannerTop = 0;
+        for (const SeenNode& seen : seenNodes()) {
+            if (last(seen)) {
+                lowest = std::max(lowest, seen.pixelRect().max().y);
+            } else if (seen.name() == "Banner") {
+                bannerTop = seen.pixelRect().y;
+            }
+        }
+        return lowest > 0 ? bannerTop - lowest : 0;
+    }
+
     int coinsBefore_ = 0;
 };
 
@@ -291,18 +307,9 @@ TEST_F(CompletionTest, TheActionsCaptionsKeepAMarginAboveTheBannerAtEveryShape) 
             play(size);
             game().open(screen);
             game().wait(3s);
-            float captionsBottom = 0;
-            float bannerTop = 0;
-            for (const SeenNode& seen : seenNodes()) {
-                if (seen.text() == "Share" || seen.text() == "+5 hints") {
-                    captionsBottom = std::max(captionsBottom, seen.pixelRect().max().y);
-                } else if (seen.name() == "Banner") {
-                    bannerTop = seen.pixelRect().y;
-                }
-            }
-            // Window pixels, two units each.
-            EXPECT_GT(captionsBottom, 0) << screen << " " << size;
-            EXPECT_GE(bannerTop - captionsBottom, kit::Margin / 2) << screen << " " << size;
+            const float gap = gapAboveBanner(
+                [](const SeenNode& seen) { return seen.text() == "Share" || seen.text() == "+5 hints"; });
+            EXPECT_GE(gap, kit::Margin / 2) << screen << " " << size;
             const auto& screens = ScreensManager::instance();
             popScreen(screens.openScreens().back());
         }
@@ -553,18 +560,10 @@ TEST_F(CompletionTest, AFinishedChallengeKeepsItsFriendsRowsWholeTargets) {
             }
             EXPECT_EQ(targetFaults(kit::Target), std::vector<std::string>{});
             // Even this full, the card's last row, the store's link or the actions, keeps the results' margin above the
-            // banner: window pixels, two units each.
-            float cardBottom = 0;
-            float bannerTop = 0;
-            for (const SeenNode& seen : seenNodes()) {
-                if (seen.name() == "onBtnAdClick" || seen.text() == "Share") {
-                    cardBottom = std::max(cardBottom, seen.pixelRect().max().y);
-                } else if (seen.name() == "Banner") {
-                    bannerTop = seen.pixelRect().y;
-                }
-            }
-            EXPECT_GT(cardBottom, 0);
-            EXPECT_GE(bannerTop - cardBottom, kit::Margin / 2);
+            // banner.
+            const float gap = gapAboveBanner(
+                [](const SeenNode& seen) { return seen.name() == "onBtnAdClick" || seen.text() == "Share"; });
+            EXPECT_GE(gap, kit::Margin / 2);
             popScreen(screen);
         }
     }
