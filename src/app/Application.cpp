@@ -15,11 +15,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/sdl/Window.h"
 #include "model/Codes.h"
+#include "model/Constants.h"
 #include "model/EventBusManager.h"
 #include "model/Model.h"
 #include "platform/local/LocalPlatform.h"
 #include "services/Services.h"
 #include "services/account/NativeEventManager.h"
+#include "store/DatabaseCheck.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/standins/StandIns.h"
 
@@ -72,7 +74,8 @@ struct Application::Parts : Owner {
         : random(options.seed),
           platform(platformOptions(options)),
           audio(options.openUrl ? Audio::Output::Device : Audio::Output::Silent),
-          engine(options.windowSize) {}
+          engine(options.windowSize),
+          services(packageDir(), options.databaseCheck.get()) {}
 
     // The scene goes first, while everything that its last calls reach for is still there.
     ~Parts() { engine.shutDown(); }
@@ -90,6 +93,10 @@ struct Application::Parts : Owner {
     SaveWatch saveWatch{standIns};
     int framesBeforeTrim = 0;
 };
+
+void checkDatabaseAhead(ApplicationOptions& options) {
+    options.databaseCheck = std::make_shared<DatabaseCheck>(options.dataDir / Constants::DatabaseName);
+}
 
 Application::Application(const ApplicationOptions& options) {
     // A limit on the size of files is to fail a write, as a full disk does, and not to end the game.

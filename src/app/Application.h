@@ -10,6 +10,8 @@
 
 namespace pellow {
 
+class DatabaseCheck;
+
 struct ApplicationOptions {
     Path dataDir;
     Vec2 windowSize{1080, 1920};
@@ -19,7 +21,13 @@ struct ApplicationOptions {
     /// Opens a link on the desktop. Without it the game keeps to itself: nothing is heard, and links, shares and the
     /// clipboard are only recorded.
     std::function<bool(const std::string&)> openUrl;
+    /// Started by `checkDatabaseAhead`.
+    std::shared_ptr<DatabaseCheck> databaseCheck;
 };
+
+/// Starts checking the player's database on a thread of its own, for the Application made with these options, which
+/// waits for it. A start opens its window meanwhile: that takes the longest.
+void checkDatabaseAhead(ApplicationOptions& options);
 
 /// Builds and owns the whole game, and starts it on the splash. Whoever owns it provides a Clock, feeds `engine()`
 /// input and frames, and destroys it to quit.

@@ -22,6 +22,7 @@ Path defaultDataDir() {
 
 void play(ApplicationOptions options) {
     const SystemClock clock;
+    checkDatabaseAhead(options);
     Window window("Pellow");
     options.windowSize = window.pixelSize();
     options.openUrl = [&window](const std::string& url) { return window.openUrl(url); };

@@ -25,7 +25,8 @@ namespace pellow {
 
 /// While it is being made, a manager may use those above it.
 struct Services::Managers {
-    explicit Managers(const Path& packageDir) : database(platform::device().dataDir(), packageDir) {}
+    Managers(const Path& packageDir, DatabaseCheck* check)
+        : database(platform::device().dataDir(), packageDir, check) {}
 
     DatabaseManager database;
     SchedulerManager scheduler;
@@ -52,7 +53,8 @@ struct Services::Managers {
     ColorRaceEventManager raceEvents;
 };
 
-Services::Services(const Path& packageDir) : managers_(std::make_unique<Managers>(packageDir)) {}
+Services::Services(const Path& packageDir, DatabaseCheck* check)
+    : managers_(std::make_unique<Managers>(packageDir, check)) {}
 
 Services::~Services() = default;
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/records/Levels.h"
+#include "store/DatabaseCheck.h"
 #include "store/QuerySupport.h"
 #include "store/Schema.h"
 
@@ -127,12 +128,14 @@ void restoreLostLevels(Connection& db, const std::vector<std::string>& columns, 
                levels.size(), packaged.string(), results);
 }
 
-std::unique_ptr<Connection> openPlayerFile(const Path& file) {
+std::unique_ptr<Connection> openPlayerFile(const Path& file, bool checkedAhead) {
     try {
         auto db = std::make_unique<Connection>(file, Connection::Access::ReadWrite);
         // Checked before anything is written, so that a damaged file stays as it is for whoever tries to rescue it.
-        if (const auto findings = db->texts("PRAGMA quick_check(1)"); findings.at(0) != "ok") {
-            throw DatabaseError(findings.at(0));
+        if (!checkedAhead) {
+            if (const auto findings = db->texts("PRAGMA quick_check(1)"); findings.at(0) != "ok") {
+                throw DatabaseError(findings.at(0));
+            }
         }
         // A commit then waits for no disk, and still survives the process being killed.
         db->executeScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
@@ -165,11 +168,13 @@ bool loggingErrors(const Connection& db, std::string_view logPrefix, const std::
     return loggingErrors(logPrefix, work);
 }
 
-DatabaseManager::DatabaseManager(const Path& dataDir, const Path& packageDir)
+DatabaseManager::DatabaseManager(const Path& dataDir, const Path& packageDir, DatabaseCheck* check)
     : dbPath_(dataDir / Constants::DatabaseName), NewdbPath_(dataDir / (globals().AppVersion + ".sqlite")) {
+    // Waited for first, so that nothing touches the files while it reads.
+    const bool checkedAhead = check && check->file() == dbPath_ && check->foundSound();
     seedIfMissing(dbPath_, packageDir / Constants::DatabaseName);
     seedIfMissing(NewdbPath_, packageDir / Constants::DatabaseName);
-    dbConn_ = openPlayerFile(dbPath_);
+    dbConn_ = openPlayerFile(dbPath_, checkedAhead);
     const auto levelColumns = dbConn_->texts("SELECT name FROM pragma_table_info('GameLevel')");
     CreateTables();
     restoreLostLevels(*dbConn_, levelColumns, dbPath_, packageDir / Constants::DatabaseName);

@@ -16,6 +16,7 @@
 namespace pellow {
 
 class Connection;
+class DatabaseCheck;
 struct GameLevelOffset;
 struct LevelBrowser;
 struct LevelDesignerFriends;
@@ -39,7 +40,8 @@ public:
 
     /// Copies the packaged database into the data folder where it is missing, and opens it. Throws, with a message for
     /// the player, when the package cannot be read or the player's file is damaged or locked; that file is left alone.
-    DatabaseManager(const Path& dataDir, const Path& packageDir);
+    /// A check of the player's file that was started earlier is waited for, and spares checking it again.
+    DatabaseManager(const Path& dataDir, const Path& packageDir, DatabaseCheck* check = nullptr);
     ~DatabaseManager();
 
     /// Encrypts a Facebook id. A profile with a clear id cannot be saved until this is set.

@@ -10,18 +10,23 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 using DatabaseFile = StoreTest;
 
 TEST_F(DatabaseFile, IsSeededOnceAndKeepsResults) {
-    start();
+    // As the game starts: the file is checked while the window opens, and the first time there is none yet.
+    DatabaseCheck ofNoFile(playerFile());
+    start(&ofNoFile);
+    EXPECT_THAT(logged, Not(HasSubstr("restored")));
     EXPECT_TRUE(exists(data / "2.5.7.sqlite"));
     EXPECT_THAT(sql().texts("PRAGMA journal_mode"), ElementsAre("wal"));
     solve(1, 42);
     db->deleteNewDB();
 
-    start();
+    DatabaseCheck ofSoundFile(playerFile());
+    start(&ofSoundFile);
     EXPECT_EQ(db->GetLevelByNo(1)->time, 42);
     EXPECT_TRUE(exists(data / "2.5.7.sqlite"));
 }
@@ -39,12 +44,35 @@ TEST_F(DatabaseFile, DamagedFileIsReportedAndLeftAlone) {
     const std::string sound = *readFile(playerFile());
     std::string scrambled = sound;
     std::fill(scrambled.end() - 8192, scrambled.end(), '\x7f');
+    const Path soundFile = package / "sound.sqlite";
+    writeDatabase(soundFile, 1, "sound");
 
     for (const std::string& bytes : {std::string(500, 'x'), sound.substr(0, sound.size() / 2), scrambled}) {
         replaceFile(playerFile(), bytes);
-        EXPECT_THAT([this] { start(); }, ThrowsMessage<DatabaseError>(HasSubstr("damaged or in use")));
-        EXPECT_TRUE(readFile(playerFile()) == bytes);
+        // Nor does a check made ahead let it through, of this file or of another.
+        DatabaseCheck ofThisFile(playerFile());
+        DatabaseCheck ofSoundFile(soundFile);
+        for (DatabaseCheck* check : {static_cast<DatabaseCheck*>(nullptr), &ofThisFile, &ofSoundFile}) {
+            EXPECT_THAT([&] { start(check); }, ThrowsMessage<DatabaseError>(HasSubstr("damaged or in use")))
+                << bytes.size();
+            EXPECT_TRUE(readFile(playerFile()) == bytes);
+        }
     }
+}
+
+TEST_F(DatabaseFile, ACheckMadeAheadServesOneStartOnly) {
+    start();
+    DatabaseCheck check(playerFile());
+    start(&check);
+    db.reset();
+    // Out of the log's mode, which the next start would write back into the file.
+    Connection(playerFile(), Connection::Access::ReadWrite).executeScript("PRAGMA journal_mode=DELETE");
+    std::string scrambled = *readFile(playerFile());
+    std::fill(scrambled.end() - 8192, scrambled.end(), '\x7f');
+    replaceFile(playerFile(), scrambled);
+
+    EXPECT_THAT([&] { start(&check); }, ThrowsMessage<DatabaseError>(HasSubstr("damaged or in use")));
+    EXPECT_TRUE(readFile(playerFile()) == scrambled);
 }
 
 TEST_F(DatabaseFile, ALostLevelTableIsRestoredFromThePackageWithTheResultsThatAreLeft) {

@@ -29,13 +29,13 @@ void StoreTest::writeDatabase(const Path& file, int levelCount, std::string_view
     });
 }
 
-void StoreTest::start() {
+void StoreTest::start(DatabaseCheck* check) {
     if (!exists(packagedFile())) {
         writeDatabase(packagedFile(), 120, "level");
     }
     db.reset();
     globals().fc.clear();
-    db.emplace(data.path(), package.path());
+    db.emplace(data.path(), package.path(), check);
     db->encrypt = [](const std::string& id) { return "<" + id + ">=="; };
     globals().userProfile = db->GetUserProfile();
 }

@@ -9,6 +9,7 @@
 #include "model/Model.h"
 #include "platform/local/LocalPlatform.h"
 #include "store/Connection.h"
+#include "store/DatabaseCheck.h"
 #include "store/DatabaseManager.h"
 #include "support/TempDir.h"
 
@@ -25,7 +26,7 @@ protected:
     /// Writes a database with this many levels, each with the `levelDetail` "<label> <number>".
     static void writeDatabase(const Path& file, int levelCount, std::string_view label);
     /// Starts the game anew, on a package of 120 levels unless the test has written another.
-    void start();
+    void start(DatabaseCheck* check = nullptr);
     void startWithProfile();
     void solve(int levelNo, int seconds);
     void solveUpTo(int lastLevelNo);

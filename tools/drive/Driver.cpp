@@ -101,6 +101,8 @@ void Driver::quit() {
 
 void Driver::restart() {
     quit();
+    // As the game starts.
+    checkDatabaseAhead(options_);
     application_.emplace(options_);
     // The next start must not make the same GUIDs again.
     ++options_.seed;

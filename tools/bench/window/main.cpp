@@ -55,9 +55,11 @@ Routine goTo(std::string scene) {
 
 void show(const Path& dataDir, const std::string& what) {
     const SystemClock clock;
+    ApplicationOptions options{.dataDir = dataDir, .openUrl = [](const std::string&) { return false; }};
+    checkDatabaseAhead(options);
     Window window("Pellow");
-    const Application application(
-        {.dataDir = dataDir, .windowSize = window.pixelSize(), .openUrl = [](const std::string&) { return false; }});
+    options.windowSize = window.pixelSize();
+    const Application application(options);
     window.setIcon(Picture::named("app_icon"));
     if (what == "FirstFrame") {
         // The frame is still drawn before the loop ends.
