@@ -15,7 +15,7 @@
 namespace pellow {
 
 AppManager::AppManager()
-    : cipher_(std::make_unique<platform::Cipher>(Constants::EncryptionKey(), setting("EncryptionSalt"))),
+    : cipherSalt_(setting("EncryptionSalt")),
       analytics_(std::make_unique<AnalyticsQueues>()),
       cloudProfile_(std::make_unique<CloudProfile>()),
       accounts_(std::make_unique<AccountLinker>(*cloudProfile_)),

@@ -522,7 +522,12 @@ private:
     void startSocialNetwork();
     void locateIfUnknown();
 
-    std::unique_ptr<platform::Cipher> cipher_;
+    /// Made when it is first needed: deriving its key takes a few milliseconds of the start, and a player who never
+    /// signs in never needs it.
+    const platform::Cipher& cipher() const;
+
+    std::string cipherSalt_;
+    mutable std::unique_ptr<platform::Cipher> cipher_;
     std::unique_ptr<AnalyticsQueues> analytics_;
     std::unique_ptr<CloudProfile> cloudProfile_;
     std::unique_ptr<AccountLinker> accounts_;

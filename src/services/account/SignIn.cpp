@@ -51,8 +51,15 @@ void AppManager::googleLogout(StatusCallBackDelegate statusCallBackMethod) {
     accounts_->signOut(AccountLinker::Provider::Google, statusCallBackMethod);
 }
 
+const platform::Cipher& AppManager::cipher() const {
+    if (!cipher_) {
+        cipher_ = std::make_unique<platform::Cipher>(Constants::EncryptionKey(), cipherSalt_);
+    }
+    return *cipher_;
+}
+
 std::string AppManager::Encrypt(std::string_view clearText) const {
-    return cipher_->encrypt(clearText).append(CipherMarker);
+    return cipher().encrypt(clearText).append(CipherMarker);
 }
 
 std::string AppManager::Decrypt(std::string_view cipherText) const {
@@ -60,7 +67,7 @@ std::string AppManager::Decrypt(std::string_view cipherText) const {
         return std::string(cipherText);
     }
     cipherText.remove_suffix(CipherMarker.size());
-    if (auto clearText = cipher_->decrypt(cipherText)) {
+    if (auto clearText = cipher().decrypt(cipherText)) {
         return std::move(*clearText);
     }
     throw std::invalid_argument("The text is not an encrypted id");
