@@ -1,8 +1,10 @@
 #include "engine/sdl/Speaker.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "base/Log.h"
@@ -22,21 +24,76 @@ int toMixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
+template <class Function>
+bool find(void* library, const char* name, Function*& function) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    return function != nullptr;
+}
+
+/// SDL_mixer's functions. The library, and the twenty or so libraries of codecs and synthesisers that it needs, are
+/// opened with the device on its thread, not before the game starts: linked to the game, they would make every start
+/// longer, and slow down loading the graphics driver, whose symbols are looked for in them first.
+struct MixerLibrary {
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_MasterVolume) masterVolume = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_GetChunk) getChunk = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+
+    /// Empty, with SDL's error set, when the library or one of its functions is missing. It stays loaded.
+    static std::optional<MixerLibrary> open() {
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            SDL_SetError("%s", dlerror());
+            return std::nullopt;
+        }
+        MixerLibrary mix;
+        const bool found =
+            find(library, "Mix_OpenAudio", mix.openAudio) && find(library, "Mix_CloseAudio", mix.closeAudio) &&
+            find(library, "Mix_AllocateChannels", mix.allocateChannels) &&
+            find(library, "Mix_MasterVolume", mix.masterVolume) && find(library, "Mix_VolumeMusic", mix.volumeMusic) &&
+            find(library, "Mix_Volume", mix.volume) && find(library, "Mix_LoadWAV", mix.loadWav) &&
+            find(library, "Mix_FreeChunk", mix.freeChunk) && find(library, "Mix_GroupAvailable", mix.groupAvailable) &&
+            find(library, "Mix_PlayChannel", mix.playChannel) && find(library, "Mix_GetChunk", mix.getChunk) &&
+            find(library, "Mix_HaltChannel", mix.haltChannel) && find(library, "Mix_LoadMUS", mix.loadMusic) &&
+            find(library, "Mix_FreeMusic", mix.freeMusic) && find(library, "Mix_PlayMusic", mix.playMusic);
+        if (!found) {
+            SDL_SetError("%s", dlerror());
+            return std::nullopt;
+        }
+        return mix;
+    }
+};
+
+using ChunkHandle = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+using MusicHandle = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+
 }  // namespace
 
 struct Speaker::Mixer {
     Subsystem audio{SDL_INIT_AUDIO};
-    bool open = audio && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
+    std::optional<MixerLibrary> mix = MixerLibrary::open();
+    bool open = mix && audio && mix->openAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
     /// SDL keeps its error for each thread, and this one is made on a thread of its own.
     std::string error = open ? "" : SDL_GetError();
-    std::map<Path, Handle<Mix_Chunk, Mix_FreeChunk>> sounds;
-    Handle<Mix_Music, Mix_FreeMusic> music;
+    std::map<Path, ChunkHandle> sounds;
+    MusicHandle music{nullptr, mix ? mix->freeMusic : nullptr};
 
     ~Mixer() {
         sounds.clear();
         music.reset();
         if (open) {
-            Mix_CloseAudio();
+            mix->closeAudio();
         }
     }
 };
@@ -58,7 +115,7 @@ Speaker::Mixer* Speaker::mixer() {
     }
     mixer_ = opening_.get();
     if (mixer_->open) {
-        Mix_AllocateChannels(Channels);
+        mixer_->mix->allocateChannels(Channels);
         applyVolumes();
     } else {
         logInfo("Playing without sound: {}", mixer_->error);
@@ -83,13 +140,14 @@ void Speaker::play(const Path& file, float volume) {
     if (!mixer) {
         return;
     }
-    auto& sound = mixer->sounds[file];
+    const MixerLibrary& mix = *mixer->mix;
+    ChunkHandle& sound = mixer->sounds.try_emplace(file, nullptr, mix.freeChunk).first->second;
     if (!sound) {
-        sound.reset(Mix_LoadWAV(file.c_str()));
+        sound.reset(mix.loadWav(file.c_str()));
     }
-    if (const int channel = Mix_GroupAvailable(AnyChannel); sound && channel >= 0) {
-        Mix_Volume(channel, toMixerVolume(volume));
-        Mix_PlayChannel(channel, sound.get(), 0);
+    if (const int channel = mix.groupAvailable(AnyChannel); sound && channel >= 0) {
+        mix.volume(channel, toMixerVolume(volume));
+        mix.playChannel(channel, sound.get(), 0);
     }
 }
 
@@ -98,9 +156,10 @@ void Speaker::stop(const Path& file) {
     if (!mixer || !mixer->sounds.contains(file)) {
         return;
     }
+    const Mix_Chunk* sound = mixer->sounds.at(file).get();
     for (int channel = 0; channel < Channels; ++channel) {
-        if (Mix_GetChunk(channel) == mixer->sounds[file].get()) {
-            Mix_HaltChannel(channel);
+        if (mixer->mix->getChunk(channel) == sound) {
+            mixer->mix->haltChannel(channel);
         }
     }
 }
@@ -110,8 +169,8 @@ void Speaker::playMusic(const Path& file) {
     if (!mixer) {
         return;
     }
-    mixer->music.reset(Mix_LoadMUS(file.c_str()));
-    if (!mixer->music || Mix_PlayMusic(mixer->music.get(), Forever) != 0) {
+    mixer->music.reset(mixer->mix->loadMusic(file.c_str()));
+    if (!mixer->music || mixer->mix->playMusic(mixer->music.get(), Forever) != 0) {
         logWarning("Cannot play {}: {}", file.filename().string(), SDL_GetError());
     }
 }
@@ -133,8 +192,8 @@ void Speaker::setVolumes(float sounds, float music) {
 
 void Speaker::applyVolumes() {
     if (mixer_) {
-        Mix_MasterVolume(toMixerVolume(soundVolume_));
-        Mix_VolumeMusic(toMixerVolume(musicVolume_));
+        mixer_->mix->masterVolume(toMixerVolume(soundVolume_));
+        mixer_->mix->volumeMusic(toMixerVolume(musicVolume_));
     }
 }
 

@@ -11,7 +11,7 @@ namespace pellow {
 /// The machine's audio device. Without one, every call does nothing.
 ///
 /// Opening the device can take a tenth of a second, so it is opened on another thread while the window shows its first
-/// frames. The first call that needs it waits for it.
+/// frames, and so is the sound library. The first call that needs it waits for it.
 class Speaker {
 public:
     Speaker();
