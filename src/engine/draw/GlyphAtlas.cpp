@@ -82,6 +82,8 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
 void GlyphAtlas::addPage() {
     auto page = std::make_shared<Texture>();
     page->fullHeight = PageSize;
+    // The whole page is reserved at once, so that it never moves as it grows. Only the rows written take memory.
+    page->bitmap.pixels.reserve(static_cast<std::size_t>(PageSize) * PageSize);
     cover(*page, WhiteCorner);
     page->bitmap.paste(Bitmap(WhiteCorner, WhiteCorner, Color::White), 0, 0);
     page->hasWhiteCorner = true;
@@ -94,9 +96,7 @@ void GlyphAtlas::cover(Texture& page, int rows) {
     if (rows <= bitmap.height) {
         return;
     }
-    const int wanted = std::max(rows, bitmap.height + bitmap.height / 2);
-    const int grown = std::min((wanted + RowsAtATime - 1) / RowsAtATime * RowsAtATime, PageSize);
-    bitmap.pixels.reserve(static_cast<std::size_t>(PageSize) * grown);
+    const int grown = std::min((rows + RowsAtATime - 1) / RowsAtATime * RowsAtATime, PageSize);
     bitmap.pixels.resize(static_cast<std::size_t>(PageSize) * grown, ClearWhite);
     // A renderer's copy holds nothing below the old rows until it is told of the new ones.
     page.updates.push_back(Rect{0.0F, static_cast<float>(bitmap.height), static_cast<float>(PageSize),
