@@ -100,6 +100,21 @@ TEST_F(TextTest, FallsBackOnOtherFontsAndReportsWhatNoneHas) {
     EXPECT_TRUE(show<Icon>({}, {}, "home_of_nobody").hasMissingGlyph());
 }
 
+TEST_F(TextTest, AnEmojiLooksTheSameWhateverWasRasterisedBeforeIt) {
+    const std::vector<ShapedGlyph> emoji = graphics.fonts().shape(U"🦊🐼");
+    ASSERT_EQ(emoji.size(), 2U);
+    for (const float size : {40.0F, 90.0F, 61.0F}) {
+        for (const ShapedGlyph& shaped : emoji) {
+            const GlyphKey key{shaped.glyph, size};
+            const GlyphImage alone = Fonts().rasterise(key);
+            const GlyphImage after = graphics.fonts().rasterise(key);
+            ASSERT_FALSE(alone.bitmap.empty());
+            EXPECT_EQ(after.bitmap.pixels, alone.bitmap.pixels) << size;
+            EXPECT_EQ(after.corner, alone.corner) << size;
+        }
+    }
+}
+
 TEST_F(TextTest, NoFigureStandsApartFromItsNeighbours) {
     constexpr float Size = 100;
     Fonts& fonts = graphics.fonts();

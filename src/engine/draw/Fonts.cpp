@@ -21,6 +21,10 @@ constexpr char32_t EmojiSelector = 0xFE0F;
 constexpr char32_t Joiner = 0x200D;
 constexpr char32_t FirstEmojiPlane = 0x1F000;
 constexpr std::size_t MaxRememberedIcons = 1024;
+/// Emoji bitmaps kept as they came from the font, about 70 KB each.
+constexpr std::size_t MaxStrikes = 32;
+/// How many frames that are not at rest the kept emoji bitmaps outlast the last that asked for one.
+constexpr int StrikeFrames = 60;
 
 /// FreeType counts in 64ths of a pixel.
 FT_Pos toFixed(float pixels) {
@@ -115,6 +119,12 @@ public:
         return face_ == Face::Emoji ? scaleBitmap(key) : fillOutline(key);
     }
 
+    void trim(bool atRest) {
+        if (!strikes_.empty() && (atRest || ++framesSinceStrike_ > StrikeFrames)) {
+            strikes_.clear();
+        }
+    }
+
 private:
     /// What a glyph's place gains, in font units.
     struct Respacing {
@@ -151,17 +161,43 @@ private:
         }
     }
 
-    /// Emoji come as bitmaps of one size.
+    /// An emoji as the font holds it, at its one size.
+    struct Strike {
+        Bitmap full;
+        int left = 0;
+        int top = 0;
+        int pixelsPerEm = 1;
+    };
+
     GlyphImage scaleBitmap(const GlyphKey& key) {
-        FT_Face face = outlines_.get();
-        if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, key.glyph.index, FT_LOAD_COLOR) != 0) {
+        const Strike* strike = strikeOf(key.glyph.index);
+        if (!strike) {
             return {};
         }
-        const float scale = key.size / face->size->metrics.y_ppem;
+        const float scale = key.size / static_cast<float>(strike->pixelsPerEm);
         const auto scaled = [&](int length) { return static_cast<int>(std::lround(length * scale)); };
-        const Bitmap full = toBitmap(face->glyph->bitmap);
+        const Bitmap& full = strike->full;
         return {full.resized(scaled(full.width), scaled(full.height)),
-                {scaled(face->glyph->bitmap_left), scaled(face->glyph->bitmap_top) - scaled(full.height)}};
+                {scaled(strike->left), scaled(strike->top) - scaled(full.height)}};
+    }
+
+    /// Decoding an emoji's PNG takes as long as scaling it, and a tween asks for the same ones at several sizes in a
+    /// row, so the last few are kept.
+    const Strike* strikeOf(unsigned index) {
+        framesSinceStrike_ = 0;
+        if (const auto kept = strikes_.find(index); kept != strikes_.end()) {
+            return &kept->second;
+        }
+        FT_Face face = outlines_.get();
+        if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) {
+            return nullptr;
+        }
+        if (strikes_.size() >= MaxStrikes) {
+            strikes_.clear();
+        }
+        Strike strike{toBitmap(face->glyph->bitmap), face->glyph->bitmap_left, face->glyph->bitmap_top,
+                      face->size->metrics.y_ppem};
+        return &strikes_.emplace(index, std::move(strike)).first->second;
     }
 
     GlyphImage fillOutline(const GlyphKey& key) {
@@ -194,6 +230,8 @@ private:
     Handle<hb_font_t, hb_font_destroy> shaper_;
     Handle<FT_FaceRec, FT_Done_Face> outlines_;
     std::map<hb_codepoint_t, Respacing> respacing_;
+    std::map<unsigned, Strike> strikes_;
+    int framesSinceStrike_ = 0;
 };
 
 void Fonts::LibraryCloser::operator()(FT_LibraryRec_* library) const {
@@ -280,6 +318,14 @@ std::optional<ShapedGlyph> Fonts::icon(const std::string& name) {
 
 GlyphImage Fonts::rasterise(const GlyphKey& key) {
     return font(key.glyph.face).rasterise(key);
+}
+
+void Fonts::trim(bool atRest) {
+    for (const auto& font : fonts_) {
+        if (font) {
+            font->trim(atRest);
+        }
+    }
 }
 
 }  // namespace pellow

@@ -70,6 +70,9 @@ public:
     std::optional<ShapedGlyph> icon(const std::string& name);
     /// White with its coverage as alpha; an emoji has its own colours.
     GlyphImage rasterise(const GlyphKey& key);
+    /// Lets go of what rasterising keeps for a tween: at once after a frame at rest, or else once some frames have
+    /// asked for none of it. Call it after each frame.
+    void trim(bool atRest);
 
 private:
     class Font;

@@ -98,6 +98,7 @@ Picture Graphics::paint(int width, int height, const std::function<void(Canvas&)
     cache_->beginFrame(true);
     Canvas canvas(list, *cache_, flipped(Vec2{width, height} / 2, 1));
     draw(canvas);
+    fonts_->trim(true);
     return render(list);
 }
 
@@ -142,6 +143,8 @@ void Graphics::paintWindow(DrawList& list, bool exact, Damage* damage) {
         canvas.fillRect(area, engine().background());
     }
     paintNode(engine().root(), 0, canvas, damage);
+    // A frame with every size at rest has no more use for what a tween kept. A rough one asks for another.
+    fonts_->trim(exact || !cache_->frameWasRough());
 }
 
 Picture Graphics::render(const DrawList& list) {
