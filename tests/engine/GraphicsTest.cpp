@@ -295,6 +295,28 @@ TEST_F(GraphicsTest, ThePictureCacheStaysBoundedAndKeepsWhatIsShown) {
     EXPECT_GT(graphics.cachedBytes(), before + PictureCache::MaxBytes / 2);
 }
 
+TEST(BitmapTest, AClearPixelTakesTheColourOfAVisibleNeighbourUpToTheEdges) {
+    // Red in the top left corner and blue in the middle of five by five.
+    Bitmap bitmap(5, 5);
+    bitmap.at(0, 0) = Red;
+    bitmap.at(2, 2) = Blue;
+    bitmap.bleedEdges();
+    const Color clearRed{255, 0, 0, 0};
+    const Color clearBlue{0, 0, 255, 0};
+    const struct {
+        int x;
+        int y;
+        Color color;
+    } cases[] = {
+        {0, 0, Red},          {1, 0, clearRed},     {0, 1, clearRed},     {1, 1, clearRed},
+        {2, 2, Blue},         {2, 1, clearBlue},    {1, 2, clearBlue},    {3, 3, clearBlue},
+        {2, 0, Color::Clear}, {0, 4, Color::Clear}, {4, 2, Color::Clear}, {4, 4, Color::Clear},
+    };
+    for (const auto& [x, y, color] : cases) {
+        EXPECT_EQ(bitmap.at(x, y), color) << x << "," << y;
+    }
+}
+
 TEST(PictureTest, SurvivesSavingAndRefusesWhatIsNoPicture) {
     const test::TempDir folder;
     const Picture original = twoTone().resized(64, 32);

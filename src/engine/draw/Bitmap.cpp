@@ -120,15 +120,24 @@ void Bitmap::bleedEdges() {
     Color* all = pixels.data();
     const auto count = static_cast<std::ptrdiff_t>(pixels.size());
     const std::ptrdiff_t neighbours[] = {-1, 1, -width, width, -width - 1, -width + 1, width - 1, width + 1};
+    const auto bleed = [&](std::ptrdiff_t i, auto isInside) {
+        for (const std::ptrdiff_t step : neighbours) {
+            if (const auto other = i + step; isInside(other) && all[other].a != 0) {
+                all[i] = {all[other].r, all[other].g, all[other].b, 0};
+                return;
+            }
+        }
+    };
+    // Only the pixels of the first and the last row, and one beyond each, have neighbours outside the bitmap.
+    const std::ptrdiff_t reach = width + 1;
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         if (all[i].a != 0) {
             continue;
         }
-        for (const std::ptrdiff_t step : neighbours) {
-            if (const auto other = i + step; other >= 0 && other < count && all[other].a != 0) {
-                all[i] = {all[other].r, all[other].g, all[other].b, 0};
-                break;
-            }
+        if (i >= reach && i < count - reach) {
+            bleed(i, [](std::ptrdiff_t) { return true; });
+        } else {
+            bleed(i, [&](std::ptrdiff_t other) { return other >= 0 && other < count; });
         }
     }
 }
