@@ -119,6 +119,9 @@ Application::Application(const ApplicationOptions& options) {
                                [this] { parts_->framesBeforeTrim = FramesBeforeTrim; });
     if (Window* window = Window::find()) {
         window->onLowMemory.connect(*parts_, reportLowMemory);
+        // Loading the sound library and opening the device would slow down the first frame, in which the graphics
+        // driver compiles its shaders.
+        window->onFirstFrame.connect(*parts_, [this] { parts_->audio.openDevice(); });
     }
     addFeatures(parts_->screens);
     engine().loadScene(GameScenes::Splash);

@@ -22,6 +22,12 @@ Audio::Audio(Output output, Path folder) : folder_(std::move(folder)) {
 
 Audio::~Audio() = default;
 
+void Audio::openDevice() {
+    if (speaker_) {
+        speaker_->open();
+    }
+}
+
 void Audio::play(const std::string& name, float volume) {
     record(name);
     endTimes_[name] = Clock::instance().monotonic() + length(name);

@@ -26,6 +26,9 @@ public:
     explicit Audio(Output output = Output::Silent, Path folder = packageDir() / "sounds");
     ~Audio();
 
+    /// Starts opening the device on another thread. Until then, the first sound opens it and waits for it.
+    void openDevice();
+
     void play(const std::string& name, float volume = 1);
     void stop(const std::string& name);
     bool isPlaying(const std::string& name) const;

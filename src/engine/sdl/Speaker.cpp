@@ -98,18 +98,26 @@ struct Speaker::Mixer {
     }
 };
 
-Speaker::Speaker()
-    : opening_(std::async(std::launch::async, [] {
-          quietSoundLibrary();
-          auto mixer = std::make_unique<Mixer>();
-          // What SDL keeps for this thread, such as its error, would outlive it.
-          SDL_TLSCleanup();
-          return mixer;
-      })) {}
+Speaker::Speaker() = default;
 
 Speaker::~Speaker() = default;
 
+void Speaker::open() {
+    if (opened_) {
+        return;
+    }
+    opened_ = true;
+    opening_ = std::async(std::launch::async, [] {
+        quietSoundLibrary();
+        auto mixer = std::make_unique<Mixer>();
+        // What SDL keeps for this thread, such as its error, would outlive it.
+        SDL_TLSCleanup();
+        return mixer;
+    });
+}
+
 Speaker::Mixer* Speaker::mixer() {
+    open();
     if (!opening_.valid()) {
         return mixer_.get();
     }

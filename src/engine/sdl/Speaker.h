@@ -10,12 +10,15 @@ namespace pellow {
 
 /// The machine's audio device. Without one, every call does nothing.
 ///
-/// Opening the device can take a tenth of a second, so it is opened on another thread while the window shows its first
-/// frames, and so is the sound library. The first call that needs it waits for it.
+/// Opening the device, and the sound library, can take a tenth of a second, so `open` does that on another thread. The
+/// first call that needs the device waits for it, and opens it if `open` has not.
 class Speaker {
 public:
     Speaker();
     ~Speaker();
+
+    /// Starts opening the device, unless that has begun.
+    void open();
 
     /// The length of a WAV file, or zero when it cannot be read. It needs no device.
     static Seconds lengthOf(const Path& file);
@@ -34,6 +37,7 @@ private:
     void applyVolumes();
 
     std::future<std::unique_ptr<Mixer>> opening_;
+    bool opened_ = false;
     std::unique_ptr<Mixer> mixer_;
     float soundVolume_ = 1;
     float musicVolume_ = 1;

@@ -110,6 +110,10 @@ void Window::drawFrame(Engine& engine) {
         ambientWait_ = std::clamp(static_cast<Uint64>(wait), AmbientMilliseconds, SlowAmbientMilliseconds);
     }
     lastDrawn_ = now;
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        onFirstFrame.emit();
+    }
     if (graphics.frameWasRough()) {
         // A sharper frame can wait as long as an ambient one.
         const Engine::AmbientChanges sharpening(engine);

@@ -43,6 +43,9 @@ public:
 
     /// The system is short of memory.
     Signal<> onLowMemory;
+    /// Raised once, when the first frame has been shown. Work that the start need not wait for, and that would slow the
+    /// first frame down, can wait for this.
+    Signal<> onFirstFrame;
 
 private:
     void drawFrame(Engine& engine);
@@ -56,6 +59,7 @@ private:
     std::uint64_t lastDrawn_ = 0;
     /// How long after the last frame the next one waits while only ambient loops change the screen.
     std::uint64_t ambientWait_ = 0;
+    bool firstFrameShown_ = false;
 };
 
 }  // namespace pellow
