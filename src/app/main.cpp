@@ -27,7 +27,8 @@ void play(ApplicationOptions options) {
     options.windowSize = window.pixelSize();
     options.openUrl = [&window](const std::string& url) { return window.openUrl(url); };
     const Application application(options);
-    window.setIcon(Picture::named("app_icon"));
+    // The first frame need not wait for the icon to be rasterised.
+    window.onFirstFrame.connect(window, [&window] { window.setIcon(Picture::named("app_icon")); });
     window.run(engine());
 }
 

@@ -60,7 +60,8 @@ void show(const Path& dataDir, const std::string& what) {
     Window window("Pellow");
     options.windowSize = window.pixelSize();
     const Application application(options);
-    window.setIcon(Picture::named("app_icon"));
+    // The first frame need not wait for the icon to be rasterised.
+    window.onFirstFrame.connect(window, [&window] { window.setIcon(Picture::named("app_icon")); });
     if (what == "FirstFrame") {
         // The frame is still drawn before the loop ends.
         engine().onFrameEnd.connect(window, [] { engine().requestQuit(); });
