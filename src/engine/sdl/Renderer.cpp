@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "engine/sdl/QuietLibraries.h"
 #include "engine/sdl/Sdl.h"
@@ -34,6 +35,69 @@ SDL_Point firstWindowSize() {
 /// SDL falls back on drivers that show nothing when it finds no display.
 bool fellBackOnNoDisplay() {
     return !videoDriverHasDisplay() && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// The few calls of OpenGL on X that show part of a window's back buffer in the window. They are looked up at run time,
+/// so that the game needs neither their headers nor their library where SDL does not use them.
+struct GlxCalls {
+    void* (*currentDisplay)() = nullptr;
+    unsigned long (*currentDrawable)() = nullptr;
+    void (*copySubBuffer)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+};
+
+template <typename Function>
+Function glxCall(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+bool hasWord(std::string_view words, std::string_view word) {
+    for (std::size_t at = words.find(word); at != std::string_view::npos; at = words.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The calls to show only what changed, where that is better than a swap: SDL draws with OpenGL on X, which can copy
+/// part of the back buffer to the window, and rasterises on the processor. There a swap is itself a copy of the whole
+/// frame by the processor, with no display to wait for, so copying only the areas that changed loses nothing. With a
+/// graphics card the swap stays, and its wait for the display.
+std::optional<GlxCalls> partialShowing(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+        std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
+        return std::nullopt;
+    }
+    constexpr int Screen = 0x800C;
+    constexpr int Accelerated = 0x8186;
+    const auto currentContext = glxCall<void* (*)()>("glXGetCurrentContext");
+    const auto queryContext = glxCall<int (*)(void*, void*, int, int*)>("glXQueryContext");
+    const auto queryExtensions = glxCall<const char* (*)(void*, int)>("glXQueryExtensionsString");
+    const auto queryRenderer = glxCall<int (*)(int, unsigned*)>("glXQueryCurrentRendererIntegerMESA");
+    GlxCalls calls{glxCall<void* (*)()>("glXGetCurrentDisplay"), glxCall<unsigned long (*)()>("glXGetCurrentDrawable"),
+                   glxCall<decltype(GlxCalls::copySubBuffer)>("glXCopySubBufferMESA")};
+    if (!currentContext || !queryContext || !queryExtensions || !calls.currentDisplay || !calls.currentDrawable) {
+        return std::nullopt;
+    }
+    // SDL leaves the renderer's context current once it has made it.
+    void* display = calls.currentDisplay();
+    void* context = currentContext();
+    int screen = 0;
+    if (!display || !context || queryContext(display, context, Screen, &screen) != 0) {
+        return std::nullopt;
+    }
+    const char* extensions = queryExtensions(display, screen);
+    if (!extensions || !hasWord(extensions, "GLX_MESA_copy_sub_buffer") ||
+        !hasWord(extensions, "GLX_MESA_query_renderer") || !calls.copySubBuffer || !queryRenderer) {
+        return std::nullopt;
+    }
+    unsigned accelerated = 1;
+    if (!queryRenderer(Accelerated, &accelerated) || accelerated != 0) {
+        return std::nullopt;
+    }
+    return calls;
 }
 
 }  // namespace
@@ -94,6 +158,10 @@ struct Renderer::Device {
     /// The last frame shown in the window, which the next one only changes.
     TextureHandle kept;
     SDL_Point keptSize{};
+    /// Set where only the areas that changed are shown, out of a back buffer that they are copied into.
+    std::optional<GlxCalls> glx;
+    SDL_Point shownSize{};
+    std::vector<SDL_Rect> areas;
 
     void draw(const DrawList& list, Color background) {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -144,8 +212,10 @@ struct Renderer::Device {
         return !Rect::between(min, max).intersection(area).empty();
     }
 
-    /// Brings the kept frame up to the list, drawing only what changed; false when nothing did.
-    bool update(const DrawList& list) {
+    enum class Drawn { Nothing, Parts, Whole };
+
+    /// Brings the kept frame up to the list, drawing only what changed.
+    Drawn update(const DrawList& list) {
         bool whole = list.allChanged;
         if (!kept || keptSize.x != list.width || keptSize.y != list.height) {
             kept = createTexture(SDL_TEXTUREACCESS_TARGET, list.width, list.height);
@@ -156,7 +226,7 @@ struct Renderer::Device {
             whole = true;
         }
         if (!whole && list.changes.empty()) {
-            return false;
+            return Drawn::Nothing;
         }
         SDL_SetRenderTarget(renderer.get(), kept.get());
         if (whole) {
@@ -172,7 +242,43 @@ struct Renderer::Device {
             }
         }
         SDL_SetRenderTarget(renderer.get(), nullptr);
-        return true;
+        return whole ? Drawn::Whole : Drawn::Parts;
+    }
+
+    /// Shows the kept frame in the window. Where a swap costs a copy of the whole frame anyway, the areas that changed
+    /// are copied into the back buffer, which is then never swapped, and from there to the window.
+    void show(const DrawList& list, Drawn drawn) {
+        if (!glx) {
+            SDL_RenderCopy(renderer.get(), kept.get(), nullptr, nullptr);
+            SDL_RenderPresent(renderer.get());
+            return;
+        }
+        SDL_Point output{};
+        SDL_GetRendererOutputSize(renderer.get(), &output.x, &output.y);
+        const bool resized = output.x != shownSize.x || output.y != shownSize.y;
+        if (resized && shownSize.x > 0) {
+            // The back buffer takes a new size of the window only at a swap.
+            SDL_RenderPresent(renderer.get());
+        }
+        shownSize = output;
+        areas.clear();
+        if (drawn == Drawn::Whole || resized || output.x != list.width || output.y != list.height) {
+            SDL_RenderCopy(renderer.get(), kept.get(), nullptr, nullptr);
+            areas.push_back({0, 0, output.x, output.y});
+        } else {
+            for (const Rect& area : list.changes) {
+                areas.push_back(toSdl(area));
+                SDL_RenderCopy(renderer.get(), kept.get(), &areas.back(), &areas.back());
+            }
+        }
+        SDL_RenderFlush(renderer.get());
+        // SDL has made its context current to draw; the copy flushes what is left of its drawing.
+        void* display = glx->currentDisplay();
+        const unsigned long drawable = glx->currentDrawable();
+        for (const SDL_Rect& area : areas) {
+            // Counted from the bottom left.
+            glx->copySubBuffer(display, drawable, area.x, output.y - area.y - area.h, area.w, area.h);
+        }
     }
 };
 
@@ -221,6 +327,7 @@ Renderer::Renderer(const std::string& windowTitle) : device_(std::make_unique<De
     if (!device.renderer) {
         throwSdlError("Cannot start a renderer");
     }
+    device.glx = partialShowing(device.renderer.get());
 }
 
 Renderer::~Renderer() = default;
@@ -249,9 +356,8 @@ Bitmap Renderer::render(const DrawList& list) {
 }
 
 void Renderer::present(const DrawList& list) {
-    if (device_->update(list)) {
-        SDL_RenderCopy(device_->renderer.get(), device_->kept.get(), nullptr, nullptr);
-        SDL_RenderPresent(device_->renderer.get());
+    if (const Device::Drawn drawn = device_->update(list); drawn != Device::Drawn::Nothing) {
+        device_->show(list, drawn);
     }
 }
 
