@@ -256,7 +256,7 @@ TEST_F(GraphicsTest, AGlyphPageHoldsOnlyTheRowsInUseAndKeepsThemWhileItGrows) {
     auto& large = show<Text>({0, -200}, {1000, 400}, "ABCDEFGH");
     large.setSize(200);
     graphics.buildFrame();
-    EXPECT_GT(graphics.cachedBytes(), 2 * small);
+    EXPECT_GT(graphics.cachedBytes(), small);
     EXPECT_GT(whitePixels(graphics.screenshot().pixels()), 4 * whitePixels(before));
     large.node().destroy();
     stage.frame();

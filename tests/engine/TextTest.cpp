@@ -2,6 +2,7 @@
 
 #include "DrawingFixture.h"
 #include "base/Strings.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/widgets/Icon.h"
 
@@ -113,6 +114,23 @@ TEST_F(TextTest, AnEmojiLooksTheSameWhateverWasRasterisedBeforeIt) {
             EXPECT_EQ(after.corner, alone.corner) << size;
         }
     }
+}
+
+TEST_F(TextTest, ATextThatComesInIsSharpFromItsFirstFrame) {
+    show<Text>({}, {600, 100}, "Quick 🦊", 50);
+    const auto drawn = [this] {
+        std::vector<std::pair<Vec2, Vec2>> corners;
+        for (const Vertex& vertex : graphics.buildFrame().vertices) {
+            corners.emplace_back(vertex.position, vertex.uv);
+        }
+        return corners;
+    };
+    const auto first = drawn();
+    EXPECT_TRUE(graphics.frameWasRough());
+    const std::size_t rasters = graphics.cachedBytes();
+    EXPECT_EQ(drawn(), first);
+    EXPECT_FALSE(graphics.frameWasRough());
+    EXPECT_EQ(graphics.cachedBytes(), rasters);
 }
 
 TEST_F(TextTest, NoFigureStandsApartFromItsNeighbours) {

@@ -114,7 +114,7 @@ void Canvas::glyph(const PlacedGlyph& placed, Vec2 origin, float spread, Color c
     }
     const Transform& toPixels = state_.toPixels;
     const float shownSize = placed.size * pixelsPerUnit();
-    const float rasterSize = cache_.glyphSize(shownSize);
+    const float rasterSize = cache_.glyphSize(shownSize, placed.glyph);
     GlyphKey key{placed.glyph, rasterSize, rasterSize * (spread / placed.size + (placed.bold ? BoldSpread : 0))};
 
     // At rest, a glyph is copied pixel for pixel: its baseline lies on a row, and it is rasterised for the fraction of

@@ -15,6 +15,10 @@ constexpr std::size_t MaxGlyphs = 30'000;
 /// A page's pixels are kept only down to its last row, and grow by at least this many rows at a time.
 constexpr int RowsAtATime = 64;
 
+std::uint32_t idOf(Glyph glyph) {
+    return glyph.index * 8U + static_cast<unsigned>(glyph.face);
+}
+
 }  // namespace
 
 std::size_t GlyphAtlas::KeyHash::operator()(const GlyphKey& key) const {
@@ -26,13 +30,21 @@ std::size_t GlyphAtlas::KeyHash::operator()(const GlyphKey& key) const {
 }
 
 const AtlasGlyph& GlyphAtlas::find(const GlyphKey& key) {
-    const auto known = glyphs_.find(key);
-    return known != glyphs_.end() ? known->second : glyphs_.emplace(key, add(key)).first->second;
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
+        return known->second;
+    }
+    known_.insert(idOf(key.glyph));
+    return glyphs_.emplace(key, add(key)).first->second;
+}
+
+bool GlyphAtlas::knows(Glyph glyph) const {
+    return known_.contains(idOf(glyph));
 }
 
 void GlyphAtlas::trim() {
     if (pages_.size() > MaxPages || glyphs_.size() > MaxGlyphs) {
         glyphs_.clear();
+        known_.clear();
         pages_.clear();
         shelves_.clear();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Fonts.h"
@@ -24,6 +25,8 @@ public:
     explicit GlyphAtlas(Fonts& fonts) : fonts_(fonts) {}
 
     const AtlasGlyph& find(const GlyphKey& key);
+    /// Whether the glyph has been rasterised at any size since the atlas last started afresh.
+    bool knows(Glyph glyph) const;
     /// Starts afresh once it has outgrown its pages. Call it between frames.
     void trim();
     std::size_t pageCount() const { return pages_.size(); }
@@ -48,6 +51,7 @@ private:
 
     Fonts& fonts_;
     std::unordered_map<GlyphKey, AtlasGlyph, KeyHash> glyphs_;
+    std::unordered_set<std::uint32_t> known_;
     std::vector<std::shared_ptr<Texture>> pages_;
     /// The rows of the last page.
     std::vector<Shelf> shelves_;

@@ -31,12 +31,17 @@ bool RasterCache::atRest(float size) {
     return resting;
 }
 
-float RasterCache::glyphSize(float pixels) {
+float RasterCache::glyphSize(float pixels, Glyph glyph) {
     if (pixels >= LargestGlyph) {
         return LargestGlyph;
     }
+    // A glyph seen for the first time is taken to rest at its size, as a picture is: a screen that has just come in
+    // would otherwise rasterise it twice, and the first size of a tween serves as well as a step.
+    if (atRest(pixels) || !atlas_.knows(glyph)) {
+        return pixels;
+    }
     // Two steps for each doubling.
-    return atRest(pixels) ? pixels : std::max(std::exp2(std::ceil(2 * std::log2(pixels)) / 2), SmallestGlyph);
+    return std::max(std::exp2(std::ceil(2 * std::log2(pixels)) / 2), SmallestGlyph);
 }
 
 std::shared_ptr<const Texture> RasterCache::picture(const Picture& picture, Vec2 pixels, bool grey) {

@@ -20,8 +20,8 @@ public:
     void beginFrame(bool exact);
     bool frameWasRough() const { return rough_; }
 
-    /// The size to rasterise glyphs at that are shown this many pixels high.
-    float glyphSize(float pixels);
+    /// The size to rasterise the glyph at that is shown this many pixels high.
+    float glyphSize(float pixels, Glyph glyph);
     const AtlasGlyph& glyph(const GlyphKey& key) { return atlas_.find(key); }
     /// Null while there is nothing to show yet, which is never so in an exact frame.
     std::shared_ptr<const Texture> picture(const Picture& picture, Vec2 pixels, bool grey);
