@@ -1,3 +1,9 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Graphics.h"
 #include "engine/scene/Engine.h"
@@ -15,7 +21,10 @@ constexpr Vec2 SmallWindow{360, 640};
 /// the frame it keeps against the same list drawn whole.
 class KeptFrames : public Owner {
 public:
-    KeptFrames() {
+    /// Draws offscreen, or into a window when given its renderer. A window's renderer also draws the whole frames, as
+    /// it does screenshots, since it lets go of the pixels that it has copies of.
+    explicit KeptFrames(std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>())
+        : renderer_(std::move(renderer)) {
         engine().onFrameEnd.connect(*this, [this] { draw(); });
     }
 
@@ -36,14 +45,18 @@ public:
         counts.redrawnShare += changed / area;
         counts.wholeFrames += list.allChanged ? 1 : 0;
         ++counts.frames;
-        renderer_.present(list);
-        const Bitmap kept = renderer_.keptFrame();
-        const Bitmap whole = renderer_.render(list);
+        renderer_->present(list);
+        const Bitmap kept = shown ? renderer_->shownFrame() : renderer_->keptFrame();
+        const Bitmap whole = renderer_->render(list);
         if (kept.pixels != whole.pixels && counts.wrongFrames++ == 0) {
             for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
                 if (kept.pixels[i] != whole.pixels[i]) {
-                    counts.firstWrong = fmt::format("frame {} of the scene {}, first at ({}, {})", counts.frames,
-                                                    engine().sceneName(), i % list.width, i / list.width);
+                    const Color was = kept.pixels[i];
+                    const Color meant = whole.pixels[i];
+                    counts.firstWrong =
+                        fmt::format("frame {} of the scene {}, first at ({}, {}): {} {} {} {} for {} {} {} {}",
+                                    counts.frames, engine().sceneName(), i % list.width, i / list.width, was.r, was.g,
+                                    was.b, was.a, meant.r, meant.g, meant.b, meant.a);
                     break;
                 }
             }
@@ -57,7 +70,9 @@ public:
     /// Starts counting again.
     void forget() { counts = {}; }
     double averageShare() const { return counts.frames == 0 ? 0 : counts.redrawnShare / counts.frames; }
-    Renderer& renderer() { return renderer_; }
+    Renderer& renderer() { return *renderer_; }
+    /// Holds what the window shows, rather than the frame kept, against the whole frame.
+    bool shown = false;
 
     struct {
         int frames = 0;
@@ -71,7 +86,7 @@ public:
     } counts;
 
 private:
-    Renderer renderer_;
+    std::unique_ptr<Renderer> renderer_;
 };
 
 class WindowFramesTest : public PlayTest {
@@ -177,6 +192,96 @@ TEST_F(WindowFramesTest, AResizeOrALostDeviceRedrawsEverything) {
     EXPECT_EQ(frames.counts.wholeFrames, 1);
     game().wait(1s);
     EXPECT_EQ(frames.counts.wrongFrames, 0) << frames.counts.firstWrong;
+}
+
+/// An X display of the test's own, on which nothing covers the window.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        int ends[2];
+        if (pipe(ends) != 0) {
+            return;
+        }
+        std::string fd = std::to_string(ends[1]);
+        std::vector<std::string> words{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<char*> arguments;
+        for (std::string& word : words) {
+            arguments.push_back(word.data());
+        }
+        arguments.push_back(nullptr);
+        if (posix_spawnp(&server_, "Xvfb", nullptr, nullptr, arguments.data(), environ) != 0) {
+            server_ = 0;
+        }
+        close(ends[1]);
+        std::string number;
+        for (char digit = 0; server_ != 0 && read(ends[0], &digit, 1) == 1 && digit != '\n';) {
+            number += digit;
+        }
+        close(ends[0]);
+        if (!number.empty()) {
+            const char* before = std::getenv("DISPLAY");
+            before_ = before ? std::optional<std::string>(before) : std::nullopt;
+            setenv("DISPLAY", (":" + number).c_str(), 1);
+        }
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+    ~OwnDisplay() {
+        if (before_) {
+            setenv("DISPLAY", before_->c_str(), 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
+        if (server_ != 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+        }
+    }
+
+    /// A window on it, or none when it did not start.
+    std::unique_ptr<Renderer> window() const {
+        try {
+            return server_ != 0 ? std::make_unique<Renderer>("Pellow") : nullptr;
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }
+
+private:
+    pid_t server_ = 0;
+    std::optional<std::string> before_;
+};
+
+TEST_F(WindowFramesTest, AWindowShowsTheWholeFrameThroughAmbientFramesAndResizes) {
+    const OwnDisplay display;
+    std::unique_ptr<Renderer> window = display.window();
+    if (!window) {
+        GTEST_SKIP() << "There is no X server to start";
+    }
+    window->showWindow(SmallWindow);
+    startOnHome(12);
+    game().resize(window->pixelSize());
+    game().frame();
+    KeptFrames& frames = frames_.emplace(std::move(window));
+    frames.shown = true;
+    game().wait(3s);
+    EXPECT_GT(frames.counts.frames, 60) << "Play still pulses";
+    EXPECT_EQ(frames.counts.wrongFrames, 0) << frames.counts.firstWrong;
+
+    for (const Vec2 size : {Vec2{450, 800}, Vec2{300, 700}}) {
+        frames.forget();
+        frames.renderer().showWindow(size);
+        game().resize(frames.renderer().pixelSize());
+        game().wait(1.5s);
+        EXPECT_EQ(frames.counts.wrongFrames, 0) << size.x << "x" << size.y << ": " << frames.counts.firstWrong;
+    }
+
+    frames.forget();
+    frames.renderer().forgetFrame();
+    engine().requestRedraw();
+    game().wait(1s);
+    EXPECT_EQ(frames.counts.wrongFrames, 0) << frames.counts.firstWrong;
+    frames_.reset();
 }
 
 TEST_F(WindowFramesTest, ReorderingOrRemovingOverlappingNodesRedrawsWhereTheyMeet) {

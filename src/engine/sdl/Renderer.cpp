@@ -6,6 +6,10 @@
 #include <span>
 #include <string_view>
 
+#include <SDL_syswm.h>
+
+#include <bit>
+
 #include "engine/sdl/QuietLibraries.h"
 #include "engine/sdl/Sdl.h"
 
@@ -256,8 +260,9 @@ struct Renderer::Device {
         SDL_Point output{};
         SDL_GetRendererOutputSize(renderer.get(), &output.x, &output.y);
         const bool resized = output.x != shownSize.x || output.y != shownSize.y;
-        if (resized && shownSize.x > 0) {
-            // The back buffer takes a new size of the window only at a swap.
+        if (resized) {
+            // The back buffer takes the window's size only at a swap, and the window may have had another when it
+            // was made.
             SDL_RenderPresent(renderer.get());
         }
         shownSize = output;
@@ -376,6 +381,42 @@ Bitmap Renderer::keptFrame() const {
     return bitmap;
 }
 
+Bitmap Renderer::shownFrame() const {
+    Bitmap bitmap(device_->keptSize.x, device_->keptSize.y);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    if (bitmap.empty() || !SDL_GetWindowWMInfo(device_->window.get(), &info) || info.subsystem != SDL_SYSWM_X11) {
+        return {};
+    }
+    // SDL has loaded the library already.
+    static void* const library = SDL_LoadObject("libX11.so.6");
+    using GetImage = XImage* (*)(Display*, Window, int, int, unsigned, unsigned, unsigned long, int);
+    const auto getImage = library ? reinterpret_cast<GetImage>(SDL_LoadFunction(library, "XGetImage")) : nullptr;
+    XImage* image = getImage ? getImage(info.info.x11.display, info.info.x11.window, 0, 0, bitmap.width, bitmap.height,
+                                        AllPlanes, ZPixmap)
+                             : nullptr;
+    if (!image) {
+        return {};
+    }
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        return static_cast<std::uint8_t>((pixel & mask) >> std::countr_zero(mask));
+    };
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const unsigned long pixel = image->f.get_pixel(image, x, y);
+            bitmap.pixels[y * bitmap.width + x] =
+                Color{channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                      channel(pixel, image->blue_mask), 255};
+        }
+    }
+    image->f.destroy_image(image);
+    return bitmap;
+#else
+    return {};
+#endif
+}
+
 void Renderer::forgetTextures() {
     device_->copies.clear();
     forgetFrame();
@@ -387,6 +428,12 @@ void Renderer::forgetFrame() {
 
 SDL_Window* Renderer::window() const {
     return device_->window.get();
+}
+
+void Renderer::showWindow(Vec2 size) {
+    SDL_SetWindowSize(device_->window.get(), static_cast<int>(size.x), static_cast<int>(size.y));
+    SDL_ShowWindow(device_->window.get());
+    SDL_PumpEvents();
 }
 
 Vec2 Renderer::pixelSize() const {

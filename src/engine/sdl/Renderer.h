@@ -24,6 +24,9 @@ public:
     void present(const DrawList& list);
     /// The frame kept from the last `present`, read back.
     Bitmap keptFrame() const;
+    /// What the window shows, at the size of the last `present`, read back from the display; empty where it cannot
+    /// be.
+    Bitmap shownFrame() const;
     /// Forgets its copies of textures, and the kept frame, after the graphics card has lost them.
     void forgetTextures();
     /// Draws the next frame whole, after the graphics card has lost the kept one.
@@ -31,6 +34,8 @@ public:
 
     SDL_Window* window() const;
     Vec2 pixelSize() const;
+    /// Shows the window at a size in points, as a desktop would.
+    void showWindow(Vec2 size);
 
 private:
     struct Device;
