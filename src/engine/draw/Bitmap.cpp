@@ -135,7 +135,13 @@ void Bitmap::bleedEdges() {
             continue;
         }
         if (i >= reach && i < count - reach) {
-            bleed(i, [](std::ptrdiff_t) { return true; });
+            // Most clear pixels lie among clear ones, which one look at all eight tells.
+            const Color* above = all + i - width;
+            const Color* below = all + i + width;
+            if ((all[i - 1].a | all[i + 1].a | above[-1].a | above[0].a | above[1].a | below[-1].a | below[0].a |
+                 below[1].a) != 0) {
+                bleed(i, [](std::ptrdiff_t) { return true; });
+            }
         } else {
             bleed(i, [&](std::ptrdiff_t other) { return other >= 0 && other < count; });
         }

@@ -45,9 +45,14 @@ Bitmap toBitmap(const FT_Bitmap& source) {
     Color* target = bitmap.pixels.data();
     for (int y = 0; y < bitmap.height; ++y) {
         const unsigned char* row = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
-        for (int x = 0; x < bitmap.width; ++x) {
-            *target++ = coloured ? Color{row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]}
-                                 : Color{255, 255, 255, row[x]};
+        if (coloured) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                *target++ = {row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]};
+            }
+        } else {
+            for (int x = 0; x < bitmap.width; ++x) {
+                *target++ = {255, 255, 255, row[x]};
+            }
         }
     }
     if (coloured) {
