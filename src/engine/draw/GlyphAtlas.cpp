@@ -1,5 +1,6 @@
 #include "engine/draw/GlyphAtlas.h"
 
+#include <array>
 #include <bit>
 
 namespace pellow {
@@ -14,6 +15,12 @@ constexpr int Padding = 1;
 constexpr std::size_t MaxGlyphs = 30'000;
 /// A page's pixels are kept only down to its last row, and grow by at least this many rows at a time.
 constexpr int RowsAtATime = 64;
+/// Copying a clear row is many times quicker than clearing each pixel of it.
+constexpr auto ClearRow = [] {
+    std::array<Color, GlyphAtlas::PageSize> row{};
+    row.fill(ClearWhite);
+    return row;
+}();
 
 std::uint32_t idOf(Glyph glyph) {
     return glyph.index * 8U + static_cast<unsigned>(glyph.face);
@@ -109,7 +116,9 @@ void GlyphAtlas::cover(Texture& page, int rows) {
         return;
     }
     const int grown = std::min((rows + RowsAtATime - 1) / RowsAtATime * RowsAtATime, PageSize);
-    bitmap.pixels.resize(static_cast<std::size_t>(PageSize) * grown, ClearWhite);
+    for (int row = bitmap.height; row < grown; ++row) {
+        bitmap.pixels.insert(bitmap.pixels.end(), ClearRow.begin(), ClearRow.end());
+    }
     // A renderer's copy holds nothing below the old rows until it is told of the new ones.
     page.updates.push_back(Rect{0.0F, static_cast<float>(bitmap.height), static_cast<float>(PageSize),
                                 static_cast<float>(grown - bitmap.height)});
