@@ -1,14 +1,13 @@
 #include "engine/sdl/Renderer.h"
 
+#include <SDL_syswm.h>
+
+#include <bit>
 #include <limits>
 #include <map>
 #include <optional>
 #include <span>
 #include <string_view>
-
-#include <SDL_syswm.h>
-
-#include <bit>
 
 #include "engine/sdl/QuietLibraries.h"
 #include "engine/sdl/Sdl.h"
