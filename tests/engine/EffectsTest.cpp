@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "DrawingFixture.h"
+#include "base/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Particles.h"
 
@@ -47,11 +48,25 @@ TEST_F(EffectsTest, ALoopPlaysUntilStoppedAndThenLetsTheScreenRest) {
 }
 
 TEST_F(EffectsTest, SoundsKeepTheirTimingWithOrWithoutADevice) {
-    const std::pair<Audio::Output, const char*> outputs[] = {
-        {Audio::Output::Silent, "dummy"}, {Audio::Output::Device, "dummy"}, {Audio::Output::Device, "absent"}};
-    for (const auto& [output, driver] : outputs) {
+    struct Output {
+        Audio::Output output;
+        const char* driver;
+        bool playsWithoutSound;
+    };
+    const Output outputs[] = {{Audio::Output::Silent, "dummy", false},
+                              {Audio::Output::Device, "dummy", false},
+                              {Audio::Output::Device, "absent", true}};
+    for (const auto& [output, driver, playsWithoutSound] : outputs) {
         setenv("SDL_AUDIODRIVER", driver, 1);
+        Log log;
+        log.setEnabled(true);
+        log.setEcho(false);
+        std::vector<std::string> lines;
+        Owner listening;
+        log.onMessage.connect(listening, [&lines](LogLevel, const std::string& line) { lines.push_back(line); });
         Audio audio(output);
+        // As the window does once its first frame is shown; the music that follows waits for the device.
+        audio.openDevice();
         audio.playMusic("music_1");
         audio.play("win");
         audio.play("nothing");
@@ -63,6 +78,11 @@ TEST_F(EffectsTest, SoundsKeepTheirTimingWithOrWithoutADevice) {
         EXPECT_FALSE(audio.isPlaying("win"));
         EXPECT_EQ(audio.music(), "music_1");
         EXPECT_THAT(audio.played(), testing::ElementsAre("music_1", "win", "nothing"));
+        // The sound library is found, and opens a device that is there; where none is, the game says so quietly.
+        const testing::Matcher<std::vector<std::string>> withoutSound =
+            testing::Contains(testing::HasSubstr("without sound"));
+        EXPECT_THAT(lines, playsWithoutSound ? withoutSound : testing::Not(withoutSound)) << driver;
+        EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("Cannot play")))) << driver;
     }
     unsetenv("SDL_AUDIODRIVER");
 }

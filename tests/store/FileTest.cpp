@@ -62,6 +62,9 @@ TEST_F(DatabaseFile, DamagedFileIsReportedAndLeftAlone) {
 
 TEST_F(DatabaseFile, ACheckMadeAheadServesOneStartOnly) {
     start();
+    DatabaseCheck asked(playerFile());
+    EXPECT_TRUE(asked.foundSound());
+    EXPECT_FALSE(asked.foundSound());
     DatabaseCheck check(playerFile());
     start(&check);
     db.reset();
