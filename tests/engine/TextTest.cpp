@@ -133,6 +133,25 @@ TEST_F(TextTest, ATextThatComesInIsSharpFromItsFirstFrame) {
     EXPECT_EQ(graphics.cachedBytes(), rasters);
 }
 
+TEST_F(TextTest, AnEmojiThatMovesByAFractionOfAPixelIsNotRasterisedAgain) {
+    Node& fox = show<Icon>({}, {100, 100}, "🦊").node();
+    const auto atlasPlaces = [this] {
+        graphics.buildFrame();
+        std::vector<Vec2> places;
+        for (const Vertex& vertex : graphics.buildFrame().vertices) {
+            places.push_back(vertex.uv);
+        }
+        return places;
+    };
+    const auto first = atlasPlaces();
+    ASSERT_FALSE(first.empty());
+    // A unit is half a pixel.
+    for (const float x : {0.5F, 1.0F, 1.5F}) {
+        fox.setX(x);
+        EXPECT_EQ(atlasPlaces(), first) << x;
+    }
+}
+
 TEST_F(TextTest, NoFigureStandsApartFromItsNeighbours) {
     constexpr float Size = 100;
     Fonts& fonts = graphics.fonts();

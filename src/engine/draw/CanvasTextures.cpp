@@ -118,11 +118,11 @@ void Canvas::glyph(const PlacedGlyph& placed, Vec2 origin, float spread, Color c
     GlyphKey key{placed.glyph, rasterSize, rasterSize * (spread / placed.size + (placed.bold ? BoldSpread : 0))};
 
     // At rest, a glyph is copied pixel for pixel: its baseline lies on a row, and it is rasterised for the fraction of
-    // a pixel at which it starts.
+    // a pixel at which it starts. An emoji is a picture, which no fraction moves, so it is rasterised once for all.
     if (rasterSize == shownSize && upright() && toPixels.xAxis.x > 0 && toPixels.xAxis.x == -toPixels.yAxis.y) {
         const Vec2 exact = toPixels.apply(pen);
         const float x = std::round(exact.x * GlyphKey::Phases) / GlyphKey::Phases;
-        key.shift = x - std::floor(x);
+        key.shift = placed.glyph.face == Face::Emoji ? 0 : x - std::floor(x);
         pen += Vec2{std::floor(x) - exact.x, exact.y - std::round(exact.y)} / toPixels.xAxis.x;
     }
     const AtlasGlyph& image = cache_.glyph(key);
