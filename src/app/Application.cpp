@@ -18,6 +18,7 @@
 #include "model/Constants.h"
 #include "model/EventBusManager.h"
 #include "model/Model.h"
+#include "platform/local/LocalHttp.h"
 #include "platform/local/LocalPlatform.h"
 #include "services/Services.h"
 #include "services/account/NativeEventManager.h"
@@ -43,7 +44,8 @@ platform::LocalOptions platformOptions(const ApplicationOptions& options) {
             .settings = options.settings,
             .openUrl = options.openUrl,
             .copyToClipboard = [](const std::string& text) { engine().keyboard().setClipboard(text); },
-            .recordOnly = !options.openUrl};
+            .recordOnly = !options.openUrl,
+            .networkLater = Window::find() != nullptr};
 }
 
 void reportLowMemory() {
@@ -119,9 +121,12 @@ Application::Application(const ApplicationOptions& options) {
                                [this] { parts_->framesBeforeTrim = FramesBeforeTrim; });
     if (Window* window = Window::find()) {
         window->onLowMemory.connect(*parts_, reportLowMemory);
-        // Loading the sound library and opening the device would slow down the first frame, in which the graphics
-        // driver compiles its shaders.
-        window->onFirstFrame.connect(*parts_, [this] { parts_->audio.openDevice(); });
+        // Loading the sound and network libraries, and opening the device, would slow down the first frame, in which
+        // the graphics driver compiles its shaders.
+        window->onFirstFrame.connect(*parts_, [this] {
+            parts_->audio.openDevice();
+            parts_->platform.localHttp().openNetwork();
+        });
     }
     addFeatures(parts_->screens);
     engine().loadScene(GameScenes::Splash);

@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 
 #include "platform/PlatformTest.h"
+#include "platform/local/LocalHttp.h"
 #include "support/LoopbackServer.h"
 
 namespace pellow::platform {
@@ -86,6 +87,23 @@ TEST_F(HttpTest, ManyRequestsAreAllAnsweredAndQuittingWaitsForNone) {
     const auto start = std::chrono::steady_clock::now();
     local.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
+TEST_F(HttpTest, RequestsWaitForTheNetworkToOpenWhenItOpensLater) {
+    options.networkLater = true;
+    restart();
+    Answers<HttpResponse> answers;
+    http().send({server.url()}, answers);
+    http().send({"https://probe.pellow.invalid/generate_204"}, answers);
+    run(1s);
+    EXPECT_TRUE(answers.all.empty());
+    EXPECT_TRUE(server.requests().empty());
+
+    local->localHttp().openNetwork();
+    run();
+    ASSERT_EQ(answers.all.size(), 2u);
+    EXPECT_TRUE(answers.all[0].success() && answers.all[1].success());
+    EXPECT_EQ(send({server.url()}).body, "hello");
 }
 
 TEST_F(HttpTest, TheDefaultSitesAreAnsweredInProcess) {

@@ -1,9 +1,12 @@
 #include "platform/local/CurlTransfer.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <memory>
+#include <optional>
 
+#include "base/Log.h"
 #include "base/Strings.h"
 
 namespace pellow::platform {
@@ -13,18 +16,99 @@ namespace {
 constexpr long MaxRedirects = 5;
 constexpr const char* WebProtocols = "http,https";
 
-template <auto Free>
-struct Freeing {
-    void operator()(auto* handle) const { Free(handle); }
+template <class Function>
+bool find(void* library, const char* name, Function*& function) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    return function != nullptr;
+}
+
+/// libcurl's functions. The library is opened when it is first used, not before the game starts: linked to the game,
+/// it and the thirty or so libraries behind it (for TLS, Kerberos, LDAP, SSH, ...) would make every start longer, and
+/// slow down loading the graphics driver, whose symbols are looked for in them first.
+struct CurlLibrary {
+    decltype(&curl_free) free = nullptr;
+    decltype(&curl_url) url = nullptr;
+    decltype(&curl_url_set) urlSet = nullptr;
+    decltype(&curl_url_get) urlGet = nullptr;
+    decltype(&curl_url_cleanup) urlCleanup = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    decltype(&curl_mime_init) mimeInit = nullptr;
+    decltype(&curl_mime_addpart) mimeAddpart = nullptr;
+    decltype(&curl_mime_name) mimeName = nullptr;
+    decltype(&curl_mime_data) mimeData = nullptr;
+    decltype(&curl_mime_filename) mimeFilename = nullptr;
+    decltype(&curl_mime_type) mimeType = nullptr;
+    decltype(&curl_mime_free) mimeFree = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+
+    /// Empty when the library or one of its functions is missing. It stays loaded.
+    static std::optional<CurlLibrary> open() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            logWarning("Playing offline: {}", dlerror());
+            return std::nullopt;
+        }
+        CurlLibrary curl;
+        const bool found =
+            find(library, "curl_free", curl.free) && find(library, "curl_url", curl.url) &&
+            find(library, "curl_url_set", curl.urlSet) && find(library, "curl_url_get", curl.urlGet) &&
+            find(library, "curl_url_cleanup", curl.urlCleanup) && find(library, "curl_easy_init", curl.easyInit) &&
+            find(library, "curl_easy_cleanup", curl.easyCleanup) &&
+            find(library, "curl_easy_setopt", curl.easySetopt) &&
+            find(library, "curl_easy_getinfo", curl.easyGetinfo) &&
+            find(library, "curl_easy_strerror", curl.easyStrerror) &&
+            find(library, "curl_slist_append", curl.slistAppend) &&
+            find(library, "curl_slist_free_all", curl.slistFreeAll) && find(library, "curl_mime_init", curl.mimeInit) &&
+            find(library, "curl_mime_addpart", curl.mimeAddpart) && find(library, "curl_mime_name", curl.mimeName) &&
+            find(library, "curl_mime_data", curl.mimeData) && find(library, "curl_mime_filename", curl.mimeFilename) &&
+            find(library, "curl_mime_type", curl.mimeType) && find(library, "curl_mime_free", curl.mimeFree) &&
+            find(library, "curl_multi_init", curl.multiInit) &&
+            find(library, "curl_multi_cleanup", curl.multiCleanup) &&
+            find(library, "curl_multi_add_handle", curl.multiAddHandle) &&
+            find(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
+            find(library, "curl_multi_perform", curl.multiPerform) &&
+            find(library, "curl_multi_poll", curl.multiPoll) && find(library, "curl_multi_wakeup", curl.multiWakeup) &&
+            find(library, "curl_multi_info_read", curl.multiInfoRead);
+        if (!found) {
+            logWarning("Playing offline: {}", dlerror());
+            return std::nullopt;
+        }
+        return curl;
+    }
 };
 
-template <class T, auto Free>
+/// Null when the library cannot be used. The first call opens it, and calls on other threads meanwhile wait for it.
+const CurlLibrary* curlLibrary() {
+    static const std::optional<CurlLibrary> library = CurlLibrary::open();
+    return library ? &*library : nullptr;
+}
+
+/// Only handles that the library made are freed, so it is there.
+template <auto CurlLibrary::*Free>
+struct Freeing {
+    void operator()(auto* handle) const { (curlLibrary()->*Free)(handle); }
+};
+
+template <class T, auto CurlLibrary::*Free>
 using Handle = std::unique_ptr<T, Freeing<Free>>;
 
-std::string partOf(CURLU* url, CURLUPart part, unsigned flags = 0) {
+std::string partOf(const CurlLibrary& curl, CURLU* url, CURLUPart part, unsigned flags = 0) {
     char* text = nullptr;
-    curl_url_get(url, part, &text, flags);
-    const Handle<char, curl_free> owned(text);
+    curl.urlGet(url, part, &text, flags);
+    const Handle<char, &CurlLibrary::free> owned(text);
     return text ? text : "";
 }
 
@@ -46,16 +130,16 @@ public:
         setReceivers();
         const CURLcode code = perform();
         if (code != CURLE_OK) {
-            return {.message = code == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(code)};
+            return {.message = code == CURLE_WRITE_ERROR ? "The answer is too large" : library_->easyStrerror(code)};
         }
         long status = 0;
-        curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
+        library_->easyGetinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
         response_.status = static_cast<int>(status);
         return std::move(response_);
     }
 
 private:
-    void set(CURLoption option, auto value) { curl_easy_setopt(curl_.get(), option, value); }
+    void set(CURLoption option, auto value) { library_->easySetopt(curl_.get(), option, value); }
 
     void setConnection() {
         set(CURLOPT_URL, request_.url.c_str());
@@ -83,7 +167,7 @@ private:
         set(CURLOPT_HTTPHEADER, headers_.get());
     }
 
-    void addHeader(const std::string& line) { headers_.reset(curl_slist_append(headers_.release(), line.c_str())); }
+    void addHeader(const std::string& line) { headers_.reset(library_->slistAppend(headers_.release(), line.c_str())); }
 
     void setForm() {
         if (request_.method == HttpMethod::PostForm) {
@@ -93,13 +177,13 @@ private:
             }
             set(CURLOPT_COPYPOSTFIELDS, join(pairs, "&").c_str());
         } else if (request_.method == HttpMethod::PostMultipart) {
-            parts_.reset(curl_mime_init(curl_.get()));
+            parts_.reset(library_->mimeInit(curl_.get()));
             for (const FormField& field : request_.form) {
-                curl_mimepart* part = curl_mime_addpart(parts_.get());
-                curl_mime_name(part, field.name.c_str());
-                curl_mime_data(part, field.value.data(), field.value.size());
-                curl_mime_filename(part, field.fileName.empty() ? nullptr : field.fileName.c_str());
-                curl_mime_type(part, field.contentType.empty() ? nullptr : field.contentType.c_str());
+                curl_mimepart* part = library_->mimeAddpart(parts_.get());
+                library_->mimeName(part, field.name.c_str());
+                library_->mimeData(part, field.value.data(), field.value.size());
+                library_->mimeFilename(part, field.fileName.empty() ? nullptr : field.fileName.c_str());
+                library_->mimeType(part, field.contentType.empty() ? nullptr : field.contentType.c_str());
             }
             set(CURLOPT_MIMEPOST, parts_.get());
         }
@@ -141,17 +225,17 @@ private:
     /// Through the multi interface, whose wait can be cut short when the game quits.
     CURLcode perform() {
         constexpr int WaitMilliseconds = 1000;
-        const Handle<CURLM, curl_multi_cleanup> multi(curl_multi_init());
-        const std::stop_callback wake(stop_, [&] { curl_multi_wakeup(multi.get()); });
-        curl_multi_add_handle(multi.get(), curl_.get());
+        const Handle<CURLM, &CurlLibrary::multiCleanup> multi(library_->multiInit());
+        const std::stop_callback wake(stop_, [&] { library_->multiWakeup(multi.get()); });
+        library_->multiAddHandle(multi.get(), curl_.get());
         int running = 0;
-        while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && !stop_.stop_requested()) {
-            curl_multi_poll(multi.get(), nullptr, 0, WaitMilliseconds, nullptr);
+        while (library_->multiPerform(multi.get(), &running) == CURLM_OK && running > 0 && !stop_.stop_requested()) {
+            library_->multiPoll(multi.get(), nullptr, 0, WaitMilliseconds, nullptr);
         }
         int left = 0;
-        const CURLMsg* end = curl_multi_info_read(multi.get(), &left);
+        const CURLMsg* end = library_->multiInfoRead(multi.get(), &left);
         const CURLcode code = end ? end->data.result : CURLE_ABORTED_BY_CALLBACK;
-        curl_multi_remove_handle(multi.get(), curl_.get());
+        library_->multiRemoveHandle(multi.get(), curl_.get());
         return code;
     }
 
@@ -159,24 +243,33 @@ private:
     std::stop_token stop_;
     HttpResponse response_;
     std::size_t received_ = 0;
-    Handle<curl_slist, curl_slist_free_all> headers_;
-    Handle<curl_mime, curl_mime_free> parts_;
-    Handle<CURL, curl_easy_cleanup> curl_{curl_easy_init()};
+    const CurlLibrary* library_ = curlLibrary();
+    Handle<curl_slist, &CurlLibrary::slistFreeAll> headers_;
+    Handle<curl_mime, &CurlLibrary::mimeFree> parts_;
+    Handle<CURL, &CurlLibrary::easyCleanup> curl_{library_ ? library_->easyInit() : nullptr};
 };
 
 }  // namespace
 
 Address Address::of(const std::string& url) {
-    const Handle<CURLU, curl_url_cleanup> parsed(curl_url());
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    const CurlLibrary* curl = curlLibrary();
+    if (!curl) {
         return {};
     }
-    return {toLower(partOf(parsed.get(), CURLUPART_HOST)), partOf(parsed.get(), CURLUPART_PATH, CURLU_URLDECODE),
-            partOf(parsed.get(), CURLUPART_QUERY)};
+    const Handle<CURLU, &CurlLibrary::urlCleanup> parsed(curl->url());
+    if (curl->urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return {};
+    }
+    return {toLower(partOf(*curl, parsed.get(), CURLUPART_HOST)),
+            partOf(*curl, parsed.get(), CURLUPART_PATH, CURLU_URLDECODE), partOf(*curl, parsed.get(), CURLUPART_QUERY)};
 }
 
 bool isPlaceholderHost(std::string_view host) {
     return host.ends_with(".invalid");
+}
+
+void openNetworkLibrary() {
+    curlLibrary();
 }
 
 HttpResponse transfer(const HttpRequest& request, std::stop_token stop) {

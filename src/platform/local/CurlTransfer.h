@@ -14,13 +14,19 @@ struct Address {
     std::string path;
     std::string query;
 
+    /// Reads an address as the network library does; without the library, none can be read.
     static Address of(const std::string& url);
 };
 
 /// Whether a host lies under ".invalid", where no real machine can be.
 bool isPlaceholderHost(std::string_view host);
 
-/// Carries out a request over the network and waits for its end. Any thread may call it.
+/// Opens the network library unless it is open. Reading an address or carrying out a request opens it when needed, and
+/// waits for it if another thread is opening it; this is for opening it ahead, on a thread of the caller's choosing.
+void openNetworkLibrary();
+
+/// Carries out a request over the network and waits for its end. Any thread may call it. Without the network library,
+/// the answer says that the client could not be started.
 HttpResponse transfer(const HttpRequest& request, std::stop_token stop);
 
 }  // namespace pellow::platform

@@ -15,6 +15,20 @@ constexpr int MaxRunning = 6;
 
 void LocalHttp::send(HttpRequest request, Callback<const HttpResponse&> done) {
     ++requestCount_;
+    if (context_.options.networkLater && !networkOpen_) {
+        waiting_.push_back({std::move(request), std::move(done)});
+    } else {
+        route(std::move(request), std::move(done));
+    }
+}
+
+void LocalHttp::openNetwork() {
+    if (!networkOpen_ && !opening_.valid()) {
+        opening_ = std::async(std::launch::async, openNetworkLibrary);
+    }
+}
+
+void LocalHttp::route(HttpRequest request, Callback<const HttpResponse&> done) {
     const Address address = Address::of(request.url);
     if (!isWebAddress(request.url) || address.host.empty()) {
         context_.answer(done, HttpResponse{.message = "Not a web address"});
@@ -33,8 +47,15 @@ void LocalHttp::send(HttpRequest request, Callback<const HttpResponse&> done) {
 }
 
 void LocalHttp::update() {
-    const Seconds now = Clock::instance().monotonic();
     const bool waits = dynamic_cast<const VirtualClock*>(Clock::find()) != nullptr;
+    if (opening_.valid() && (waits || opening_.wait_for(0s) == std::future_status::ready)) {
+        opening_.get();
+        networkOpen_ = true;
+        for (Waiting& request : std::exchange(waiting_, {})) {
+            route(std::move(request.request), std::move(request.done));
+        }
+    }
+    const Seconds now = Clock::instance().monotonic();
     for (auto job = jobs_.begin(); job != jobs_.end() && job->response.valid();) {
         if (job->due >= now || (!waits && job->response.wait_for(0s) != std::future_status::ready)) {
             ++job;

@@ -29,6 +29,9 @@ struct LocalOptions {
     std::function<void(const std::string&)> copyToClipboard;
     /// Links, shares and the clipboard are only recorded; nothing reaches the desktop.
     bool recordOnly = false;
+    /// Web requests wait until `LocalHttp::openNetwork`, since reading their addresses opens the network library, and
+    /// opening it would slow down the window's first frame.
+    bool networkLater = false;
 };
 
 /// The outside services, played by this machine: they keep their state in files and need no server and no network.
