@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "base/Library.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
@@ -139,6 +140,22 @@ TEST(Random, GuidsAreVersionFourInTheLowerCaseForm) {
         seen.insert(guid);
     }
     EXPECT_EQ(seen.size(), 200);
+}
+
+TEST(Library, FindsWhatItHasAndSaysWhatIsMissing) {
+    Library system("libc.so.6");
+    std::size_t (*length)(const char*) = nullptr;
+    ASSERT_TRUE(system.find("strlen", length)) << system.error();
+    EXPECT_EQ(length("pellow"), 6);
+    EXPECT_TRUE(system.error().empty());
+    void (*missing)() = nullptr;
+    EXPECT_FALSE(system.find("pellow_no_such_function", missing));
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_NE(system.error().find("pellow_no_such_function"), std::string::npos) << system.error();
+
+    Library absent("libpellow-absent.so.1");
+    EXPECT_FALSE(absent.find("strlen", length));
+    EXPECT_NE(absent.error().find("libpellow-absent.so.1"), std::string::npos) << absent.error();
 }
 
 TEST(Log, TellsListenersTheLevelAndKeepsQuietWhenSwitchedOff) {

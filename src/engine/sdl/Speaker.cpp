@@ -1,12 +1,12 @@
 #include "engine/sdl/Speaker.h"
 
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <map>
 #include <optional>
 #include <string>
 
+#include "base/Library.h"
 #include "base/Log.h"
 #include "engine/sdl/QuietLibraries.h"
 #include "engine/sdl/Sdl.h"
@@ -24,15 +24,8 @@ int toMixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
-template <class Function>
-bool find(void* library, const char* name, Function*& function) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    return function != nullptr;
-}
-
 /// SDL_mixer's functions. The library, and the twenty or so libraries of codecs and synthesisers that it needs, are
-/// opened with the device on its thread, not before the game starts: linked to the game, they would make every start
-/// longer, and slow down loading the graphics driver, whose symbols are looked for in them first.
+/// opened with the device on its thread, not before the game starts.
 struct MixerLibrary {
     decltype(&Mix_OpenAudio) openAudio = nullptr;
     decltype(&Mix_CloseAudio) closeAudio = nullptr;
@@ -52,23 +45,19 @@ struct MixerLibrary {
 
     /// Empty, with SDL's error set, when the library or one of its functions is missing. It stays loaded.
     static std::optional<MixerLibrary> open() {
-        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            SDL_SetError("%s", dlerror());
-            return std::nullopt;
-        }
+        Library library("libSDL2_mixer-2.0.so.0");
         MixerLibrary mix;
         const bool found =
-            find(library, "Mix_OpenAudio", mix.openAudio) && find(library, "Mix_CloseAudio", mix.closeAudio) &&
-            find(library, "Mix_AllocateChannels", mix.allocateChannels) &&
-            find(library, "Mix_MasterVolume", mix.masterVolume) && find(library, "Mix_VolumeMusic", mix.volumeMusic) &&
-            find(library, "Mix_Volume", mix.volume) && find(library, "Mix_LoadWAV", mix.loadWav) &&
-            find(library, "Mix_FreeChunk", mix.freeChunk) && find(library, "Mix_GroupAvailable", mix.groupAvailable) &&
-            find(library, "Mix_PlayChannel", mix.playChannel) && find(library, "Mix_GetChunk", mix.getChunk) &&
-            find(library, "Mix_HaltChannel", mix.haltChannel) && find(library, "Mix_LoadMUS", mix.loadMusic) &&
-            find(library, "Mix_FreeMusic", mix.freeMusic) && find(library, "Mix_PlayMusic", mix.playMusic);
+            library.find("Mix_OpenAudio", mix.openAudio) && library.find("Mix_CloseAudio", mix.closeAudio) &&
+            library.find("Mix_AllocateChannels", mix.allocateChannels) &&
+            library.find("Mix_MasterVolume", mix.masterVolume) && library.find("Mix_VolumeMusic", mix.volumeMusic) &&
+            library.find("Mix_Volume", mix.volume) && library.find("Mix_LoadWAV", mix.loadWav) &&
+            library.find("Mix_FreeChunk", mix.freeChunk) && library.find("Mix_GroupAvailable", mix.groupAvailable) &&
+            library.find("Mix_PlayChannel", mix.playChannel) && library.find("Mix_GetChunk", mix.getChunk) &&
+            library.find("Mix_HaltChannel", mix.haltChannel) && library.find("Mix_LoadMUS", mix.loadMusic) &&
+            library.find("Mix_FreeMusic", mix.freeMusic) && library.find("Mix_PlayMusic", mix.playMusic);
         if (!found) {
-            SDL_SetError("%s", dlerror());
+            SDL_SetError("%s", library.error().c_str());
             return std::nullopt;
         }
         return mix;

@@ -1,11 +1,11 @@
 #include "platform/local/CurlTransfer.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <memory>
 #include <optional>
 
+#include "base/Library.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 
@@ -16,15 +16,8 @@ namespace {
 constexpr long MaxRedirects = 5;
 constexpr const char* WebProtocols = "http,https";
 
-template <class Function>
-bool find(void* library, const char* name, Function*& function) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    return function != nullptr;
-}
-
-/// libcurl's functions. The library is opened when it is first used, not before the game starts: linked to the game,
-/// it and the thirty or so libraries behind it (for TLS, Kerberos, LDAP, SSH, ...) would make every start longer, and
-/// slow down loading the graphics driver, whose symbols are looked for in them first.
+/// libcurl's functions. The library, and the thirty or so libraries behind it (for TLS, Kerberos, LDAP, SSH, ...), are
+/// opened when it is first used, not before the game starts.
 struct CurlLibrary {
     decltype(&curl_free) free = nullptr;
     decltype(&curl_url) url = nullptr;
@@ -56,34 +49,28 @@ struct CurlLibrary {
 
     /// Empty when the library or one of its functions is missing. It stays loaded.
     static std::optional<CurlLibrary> open() {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            logWarning("Playing offline: {}", dlerror());
-            return std::nullopt;
-        }
+        Library library("libcurl.so.4");
         CurlLibrary curl;
         const bool found =
-            find(library, "curl_free", curl.free) && find(library, "curl_url", curl.url) &&
-            find(library, "curl_url_set", curl.urlSet) && find(library, "curl_url_get", curl.urlGet) &&
-            find(library, "curl_url_cleanup", curl.urlCleanup) && find(library, "curl_easy_init", curl.easyInit) &&
-            find(library, "curl_easy_cleanup", curl.easyCleanup) &&
-            find(library, "curl_easy_setopt", curl.easySetopt) &&
-            find(library, "curl_easy_getinfo", curl.easyGetinfo) &&
-            find(library, "curl_easy_strerror", curl.easyStrerror) &&
-            find(library, "curl_slist_append", curl.slistAppend) &&
-            find(library, "curl_slist_free_all", curl.slistFreeAll) && find(library, "curl_mime_init", curl.mimeInit) &&
-            find(library, "curl_mime_addpart", curl.mimeAddpart) && find(library, "curl_mime_name", curl.mimeName) &&
-            find(library, "curl_mime_data", curl.mimeData) && find(library, "curl_mime_filename", curl.mimeFilename) &&
-            find(library, "curl_mime_type", curl.mimeType) && find(library, "curl_mime_free", curl.mimeFree) &&
-            find(library, "curl_multi_init", curl.multiInit) &&
-            find(library, "curl_multi_cleanup", curl.multiCleanup) &&
-            find(library, "curl_multi_add_handle", curl.multiAddHandle) &&
-            find(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
-            find(library, "curl_multi_perform", curl.multiPerform) &&
-            find(library, "curl_multi_poll", curl.multiPoll) && find(library, "curl_multi_wakeup", curl.multiWakeup) &&
-            find(library, "curl_multi_info_read", curl.multiInfoRead);
+            library.find("curl_free", curl.free) && library.find("curl_url", curl.url) &&
+            library.find("curl_url_set", curl.urlSet) && library.find("curl_url_get", curl.urlGet) &&
+            library.find("curl_url_cleanup", curl.urlCleanup) && library.find("curl_easy_init", curl.easyInit) &&
+            library.find("curl_easy_cleanup", curl.easyCleanup) && library.find("curl_easy_setopt", curl.easySetopt) &&
+            library.find("curl_easy_getinfo", curl.easyGetinfo) &&
+            library.find("curl_easy_strerror", curl.easyStrerror) &&
+            library.find("curl_slist_append", curl.slistAppend) &&
+            library.find("curl_slist_free_all", curl.slistFreeAll) && library.find("curl_mime_init", curl.mimeInit) &&
+            library.find("curl_mime_addpart", curl.mimeAddpart) && library.find("curl_mime_name", curl.mimeName) &&
+            library.find("curl_mime_data", curl.mimeData) && library.find("curl_mime_filename", curl.mimeFilename) &&
+            library.find("curl_mime_type", curl.mimeType) && library.find("curl_mime_free", curl.mimeFree) &&
+            library.find("curl_multi_init", curl.multiInit) && library.find("curl_multi_cleanup", curl.multiCleanup) &&
+            library.find("curl_multi_add_handle", curl.multiAddHandle) &&
+            library.find("curl_multi_remove_handle", curl.multiRemoveHandle) &&
+            library.find("curl_multi_perform", curl.multiPerform) && library.find("curl_multi_poll", curl.multiPoll) &&
+            library.find("curl_multi_wakeup", curl.multiWakeup) &&
+            library.find("curl_multi_info_read", curl.multiInfoRead);
         if (!found) {
-            logWarning("Playing offline: {}", dlerror());
+            logWarning("Playing offline: {}", library.error());
             return std::nullopt;
         }
         return curl;
