@@ -255,8 +255,8 @@ bool isPlaceholderHost(std::string_view host) {
     return host.ends_with(".invalid");
 }
 
-void openNetworkLibrary() {
-    curlLibrary();
+bool openNetworkLibrary() {
+    return curlLibrary() != nullptr;
 }
 
 HttpResponse transfer(const HttpRequest& request, std::stop_token stop) {

@@ -21,9 +21,10 @@ struct Address {
 /// Whether a host lies under ".invalid", where no real machine can be.
 bool isPlaceholderHost(std::string_view host);
 
-/// Opens the network library unless it is open. Reading an address or carrying out a request opens it when needed, and
-/// waits for it if another thread is opening it; this is for opening it ahead, on a thread of the caller's choosing.
-void openNetworkLibrary();
+/// Opens the network library unless it is open, and tells whether it is there. Reading an address or carrying out a
+/// request opens it when needed, and waits for it if another thread is opening it; this is for opening it ahead, on a
+/// thread of the caller's choosing.
+bool openNetworkLibrary();
 
 /// Carries out a request over the network and waits for its end. Any thread may call it. Without the network library,
 /// the answer says that the client could not be started.

@@ -24,14 +24,17 @@ void LocalHttp::send(HttpRequest request, Callback<const HttpResponse&> done) {
 
 void LocalHttp::openNetwork() {
     if (!networkOpen_ && !opening_.valid()) {
-        opening_ = std::async(std::launch::async, openNetworkLibrary);
+        opening_ = std::async(std::launch::async, [] { openNetworkLibrary(); });
     }
 }
 
 void LocalHttp::route(HttpRequest request, Callback<const HttpResponse&> done) {
     const Address address = Address::of(request.url);
     if (!isWebAddress(request.url) || address.host.empty()) {
-        context_.answer(done, HttpResponse{.message = "Not a web address"});
+        // Without the network library no address can be read.
+        const bool noClient = isWebAddress(request.url) && !openNetworkLibrary();
+        context_.answer(
+            done, HttpResponse{.message = noClient ? "The HTTP client could not be started" : "Not a web address"});
     } else if (const std::string error = context_.networkError(); !error.empty()) {
         context_.answer(done, HttpResponse{.message = error});
     } else if (isPlaceholderHost(address.host)) {
