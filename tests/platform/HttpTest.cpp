@@ -95,14 +95,21 @@ TEST_F(HttpTest, RequestsWaitForTheNetworkToOpenWhenItOpensLater) {
     Answers<HttpResponse> answers;
     http().send({server.url()}, answers);
     http().send({"https://probe.pellow.invalid/generate_204"}, answers);
+    http().send({"https://time.pellow.invalid/api/timezone/utc"}, answers);
     run(1s);
     EXPECT_TRUE(answers.all.empty());
     EXPECT_TRUE(server.requests().empty());
 
     local->localHttp().openNetwork();
     run();
-    ASSERT_EQ(answers.all.size(), 2u);
-    EXPECT_TRUE(answers.all[0].success() && answers.all[1].success());
+    ASSERT_EQ(answers.all.size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(answers.all, &HttpResponse::success));
+    // Held requests go in the order they were asked for, as the sites in process answer in that order.
+    const auto probe = std::ranges::find(answers.all, 204, &HttpResponse::status);
+    const auto time = std::ranges::find_if(
+        answers.all, [](const HttpResponse& answer) { return answer.body.find("utc_datetime") != std::string::npos; });
+    ASSERT_NE(time, answers.all.end());
+    EXPECT_LT(probe, time);
     EXPECT_EQ(send({server.url()}).body, "hello");
 }
 
