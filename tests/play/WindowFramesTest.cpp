@@ -194,7 +194,8 @@ TEST_F(WindowFramesTest, AResizeOrALostDeviceRedrawsEverything) {
     EXPECT_EQ(frames.counts.wrongFrames, 0) << frames.counts.firstWrong;
 }
 
-/// An X display of the test's own, on which nothing covers the window.
+/// An X display of the test's own, on which nothing covers the window. It goes with the last window on it, so that it
+/// does not outlive a test that crashes or is killed.
 class OwnDisplay {
 public:
     OwnDisplay() {
@@ -203,7 +204,8 @@ public:
             return;
         }
         std::string fd = std::to_string(ends[1]);
-        std::vector<std::string> words{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        std::vector<std::string> words{"Xvfb",         "-displayfd", fd,    "-screen",   "0",
+                                       "1280x1024x24", "-nolisten",  "tcp", "-terminate"};
         std::vector<char*> arguments;
         for (std::string& word : words) {
             arguments.push_back(word.data());
@@ -218,18 +220,20 @@ public:
             number += digit;
         }
         close(ends[0]);
-        if (!number.empty()) {
-            const char* before = std::getenv("DISPLAY");
-            before_ = before ? std::optional<std::string>(before) : std::nullopt;
-            setenv("DISPLAY", (":" + number).c_str(), 1);
+        if (number.empty()) {
+            return;
         }
+        started_ = true;
+        const char* before = std::getenv("DISPLAY");
+        before_ = before ? std::optional<std::string>(before) : std::nullopt;
+        setenv("DISPLAY", (":" + number).c_str(), 1);
     }
     OwnDisplay(const OwnDisplay&) = delete;
     OwnDisplay& operator=(const OwnDisplay&) = delete;
     ~OwnDisplay() {
         if (before_) {
             setenv("DISPLAY", before_->c_str(), 1);
-        } else {
+        } else if (started_) {
             unsetenv("DISPLAY");
         }
         if (server_ != 0) {
@@ -238,26 +242,22 @@ public:
         }
     }
 
-    /// A window on it, or none when it did not start.
-    std::unique_ptr<Renderer> window() const {
-        try {
-            return server_ != 0 ? std::make_unique<Renderer>("Pellow") : nullptr;
-        } catch (const std::runtime_error&) {
-            return nullptr;
-        }
-    }
+    /// False where there is no X server to start.
+    bool started() const { return started_; }
 
 private:
     pid_t server_ = 0;
+    bool started_ = false;
     std::optional<std::string> before_;
 };
 
 TEST_F(WindowFramesTest, AWindowShowsTheWholeFrameThroughAmbientFramesAndResizes) {
     const OwnDisplay display;
-    std::unique_ptr<Renderer> window = display.window();
-    if (!window) {
+    if (!display.started()) {
         GTEST_SKIP() << "There is no X server to start";
     }
+    // A window that cannot be opened on a display that is there fails the test.
+    auto window = std::make_unique<Renderer>("Pellow");
     window->showWindow(SmallWindow);
     startOnHome(12);
     game().resize(window->pixelSize());
