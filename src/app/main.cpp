@@ -22,8 +22,7 @@ Path defaultDataDir() {
 
 void play(ApplicationOptions options) {
     const SystemClock clock;
-    checkDatabaseAhead(options);
-    Window window("Pellow");
+    Window window("Pellow", [&options] { checkDatabaseAhead(options); });
     options.windowSize = window.pixelSize();
     options.openUrl = [&window](const std::string& url) { return window.openUrl(url); };
     const Application application(options);

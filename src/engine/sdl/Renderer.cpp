@@ -308,7 +308,8 @@ Renderer::Renderer() : device_(std::make_unique<Device>()) {
     }
 }
 
-Renderer::Renderer(const std::string& windowTitle) : device_(std::make_unique<Device>()) {
+Renderer::Renderer(const std::string& windowTitle, const std::function<void()>& onDisplayOpen)
+    : device_(std::make_unique<Device>()) {
     Device& device = *device_;
     SDL_SetHint(SDL_HINT_APP_NAME, windowTitle.c_str());
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -317,6 +318,9 @@ Renderer::Renderer(const std::string& windowTitle) : device_(std::make_unique<De
     quietDisplayLibrary();
     if (!device.video.emplace(SDL_INIT_VIDEO) || fellBackOnNoDisplay()) {
         throw std::runtime_error("There is no display to open a window on.");
+    }
+    if (onDisplayOpen) {
+        onDisplayOpen();
     }
     const SDL_Point size = firstWindowSize();
     device.window.reset(SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,

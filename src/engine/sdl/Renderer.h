@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,8 @@ public:
     /// Draws only into bitmaps, and needs no display.
     Renderer();
     /// Draws into a portrait window of its own as well. Throws std::runtime_error when there is no display.
-    explicit Renderer(const std::string& windowTitle);
+    /// `onDisplayOpen` runs once the display is open, before the window is made.
+    explicit Renderer(const std::string& windowTitle, const std::function<void()>& onDisplayOpen = {});
     ~Renderer();
 
     Bitmap render(const DrawList& list);

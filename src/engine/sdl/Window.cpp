@@ -48,7 +48,8 @@ void setTyping(bool typing) {
 
 }  // namespace
 
-Window::Window(const std::string& title) : renderer_(std::make_unique<Renderer>(title)) {}
+Window::Window(const std::string& title, const std::function<void()>& onDisplayOpen)
+    : renderer_(std::make_unique<Renderer>(title, onDisplayOpen)) {}
 
 Window::~Window() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,11 @@ class Renderer;
 class Window : public Owner, public Instance<Window> {
 public:
     /// Opens a portrait window that fits the desktop. Throws std::runtime_error when there is no display.
-    explicit Window(const std::string& title);
+    /// `onDisplayOpen` runs once the display is open, before the window and its graphics driver are made, which take
+    /// the longest: work that the start does beside them on another thread is best started there. Until then the
+    /// process has one thread, and the display library reads its files a character at a time, which takes several
+    /// times as long once a second thread exists.
+    explicit Window(const std::string& title, const std::function<void()>& onDisplayOpen = {});
     ~Window();
 
     void setIcon(const Picture& icon);

@@ -56,8 +56,7 @@ Routine goTo(std::string scene) {
 void show(const Path& dataDir, const std::string& what) {
     const SystemClock clock;
     ApplicationOptions options{.dataDir = dataDir, .openUrl = [](const std::string&) { return false; }};
-    checkDatabaseAhead(options);
-    Window window("Pellow");
+    Window window("Pellow", [&options] { checkDatabaseAhead(options); });
     options.windowSize = window.pixelSize();
     const Application application(options);
     // The first frame need not wait for the icon to be rasterised.
