@@ -117,7 +117,9 @@ TEST_F(TextTest, AnEmojiLooksTheSameWhateverWasRasterisedBeforeIt) {
 }
 
 TEST_F(TextTest, ATextThatComesInIsSharpFromItsFirstFrame) {
-    show<Text>({}, {600, 100}, "Quick 🦊", 50);
+    // Letters and emoji that come more than once, in one text and in another beside it, are new at each of them.
+    show<Text>({}, {600, 100}, "Quill quick 🦊🦊", 50);
+    show<Text>({0, 150}, {600, 60}, "quick 🦊", 30);
     const auto drawn = [this] {
         std::vector<std::pair<Vec2, Vec2>> corners;
         for (const Vertex& vertex : graphics.buildFrame().vertices) {

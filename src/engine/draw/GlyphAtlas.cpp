@@ -40,7 +40,7 @@ const AtlasGlyph& GlyphAtlas::find(const GlyphKey& key) {
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
         return known->second;
     }
-    known_.insert(idOf(key.glyph));
+    comingIn_.insert(idOf(key.glyph));
     return glyphs_.emplace(key, add(key)).first->second;
 }
 
@@ -54,7 +54,10 @@ void GlyphAtlas::trim() {
         known_.clear();
         pages_.clear();
         shelves_.clear();
+    } else {
+        known_.merge(comingIn_);
     }
+    comingIn_.clear();
 }
 
 AtlasGlyph GlyphAtlas::add(const GlyphKey& key) {

@@ -25,7 +25,8 @@ public:
     explicit GlyphAtlas(Fonts& fonts) : fonts_(fonts) {}
 
     const AtlasGlyph& find(const GlyphKey& key);
-    /// Whether the glyph has been rasterised at any size since the atlas last started afresh.
+    /// Whether the glyph was rasterised at any size before this frame, since the atlas last started afresh. One that
+    /// first came in this frame is new wherever else it comes in the frame.
     bool knows(Glyph glyph) const;
     /// Starts afresh once it has outgrown its pages. Call it between frames.
     void trim();
@@ -52,6 +53,7 @@ private:
     Fonts& fonts_;
     std::unordered_map<GlyphKey, AtlasGlyph, KeyHash> glyphs_;
     std::unordered_set<std::uint32_t> known_;
+    std::unordered_set<std::uint32_t> comingIn_;
     std::vector<std::shared_ptr<Texture>> pages_;
     /// The rows of the last page.
     std::vector<Shelf> shelves_;
