@@ -11,3 +11,10 @@
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+
+/// Leaks that are not the game's. SDL's video driver opens the desktop's message bus, and leaves it open when it quits,
+/// since closing it could pull it from under another user in the process; a buffer that the bus's library made for it
+/// is then found unreachable at exit, in the tests that open a real window.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
