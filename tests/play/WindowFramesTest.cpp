@@ -284,6 +284,24 @@ TEST_F(WindowFramesTest, AWindowShowsTheWholeFrameThroughAmbientFramesAndResizes
     frames_.reset();
 }
 
+TEST_F(WindowFramesTest, AWindowLeftAtTheSizeItWasMadeWithShowsItsFirstFrameWhole) {
+    const OwnDisplay display;
+    if (!display.started()) {
+        GTEST_SKIP() << "There is no X server to start";
+    }
+    auto window = std::make_unique<Renderer>("Pellow");
+    window->showWindow(window->pixelSize());
+    startOnHome(12);
+    game().resize(window->pixelSize());
+    game().frame();
+    KeptFrames& frames = frames_.emplace(std::move(window));
+    frames.shown = true;
+    game().wait(1s);
+    EXPECT_GT(frames.counts.frames, 5);
+    EXPECT_EQ(frames.counts.wrongFrames, 0) << frames.counts.firstWrong;
+    frames_.reset();
+}
+
 TEST_F(WindowFramesTest, ReorderingOrRemovingOverlappingNodesRedrawsWhereTheyMeet) {
     startOnHome(12);
     KeptFrames& frames = watch();

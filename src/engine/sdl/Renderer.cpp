@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 
+#include <array>
 #include <bit>
 #include <limits>
 #include <map>
@@ -25,6 +26,10 @@ constexpr float DesktopShare = 0.9F;
 SDL_Rect toSdl(const Rect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
             static_cast<int>(rect.height)};
+}
+
+SDL_Color toSdl(Color color) {
+    return {color.r, color.g, color.b, color.a};
 }
 
 /// The largest 9:16 window that sits comfortably on the desktop.
@@ -158,6 +163,37 @@ struct Renderer::Device {
         return copy.texture.get();
     }
 
+    /// White, for plain shapes. Drawn as a texture, they take the same program as everything else, so that a
+    /// software rasteriser compiles one program the fewer for the first frame: about 7 ms. Its texels are white
+    /// whatever the filter, and white times a colour is that colour, so nothing drawn changes.
+    TextureHandle plain;
+
+    SDL_Texture* plainTexture(SDL_BlendMode blending) {
+        if (!plain) {
+            plain = createTexture(SDL_TEXTUREACCESS_STATIC, 1, 1);
+            const Color white = Color::White;
+            SDL_UpdateTexture(plain.get(), nullptr, &white, sizeof white);
+        }
+        // Each drawing takes the blend mode that its texture has when it is asked for.
+        SDL_SetTextureBlendMode(plain.get(), blending);
+        return plain.get();
+    }
+
+    /// Covers an area with a colour, whatever was there.
+    void fill(const SDL_Rect& area, Color color) {
+        const auto left = static_cast<float>(area.x);
+        const auto top = static_cast<float>(area.y);
+        const auto right = static_cast<float>(area.x + area.w);
+        const auto bottom = static_cast<float>(area.y + area.h);
+        const SDL_Color paint = toSdl(color);
+        const std::array<SDL_Vertex, 4> corners{SDL_Vertex{{left, top}, paint, {}}, SDL_Vertex{{right, top}, paint, {}},
+                                                SDL_Vertex{{right, bottom}, paint, {}},
+                                                SDL_Vertex{{left, bottom}, paint, {}}};
+        constexpr std::array Indices{0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer.get(), plainTexture(SDL_BLENDMODE_NONE), corners.data(),
+                           static_cast<int>(corners.size()), Indices.data(), static_cast<int>(Indices.size()));
+    }
+
     /// The last frame shown in the window, which the next one only changes.
     TextureHandle kept;
     SDL_Point keptSize{};
@@ -187,8 +223,8 @@ struct Renderer::Device {
             }
             const Vertex& first = list.vertices[batch.firstVertex];
             const SDL_Rect clip = toSdl(clipped);
-            SDL_Texture* copy = batch.texture ? copyOf(batch.texture) : nullptr;
-            if (batch.texture && !copy) {
+            SDL_Texture* copy = batch.texture ? copyOf(batch.texture) : plainTexture(SDL_BLENDMODE_BLEND);
+            if (!copy) {
                 continue;
             }
             SDL_RenderSetClipRect(renderer.get(), &clip);
@@ -236,11 +272,7 @@ struct Renderer::Device {
             draw(list, list.background);
         } else {
             for (const Rect& area : list.changes) {
-                const SDL_Rect pixels = toSdl(area);
-                const Color background = list.background;
-                SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
-                SDL_RenderFillRect(renderer.get(), &pixels);
+                fill(toSdl(area), list.background);
                 drawBatches(list, area);
             }
         }
@@ -260,8 +292,7 @@ struct Renderer::Device {
         SDL_GetRendererOutputSize(renderer.get(), &output.x, &output.y);
         const bool resized = output.x != shownSize.x || output.y != shownSize.y;
         if (resized) {
-            // The back buffer takes the window's size only at a swap, and the window may have had another when it
-            // was made.
+            // The back buffer takes the window's new size only at a swap.
             SDL_RenderPresent(renderer.get());
         }
         shownSize = output;
@@ -336,6 +367,8 @@ Renderer::Renderer(const std::string& windowTitle, const std::function<void()>& 
         throwSdlError("Cannot start a renderer");
     }
     device.glx = partialShowing(device.renderer.get());
+    // Made with the renderer, the back buffer has the window's size until that changes.
+    SDL_GetRendererOutputSize(device.renderer.get(), &device.shownSize.x, &device.shownSize.y);
 }
 
 Renderer::~Renderer() = default;
@@ -422,6 +455,7 @@ Bitmap Renderer::shownFrame() const {
 
 void Renderer::forgetTextures() {
     device_->copies.clear();
+    device_->plain.reset();
     forgetFrame();
 }
 

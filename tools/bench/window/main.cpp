@@ -59,13 +59,16 @@ void show(const Path& dataDir, const std::string& what) {
     Window window("Pellow", [&options] { checkDatabaseAhead(options); });
     options.windowSize = window.pixelSize();
     const Application application(options);
+    if (what == "FirstFrame") {
+        // Once it is shown, before what waits for it.
+        window.onFirstFrame.connect(window, sayReady);
+    }
     // The first frame need not wait for the icon to be rasterised.
     window.onFirstFrame.connect(window, [&window] { window.setIcon(Picture::named("app_icon")); });
     if (what == "FirstFrame") {
         // The frame is still drawn before the loop ends.
         engine().onFrameEnd.connect(window, [] { engine().requestQuit(); });
         window.run(engine());
-        sayReady();
         pause();
     } else {
         startRoutine(window, goTo(what));
