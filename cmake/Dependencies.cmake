@@ -8,13 +8,17 @@ find_package(SQLite3 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 # Only its header: the game opens the library when it first reads a web address.
 find_package(CURL REQUIRED)
+# Only libcrypto's header: the game opens the library when it makes its first cipher.
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+# Only its header: the game opens the library when it first reads or writes a picture.
+pkg_check_modules(IMAGE REQUIRED SDL2_image)
 # Only its header: the game opens the library when it opens the audio device.
 pkg_check_modules(MIXER REQUIRED SDL2_mixer)
 pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
+# The game uses only its header, and opens the library when it first unpacks an archive; the tools link it.
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "base/Library.h"
 #include "base/Strings.h"
 
 namespace pellow::platform {
@@ -19,6 +20,44 @@ constexpr char32_t HighSurrogate = 0xD800;
 constexpr char32_t LowSurrogate = 0xDC00;
 constexpr char32_t FirstPaired = 0x10000;
 constexpr char32_t SurrogateBits = 0x3FF;
+
+/// libcrypto's functions. The library is opened when the first cipher is made, not before the game starts.
+struct CryptoLibrary {
+    decltype(&PKCS5_PBKDF2_HMAC_SHA1) deriveKey = nullptr;
+    decltype(&EVP_aes_256_cbc) aes256Cbc = nullptr;
+    decltype(&EVP_CIPHER_CTX_new) newContext = nullptr;
+    decltype(&EVP_CIPHER_CTX_free) freeContext = nullptr;
+    decltype(&EVP_CipherInit_ex) cipherInit = nullptr;
+    decltype(&EVP_CipherUpdate) cipherUpdate = nullptr;
+    decltype(&EVP_CipherFinal_ex) cipherFinal = nullptr;
+    decltype(&EVP_EncodeBlock) encodeBlock = nullptr;
+    decltype(&EVP_DecodeBlock) decodeBlock = nullptr;
+    /// Why the library or one of its functions is missing; empty when all are there.
+    std::string error;
+
+    /// It stays loaded.
+    CryptoLibrary() {
+        Library library("libcrypto.so.3");
+        const bool found =
+            library.find("PKCS5_PBKDF2_HMAC_SHA1", deriveKey) && library.find("EVP_aes_256_cbc", aes256Cbc) &&
+            library.find("EVP_CIPHER_CTX_new", newContext) && library.find("EVP_CIPHER_CTX_free", freeContext) &&
+            library.find("EVP_CipherInit_ex", cipherInit) && library.find("EVP_CipherUpdate", cipherUpdate) &&
+            library.find("EVP_CipherFinal_ex", cipherFinal) && library.find("EVP_EncodeBlock", encodeBlock) &&
+            library.find("EVP_DecodeBlock", decodeBlock);
+        if (!found) {
+            error = library.error();
+        }
+    }
+};
+
+/// Throws when the library cannot be used. The first call opens it, and calls on other threads meanwhile wait for it.
+const CryptoLibrary& crypto() {
+    static const CryptoLibrary library;
+    if (!library.error.empty()) {
+        throw std::runtime_error("Nothing can be encrypted without the encryption library: " + library.error);
+    }
+    return library;
+}
 
 const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -61,13 +100,13 @@ std::string fromUtf16(std::string_view bytes) {
 
 std::string toBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(writableBytesOf(text), bytesOf(bytes), static_cast<int>(bytes.size())));
+    text.resize(crypto().encodeBlock(writableBytesOf(text), bytesOf(bytes), static_cast<int>(bytes.size())));
     return text;
 }
 
 std::optional<std::string> fromBase64(std::string_view text) {
     std::string bytes(text.size(), '\0');
-    const int length = EVP_DecodeBlock(writableBytesOf(bytes), bytesOf(text), static_cast<int>(text.size()));
+    const int length = crypto().decodeBlock(writableBytesOf(bytes), bytesOf(text), static_cast<int>(text.size()));
     const int padding = text.ends_with("==") + text.ends_with('=');
     if (length < padding) {
         return std::nullopt;
@@ -79,9 +118,9 @@ std::optional<std::string> fromBase64(std::string_view text) {
 }  // namespace
 
 Cipher::Cipher(std::string_view password, std::string_view salt) {
-    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), bytesOf(salt),
-                                static_cast<int>(salt.size()), Rounds, static_cast<int>(keyAndIv_.size()),
-                                keyAndIv_.data())) {
+    if (!crypto().deriveKey(password.data(), static_cast<int>(password.size()), bytesOf(salt),
+                            static_cast<int>(salt.size()), Rounds, static_cast<int>(keyAndIv_.size()),
+                            keyAndIv_.data())) {
         throw std::runtime_error("The encryption key could not be derived");
     }
 }
@@ -100,17 +139,18 @@ std::optional<std::string> Cipher::decrypt(std::string_view base64) const {
 }
 
 std::optional<std::string> Cipher::transform(std::string_view bytes, bool encrypting) const {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
+    const CryptoLibrary& library = crypto();
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(library.newContext(),
+                                                                                  library.freeContext);
     std::string result(bytes.size() + BlockLength, '\0');
     int length = 0;
     int lastLength = 0;
     const bool ok = context &&
-                    EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, keyAndIv_.data(),
-                                      keyAndIv_.data() + KeyLength, encrypting) &&
-                    EVP_CipherUpdate(context.get(), writableBytesOf(result), &length, bytesOf(bytes),
-                                     static_cast<int>(bytes.size())) &&
-                    EVP_CipherFinal_ex(context.get(), writableBytesOf(result) + length, &lastLength);
+                    library.cipherInit(context.get(), library.aes256Cbc(), nullptr, keyAndIv_.data(),
+                                       keyAndIv_.data() + KeyLength, encrypting) &&
+                    library.cipherUpdate(context.get(), writableBytesOf(result), &length, bytesOf(bytes),
+                                         static_cast<int>(bytes.size())) &&
+                    library.cipherFinal(context.get(), writableBytesOf(result) + length, &lastLength);
     if (!ok) {
         return std::nullopt;
     }

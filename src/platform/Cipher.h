@@ -13,6 +13,7 @@ namespace pellow::platform {
 /// 32 and the next 16 bytes of PBKDF2 (HMAC-SHA1, 1,000 rounds), which takes a millisecond: keep the object.
 class Cipher {
 public:
+    /// Throws std::runtime_error when the encryption library is missing.
     Cipher(std::string_view password, std::string_view salt);
 
     /// In Base64.

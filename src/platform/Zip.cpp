@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/Library.h"
 #include "base/Strings.h"
 
 namespace pellow::platform {
@@ -16,11 +17,53 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// libzip's functions. The library, and the compression libraries behind it, are opened when an archive is first
+/// unpacked, not before the game starts.
+struct ZipLibrary {
+    decltype(&zip_open) open = nullptr;
+    decltype(&zip_discard) discard = nullptr;
+    decltype(&zip_get_num_entries) getNumEntries = nullptr;
+    decltype(&zip_get_name) getName = nullptr;
+    decltype(&zip_file_get_external_attributes) fileGetExternalAttributes = nullptr;
+    decltype(&zip_fopen_index) openIndex = nullptr;
+    decltype(&zip_fread) readFile = nullptr;
+    decltype(&zip_fclose) closeFile = nullptr;
+    decltype(&zip_strerror) archiveError = nullptr;
+    decltype(&zip_file_strerror) fileError = nullptr;
+    /// Why the library or one of its functions is missing; empty when all are there.
+    std::string error;
+
+    /// It stays loaded.
+    ZipLibrary() {
+        Library library("libzip.so.4");
+        const bool found = library.find("zip_open", open) && library.find("zip_discard", discard) &&
+                           library.find("zip_get_num_entries", getNumEntries) &&
+                           library.find("zip_get_name", getName) &&
+                           library.find("zip_file_get_external_attributes", fileGetExternalAttributes) &&
+                           library.find("zip_fopen_index", openIndex) && library.find("zip_fread", readFile) &&
+                           library.find("zip_fclose", closeFile) && library.find("zip_strerror", archiveError) &&
+                           library.find("zip_file_strerror", fileError);
+        if (!found) {
+            error = library.error();
+        }
+    }
+};
+
+/// Throws when the library cannot be used. The first call opens it, and calls on other threads meanwhile wait for it.
+const ZipLibrary& zipLibrary() {
+    static const ZipLibrary library;
+    if (!library.error.empty()) {
+        throw std::runtime_error("No archive can be unpacked without the zip library: " + library.error);
+    }
+    return library;
+}
+
 /// One run over an archive. Unless it finishes, it takes back the files it has written.
 class Extraction {
 public:
     Extraction(const Path& archive, Path folder, ZipLimits limits)
-        : zip_(zip_open(archive.c_str(), ZIP_RDONLY, nullptr), zip_discard),
+        : library_(zipLibrary()),
+          zip_(library_.open(archive.c_str(), ZIP_RDONLY, nullptr), library_.discard),
           folder_(std::move(folder)),
           limits_(limits) {
         if (!zip_) {
@@ -36,7 +79,7 @@ public:
     }
 
     void run() {
-        const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
+        const zip_int64_t count = library_.getNumEntries(zip_.get(), 0);
         if (count > limits_.maxEntries) {
             throw std::runtime_error("The archive has too many entries");
         }
@@ -49,7 +92,7 @@ public:
 
 private:
     void extractEntry(zip_uint64_t index) {
-        const char* storedName = zip_get_name(zip_.get(), index, 0);
+        const char* storedName = library_.getName(zip_.get(), index, 0);
         const std::string name = replaceAll(storedName ? storedName : "", "\\", "/");
         if (name == "./") {
             return;
@@ -75,22 +118,22 @@ private:
         constexpr zip_uint32_t LinkType = 0120000;
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        zip_file_get_external_attributes(zip_.get(), index, 0, &system, &attributes);
+        library_.fileGetExternalAttributes(zip_.get(), index, 0, &system, &attributes);
         return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & TypeMask) == LinkType;
     }
 
     /// Counts the bytes as they come, because the sizes that an archive declares may be false.
     void copy(zip_uint64_t index, const Path& target) {
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip_.get(), index, 0),
-                                                                       zip_fclose);
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(library_.openIndex(zip_.get(), index, 0),
+                                                                       library_.closeFile);
         if (!entry) {
-            throw std::runtime_error(zip_strerror(zip_.get()));
+            throw std::runtime_error(library_.archiveError(zip_.get()));
         }
         std::ofstream output(target, std::ios::binary);
         std::array<char, 16384> buffer;
-        while (const zip_int64_t length = zip_fread(entry.get(), buffer.data(), buffer.size())) {
+        while (const zip_int64_t length = library_.readFile(entry.get(), buffer.data(), buffer.size())) {
             if (length < 0) {
-                throw std::runtime_error(zip_file_strerror(entry.get()));
+                throw std::runtime_error(library_.fileError(entry.get()));
             }
             bytes_ += length;
             if (bytes_ > limits_.maxBytes) {
@@ -103,6 +146,7 @@ private:
         }
     }
 
+    const ZipLibrary& library_;
     std::unique_ptr<zip_t, decltype(&zip_discard)> zip_;
     Path folder_;
     ZipLimits limits_;

@@ -14,7 +14,8 @@ struct ZipLimits {
 /// Unpacks an archive into a folder, which is created when missing.
 ///
 /// Throws std::runtime_error, and leaves none of the archive's files behind, when the archive is unreadable or over the
-/// limits, or an entry is a link, would leave the folder or names a file that exists.
+/// limits, or an entry is a link, would leave the folder or names a file that exists, and when the zip library is
+/// missing.
 void extractZip(const Path& archive, const Path& folder, ZipLimits limits = {});
 
 /// Whether the path, which need not exist, is still within the folder once links are followed.

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "base/Library.h"
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "engine/sdl/Sdl.h"
@@ -10,6 +12,46 @@ namespace pellow {
 namespace {
 
 using Stream = Handle<SDL_RWops, SDL_RWclose>;
+
+/// SDL_image's functions. The library, and the dozen or so libraries of codecs behind it, are opened when a picture is
+/// first read or written, not before the game starts.
+struct ImageLibrary {
+    decltype(&IMG_isPNG) isPng = nullptr;
+    decltype(&IMG_isJPG) isJpg = nullptr;
+    decltype(&IMG_LoadPNG_RW) loadPng = nullptr;
+    decltype(&IMG_LoadJPG_RW) loadJpg = nullptr;
+    decltype(&IMG_LoadSizedSVG_RW) loadSizedSvg = nullptr;
+    decltype(&IMG_SavePNG_RW) savePng = nullptr;
+    decltype(&IMG_SaveJPG_RW) saveJpg = nullptr;
+    /// Why the library or one of its functions is missing; empty when all are there.
+    std::string error;
+
+    /// It stays loaded.
+    ImageLibrary() {
+        Library library("libSDL2_image-2.0.so.0");
+        decltype(&IMG_Init) init = nullptr;
+        const bool found = library.find("IMG_Init", init) && library.find("IMG_isPNG", isPng) &&
+                           library.find("IMG_isJPG", isJpg) && library.find("IMG_LoadPNG_RW", loadPng) &&
+                           library.find("IMG_LoadJPG_RW", loadJpg) &&
+                           library.find("IMG_LoadSizedSVG_RW", loadSizedSvg) &&
+                           library.find("IMG_SavePNG_RW", savePng) && library.find("IMG_SaveJPG_RW", saveJpg);
+        if (!found) {
+            error = library.error();
+            logWarning("No picture can be read or written: {}", error);
+            return;
+        }
+        // Left to themselves, the decoders start up at their first use, which two threads could reach together.
+        init(IMG_INIT_PNG | IMG_INIT_JPG);
+    }
+
+    bool usable() const { return error.empty(); }
+};
+
+/// The first call opens the library, and calls on other threads meanwhile wait for it.
+const ImageLibrary& imageLibrary() {
+    static const ImageLibrary library;
+    return library;
+}
 
 Stream streamOver(std::string_view bytes) {
     return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
@@ -29,6 +71,10 @@ Bitmap toBitmap(const SurfaceHandle& decoded) {
 /// Collects what `save` writes to a stream.
 template <class Save>
 std::string encode(const Bitmap& bitmap, Save save) {
+    const ImageLibrary& img = imageLibrary();
+    if (!img.usable()) {
+        throw std::runtime_error("Cannot encode a picture without the picture library: " + img.error);
+    }
     std::string bytes;
     const Handle<SDL_RWops, SDL_FreeRW> stream(SDL_AllocRW());
     stream->hidden.unknown.data1 = &bytes;
@@ -40,7 +86,7 @@ std::string encode(const Bitmap& bitmap, Save save) {
         return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
     };
     const SurfaceHandle surface = viewOf(bitmap);
-    if (!surface || save(surface.get(), stream.get()) != 0) {
+    if (!surface || save(img, surface.get(), stream.get()) != 0) {
         throwSdlError("Cannot encode a picture");
     }
     return bytes;
@@ -66,24 +112,28 @@ std::optional<Vec2> positiveSize(std::string_view widthText, std::string_view he
 }  // namespace
 
 Bitmap decodePicture(std::string_view bytes) {
-    // Left to themselves, the decoders start up at their first use, which two threads could reach together.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    const ImageLibrary& img = imageLibrary();
+    if (!img.usable()) {
+        return {};
+    }
     // These bytes may come from outside, so only the two decoders that are needed ever see them.
     const Stream stream = streamOver(bytes);
-    if (stream && IMG_isPNG(stream.get())) {
-        return toBitmap(SurfaceHandle(IMG_LoadPNG_RW(stream.get())));
+    if (stream && img.isPng(stream.get())) {
+        return toBitmap(SurfaceHandle(img.loadPng(stream.get())));
     }
-    if (stream && IMG_isJPG(stream.get())) {
-        return toBitmap(SurfaceHandle(IMG_LoadJPG_RW(stream.get())));
+    if (stream && img.isJpg(stream.get())) {
+        return toBitmap(SurfaceHandle(img.loadJpg(stream.get())));
     }
     return {};
 }
 
 std::optional<Vec2> pngSize(std::string_view bytes) {
+    constexpr std::string_view Signature = "\x89PNG\r\n\x1A\n";
     constexpr int SizeOffset = 16;
     constexpr Uint32 MaxSide = 1 << 14;
+    // Read without the picture library, which a picture's size does not need.
     const Stream stream = streamOver(bytes);
-    if (!stream || !IMG_isPNG(stream.get()) || !bytes.ends_with("IEND\xAE\x42\x60\x82")) {
+    if (!stream || !bytes.starts_with(Signature) || !bytes.ends_with("IEND\xAE\x42\x60\x82")) {
         return std::nullopt;
     }
     SDL_RWseek(stream.get(), SizeOffset, RW_SEEK_SET);
@@ -94,12 +144,15 @@ std::optional<Vec2> pngSize(std::string_view bytes) {
 }
 
 std::string pngOf(const Bitmap& bitmap) {
-    return encode(bitmap, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+    return encode(bitmap, [](const ImageLibrary& img, SDL_Surface* surface, SDL_RWops* stream) {
+        return img.savePng(surface, stream, 0);
+    });
 }
 
 std::string jpegOf(const Bitmap& bitmap, int quality) {
-    return encode(bitmap,
-                  [&](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+    return encode(bitmap, [&](const ImageLibrary& img, SDL_Surface* surface, SDL_RWops* stream) {
+        return img.saveJpg(surface, stream, 0, quality);
+    });
 }
 
 std::optional<Vec2> svgSize(std::string_view svg) {
@@ -118,14 +171,15 @@ std::optional<Vec2> svgSize(std::string_view svg) {
 
 Bitmap rasteriseSvg(std::string_view svg, int width, int height) {
     const auto size = svgSize(svg);
-    if (!size || width <= 0 || height <= 0) {
+    const ImageLibrary& img = imageLibrary();
+    if (!size || width <= 0 || height <= 0 || !img.usable()) {
         return {};
     }
     // The rasteriser keeps the drawing's shape, so the side that needs the most pixels leads.
     const bool widthLeads = width * size->y >= height * size->x;
     const Stream stream = streamOver(svg);
     const Bitmap bitmap =
-        toBitmap(SurfaceHandle(IMG_LoadSizedSVG_RW(stream.get(), widthLeads ? width : 0, widthLeads ? 0 : height)));
+        toBitmap(SurfaceHandle(img.loadSizedSvg(stream.get(), widthLeads ? width : 0, widthLeads ? 0 : height)));
     const bool onlyRoundedUp = !bitmap.empty() && bitmap.width >= width && bitmap.width <= width + 1 &&
                                bitmap.height >= height && bitmap.height <= height + 1;
     return onlyRoundedUp ? bitmap.cropped(0, 0, width, height) : bitmap.resized(width, height);

@@ -9,11 +9,12 @@
 
 namespace pellow {
 
-/// Reads the contents of a PNG or JPEG file. Anything else gives an empty bitmap.
+/// Reads the contents of a PNG or JPEG file. Anything else, or any file without the picture library, gives an empty
+/// bitmap.
 Bitmap decodePicture(std::string_view bytes);
 /// The size in the header of a PNG file, without unpacking it; nothing unless the file is there to its end.
 std::optional<Vec2> pngSize(std::string_view bytes);
-/// The contents of a file. These throw std::runtime_error on failure.
+/// The contents of a file. These throw std::runtime_error on failure, and without the picture library.
 std::string pngOf(const Bitmap& bitmap);
 std::string jpegOf(const Bitmap& bitmap, int quality);
 

@@ -1,0 +1,31 @@
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace pellow::test {
+namespace {
+
+// Each library linked to the game is loaded at every start, needed or not. These are opened when first used.
+TEST(Libraries, ThoseOpenedWhenFirstUsedAreNotLoadedAtTheStart) {
+    // The check runs in a process of its own, started afresh, in which nothing has been used yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int loaded = 0;
+            for (const char* name : {"libSDL2_image-2.0.so.0", "libzip.so.4", "libcrypto.so.3", "libcurl.so.4",
+                                     "libSDL2_mixer-2.0.so.0"}) {
+                if (dlopen(name, RTLD_LAZY | RTLD_NOLOAD)) {
+                    std::fprintf(stderr, "%s is loaded\n", name);
+                    ++loaded;
+                }
+            }
+            std::exit(loaded);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace pellow::test
