@@ -25,9 +25,10 @@ void play(ApplicationOptions options) {
     Window window("Pellow", [&options] { checkDatabaseAhead(options); });
     options.windowSize = window.pixelSize();
     options.openUrl = [&window](const std::string& url) { return window.openUrl(url); };
-    const Application application(options);
-    // The first frame need not wait for the icon to be rasterised.
+    // The first frame need not wait for the icon to be rasterised. It comes before the sound and the network, which
+    // open their libraries on threads of their own, so that opening the picture library does not wait for them.
     window.onFirstFrame.connect(window, [&window] { window.setIcon(Picture::named("app_icon")); });
+    const Application application(options);
     window.run(engine());
 }
 

@@ -58,13 +58,13 @@ void show(const Path& dataDir, const std::string& what) {
     ApplicationOptions options{.dataDir = dataDir, .openUrl = [](const std::string&) { return false; }};
     Window window("Pellow", [&options] { checkDatabaseAhead(options); });
     options.windowSize = window.pixelSize();
-    const Application application(options);
     if (what == "FirstFrame") {
         // Once it is shown, before what waits for it.
         window.onFirstFrame.connect(window, sayReady);
     }
-    // The first frame need not wait for the icon to be rasterised.
+    // As the game does: after the first frame, and before the sound and the network.
     window.onFirstFrame.connect(window, [&window] { window.setIcon(Picture::named("app_icon")); });
+    const Application application(options);
     if (what == "FirstFrame") {
         // The frame is still drawn before the loop ends.
         engine().onFrameEnd.connect(window, [] { engine().requestQuit(); });
