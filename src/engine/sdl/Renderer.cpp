@@ -108,6 +108,12 @@ std::optional<GlxCalls> partialShowing(SDL_Renderer* renderer) {
     return calls;
 }
 
+/// Whether it is SDL's own renderer, which draws with the processor.
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 /// SDL's objects, in the order they are made.
@@ -167,8 +173,15 @@ struct Renderer::Device {
     /// software rasteriser compiles one program the fewer for the first frame: about 7 ms. Its texels are white
     /// whatever the filter, and white times a colour is that colour, so nothing drawn changes.
     TextureHandle plain;
+    /// SDL's own software renderer has no programs to compile, and rounds a colour times a texel otherwise than the
+    /// colour alone, so there plain shapes stay untextured.
+    bool plainIsTextured = false;
 
+    /// Null where plain shapes are drawn without a texture.
     SDL_Texture* plainTexture(SDL_BlendMode blending) {
+        if (!plainIsTextured) {
+            return nullptr;
+        }
         if (!plain) {
             plain = createTexture(SDL_TEXTUREACCESS_STATIC, 1, 1);
             const Color white = Color::White;
@@ -181,6 +194,13 @@ struct Renderer::Device {
 
     /// Covers an area with a colour, whatever was there.
     void fill(const SDL_Rect& area, Color color) {
+        SDL_Texture* white = plainTexture(SDL_BLENDMODE_NONE);
+        if (!white) {
+            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(renderer.get(), &area);
+            return;
+        }
         const auto left = static_cast<float>(area.x);
         const auto top = static_cast<float>(area.y);
         const auto right = static_cast<float>(area.x + area.w);
@@ -190,8 +210,8 @@ struct Renderer::Device {
                                                 SDL_Vertex{{right, bottom}, paint, {}},
                                                 SDL_Vertex{{left, bottom}, paint, {}}};
         constexpr std::array Indices{0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer.get(), plainTexture(SDL_BLENDMODE_NONE), corners.data(),
-                           static_cast<int>(corners.size()), Indices.data(), static_cast<int>(Indices.size()));
+        SDL_RenderGeometry(renderer.get(), white, corners.data(), static_cast<int>(corners.size()), Indices.data(),
+                           static_cast<int>(Indices.size()));
     }
 
     /// The last frame shown in the window, which the next one only changes.
@@ -224,7 +244,7 @@ struct Renderer::Device {
             const Vertex& first = list.vertices[batch.firstVertex];
             const SDL_Rect clip = toSdl(clipped);
             SDL_Texture* copy = batch.texture ? copyOf(batch.texture) : plainTexture(SDL_BLENDMODE_BLEND);
-            if (!copy) {
+            if (batch.texture && !copy) {
                 continue;
             }
             SDL_RenderSetClipRect(renderer.get(), &clip);
@@ -337,6 +357,7 @@ Renderer::Renderer() : device_(std::make_unique<Device>()) {
     if (!device.renderer) {
         throwSdlError("Cannot start a renderer");
     }
+    device.plainIsTextured = !drawsInSoftware(device.renderer.get());
 }
 
 Renderer::Renderer(const std::string& windowTitle, const std::function<void()>& onDisplayOpen)
@@ -366,6 +387,7 @@ Renderer::Renderer(const std::string& windowTitle, const std::function<void()>& 
     if (!device.renderer) {
         throwSdlError("Cannot start a renderer");
     }
+    device.plainIsTextured = !drawsInSoftware(device.renderer.get());
     device.glx = partialShowing(device.renderer.get());
     // Made with the renderer, the back buffer has the window's size until that changes.
     SDL_GetRendererOutputSize(device.renderer.get(), &device.shownSize.x, &device.shownSize.y);
