@@ -90,7 +90,12 @@ void DatabaseManager::protectFacebookId(UserProfile& profile) const {
     if (!encrypt) {
         throw std::logic_error("A Facebook id cannot be stored before DatabaseManager::encrypt is set");
     }
-    profile.facebookId = encrypt(id);
+    try {
+        profile.facebookId = encrypt(id);
+    } catch (const std::runtime_error& error) {
+        // Without the encryption library the id stays as it was stored, and the rest of the profile is still saved.
+        logWarning("The Facebook id is kept as it was: {}", error.what());
+    }
 }
 
 void DatabaseManager::SaveUserProfile(std::shared_ptr<UserProfile> userProfile) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "base/Files.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Pager.h"
@@ -189,6 +191,29 @@ TEST_F(HomeTest, ThePortraitIsLookedUpByTheClearId) {
     globals().userProfile->facebookId = AppManager::instance().Encrypt("12345");
     reloadHome(1s);
     EXPECT_EQ(part<kit::Avatar>().node().getInChildren<Image>()->picture().width(), 24);
+}
+
+TEST_F(HomeTest, WithoutTheEncryptionLibraryAStoredIdLeavesHomeWhole) {
+    // A game started afresh looks for libraries here first, and cannot open the one it finds.
+    const TempDir unusable;
+    replaceFile(unusable / "libcrypto.so.3", "");
+    const char* earlier = std::getenv("LD_LIBRARY_PATH");
+    const std::string searched = earlier ? std::string(earlier) : std::string();
+    setenv("LD_LIBRARY_PATH", unusable.path().c_str(), 1);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            startOnHome(4);
+            globals().userProfile->facebookId = "a stored id==";
+            reloadHome(1s);
+            std::exit(game().errors() == 0 && game().shows("Level 5") ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    if (earlier) {
+        setenv("LD_LIBRARY_PATH", searched.c_str(), 1);
+    } else {
+        unsetenv("LD_LIBRARY_PATH");
+    }
 }
 
 TEST_F(HomeTest, ARunningTournamentIsAnnouncedOnceAndCountedDown) {

@@ -51,6 +51,15 @@ TEST_F(Profile, FacebookIdIsStoredEncryptedOnce) {
     }
 }
 
+TEST_F(Profile, WithoutTheEncryptionLibraryProgressIsSavedAndTheIdKeptAsItWas) {
+    db->encrypt = [](const std::string&) -> std::string { throw std::runtime_error("no encryption library"); };
+    solveUpTo(7);
+    globals().userProfile->facebookId = "1234";
+    db->SaveUserProfile(globals().userProfile);
+    EXPECT_EQ(current().normalGameLevelsCompleted, 7);
+    EXPECT_EQ(current().facebookId, "1234");
+}
+
 TEST_F(Profile, ServerMergeKeepsAnOptOutAndNeedsARow) {
     globals().userProfile->adConsent = Status::NO;
     globals().userProfile->hideMe = Status::YES;

@@ -81,6 +81,8 @@ std::string AppManager::getFacebookId(const NullableText& fbId) const {
         return Decrypt(*fbId);
     } catch (const std::invalid_argument&) {
         return "";  // Ids also come from other players' documents.
+    } catch (const std::runtime_error&) {
+        return "";  // Without the encryption library, the game goes on without what the id leads to.
     }
 }
 
