@@ -19,6 +19,9 @@ add_compile_definitions(_REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
 if(PELLOW_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # The compiler stops passing this once sanitizing, and then every library named on the line would be loaded at
+    # each start, as the game's and the tests' other builds do not.
+    add_link_options(LINKER:--as-needed)
 
     add_library(keep_libraries_loaded OBJECT tools/sanitize/KeepLibrariesLoaded.cpp tools/sanitize/SanitizerOptions.cpp)
     link_libraries($<TARGET_OBJECTS:keep_libraries_loaded>)
