@@ -56,6 +56,13 @@ struct MazeData {
     void open(MazeSwipe side);
 
     bool operator==(const MazeData&) const = default;
+
+    void fields(Fields& field) {
+        field("T", T);
+        field("R", R);
+        field("B", B);
+        field("L", L);
+    }
 };
 
 /// A turning point of the solution, and the direction in which the solution leaves it.

@@ -178,6 +178,7 @@ TEST_F(ModelTest, AnEnumerationMemberIsDescribedOrElseNamed) {
 TEST_F(ModelTest, ExchangedRecordsKeepTheKeysThatTheirPeersSpell) {
     EXPECT_EQ(fromJsonText<MoreGames>(R"({"anroidUrl":"market://a"})").anroidUrl, "market://a");
     EXPECT_THAT(fromJsonText<DesignLevelData>(R"({"mazeData":[8,5]})").mazeData, ElementsAre(8, 5));
+    EXPECT_EQ(fromJsonText<DesignLevelMazeData>(R"({"T":1,"L":1})"), MazeData::fromWallValue(0b1001));
     EXPECT_EQ(toJsonText(EvtDef{.id = 1, .name = "first"}),
               R"({"id":1,"title":"","name":"first","levelNo":0,"day":0})");
 }

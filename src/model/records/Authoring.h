@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "puzzle/Maze.h"
 
 namespace pellow {
 
@@ -37,40 +38,10 @@ struct LevelsGeneration {
     }
 };
 
-/// A maze as its author saves it.
-struct DesignLevelData {
-    int rows = 0;
-    int cols = 0;
-    int startCell = 0;
-    int endCell = 0;
-    std::vector<int> mazeData;  ///< A wall code for each cell.
-    std::vector<int> solution;
-    std::vector<std::string> solutionTurns;
+/// A maze as its author saves it: the maze format's own record.
+using DesignLevelData = LevelDataTemp;
 
-    void fields(Fields& field) {
-        field("rows", rows);
-        field("cols", cols);
-        field("startCell", startCell);
-        field("endCell", endCell);
-        field("mazeData", mazeData);
-        field("solution", solution);
-        field("solutionTurns", solutionTurns);
-    }
-};
-
-/// The top, right, bottom and left side of a cell in a maze being drawn: 1 is a wall, 0 an opening.
-struct DesignLevelMazeData {
-    int T = 0;
-    int R = 0;
-    int B = 0;
-    int L = 0;
-
-    void fields(Fields& field) {
-        field("T", T);
-        field("R", R);
-        field("B", B);
-        field("L", L);
-    }
-};
+/// The four sides of a cell in a maze being drawn.
+using DesignLevelMazeData = MazeData;
 
 }  // namespace pellow
