@@ -110,6 +110,13 @@ struct QuickestStart {
 
 void startToFirstFrame(benchmark::State& state) {
     const Player player;
+    // An X server that xvfb-run starts resets itself whenever its last client leaves, and a window that opens during
+    // the reset waits for it: about 25 ms that one start pays and the next, by the luck of its timing, may not. A
+    // desktop's server never resets, so a window stays open here while the others come and go.
+    const Child desktop({BareWindow});
+    if (!desktop.ready()) {
+        return state.SkipWithError("no window opened");
+    }
     QuickestStart bare;
     QuickestStart game;
     for (auto _ : state) {
