@@ -110,9 +110,10 @@ struct QuickestStart {
 
 void startToFirstFrame(benchmark::State& state) {
     const Player player;
-    // An X server that xvfb-run starts resets itself whenever its last client leaves, and a window that opens during
-    // the reset waits for it: about 25 ms that one start pays and the next, by the luck of its timing, may not. A
-    // desktop's server never resets, so a window stays open here while the others come and go.
+    // An X server resets itself whenever its last client leaves, unless it is told not to, and xvfb-run does not tell
+    // it; a program that connects during the reset waits about 30 ms for it. Each start here comes just after the one
+    // before it was killed, so without a client that stays, all but the bare window's first would wait for a reset. A
+    // desktop always has other clients, and its server never resets while the game runs: this window stands for them.
     const Child desktop({BareWindow});
     if (!desktop.ready()) {
         return state.SkipWithError("no window opened");
