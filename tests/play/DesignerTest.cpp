@@ -263,6 +263,22 @@ TEST_F(DesignerTest, ListsWithNothingToShowCloseWithTheirMessage) {
     EXPECT_THAT(game().screens(), ElementsAre("LDMenu"));
 }
 
+TEST_F(DesignerTest, TheBackKeyLeavesAFriendsPacksForTheFriendsAndThenTheMenu) {
+    openMenu();
+    DatabaseManager::instance().SaveDesignedLevelPack({._id = "pack",
+                                                       .creatorId = "ada",
+                                                       .status = FriendLevelsPackStatus::Published,
+                                                       .firstName = "Ada",
+                                                       .facebookId = "42",
+                                                       .totalLevel = 1});
+    globals().uiTarget = {.screen = ScreenName::LDFriendsPacks, .selectedFriendId = "ada"};
+    play("load LevelDesigner\nuntil text 1 Level\nback\nuntil text View\nwait 0.5");
+    EXPECT_THAT(game().screens(), ElementsAre("LDMenu", "FriendsHavingPacks"));
+    back("LDMenu");
+    game().wait(0.5s);
+    EXPECT_THAT(game().screens(), ElementsAre("LDMenu"));
+}
+
 TEST_F(DesignerTest, AMessageBringsTheBannerOnlyWhereThePageBeneathShowsIt) {
     openMenu();
     tap("onBtnFriendsPackClick");

@@ -71,17 +71,6 @@ void FriendsHavingPacks::onLVFriendsBtnViewClick(int index) {
     pushScreen(ScreenType::FriendsPacks, FriendsPacksData{.creatorId = page_->idAt(index)});
 }
 
-void FriendsHavingPacks::OnBtnBack() {
-    MusicController::playClickEffects();
-    pop();
-}
-
-void FriendsHavingPacks::pop() {
-    waitingForResponse_ = false;
-    onPop_();
-    close();
-}
-
 // ---- FriendsPacks
 
 void FriendsPacks::build() {
@@ -162,17 +151,6 @@ void FriendsPacks::onLVFriendsPacksBtnLBClick(int index) {
         *this, [currentUserId = designer::playerId()] { designer::reloadUnlessPlayerIs(currentUserId); }};
     pushScreen(ScreenType::LDLeaderboard,
                LDLeaderboardData{"", page_->idAt(index), DesignedLevelLeaderboardTypes::Pack_LB, onLeaderboardPop});
-}
-
-void FriendsPacks::OnBtnBack() {
-    MusicController::playClickEffects();
-    pop();
-}
-
-void FriendsPacks::pop() {
-    waitingForResponse_ = false;
-    onPop_();
-    close();
 }
 
 }  // namespace pellow
