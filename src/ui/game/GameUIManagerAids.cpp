@@ -6,6 +6,7 @@
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/LevelStatus.h"
 #include "store/DatabaseManager.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/LevelEndSequence.h"
@@ -117,15 +118,7 @@ void GameUIManager::startLevelTest() {
 }
 
 void GameUIManager::updateLevelStatus(const GameLevel& level, int levelStatus) {
-    const LevelStats result{.levelId = level.id,
-                            .score = level.score,
-                            .time = level.time,
-                            .moves = level.moves,
-                            .stars = level.stars,
-                            .status = levelStatus,
-                            .isLocked = level.isLocked,
-                            .gamePlayMode = globals().currentGameState->gamePlayMode};
-    AppManager::instance().updateLevelStatus(result, {});
+    storeLevelStatus(level, levelStatus);
 }
 
 // ---- Rewarded videos

@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/LevelStatus.h"
 #include "ui/kit/TimeText.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
@@ -259,15 +260,7 @@ void GameCore::getBestScorersCallback(int /*status*/, const std::vector<LevelBes
 }
 
 void GameCore::updateLevelStatus(const GameLevel& level, int status) {
-    const LevelStats stats{.levelId = level.id,
-                           .score = level.score,
-                           .time = level.time,
-                           .moves = level.moves,
-                           .stars = level.stars,
-                           .status = status,
-                           .isLocked = level.isLocked,
-                           .gamePlayMode = globals().currentGameState->gamePlayMode};
-    AppManager::instance().updateLevelStatus(stats, {});
+    storeLevelStatus(level, status);
 }
 
 void GameCore::printPath(std::string_view name, const std::vector<int>& path) {
