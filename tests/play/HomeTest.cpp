@@ -272,6 +272,32 @@ TEST_F(HomeTest, TheBannerHomeCountsLivesAndPlaysTheLatestLevel) {
     EXPECT_EQ(globals().currentGameState->levelNo, DatabaseManager::instance().GetLastPlayedGameLevel()->levelNo);
 }
 
+TEST_F(HomeTest, BothHomesOpenTheChallengesAndTheDesignerAlikeAndLeaveEachInItsOwnWay) {
+    struct Case {
+        std::vector<std::string> settings;
+        std::string previousScene;
+    };
+    for (const Case& c : {Case{{}, ""}, {{"ui.bannerHome=true"}, "Home"}}) {
+        SCOPED_TRACE(c.previousScene);
+        startOnHome(4, "player", c.settings);
+        globals().previousScene = "";
+        tap("onBtnDailyChallengesClick");
+        game().untilScene("DailyChallenges");
+        EXPECT_EQ(globals().currentGameState->gamePlayMode, GamePlayMode::DAILY_CHALLENGE);
+        EXPECT_EQ(globals().previousScene, c.previousScene);
+
+        // The banner Home shows its designer button to developers only.
+        globals().isDeveloper = true;
+        reloadHome();
+        globals().previousScene = "";
+        tap("onBtnDesignerClick");
+        game().untilScene("LevelDesigner");
+        EXPECT_EQ(globals().uiTarget.screen, ScreenName::LDMenu);
+        EXPECT_EQ(globals().uiPrevious.sceneIndex, GameScenes::Home);
+        EXPECT_EQ(globals().previousScene, c.previousScene);
+    }
+}
+
 TEST_F(HomeTest, TheBannerHomeCountsDownToTheNextDailyRewardAndThenOffersIt) {
     startOnHome(4, "player", {"ui.bannerHome=true"});
     tap("onBtnDailyReward");

@@ -160,6 +160,18 @@ void HomeController::onAndroidBack() {
 
 // ---- Leaving
 
+void HomeController::onBtnDailyChallengesClick() {
+    MusicController::playClickEffects();
+    startNewGameState(GamePlayMode::DAILY_CHALLENGE);
+    leaveFor("DailyChallenges");
+}
+
+void HomeController::onBtnDesignerClick() {
+    MusicController::playClickEffects();
+    aimAtDesigner(ScreenName::LDMenu);
+    leaveFor("LevelDesigner");
+}
+
 void HomeController::startNewGameState(int playMode) {
     globals().currentGameState = std::make_shared<GameState>();
     globals().currentGameState->gamePlayMode = playMode;

@@ -17,6 +17,8 @@ public:
     /// Follows the closing of most screens that Home opens.
     virtual void updateHomeScreen() = 0;
 
+    void onBtnDailyChallengesClick();
+    void onBtnDesignerClick();
     void onBtnAboutClick();
     void onBtnShareClick();
     void showPrivacySettings();
@@ -32,6 +34,8 @@ public:
     void testPopUp();
 
 protected:
+    /// Leaves Home for this scene, each controller in its own way.
+    virtual void leaveFor(const std::string& scene) = 0;
     /// Opens what a push message pointed to.
     void checkNLoadLandingScreen();
     /// Reports the screen, and sets up the pointer and the music.

@@ -165,8 +165,8 @@ void HomeUIManager::hideHomeScreen(std::function<void()> oncomplete) {
     }
 }
 
-void HomeUIManager::leaveFor(std::string nextLevel) {
-    hideHomeScreen([nextLevel = std::move(nextLevel)] { loadNextLevel(nextLevel); });
+void HomeUIManager::leaveFor(const std::string& scene) {
+    hideHomeScreen([scene] { loadNextLevel(scene); });
 }
 
 void HomeUIManager::loadNextLevel(const std::string& nextLevel) {
@@ -191,24 +191,12 @@ void HomeUIManager::onBtnChallengesClick() {
     leaveFor("FriendChallenges");
 }
 
-void HomeUIManager::onBtnDailyChallengesClick() {
-    MusicController::playClickEffects();
-    startNewGameState(GamePlayMode::DAILY_CHALLENGE);
-    leaveFor("DailyChallenges");
-}
-
 void HomeUIManager::onBtnTournamentClick() {
     MusicController::playClickEffects();
     globals().currentGameState = std::make_shared<GameState>();
     globals().uiTarget.sceneIndex = GameScenes::Tournament;
     globals().uiPrevious = {.sceneIndex = GameScenes::Home};
     leaveFor("Tournament");
-}
-
-void HomeUIManager::onBtnDesignerClick() {
-    MusicController::playClickEffects();
-    aimAtDesigner(ScreenName::LDMenu);
-    leaveFor("LevelDesigner");
 }
 
 void HomeUIManager::onBtnDesignLevelsClick() {

@@ -34,9 +34,7 @@ public:
 
     void onBtnFreePlayClick();
     void onBtnChallengesClick();
-    void onBtnDailyChallengesClick();
     void onBtnTournamentClick();
-    void onBtnDesignerClick();
     void onBtnDesignLevelsClick();
 
     // ---- The tab bar (HomeTabs.cpp)
@@ -95,7 +93,7 @@ private:
     void HandleUserLoggedIn();
     void HandleUserLoggedOut();
     void showPlayer();
-    void leaveFor(std::string nextLevel);
+    void leaveFor(const std::string& scene) override;
     static void loadNextLevel(const std::string& nextLevel);
 
     // HomeTabs.cpp

@@ -37,12 +37,6 @@ std::string minutesText(TimeSpan span) {
     return fmt::format("{:02}:{:02}", parts.minutes, parts.seconds);
 }
 
-void leaveFor(const std::string& scene) {
-    globals().previousScene = "Home";
-    globals().nextScene = scene;
-    engine().loadScene(scene);
-}
-
 void playLevel(const GameLevel& level) {
     startLevel({.levelNo = level.levelNo, .levelId = level.id, .returnTo = "Home", .direct = true});
 }
@@ -172,6 +166,12 @@ void NewHomeUIManager::countDownLife() {
 
 // ---- Other scenes
 
+void NewHomeUIManager::leaveFor(const std::string& scene) {
+    globals().previousScene = "Home";
+    globals().nextScene = scene;
+    engine().loadScene(scene);
+}
+
 void NewHomeUIManager::onBtnLevelBrowserClick() {
     MusicController::playClickEffects();
     startNewGameState(GamePlayMode::NORMAL);
@@ -196,18 +196,6 @@ void NewHomeUIManager::testLevelloader(int id) {
         playLevel(*level);
         logFirstPlayClick();
     }
-}
-
-void NewHomeUIManager::onBtnDailyChallengesClick() {
-    MusicController::playClickEffects();
-    startNewGameState(GamePlayMode::DAILY_CHALLENGE);
-    leaveFor("DailyChallenges");
-}
-
-void NewHomeUIManager::onBtnDesignerClick() {
-    MusicController::playClickEffects();
-    aimAtDesigner(ScreenName::LDMenu);
-    leaveFor("LevelDesigner");
 }
 
 // ---- Screens over Home

@@ -23,8 +23,6 @@ public:
     void onBtnLevelBrowserClick();
     /// Goes straight into the latest level, until the player has met the level browser.
     void onBtnFreePlayClick();
-    void onBtnDailyChallengesClick();
-    void onBtnDesignerClick();
 
     void onBtnDailyReward();
     void onBtnLifeClick();
@@ -50,6 +48,7 @@ private:
     void onEnable() override;
     void onStart() override;
     void onDisable() override;
+    void leaveFor(const std::string& scene) override;
     void setNotification();
     void setVideoBtnStatus();
     void showDailyReward();
