@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+
 namespace pellow {
 namespace {
 
@@ -27,6 +29,18 @@ void* Library::symbol(const char* name) {
         error_ = lastError(name);
     }
     return found;
+}
+
+bool Library::find(std::initializer_list<Function> functions) {
+    return std::ranges::all_of(functions, [this](const Function& function) {
+        return function.find_(*this, function.name_, function.function_);
+    });
+}
+
+std::string openLibrary(const char* name, std::initializer_list<Library::Function> functions) {
+    Library library(name);
+    library.find(functions);
+    return library.error();
 }
 
 }  // namespace pellow

@@ -37,26 +37,21 @@ struct CryptoLibrary {
 
     /// It stays loaded.
     CryptoLibrary() {
-        Library library("libcrypto.so.3");
-        const bool found =
-            library.find("PKCS5_PBKDF2_HMAC_SHA1", deriveKey) && library.find("EVP_aes_256_cbc", aes256Cbc) &&
-            library.find("EVP_CIPHER_CTX_new", newContext) && library.find("EVP_CIPHER_CTX_free", freeContext) &&
-            library.find("EVP_CipherInit_ex", cipherInit) && library.find("EVP_CipherUpdate", cipherUpdate) &&
-            library.find("EVP_CipherFinal_ex", cipherFinal) && library.find("EVP_EncodeBlock", encodeBlock) &&
-            library.find("EVP_DecodeBlock", decodeBlock);
-        if (!found) {
-            error = library.error();
-        }
+        error = openLibrary("libcrypto.so.3", {{"PKCS5_PBKDF2_HMAC_SHA1", deriveKey},
+                                               {"EVP_aes_256_cbc", aes256Cbc},
+                                               {"EVP_CIPHER_CTX_new", newContext},
+                                               {"EVP_CIPHER_CTX_free", freeContext},
+                                               {"EVP_CipherInit_ex", cipherInit},
+                                               {"EVP_CipherUpdate", cipherUpdate},
+                                               {"EVP_CipherFinal_ex", cipherFinal},
+                                               {"EVP_EncodeBlock", encodeBlock},
+                                               {"EVP_DecodeBlock", decodeBlock}});
     }
 };
 
-/// Throws when the library cannot be used. The first call opens it, and calls on other threads meanwhile wait for it.
+/// Throws when the library cannot be used.
 const CryptoLibrary& crypto() {
-    static const CryptoLibrary library;
-    if (!library.error.empty()) {
-        throw std::runtime_error("Nothing can be encrypted without the encryption library: " + library.error);
-    }
-    return library;
+    return usableLibraryTable<CryptoLibrary>("Nothing can be encrypted without the encryption library: ");
 }
 
 const unsigned char* bytesOf(std::string_view text) {

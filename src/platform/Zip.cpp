@@ -35,34 +35,24 @@ struct ZipLibrary {
 
     /// It stays loaded.
     ZipLibrary() {
-        Library library("libzip.so.4");
-        const bool found = library.find("zip_open", open) && library.find("zip_discard", discard) &&
-                           library.find("zip_get_num_entries", getNumEntries) &&
-                           library.find("zip_get_name", getName) &&
-                           library.find("zip_file_get_external_attributes", fileGetExternalAttributes) &&
-                           library.find("zip_fopen_index", openIndex) && library.find("zip_fread", readFile) &&
-                           library.find("zip_fclose", closeFile) && library.find("zip_strerror", archiveError) &&
-                           library.find("zip_file_strerror", fileError);
-        if (!found) {
-            error = library.error();
-        }
+        error = openLibrary("libzip.so.4", {{"zip_open", open},
+                                            {"zip_discard", discard},
+                                            {"zip_get_num_entries", getNumEntries},
+                                            {"zip_get_name", getName},
+                                            {"zip_file_get_external_attributes", fileGetExternalAttributes},
+                                            {"zip_fopen_index", openIndex},
+                                            {"zip_fread", readFile},
+                                            {"zip_fclose", closeFile},
+                                            {"zip_strerror", archiveError},
+                                            {"zip_file_strerror", fileError}});
     }
 };
-
-/// Throws when the library cannot be used. The first call opens it, and calls on other threads meanwhile wait for it.
-const ZipLibrary& zipLibrary() {
-    static const ZipLibrary library;
-    if (!library.error.empty()) {
-        throw std::runtime_error("No archive can be unpacked without the zip library: " + library.error);
-    }
-    return library;
-}
 
 /// One run over an archive. Unless it finishes, it takes back the files it has written.
 class Extraction {
 public:
     Extraction(const Path& archive, Path folder, ZipLimits limits)
-        : library_(zipLibrary()),
+        : library_(usableLibraryTable<ZipLibrary>("No archive can be unpacked without the zip library: ")),
           zip_(library_.open(archive.c_str(), ZIP_RDONLY, nullptr), library_.discard),
           folder_(std::move(folder)),
           limits_(limits) {

@@ -158,6 +158,57 @@ TEST(Library, FindsWhatItHasAndSaysWhatIsMissing) {
     EXPECT_NE(absent.error().find("libpellow-absent.so.1"), std::string::npos) << absent.error();
 }
 
+TEST(Library, FillsAListUpToTheFirstMissingFunction) {
+    std::size_t (*length)(const char*) = nullptr;
+    int (*compare)(const char*, const char*) = nullptr;
+    EXPECT_EQ(openLibrary("libc.so.6", {{"strlen", length}, {"strcmp", compare}}), "");
+    ASSERT_NE(compare, nullptr);
+    EXPECT_EQ(compare("pellow", "pellow"), 0);
+
+    void (*missing)() = nullptr;
+    length = nullptr;
+    compare = nullptr;
+    const std::string error =
+        openLibrary("libc.so.6", {{"strlen", length}, {"pellow_no_such_function", missing}, {"strcmp", compare}});
+    EXPECT_NE(error.find("pellow_no_such_function"), std::string::npos) << error;
+    EXPECT_NE(length, nullptr);
+    EXPECT_EQ(compare, nullptr);
+    EXPECT_NE(openLibrary("libpellow-absent.so.1", {{"strlen", length}}).find("libpellow-absent.so.1"),
+              std::string::npos);
+}
+
+int tablesMade = 0;
+
+struct AbsentTable {
+    void (*function)() = nullptr;
+    std::string error = openLibrary("libpellow-absent.so.1", {{"pellow_function", function}});
+    AbsentTable() { ++tablesMade; }
+};
+
+struct SystemTable {
+    std::size_t (*length)(const char*) = nullptr;
+    std::string error = openLibrary("libc.so.6", {{"strlen", length}});
+};
+
+TEST(Library, ATableIsMadeOnceAndAnUnusableOneThrowsEachTimeNamingTheLibrary) {
+    for (int call = 0; call < 2; ++call) {
+        try {
+            usableLibraryTable<AbsentTable>("Nothing works without the absent library: ");
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("Nothing works without the absent library: "));
+            EXPECT_NE(std::string_view(error.what()).find("libpellow-absent.so.1"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(tablesMade, 1);
+    EXPECT_FALSE(libraryTable<AbsentTable>().error.empty());
+    EXPECT_EQ(tablesMade, 1);
+
+    const SystemTable& system = usableLibraryTable<SystemTable>("unused");
+    EXPECT_EQ(&system, &libraryTable<SystemTable>());
+    EXPECT_EQ(system.length("pellow"), 6);
+}
+
 TEST(Log, TellsListenersTheLevelAndKeepsQuietWhenSwitchedOff) {
     Log log;
     log.setEcho(false);

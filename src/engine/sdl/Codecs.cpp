@@ -28,15 +28,16 @@ struct ImageLibrary {
 
     /// It stays loaded.
     ImageLibrary() {
-        Library library("libSDL2_image-2.0.so.0");
         decltype(&IMG_Init) init = nullptr;
-        const bool found = library.find("IMG_Init", init) && library.find("IMG_isPNG", isPng) &&
-                           library.find("IMG_isJPG", isJpg) && library.find("IMG_LoadPNG_RW", loadPng) &&
-                           library.find("IMG_LoadJPG_RW", loadJpg) &&
-                           library.find("IMG_LoadSizedSVG_RW", loadSizedSvg) &&
-                           library.find("IMG_SavePNG_RW", savePng) && library.find("IMG_SaveJPG_RW", saveJpg);
-        if (!found) {
-            error = library.error();
+        error = openLibrary("libSDL2_image-2.0.so.0", {{"IMG_Init", init},
+                                                       {"IMG_isPNG", isPng},
+                                                       {"IMG_isJPG", isJpg},
+                                                       {"IMG_LoadPNG_RW", loadPng},
+                                                       {"IMG_LoadJPG_RW", loadJpg},
+                                                       {"IMG_LoadSizedSVG_RW", loadSizedSvg},
+                                                       {"IMG_SavePNG_RW", savePng},
+                                                       {"IMG_SaveJPG_RW", saveJpg}});
+        if (!usable()) {
             logWarning("No picture can be read or written: {}", error);
             return;
         }
@@ -46,12 +47,6 @@ struct ImageLibrary {
 
     bool usable() const { return error.empty(); }
 };
-
-/// The first call opens the library, and calls on other threads meanwhile wait for it.
-const ImageLibrary& imageLibrary() {
-    static const ImageLibrary library;
-    return library;
-}
 
 Stream streamOver(std::string_view bytes) {
     return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
@@ -71,10 +66,7 @@ Bitmap toBitmap(const SurfaceHandle& decoded) {
 /// Collects what `save` writes to a stream.
 template <class Save>
 std::string encode(const Bitmap& bitmap, Save save) {
-    const ImageLibrary& img = imageLibrary();
-    if (!img.usable()) {
-        throw std::runtime_error("Cannot encode a picture without the picture library: " + img.error);
-    }
+    const ImageLibrary& img = usableLibraryTable<ImageLibrary>("Cannot encode a picture without the picture library: ");
     std::string bytes;
     const Handle<SDL_RWops, SDL_FreeRW> stream(SDL_AllocRW());
     stream->hidden.unknown.data1 = &bytes;
@@ -112,7 +104,7 @@ std::optional<Vec2> positiveSize(std::string_view widthText, std::string_view he
 }  // namespace
 
 Bitmap decodePicture(std::string_view bytes) {
-    const ImageLibrary& img = imageLibrary();
+    const ImageLibrary& img = libraryTable<ImageLibrary>();
     if (!img.usable()) {
         return {};
     }
@@ -171,7 +163,7 @@ std::optional<Vec2> svgSize(std::string_view svg) {
 
 Bitmap rasteriseSvg(std::string_view svg, int width, int height) {
     const auto size = svgSize(svg);
-    const ImageLibrary& img = imageLibrary();
+    const ImageLibrary& img = libraryTable<ImageLibrary>();
     if (!size || width <= 0 || height <= 0 || !img.usable()) {
         return {};
     }

@@ -45,19 +45,24 @@ struct MixerLibrary {
 
     /// Empty, with SDL's error set, when the library or one of its functions is missing. It stays loaded.
     static std::optional<MixerLibrary> open() {
-        Library library("libSDL2_mixer-2.0.so.0");
         MixerLibrary mix;
-        const bool found =
-            library.find("Mix_OpenAudio", mix.openAudio) && library.find("Mix_CloseAudio", mix.closeAudio) &&
-            library.find("Mix_AllocateChannels", mix.allocateChannels) &&
-            library.find("Mix_MasterVolume", mix.masterVolume) && library.find("Mix_VolumeMusic", mix.volumeMusic) &&
-            library.find("Mix_Volume", mix.volume) && library.find("Mix_LoadWAV", mix.loadWav) &&
-            library.find("Mix_FreeChunk", mix.freeChunk) && library.find("Mix_GroupAvailable", mix.groupAvailable) &&
-            library.find("Mix_PlayChannel", mix.playChannel) && library.find("Mix_GetChunk", mix.getChunk) &&
-            library.find("Mix_HaltChannel", mix.haltChannel) && library.find("Mix_LoadMUS", mix.loadMusic) &&
-            library.find("Mix_FreeMusic", mix.freeMusic) && library.find("Mix_PlayMusic", mix.playMusic);
-        if (!found) {
-            SDL_SetError("%s", library.error().c_str());
+        const std::string error = openLibrary("libSDL2_mixer-2.0.so.0", {{"Mix_OpenAudio", mix.openAudio},
+                                                                         {"Mix_CloseAudio", mix.closeAudio},
+                                                                         {"Mix_AllocateChannels", mix.allocateChannels},
+                                                                         {"Mix_MasterVolume", mix.masterVolume},
+                                                                         {"Mix_VolumeMusic", mix.volumeMusic},
+                                                                         {"Mix_Volume", mix.volume},
+                                                                         {"Mix_LoadWAV", mix.loadWav},
+                                                                         {"Mix_FreeChunk", mix.freeChunk},
+                                                                         {"Mix_GroupAvailable", mix.groupAvailable},
+                                                                         {"Mix_PlayChannel", mix.playChannel},
+                                                                         {"Mix_GetChunk", mix.getChunk},
+                                                                         {"Mix_HaltChannel", mix.haltChannel},
+                                                                         {"Mix_LoadMUS", mix.loadMusic},
+                                                                         {"Mix_FreeMusic", mix.freeMusic},
+                                                                         {"Mix_PlayMusic", mix.playMusic}});
+        if (!error.empty()) {
+            SDL_SetError("%s", error.c_str());
             return std::nullopt;
         }
         return mix;

@@ -49,28 +49,36 @@ struct CurlLibrary {
 
     /// Empty when the library or one of its functions is missing. It stays loaded.
     static std::optional<CurlLibrary> open() {
-        Library library("libcurl.so.4");
         CurlLibrary curl;
-        const bool found =
-            library.find("curl_free", curl.free) && library.find("curl_url", curl.url) &&
-            library.find("curl_url_set", curl.urlSet) && library.find("curl_url_get", curl.urlGet) &&
-            library.find("curl_url_cleanup", curl.urlCleanup) && library.find("curl_easy_init", curl.easyInit) &&
-            library.find("curl_easy_cleanup", curl.easyCleanup) && library.find("curl_easy_setopt", curl.easySetopt) &&
-            library.find("curl_easy_getinfo", curl.easyGetinfo) &&
-            library.find("curl_easy_strerror", curl.easyStrerror) &&
-            library.find("curl_slist_append", curl.slistAppend) &&
-            library.find("curl_slist_free_all", curl.slistFreeAll) && library.find("curl_mime_init", curl.mimeInit) &&
-            library.find("curl_mime_addpart", curl.mimeAddpart) && library.find("curl_mime_name", curl.mimeName) &&
-            library.find("curl_mime_data", curl.mimeData) && library.find("curl_mime_filename", curl.mimeFilename) &&
-            library.find("curl_mime_type", curl.mimeType) && library.find("curl_mime_free", curl.mimeFree) &&
-            library.find("curl_multi_init", curl.multiInit) && library.find("curl_multi_cleanup", curl.multiCleanup) &&
-            library.find("curl_multi_add_handle", curl.multiAddHandle) &&
-            library.find("curl_multi_remove_handle", curl.multiRemoveHandle) &&
-            library.find("curl_multi_perform", curl.multiPerform) && library.find("curl_multi_poll", curl.multiPoll) &&
-            library.find("curl_multi_wakeup", curl.multiWakeup) &&
-            library.find("curl_multi_info_read", curl.multiInfoRead);
-        if (!found) {
-            logWarning("Playing offline: {}", library.error());
+        const std::string error = openLibrary("libcurl.so.4", {{"curl_free", curl.free},
+                                                               {"curl_url", curl.url},
+                                                               {"curl_url_set", curl.urlSet},
+                                                               {"curl_url_get", curl.urlGet},
+                                                               {"curl_url_cleanup", curl.urlCleanup},
+                                                               {"curl_easy_init", curl.easyInit},
+                                                               {"curl_easy_cleanup", curl.easyCleanup},
+                                                               {"curl_easy_setopt", curl.easySetopt},
+                                                               {"curl_easy_getinfo", curl.easyGetinfo},
+                                                               {"curl_easy_strerror", curl.easyStrerror},
+                                                               {"curl_slist_append", curl.slistAppend},
+                                                               {"curl_slist_free_all", curl.slistFreeAll},
+                                                               {"curl_mime_init", curl.mimeInit},
+                                                               {"curl_mime_addpart", curl.mimeAddpart},
+                                                               {"curl_mime_name", curl.mimeName},
+                                                               {"curl_mime_data", curl.mimeData},
+                                                               {"curl_mime_filename", curl.mimeFilename},
+                                                               {"curl_mime_type", curl.mimeType},
+                                                               {"curl_mime_free", curl.mimeFree},
+                                                               {"curl_multi_init", curl.multiInit},
+                                                               {"curl_multi_cleanup", curl.multiCleanup},
+                                                               {"curl_multi_add_handle", curl.multiAddHandle},
+                                                               {"curl_multi_remove_handle", curl.multiRemoveHandle},
+                                                               {"curl_multi_perform", curl.multiPerform},
+                                                               {"curl_multi_poll", curl.multiPoll},
+                                                               {"curl_multi_wakeup", curl.multiWakeup},
+                                                               {"curl_multi_info_read", curl.multiInfoRead}});
+        if (!error.empty()) {
+            logWarning("Playing offline: {}", error);
             return std::nullopt;
         }
         return curl;
