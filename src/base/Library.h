@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace pellow {
 
@@ -65,10 +66,10 @@ const Table& libraryTable() {
 
 /// As `libraryTable`, but throws std::runtime_error with `failure` followed by why the library cannot be used.
 template <class Table>
-const Table& usableLibraryTable(const std::string& failure) {
+const Table& usableLibraryTable(std::string_view failure) {
     const Table& table = libraryTable<Table>();
     if (!table.error.empty()) {
-        throw std::runtime_error(failure + table.error);
+        throw std::runtime_error(std::string(failure) + table.error);
     }
     return table;
 }
