@@ -54,6 +54,24 @@ TEST_F(LeaderboardTest, APlayerAloneLeadsAndHasAnOwnRowWithTheGoldMedal) {
     EXPECT_FALSE(game().canTap("onBtnGroupClick"));
 }
 
+TEST_F(LeaderboardTest, TwoPlayersOnOnePodiumAreNotToldThatNobodyElseIsThere) {
+    startOnHome(9, "ada", {"location.country=Germany"});
+    const std::string ada = profile().firstName;
+    openBoard();
+    EXPECT_THAT(podium(), ElementsAre(ada));
+    EXPECT_TRUE(game().shows(NobodyElse));
+
+    startWith(7);
+    openBoard();
+    for (const std::string tab : {"", "Global", "Country"}) {
+        if (!tab.empty()) {
+            openTab(tab);
+        }
+        EXPECT_THAT(podium(), ElementsAre(ada, profile().firstName)) << tab;
+        EXPECT_FALSE(game().shows(NobodyElse)) << tab;
+    }
+}
+
 TEST_F(LeaderboardTest, EachTabShowsItsOwnPeopleAndNothingOfTheTabBefore) {
     startWith(25);
     seed("Ada", 50, {{"country", "Germany"}});

@@ -73,8 +73,8 @@ void DailyChallengeLBScreen::build() {
     }
 
     Node& board = page.body.addChild("Ranking").stretch({.top = kit::Gap + 2 * TabsStep});
-    ranking_ =
-        &board.add<RankingView>(RankingView::Style{.podium = true, .emptyText = "Nobody else is on this board yet."});
+    ranking_ = &board.add<RankingView>(
+        RankingView::Style{.podium = true, .emptyText = "Nobody else is on this board yet.", .countsOthers = true});
 }
 
 void DailyChallengeLBScreen::Init(const DailyChallengeLBData& data) {

@@ -50,8 +50,8 @@ void NormalLeaderBoard::build() {
     back_ = &kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); }).node();
     buildTabs();
     Node& board = body_->addChild("Ranking").stretch({.top = TabsHeight + 1.5F * kit::Gap});
-    ranking_ =
-        &board.add<RankingView>(RankingView::Style{.podium = true, .emptyText = "Nobody else is on this board yet."});
+    ranking_ = &board.add<RankingView>(
+        RankingView::Style{.podium = true, .emptyText = "Nobody else is on this board yet.", .countsOthers = true});
 }
 
 void NormalLeaderBoard::buildTabs() {

@@ -1,6 +1,9 @@
 #include "ui/social/RankingView.h"
 
+#include <algorithm>
+
 #include "engine/motion/Tween.h"
+#include "model/Globals.h"
 #include "ui/kit/Surface.h"
 #include "ui/shell/TransitionManager.h"
 #include "ui/social/Podium.h"
@@ -38,11 +41,15 @@ void RankingView::onCreate() {
 }
 
 void RankingView::show(std::span<const ListViewItemDesc> rows, Callback<const std::string&> onLeftImageClick) {
+    const std::string& me = globals().userProfile->userId;
+    empty_->setActive(
+        style_.countsOthers
+            ? std::ranges::all_of(rows, [&](const ListViewItemDesc& row) { return row.hiddenField1 == me; })
+            : rows.size() <= (podium_ ? Podium::Places : 0));
     if (podium_) {
         podium_->PopulatePodium(rows);
         rows = rows.subspan(std::min(rows.size(), Podium::Places));
     }
-    empty_->setActive(rows.empty());
     list_->initListviewManager(static_cast<int>(rows.size()), true);
     list_->OnLeftImageClick = std::move(onLeftImageClick);
     for (const ListViewItemDesc& row : rows) {

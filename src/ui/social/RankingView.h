@@ -18,6 +18,9 @@ public:
         bool themed = false;
         /// Shown while the list has no rows past the podium, if any.
         std::string emptyText;
+        /// The note speaks of other players: it shows while the board holds nobody but the player, on the podium or
+        /// below it.
+        bool countsOthers = false;
     };
 
     explicit RankingView(Style style) : style_(std::move(style)) {}
