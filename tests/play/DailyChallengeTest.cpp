@@ -46,6 +46,34 @@ protected:
         DatabaseManager::instance().UpdateDailyChallenge_Firestore(challenge);
     }
 
+    /// Plays today's three levels, and goes back to the week.
+    void finishToday() {
+        openWeek();
+        tap(std::string("onLevelBtnClick:") + Wednesday);
+        for (int levelNo = 1; levelNo <= 3; ++levelNo) {
+            game().untilScene("Game");
+            game().untilBoardReady();
+            game().solve(0.05s);
+            if (levelNo < 3) {
+                play("until tappable onBtnNextLevel\n tap onBtnNextLevel\n wait 2");
+            }
+        }
+        tap("onBtnOk");  // The day's reward.
+        tap("onBtnExit");
+        play("until scene DailyChallenges\n wait 1.5");
+    }
+
+    void openToday() { play(std::string("tap onRightBtnClick:") + Wednesday + "\n wait 1.5"); }
+
+    /// From Home, by the privacy page's button that reads `button`; back on Home afterwards.
+    void choosePrivacy(const std::string& button) {
+        play(
+            "tap tabProfile\n until screen Profile\n scroll onBtnPrivacy\n tap onBtnPrivacy\n until screen "
+            "PublicPolicy");
+        play("tap " + button + "\n wait 0.6\n tap Confirm\n until text Visibility\n wait 0.6\n tap OK\n wait 0.5");
+        play("back\n wait 0.5\n back\n wait 1");
+    }
+
     void landOn(const std::string& panel) {
         globals().targetScene = "DailyChallenges";
         globals().targetPanel = panel;
@@ -219,6 +247,42 @@ TEST_F(DailyScreensTest, AHiddenPlayerIsLeftOffTheDaysBoardButStillHasAPlace) {
     openMonday();
     EXPECT_THAT(podium(), ElementsAre("Ada", "Bo"));
     EXPECT_EQ(ownRow(), "2 1:00");
+}
+
+// Both are on the podium, so nobody is missing; then one hides, and is on nobody's board, with the time uploaded
+// before.
+TEST_F(DailyScreensTest, APlayerWhoHidesLeavesEveryonesBoardOfTheDaysPlayedUntilShownAgain) {
+    startOnHome(10, "ada");
+    const std::string ada = profile().firstName;
+    finishToday();
+    play("load Home\n wait 2");
+    choosePrivacy("Hide My Data");
+
+    startOnHome(10);
+    const std::string me = profile().firstName;
+    finishToday();
+    openToday();
+    EXPECT_THAT(podium(), ElementsAre("You"));
+    EXPECT_TRUE(game().shows(NobodyElse));
+    game().restart();
+    game().awaitStartUp();
+    play("load DailyChallenges\n wait 1.5");
+    openToday();
+    EXPECT_THAT(podium(), ElementsAre("You"));
+
+    startOnHome(10, "ada");
+    openWeek();
+    openToday();
+    EXPECT_THAT(podium(), ElementsAre(me));
+    EXPECT_NE(ownRow(), "");
+    play("load Home\n wait 2");
+    choosePrivacy("Show My Data");
+
+    startOnHome(10);
+    openWeek();
+    openToday();
+    EXPECT_THAT(podium(), testing::UnorderedElementsAre("You", ada));
+    EXPECT_FALSE(game().shows(NobodyElse));
 }
 
 TEST_F(DailyScreensTest, ABoardThatNamesNoDayShowsTodayOverTheList) {

@@ -15,6 +15,7 @@
 #include "services/AppManager.h"
 #include "services/account/CloudProfile.h"
 #include "services/ads/ApplovinManager.h"
+#include "services/challenges/ChallengeManager.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -103,6 +104,8 @@ void AppManager::updateHideMeStatus(int status) {
     };
     globals().userProfile->hideMe = status;
     saveUserProfile(globals().userProfile, UserUpdateEndPoint::Privacy, {*this, written});
+    // The times of days finished before carry the choice of their day.
+    ChallengeManager::instance().stampUploadedTimes();
     if (status > 0) {
         LogProfileAnalyticsEvent("Hide_Me");
     }

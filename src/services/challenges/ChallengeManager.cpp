@@ -9,6 +9,7 @@
 #include "model/Globals.h"
 #include "model/records/Levels.h"
 #include "model/records/Profile.h"
+#include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/cloud/FirebaseManager.h"
 #include "store/Connection.h"
@@ -23,6 +24,8 @@ constexpr auto DaysField = "dailyChlgsDef";
 constexpr int BoardSize = 100;
 constexpr int LevelsADay = 3;
 constexpr int DaysAWeek = 7;
+/// Set while some of the player's uploaded times may carry another `hideMe` than the profile.
+constexpr auto UnstampedTimesKey = "DCStatsUnstamped";
 
 DatabaseManager& database() {
     return DatabaseManager::instance();
@@ -56,12 +59,21 @@ platform::Query visibleTimes(const std::string& challengeId) {
         .whereEqual("hideMe", std::int64_t{Status::NO});
 }
 
-/// Other players write these documents, so one that cannot be read is left out.
+bool isHidden() {
+    const auto profile = globals().userProfile;
+    return profile && profile->hideMe != Status::NO;
+}
+
+/// Other players write these documents, so one that cannot be read is left out. The player's own, while hidden, is
+/// left out too, although it may not have been stamped as hidden yet.
 std::vector<LeaderBoard> rankedRows(const std::vector<platform::Document>& documents) {
     std::vector<LeaderBoard> rows;
     for (const platform::Document& document : documents) {
         try {
             const auto stats = FirebaseManager::SnapshotToT<DailyChallengeStats_Firestore>(document);
+            if (isHidden() && stats.userId == globals().userProfile->userId) {
+                continue;
+            }
             rows.push_back({.userId = stats.userId,
                             .firstName = stats.firstName,
                             .facebookId = stats.facebookId.value_or(""),
@@ -151,12 +163,58 @@ void ChallengeManager::syncDCStats(const std::string& chlgId, const std::string&
     }
 }
 
+void ChallengeManager::stampUploadedTimes() {
+    const auto profile = globals().userProfile;
+    platform::DocumentStore* store = FirebaseManager::firestore();
+    prefs().setInt(UnstampedTimesKey, Status::YES);
+    if (!profile || profile->userId.empty() || !store) {
+        return;
+    }
+    const std::string ownSuffix = "-" + profile->userId;
+    const auto onFound = [this, store, ownSuffix](const platform::Result<std::vector<platform::Document>>& found) {
+        if (!found.ok()) {
+            return logError("FireStore Error : {0}", found.error);
+        }
+        const int hideMe = globals().userProfile->hideMe;
+        auto unwritten = std::make_shared<int>(0);
+        auto failed = std::make_shared<bool>(false);
+        const auto onWritten = [unwritten, failed](const platform::Outcome& outcome) {
+            *failed = *failed || !outcome.ok();
+            if (--*unwritten == 0 && !*failed) {
+                prefs().deleteKey(UnstampedTimesKey);
+            }
+        };
+        for (const platform::Document& document : found.value) {
+            // Only the documents that the player's own uploads name; anybody may write a document with this user id.
+            if (!document.exists() || !document.id.ends_with(ownSuffix) ||
+                document.data->value("hideMe", Json()) == Json(hideMe)) {
+                continue;
+            }
+            Json stamped = *document.data;
+            stamped["hideMe"] = hideMe;
+            ++*unwritten;
+            store->set(StatsCollection, document.id, stamped, {*this, onWritten});
+        }
+        if (*unwritten == 0) {
+            prefs().deleteKey(UnstampedTimesKey);
+        }
+    };
+    store->find(platform::Query{StatsCollection}.whereEqual("userId", profile->userId), {*this, onFound});
+}
+
+void ChallengeManager::stampIfUnstamped() {
+    if (prefs().hasKey(UnstampedTimesKey)) {
+        stampUploadedTimes();
+    }
+}
+
 void ChallengeManager::getDailyChlgLB(const std::string& challengeId, BoardCallback onCompletes) {
     logInfo("getDailyChlgLB: {}", challengeId);
     platform::DocumentStore* store = FirebaseManager::firestore();
     if (!store) {
         return onCompletes(Status::NO, {});
     }
+    stampIfUnstamped();
     const auto onFound = [onCompletes](const platform::Result<std::vector<platform::Document>>& result) {
         if (!result.ok()) {
             logError("FireStore Error : {0}", result.error);

@@ -32,6 +32,13 @@ public:
     void syncDCStats(const std::string& chlgId, const std::string& collection, const std::string& docId,
                      const Json& data);
 
+    /// Gives the player's times that are on the boards already the profile's `hideMe`, so that a hidden player is on no
+    /// board that anyone reads, and one who shows again is back on them. Until that has worked for every time, each
+    /// upload and each board tries again.
+    void stampUploadedTimes();
+    /// The same, when an earlier stamping has not yet worked.
+    void stampIfUnstamped();
+
     /// The fastest hundred visible players; none on a day that nobody visible has finished.
     void getDailyChlgLB(const std::string& challengeId, BoardCallback onCompletes);
     /// The player's place with this time. An unfinished day, whose time is 0, has none.

@@ -51,6 +51,7 @@ void AppManager::getDailyChallengeLevelsList_Firestore(
 
 void AppManager::SyncDailyChallengesToCloud_Firestore() {
     if (Utillites::isInternetAvailable()) {
+        ChallengeManager::instance().stampIfUnstamped();
         for (const DailyChallengeDef& day : DatabaseManager::instance().GetNonSyncedDailyChallenges_Firestore()) {
             ChallengeManager::instance().syncDailyChallenge(day);
         }
