@@ -226,8 +226,10 @@ public:
     /// Modes that store no result (friend challenges, test play, the player's own levels) get no answer. The result,
     /// the next level's unlock, the stage, the profile's counters, a skip's price, the reward for a finished set and
     /// the coins that the completion screens will show are committed together, before anything is shown. What an
-    /// earlier level still owed is paid first. A commit that fails changes nothing, and says so in `booked`.
-    LevelEnding levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed);
+    /// earlier level still owed is paid first. A commit that fails changes nothing, and says so in `booked`. A skip
+    /// costs `skipPrice`, or the level's price `globals().levelSkipCost` when it is not given.
+    LevelEnding levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
+                               std::optional<int> skipPrice = std::nullopt);
     /// Pays the coins owed from this source, times `multiplier` for a video, and forgets them, in one commit. Answers
     /// the coins paid: 0 when nothing is owed, as after an earlier payment.
     int collectOwedCoins(std::string_view source, int multiplier = 1);
@@ -307,8 +309,9 @@ public:
                            const std::string& tag3 = "") const;
     /// Spends a held hint when there is one, and otherwise the price of a hint in coins, never below 0.
     void hintUsed(const StatusCallBackDelegate& callBackMethod = {});
-    /// The only payment that can leave the coins below 0: check the balance first.
-    void onLevelSkipUsed();
+    /// The only payment that can leave the coins below 0: check the balance first. A free skip is no purchase, and
+    /// neither spends nor reports anything.
+    void onLevelSkipUsed(int cost);
     void buyHintWithCurrency(int cost, int qty);
     void buyTimeFreezeWithCurrency(int cost, int qty);
     void buyTimeExtendWithCurrency(int cost);

@@ -58,7 +58,7 @@ TEST_F(Coins, AHeldHintIsSpentFirstAndOnlyTheSkipCanOverdraw) {
     app().buyHintWithCurrency(100, 1);
     EXPECT_EQ(storedCoins(), 0);
     EXPECT_EQ(profile().remainingHints, 1);
-    app().onLevelSkipUsed();
+    app().onLevelSkipUsed(globals().levelSkipCost);
     EXPECT_EQ(storedCoins(), -200);
 }
 
@@ -89,7 +89,7 @@ TEST_F(Coins, VideoAfterADailyRewardPaysHalfTheStoredQuantityUntilTheNextStart) 
 TEST_F(Coins, EveryChangeSavesTheProfileAsItStandsInPlay) {
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"hint", [] { app().hintUsed(); }},
-        {"skip", [] { app().onLevelSkipUsed(); }},
+        {"skip", [] { app().onLevelSkipUsed(globals().levelSkipCost); }},
         {"pause", [] { app().onTimeFreezeUsed(); }},
         {"life", [] { app().addUserLife(1); }},
         {"coins", [] { app().giveCurrency(7); }}};

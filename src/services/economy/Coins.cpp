@@ -136,8 +136,11 @@ void AppManager::hintUsed(const StatusCallBackDelegate& callBackMethod) {
     callBackMethod(status);
 }
 
-void AppManager::onLevelSkipUsed() {
-    editProfile([](UserProfile& profile) { profile.coins -= globals().levelSkipCost; });
+void AppManager::onLevelSkipUsed(int cost) {
+    if (cost == 0) {
+        return;
+    }
+    editProfile([cost](UserProfile& profile) { profile.coins -= cost; });
     reportPurchaseInLevel("LevelSkip");
 }
 

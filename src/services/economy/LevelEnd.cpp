@@ -47,10 +47,10 @@ void markSolved(Row& row) {
     row.isLocked = Status::NO;
 }
 
-/// For designed and tournament levels.
+/// For designed and tournament levels. A skip has no time, so it must not replace a real best.
 template <class Row>
-void takeResultIfFaster(Row& row, const LevelStats& result) {
-    if (row.time == 0 || result.time < row.time) {
+void takeResultIfFaster(Row& row, const LevelStats& result, bool skipUsed) {
+    if (!skipUsed && (row.time == 0 || result.time < row.time)) {
         row.time = result.time;
         row.moves = result.moves;
         row.score = result.score;
@@ -131,6 +131,11 @@ bool isDailyRewardDue(const LevelStats& result) {
            !prefs().hasKey(AppManager::DailyRewardOfferedKey);
 }
 
+/// A skip is booked with no score, and a win always has one.
+bool wasSkipped(const DailyChallengeLevel& level) {
+    return level.status == GameLevelStatus::COMPLETED && level.score == 0;
+}
+
 void clearStageIfDone(int levelId) {
     const auto stage = database().GetCurrentStage(levelId);
     if (!stage || stage->isCompleted >= 0) {
@@ -154,9 +159,9 @@ public:
             case GamePlayMode::DAILY_CHALLENGE:
                 return storeChallengeLevel();
             case GamePlayMode::FRIEND_DESIGNED_LEVELS:
-                return storeDesignedLevel();
+                return storeDesignedLevel(skipUsed);
             case GamePlayMode::TOURNAMENT:
-                return storeTournamentLevel();
+                return storeTournamentLevel(skipUsed);
         }
     }
 
@@ -201,17 +206,23 @@ private:
 
     void finishChallenge(DailyChallengeDef challenge) {
         challenge.time = 0;
+        bool hasSkippedLevel = false;
         for (const DailyChallengeLevel& level : database().GetDailyChallengeLevels(challenge.challengeId)) {
             challenge.time += level.time;
+            hasSkippedLevel = hasSkippedLevel || wasSkipped(level);
+        }
+        // A skipped level adds no time, so the day's total would beat those who played it all: it is not ranked.
+        if (hasSkippedLevel) {
+            challenge.isSynced = Status::YES;
         }
         challenge.status = DailyChallengeStatus::COMPLETE;
         database().UpdateDailyChallenge_Firestore(challenge);
         finishedChallenge_ = true;
     }
 
-    void storeDesignedLevel() {
+    void storeDesignedLevel(bool skipUsed) {
         if (auto level = database().GetDesignedLevelById(result_.levelUUID)) {
-            takeResultIfFaster(*level, result_);
+            takeResultIfFaster(*level, result_, skipUsed);
             database().SaveDesignedLevel(*level);
         }
         if (const auto node = globals().currentGameState->designedLevelLLNode; node && node->next) {
@@ -225,9 +236,9 @@ private:
         app_.logAnalyticsEvents("DL_Play", true);
     }
 
-    void storeTournamentLevel() {
+    void storeTournamentLevel(bool skipUsed) {
         if (auto level = database().GetTournamentByTourIdLevelId(result_.levelId, result_.tourId)) {
-            takeResultIfFaster(*level, result_);
+            takeResultIfFaster(*level, result_, skipUsed);
             database().SaveTournamentLevel(*level);
         }
         setAnswer(Constants::Success);
@@ -252,7 +263,7 @@ private:
 }  // namespace
 
 AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod,
-                                                   bool skipUsed) {
+                                                   bool skipUsed, std::optional<int> skipPrice) {
     LevelEnding ending;
     guarded("the coins that an earlier level owed", [this] { settleOwedCoins(); });
     // A commit that fails must leave the game as it was, so that what the screens show is what is stored, and the
@@ -270,7 +281,7 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
         bool finishedChallenge = false;
         database().dbConn().transaction([&] {
             if (skipUsed) {
-                onLevelSkipUsed();
+                onLevelSkipUsed(skipPrice.value_or(globals().levelSkipCost));
             }
             // In every play mode, and for a skip as much as for a win.
             if (before && !wasCompletedBefore) {
