@@ -205,6 +205,29 @@ TEST_F(DailyScreensTest, ALevelThatCannotBeReadIsLeftWithoutGivingUpTheDay) {
     }
 }
 
+// A skipped level adds no time, so the day's total would beat every player who solved all three.
+TEST_F(DailyScreensTest, ADayFinishedPastALevelThatCannotBeReadIsNotRanked) {
+    startOnHome(10);
+    openWeek();
+    DatabaseManager::instance().dbConn().execute(
+        "UPDATE DailyChallengeLevel SET levelDetail = ? WHERE challengeId = ? AND levelNo = 2",
+        {R"({"width": 3, "height": )", Wednesday});
+    tap(std::string("onLevelBtnClick:") + Wednesday);
+    game().untilBoardReady();
+    game().solve(0.05s);
+    play("until tappable onBtnNextLevel\n tap onBtnNextLevel");
+    tap("onBtnSkipUnplayableClick");
+    game().untilText("LEVEL 3");
+    game().untilBoardReady();
+    game().solve(0.05s);
+    game().untilScreen("DCstageCompletionScreen");
+    game().wait(1s);
+
+    EXPECT_EQ(stored(Wednesday).status, DailyChallengeStatus::COMPLETE);
+    EXPECT_FALSE(
+        cloud().read("DailyChallengeStats", std::string(Wednesday) + "-" + globals().userProfile->userId).exists());
+}
+
 TEST_F(DailyScreensTest, ADayWithoutABoardShowsNothingOfTheDayBefore) {
     startOnHome(10);
     openWeek();

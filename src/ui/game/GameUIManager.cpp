@@ -280,7 +280,8 @@ void GameUIManager::showUnplayableLevel() {
     isLevelPlayable_ = false;
     // Reset, hint, skip and video: none of them has a level to work on.
     view_->bottomStrip().setActive(false);
-    kit::emptyState(grid_->view().node(), "grid_off", "This level cannot be played.");
+    kit::emptyState(grid_->view().node(), "grid_off", "This level cannot be played.")
+        .addAction("onBtnSkipUnplayableClick", "Skip for free", kit::Green, [this] { onBtnSkipUnplayableClick(); });
 }
 
 Routine GameUIManager::onLevelCompletion(float time, int noOfMoves) {

@@ -66,6 +66,8 @@ public:
     void onBtnLevelSkipClick();
     /// Pays for the skip without checking the balance.
     void onLevelSkip(bool skip);
+    /// A level that cannot be read is skipped for nothing, so that it holds up no level after it.
+    void onBtnSkipUnplayableClick();
     void onBtnVideoAdClick();
     /// Stores a level's row with this status, without any bookkeeping.
     static void updateLevelStatus(const GameLevel& level, int levelStatus);
@@ -134,6 +136,8 @@ private:
 
     Routine hintBtnEmpty();
     void setVideoBtnStatus();
+    /// Books a skip at this price and plays the next level, or leaves for the play mode's menu when there is none.
+    void skipLevel(int price);
     void startLevelTest();
     void openAdBreakIfDue();
     void showAdbreakInterstitial();

@@ -9,6 +9,7 @@
 #include "services/levels/LevelStatus.h"
 #include "store/DatabaseManager.h"
 #include "ui/game/GameUIManager.h"
+#include "ui/game/LeaveLevel.h"
 #include "ui/game/LevelEndSequence.h"
 #include "ui/game/board/GridScript.h"
 #include "ui/game/hud/HudView.h"
@@ -92,19 +93,35 @@ void GameUIManager::onBtnLevelSkipClick() {
 void GameUIManager::onLevelSkip(bool skip) {
     // A hint that was still being drawn may have won the level behind the dialog.
     if (skip && !levelEnd_->hasBookedResult()) {
-        if (!levelEnd_->bookSkip()) {
-            tellSkipNotSaved();
-            updateCurrentScreen();
-            return;
-        }
-        // Booking has moved the game state on to the next level.
-        LevelChoice next = choiceOf(*globals().currentGameState);
-        next.direct = true;
-        if (globals().currentGameState->levelDetail.empty() || !startLevel(next)) {
-            engine().loadScene("Home");
-        }
+        skipLevel(globals().levelSkipCost);
     }
     updateCurrentScreen();
+}
+
+void GameUIManager::onBtnSkipUnplayableClick() {
+    MusicController::playClickEffects();
+    if (!levelEnd_->hasBookedResult()) {
+        skipLevel(0);
+    }
+}
+
+void GameUIManager::skipLevel(int price) {
+    if (!levelEnd_->bookSkip(price)) {
+        tellSkipNotSaved();
+        return;
+    }
+    // Booking has moved the game state on to the next level, in the play modes that keep their levels.
+    const GameState& state = *globals().currentGameState;
+    LevelChoice next = choiceOf(state);
+    next.direct = true;
+    if (levelSetOf(state).isStored() && !state.levelDetail.empty() && startLevel(next)) {
+        return;
+    }
+    if (state.gamePlayMode == GamePlayMode::NORMAL) {
+        engine().loadScene("Home");
+    } else {
+        exitFromGameScreen(false);
+    }
 }
 
 void GameUIManager::startLevelTest() {

@@ -134,9 +134,9 @@ void LevelEndSequence::bookWin(float time, int noOfMoves, bool isDemoInProgress)
     book();
 }
 
-bool LevelEndSequence::bookSkip() {
+bool LevelEndSequence::bookSkip(int price) {
     const LevelStats result = resultOf(*globals().currentGameState);
-    hasBookedResult_ = AppManager::instance().levelCompleted(result, {}, true).booked;
+    hasBookedResult_ = AppManager::instance().levelCompleted(result, {}, true, price).booked;
     return hasBookedResult_;
 }
 

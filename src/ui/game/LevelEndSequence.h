@@ -23,9 +23,9 @@ public:
 
     /// `time` is in seconds.
     Routine run(float time, int noOfMoves, bool isDemoInProgress);
-    /// Counts the level as solved in no time, at the price of a skip. No celebration and no screen follows. False
-    /// when it could not be stored, and then nothing has changed.
-    bool bookSkip();
+    /// Counts the level as solved in no time, at this price. No celebration and no screen follows. False when it could
+    /// not be stored, and then nothing has changed.
+    bool bookSkip(int price);
     /// A level is booked once, as won or as skipped.
     bool hasBookedResult() const { return hasBookedResult_; }
 

@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
 #include "services/AppManager.h"
+#include "services/levels/LevelStart.h"
 #include "ui/kit/Frames.h"
 #include "ui/kit/Gauges.h"
 #include "ui/kit/TimeText.h"
@@ -97,7 +98,36 @@ void MiniGameScene::showLevelNo(int levelNo) {
 }
 
 void MiniGameScene::showUnplayableLevel() {
-    kit::emptyState(node(), "grid_off", "This level cannot be played.");
+    kit::emptyState(node(), "grid_off", "This level cannot be played.")
+        .addAction("onBtnSkipUnplayableClick", "Skip for free", kit::Green, [this] { onBtnSkipUnplayableClick(); });
+}
+
+void MiniGameScene::onBtnSkipUnplayableClick() {
+    MusicController::playClickEffects();
+    if (std::exchange(isSkipped_, true)) {
+        return;
+    }
+    const GameState& state = *globals().currentGameState;
+    const LevelStats stats{.levelId = state.levelId,
+                           .levelUUID = state.levelUUID,
+                           .levelNo = state.levelNo,
+                           .tourId = state.tourId,
+                           .challengeId = state.challengeId,
+                           .stars = starGotbyUser(),
+                           .status = GameLevelStatus::COMPLETED,
+                           .gamePlayMode = state.gamePlayMode};
+    if (!AppManager::instance().levelCompleted(stats, {*this, levelCompletedCallBack}, true, 0).booked) {
+        isSkipped_ = false;
+        tellSkipNotSaved();
+        return;
+    }
+    // Booking has moved the game state on to the next level of the set.
+    LevelChoice next = choiceOf(state);
+    next.direct = true;
+    if (state.levelDetail.empty() || !startLevel(next)) {
+        globals().uiTarget.sceneIndex = GameScenes::Tournament;
+        hopToScene("Tournament");
+    }
 }
 
 void MiniGameScene::onBtnBackGameClick() {

@@ -46,7 +46,7 @@ protected:
     /// A screen is open over the game.
     static bool isCovered();
     void openGameInfoDialog();
-    /// Says so in place of a board.
+    /// Says so in place of a board, and offers to skip the level for nothing, so that it holds up no level after it.
     void showUnplayableLevel();
     /// Stores the result, which moves the game state on to the next level, and opens the screen that ends the level.
     void completeLevel(int seconds, int moves, ScreenType screen);
@@ -55,9 +55,12 @@ private:
     void onBtnSettingsClick();
     void showCoins();
     void onBtnShopClick();
+    /// Books the skip and plays the next level, or goes back to the tournament when the set has no more.
+    void onBtnSkipUnplayableClick();
 
     bool isPaused_ = false;
     bool pausedByFocus_ = false;
+    bool isSkipped_ = false;
     Seconds playTime_{};
     kit::CoinCounter* coins_ = nullptr;
 
