@@ -22,6 +22,10 @@ std::string_view levelChoice(bool isNextLevel) {
     return isNextLevel ? "levelNo > ? ORDER BY levelNo LIMIT 1" : "levelNo = ?";
 }
 
+/// The game takes an empty text for no level at all, which would leave a stored level that has lost its text out of
+/// reach and the levels after it locked. Handed out as this, it says that it cannot be played, and can be skipped.
+constexpr std::string_view LostLevelText = "{}";
+
 /// The part that all play modes share.
 template <class Row>
 PlayableLevel playable(const Row& row) {
@@ -30,7 +34,7 @@ PlayableLevel playable(const Row& row) {
                         .preMoves = row.moves,
                         .preScore = row.score,
                         .preStars = row.stars,
-                        .levelDetail = row.levelDetail,
+                        .levelDetail = row.levelDetail.empty() ? std::string(LostLevelText) : row.levelDetail,
                         .levelSolution = row.levelSolution};
     if constexpr (requires { row.id; }) {
         level.levelId = row.id;

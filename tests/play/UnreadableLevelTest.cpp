@@ -43,6 +43,7 @@ struct Mode {
     int levelNo;
     /// Whether the level had been solved before, in `BestTime`.
     bool hasBest;
+    std::string damaged = Unreadable;
 };
 
 void PrintTo(const Mode& mode, std::ostream* out) {
@@ -51,6 +52,9 @@ void PrintTo(const Mode& mode, std::ostream* out) {
 
 const Mode Modes[] = {
     {"Campaign", GamePlayMode::NORMAL, 35, false},
+    // The store must not take a level that has lost its text for no level at all.
+    {"CampaignWithoutText", GamePlayMode::NORMAL, 35, false, ""},
+    {"TournamentMazeWithoutText", GamePlayMode::TOURNAMENT, 2, false, ""},
     {"DailyChallenge", GamePlayMode::DAILY_CHALLENGE, 1, false},
     // A solved level of a tournament is not played again.
     {"TournamentBoard", GamePlayMode::TOURNAMENT, 1, false},
@@ -69,7 +73,7 @@ protected:
             case GamePlayMode::NORMAL:
                 startOnHome(mode().levelNo - 1);
                 database().dbConn().execute("UPDATE GameLevel SET levelDetail = ? WHERE levelNo = ?",
-                                            {Unreadable, mode().levelNo});
+                                            {mode().damaged, mode().levelNo});
                 game().level(mode().levelNo);
                 return;
             case GamePlayMode::DAILY_CHALLENGE:
@@ -77,7 +81,7 @@ protected:
                 play("tap onBtnDailyChallengesClick\n until screen DailyChallengeScreen\n wait 0.5");
                 database().dbConn().execute(
                     "UPDATE DailyChallengeLevel SET levelDetail = ? WHERE challengeId = ? AND levelNo = ?",
-                    {Unreadable, Day, mode().levelNo});
+                    {mode().damaged, Day, mode().levelNo});
                 tap(std::string("onLevelBtnClick:") + Day);
                 return;
             case GamePlayMode::TOURNAMENT:
@@ -93,7 +97,7 @@ protected:
         play("until text RULES\n until screen Help\n back\n tap onBtnPlayClick\n until scene Levels");
         TournamentLevel level = tournamentLevels().at(mode().levelNo - 1);
         level.isLocked = Status::NO;
-        level.levelDetail = Unreadable;
+        level.levelDetail = mode().damaged;
         solvedBefore(level);
         database().SaveTournamentLevel(level);
         game().load("Levels");
@@ -110,7 +114,7 @@ protected:
                                 .packId = Pack,
                                 .creatorId = "ada",
                                 .levelNo = levelNo,
-                                .levelDetail = levelNo == 1 ? std::string(Unreadable) : readable.levelDetail,
+                                .levelDetail = levelNo == 1 ? mode().damaged : readable.levelDetail,
                                 .levelSolution = readable.levelSolution,
                                 .isLocked = levelNo == 1 ? Status::NO : Status::YES};
             if (levelNo == 1) {
