@@ -7,14 +7,30 @@
 namespace pellow::test {
 namespace {
 
-class GalleryTest : public PlayTest, public ::testing::WithParamInterface<std::size_t> {};
+/// A window of the gallery's, named by its shape.
+struct WindowShape {
+    const char* name;
+    Vec2 size;
+};
+
+void PrintTo(const WindowShape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+const WindowShape WindowShapes[] = {{"Ratio9to16", Gallery::WindowSizes[0]},
+                                    {"Ratio9to20", Gallery::WindowSizes[1]},
+                                    {"Ratio3to4", Gallery::WindowSizes[2]}};
+static_assert(std::size(WindowShapes) == Gallery::WindowSizes.size());
+
+class GalleryTest : public PlayTest, public ::testing::WithParamInterface<WindowShape> {};
 
 TEST_P(GalleryTest, EverySceneAndScreenOpensWithItsTextsWhole) {
-    start().resize(Gallery::WindowSizes[GetParam()]);
+    start().resize(GetParam().size);
     EXPECT_EQ(Gallery(game()).tour(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSize, GalleryTest, ::testing::Range<std::size_t>(0, Gallery::WindowSizes.size()));
+INSTANTIATE_TEST_SUITE_P(, GalleryTest, ::testing::ValuesIn(WindowShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The lives' dialog shows the countdown and the buying buttons only while a life is missing. A life that comes back
 // between two openings changes the card, which says nothing of how the window reached its shape.

@@ -204,19 +204,26 @@ TEST_P(MutatedData, Levels) {
     mutateColumns(savedGame(), "GameLevel", {"levelDetail", "levelSolution", "levelMsg", "star2Time"},
                   fmt::format("levelNo BETWEEN {} AND {}", First, Last));
     start();
+    constexpr auto Unplayable = "This level cannot be played.";
     for (int levelNo = First; levelNo <= Last; ++levelNo) {
-        try {
-            game().level(levelNo);
-            play("wait 1.5\n drag 100 400 400 400\n tap onBtnHintClick\n wait 1");
+        SCOPED_TRACE(levelNo);
+        game().level(levelNo);
+        game().until([&] { return game().shows(Unplayable) || game().canTap("onBtnHintClick"); }, "a board or a word");
+        if (game().shows(Unplayable)) {
             draw();
-        } catch (const DriverError&) {
-            // The level is missing, or a dialog says that it cannot be played.
+            // The way on is free, and opens the level after it.
+            tap("onBtnSkipUnplayableClick");
+            game().until([&] { return globals().currentGameState->levelNo == levelNo + 1; }, "the next level");
+            continue;
         }
+        play("wait 1.5\n drag 100 400 400 400\n tap onBtnHintClick\n wait 1");
+        draw();
     }
     play("load Home\n wait 1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MutatedData, testing::Range(0, soak(2)));
+INSTANTIATE_TEST_SUITE_P(, MutatedData, testing::Range(0, soak(2)),
+                         [](const auto& info) { return fmt::format("Seed{}", info.param); });
 
 }  // namespace
 }  // namespace pellow::test

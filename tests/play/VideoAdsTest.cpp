@@ -96,6 +96,10 @@ const Flow Flows[] = {
      10, "You earned 10 coins", "Special Offer is unavailable at the momemt.", true},
 };
 
+void PrintTo(const Flow& flow, std::ostream* out) {
+    *out << flow.name;
+}
+
 class VideoFlowTest : public VideoAdsTest, public ::testing::WithParamInterface<Flow> {
 protected:
     void open() { GetParam().open(listener()); }

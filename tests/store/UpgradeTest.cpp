@@ -57,7 +57,33 @@ struct OldFile {
     int coinsAfter;
 };
 
+/// The oldest files have no version.
+std::string nameOf(const OldFile& old) {
+    return old.version < 0 ? "Unversioned" : fmt::format("Version{}", old.version);
+}
+
+void PrintTo(const OldFile& old, std::ostream* out) {
+    *out << (old.version < 0 ? "no version" : fmt::format("version {}", old.version)) << " with " << old.levelCount
+         << " levels";
+}
+
 enum class Way { AtOnce, Stepwise, InterruptedThenRetried };
+
+std::string nameOf(Way way) {
+    switch (way) {
+        case Way::AtOnce:
+            return "AtOnce";
+        case Way::Stepwise:
+            return "Stepwise";
+        case Way::InterruptedThenRetried:
+            return "InterruptedThenRetried";
+    }
+    return "Unknown";
+}
+
+void PrintTo(Way way, std::ostream* out) {
+    *out << nameOf(way);
+}
 
 class UpgradeFrom : public Upgrade, public testing::WithParamInterface<std::tuple<OldFile, Way>> {};
 
@@ -87,12 +113,12 @@ TEST_P(UpgradeFrom, ReachesTheCurrentVersionAndKeepsResults) {
     EXPECT_EQ(prefs().hasKey("OldUser"), old.version <= 32);
 }
 
-INSTANTIATE_TEST_SUITE_P(OldVersions, UpgradeFrom,
-                         testing::Combine(testing::Values(OldFile{-1, 300, 320}, OldFile{16, 1500, 320},
-                                                          OldFile{33, 1900, 1000}, OldFile{39, 2100, 700},
-                                                          OldFile{43, 2400, 700}),
-                                          testing::Values(Way::AtOnce, Way::Stepwise, Way::InterruptedThenRetried)),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    OldVersions, UpgradeFrom,
+    testing::Combine(testing::Values(OldFile{-1, 300, 320}, OldFile{16, 1500, 320}, OldFile{33, 1900, 1000},
+                                     OldFile{39, 2100, 700}, OldFile{43, 2400, 700}),
+                     testing::Values(Way::AtOnce, Way::Stepwise, Way::InterruptedThenRetried)),
+    [](const auto& info) { return nameOf(std::get<OldFile>(info.param)) + "_" + nameOf(std::get<Way>(info.param)); });
 
 TEST_F(Upgrade, CurrentFileIsLeftAlone) {
     install(44);
