@@ -9,6 +9,8 @@
 #include "play/PlayTest.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Designer.h"
 
 namespace pellow::test {
 namespace {
@@ -198,6 +200,24 @@ TEST_P(UnreadableLevel, IsSkippedForFreeAndTheNextOpens) {
     if (mode().gamePlayMode == GamePlayMode::NORMAL) {
         play("load Home\n until text Level 36");
     }
+}
+
+class UnreadableOwnLevel : public PlayTest {};
+
+// The player's own levels are all open, and a won one leads back to their list: so does a skip.
+TEST_F(UnreadableOwnLevel, IsSkippedForFreeBackToThePlayersOwnLevels) {
+    startOnHome();
+    database().SaveDesignedLevel({._id = "mine1", .packId = "mine", .levelNo = 1, .levelDetail = Unreadable});
+    play("load LevelDesigner\n wait 1");
+    pushScreen(ScreenType::MyLevels, MyLevelsData{.myPackId = "mine", .fromLocalOnly = true});
+    tap("Play");
+    game().untilText("This level cannot be played.");
+    const int coins = globals().userProfile->coins;
+
+    tap("onBtnSkipUnplayableClick");
+    game().untilScreen("MyLevels");
+    game().untilText("Level 1");
+    EXPECT_EQ(database().GetUserProfile()->coins, coins);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayModes, UnreadableLevel, testing::ValuesIn(Modes),
