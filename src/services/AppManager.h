@@ -231,7 +231,8 @@ public:
     LevelEnding levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
                                std::optional<int> skipPrice = std::nullopt);
     /// Pays the coins owed from this source, times `multiplier` for a video, and forgets them, in one commit. Answers
-    /// the coins paid: 0 when nothing is owed, as after an earlier payment.
+    /// the coins paid: 0 when nothing is owed, as after an earlier payment. What a level's end could not have booked
+    /// (a negative amount, or more than it books) is forgotten unpaid.
     int collectOwedCoins(std::string_view source, int multiplier = 1);
     /// What `collectOwedCoins` would pay from this source without a multiplier; 0 when nothing is owed.
     int coinsOwed(std::string_view source) const;

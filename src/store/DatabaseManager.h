@@ -286,9 +286,13 @@ public:
     std::optional<OwedCoins> owedCoins(std::string_view source);
     std::vector<OwedCoins> allOwedCoins();
     void forgetOwedCoins(std::string_view source);
+    /// Forgets what any other source is said to owe, in one statement however many rows there are. Answers how many
+    /// rows it forgot.
+    int forgetOwedCoinsExcept(const std::vector<std::string_view>& sources);
     /// Empty when the counter has never been stored.
     std::optional<int> storedCount(std::string_view name);
     void setStoredCount(std::string_view name, int count);
+    void forgetStoredCount(std::string_view name);
 
     std::vector<Achievement> GetUnLockedAchievements();
     /// Completed, with the reward still to be taken.

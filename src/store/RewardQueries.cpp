@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "model/records/Rewards.h"
 #include "store/QuerySupport.h"
 
@@ -26,6 +28,11 @@ void DatabaseManager::forgetOwedCoins(std::string_view source) {
     dbConn_->execute("DELETE FROM OwedCoins WHERE source = ?", {source});
 }
 
+int DatabaseManager::forgetOwedCoinsExcept(const std::vector<std::string_view>& sources) {
+    return dbConn_->execute("DELETE FROM OwedCoins WHERE source NOT IN (SELECT value FROM json_each(?))",
+                            {jsonText(Json(sources))});
+}
+
 std::optional<int> DatabaseManager::storedCount(std::string_view name) {
     const auto row = dbConn_->first<StoredCount>("SELECT * FROM StoredCount WHERE name = ?", {name});
     return row ? std::optional(row->count) : std::nullopt;
@@ -33,6 +40,10 @@ std::optional<int> DatabaseManager::storedCount(std::string_view name) {
 
 void DatabaseManager::setStoredCount(std::string_view name, int count) {
     dbConn_->insertOrReplace(StoredCount{std::string(name), count});
+}
+
+void DatabaseManager::forgetStoredCount(std::string_view name) {
+    dbConn_->execute("DELETE FROM StoredCount WHERE name = ?", {name});
 }
 
 void DatabaseManager::SaveDailyRewardDef(const std::vector<DailyRewardDef>& objList) {

@@ -11,6 +11,10 @@ namespace pellow {
 
 /// What an action pays.
 struct RewardDef {
+    /// Fifty times the largest reward that the game has given. A reward of more, or of less than none, comes of a
+    /// damaged or edited configuration, and is not given.
+    static constexpr int MostCoins = 10'000;
+
     int type = 0;   ///< A RewardTypes value.
     int hints = 0;  ///< Coins, despite the name.
     int pauses = 0;

@@ -83,9 +83,15 @@ std::optional<RewardDef> AppManager::getReward(int type) const {
     }
     try {
         for (const RewardDef& reward : fromJsonText<std::vector<RewardDef>>(row->tag1)) {
-            if (reward.type == type && reward.status > 0) {
-                return reward;
+            if (reward.type != type || reward.status <= 0) {
+                continue;
             }
+            if (reward.hints < 0 || reward.hints > RewardDef::MostCoins) {
+                logError("Refused the reward of type {}: its {} coins lie beyond 0 to {}", type, reward.hints,
+                         RewardDef::MostCoins);
+                return std::nullopt;
+            }
+            return reward;
         }
     } catch (const JsonError& error) {
         logError("The reward definitions cannot be read: {}", error.what());

@@ -29,11 +29,49 @@ DatabaseManager& database() {
 
 constexpr std::string_view IslandCountKey = "LevelSinceIslands";
 
+/// Far beyond the new levels of a lifetime of play, in every play mode, and far from where adding one overflows.
+constexpr int MostLevelsCounted = 1'000'000;
+
+bool isCountable(int count) {
+    return count >= 0 && count <= MostLevelsCounted;
+}
+
+/// The stored count where it lies within its range; else the setting, which held it before the database did, where
+/// that does; else none. A count out of its range comes of a damaged or edited file, and is removed.
+int islandCount() {
+    if (const auto stored = database().storedCount(IslandCountKey); stored && isCountable(*stored)) {
+        return *stored;
+    } else if (stored) {
+        logWarning("Refused the stored count {} of {}: it lies beyond 0 to {}", *stored, IslandCountKey,
+                   MostLevelsCounted);
+        database().forgetStoredCount(IslandCountKey);
+    }
+    const int setting = prefs().getInt(IslandCountKey);
+    return isCountable(setting) ? setting : 0;
+}
+
 /// The count is kept with the result that moved it, so that a kill after the commit can neither lose it nor count it
 /// twice. The setting, which started it before the database held it, is copied from it afterwards.
 void countTowardsIslands() {
-    const int count = database().storedCount(IslandCountKey).value_or(prefs().getInt(IslandCountKey));
-    database().setStoredCount(IslandCountKey, count + 1);
+    database().setStoredCount(IslandCountKey, islandCount() + 1);
+}
+
+/// The most that a level's end books from this source; none for a source that the game does not write.
+std::optional<int> largestOwed(std::string_view source) {
+    if (source == AppManager::LevelCoinsSource) {
+        return AppManager::LevelCoins;
+    }
+    if (source == AppManager::StageCoinsSource) {
+        // Not the stage's reward as it is now: that may have changed since the level's end booked it.
+        return RewardDef::MostCoins;
+    }
+    return std::nullopt;
+}
+
+/// Whether a level's end could have booked this. What it could not comes of a damaged or edited file.
+bool isOwable(const OwedCoins& owed) {
+    const auto largest = largestOwed(owed.source);
+    return largest && owed.coins >= 0 && owed.coins <= *largest;
 }
 
 bool isMilestone(int levelNo) {
@@ -366,6 +404,13 @@ int AppManager::collectOwedCoins(std::string_view source, int multiplier) {
                 if (!owed) {
                     return;
                 }
+                // A damaged or edited file must neither pay nor take coins that no level's end has booked.
+                if (!isOwable(*owed)) {
+                    logWarning("Refused {} coins said to be owed from \"{}\": a level's end books 0 to {} there",
+                               owed->coins, owed->source, largestOwed(owed->source).value_or(0));
+                    database().forgetOwedCoins(source);
+                    return;
+                }
                 coins = owed->coins * std::max(multiplier, 1);
                 database().forgetOwedCoins(source);
                 editProfile([&](UserProfile& profile) { addCoins(profile, coins); });
@@ -382,18 +427,28 @@ int AppManager::collectOwedCoins(std::string_view source, int multiplier) {
 
 int AppManager::coinsOwed(std::string_view source) const {
     int coins = 0;
-    guarded("reading owed coins", [&] { coins = database().owedCoins(source).value_or(OwedCoins{}).coins; });
+    guarded("reading owed coins", [&] {
+        const auto owed = database().owedCoins(source);
+        coins = owed && isOwable(*owed) ? owed->coins : 0;
+    });
     return coins;
 }
 
 void AppManager::copyStoredCounts() {
-    if (const auto count = database().storedCount(IslandCountKey); count && prefs().getInt(IslandCountKey) != *count) {
-        prefs().setInt(IslandCountKey, *count);
+    const bool stored = database().storedCount(IslandCountKey).has_value();
+    if (const int count = islandCount();
+        (stored || prefs().hasKey(IslandCountKey)) && prefs().getInt(IslandCountKey) != count) {
+        prefs().setInt(IslandCountKey, count);
         prefs().save();
     }
 }
 
 void AppManager::settleOwedCoins() {
+    // Only what the game itself books is paid. A row of any other source is forgotten with one statement, so that
+    // however many a damaged or edited file holds, the start takes no longer.
+    if (const int unknown = database().forgetOwedCoinsExcept({LevelCoinsSource, StageCoinsSource}); unknown > 0) {
+        logWarning("Refused the coins said to be owed by {} rows of sources that the game does not write", unknown);
+    }
     for (const OwedCoins& owed : database().allOwedCoins()) {
         collectOwedCoins(owed.source);
     }
