@@ -263,6 +263,25 @@ TEST_F(GraphicsTest, AGlyphPageHoldsOnlyTheRowsInUseAndKeepsThemWhileItGrows) {
     EXPECT_EQ(graphics.screenshot().pixels().pixels, before.pixels);
 }
 
+TEST_F(GraphicsTest, AGlyphPageFilledToItsBottomTellsTheRendererOnlyOfRowsItHas) {
+    // Glyphs of one size fill a page shelf by shelf, and at some sizes the last shelf ends at the page's bottom.
+    const Glyph glyph = graphics.fonts().shape(U"M").at(0).glyph;
+    const Rect page = Rect::between({}, {GlyphAtlas::PageSize, GlyphAtlas::PageSize});
+    for (float size = 40; size < 120; size += 3) {
+        SCOPED_TRACE(size);
+        GlyphAtlas atlas(graphics.fonts());
+        const std::shared_ptr<const Texture> first = atlas.find({glyph, size}).page;
+        // Each start within a pixel is a glyph of its own.
+        for (float shift = 1e-4F; atlas.pageCount() == 1; shift += 1e-4F) {
+            atlas.find({glyph, size, 0, shift});
+        }
+        for (const Rect& update : first->updates) {
+            ASSERT_FALSE(update.empty());
+            ASSERT_EQ(update.intersection(page), update);
+        }
+    }
+}
+
 TEST_F(GraphicsTest, APictureThatComesToRestAtAnotherSizeLetsTheOldOneGo) {
     Node& badge = show<Image>({}, {200, 200}, twoTone()).node();
     graphics.buildFrame();

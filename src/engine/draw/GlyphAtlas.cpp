@@ -115,10 +115,11 @@ void GlyphAtlas::addPage() {
 
 void GlyphAtlas::cover(Texture& page, int rows) {
     Bitmap& bitmap = page.bitmap;
-    if (rows <= bitmap.height) {
+    // The last shelf of a page asks for a row below the page, which is not there to add.
+    const int grown = std::min((rows + RowsAtATime - 1) / RowsAtATime * RowsAtATime, PageSize);
+    if (grown <= bitmap.height) {
         return;
     }
-    const int grown = std::min((rows + RowsAtATime - 1) / RowsAtATime * RowsAtATime, PageSize);
     for (int row = bitmap.height; row < grown; ++row) {
         bitmap.pixels.insert(bitmap.pixels.end(), ClearRow.begin(), ClearRow.end());
     }

@@ -47,7 +47,7 @@ private:
     AtlasGlyph add(const GlyphKey& key);
     Shelf& shelfFor(int width, int height);
     void addPage();
-    /// Makes the page's pixels reach this many rows down.
+    /// Makes the page's pixels reach this many rows down, or to its bottom.
     static void cover(Texture& page, int rows);
 
     Fonts& fonts_;

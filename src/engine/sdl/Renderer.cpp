@@ -1,6 +1,7 @@
 #include "engine/sdl/Renderer.h"
 
 #include <SDL_syswm.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <bit>
@@ -8,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/sdl/QuietLibraries.h"
@@ -26,6 +28,13 @@ constexpr float DesktopShare = 0.9F;
 SDL_Rect toSdl(const Rect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
             static_cast<int>(rect.height)};
+}
+
+/// Whether the area covers some of the bitmap's pixels and nothing outside them.
+bool holds(const Bitmap& bitmap, const SDL_Rect& area) {
+    return area.x >= 0 && area.y >= 0 && area.w > 0 && area.h > 0 && area.x + area.w <= bitmap.width &&
+           area.y + area.h <= bitmap.height &&
+           bitmap.pixels.size() >= static_cast<std::size_t>(bitmap.width) * bitmap.height;
 }
 
 SDL_Color toSdl(Color color) {
@@ -141,18 +150,23 @@ struct Renderer::Device {
         return texture;
     }
 
-    /// The renderer's copy of a texture, brought up to date. Null for one whose pixels are gone.
+    /// The renderer's copy of a texture, brought up to date. Null for one that has no pixels. Throws std::logic_error
+    /// rather than read pixels that the texture does not hold: those that another renderer let go, or an update
+    /// outside them.
     SDL_Texture* copyOf(const std::shared_ptr<const Texture>& texture) {
         const Bitmap& bitmap = texture->bitmap;
         const auto known = copies.find(texture);
-        if (known == copies.end() && bitmap.pixels.empty()) {
+        if (known == copies.end() && bitmap.width * bitmap.height == 0) {
             return nullptr;
         }
         Copy& copy = known != copies.end() ? known->second : copies[texture];
         if (!copy.texture) {
+            const SDL_Rect area{0, 0, bitmap.width, bitmap.height};
+            if (!holds(bitmap, area)) {
+                throw std::logic_error("A texture's pixels were let go before this renderer had its copy.");
+            }
             copy.texture =
                 createTexture(SDL_TEXTUREACCESS_STATIC, bitmap.width, std::max(bitmap.height, texture->fullHeight));
-            const SDL_Rect area{0, 0, bitmap.width, bitmap.height};
             SDL_UpdateTexture(copy.texture.get(), &area, bitmap.pixels.data(), pitchOf(bitmap));
             if (dropsPixels && texture->canDropPixels) {
                 // The caches that make such textures hold them as their own, and never read the pixels again.
@@ -161,6 +175,10 @@ struct Renderer::Device {
         } else {
             for (const Rect& update : std::span(texture->updates).subspan(copy.updatesSeen)) {
                 const SDL_Rect area = toSdl(update);
+                if (!holds(bitmap, area)) {
+                    throw std::logic_error(fmt::format("A texture of {} x {} pixels was updated at {}, {}, {} x {}.",
+                                                       bitmap.width, bitmap.height, area.x, area.y, area.w, area.h));
+                }
                 SDL_UpdateTexture(copy.texture.get(), &area, &bitmap.pixels[area.y * bitmap.width + area.x],
                                   pitchOf(bitmap));
             }

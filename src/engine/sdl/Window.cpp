@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Callback.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Graphics.h"
 #include "engine/input/Keyboard.h"
@@ -102,7 +103,10 @@ void Window::drawFrame(Engine& engine) {
     const Uint64 now = SDL_GetTicks64();
     Graphics& graphics = Graphics::instance();
     const DrawList& list = graphics.buildFrame();
-    renderer_->present(list);
+    if (!guarded("showing a frame", [&] { renderer_->present(list); })) {
+        // What the renderer keeps may be drawn in part, so the next frame is drawn whole.
+        renderer_->forgetFrame();
+    }
     // What moved this far since the last frame will likely go on at the same pace.
     ambientWait_ = AmbientMilliseconds;
     if (ambient && now > lastDrawn_ && list.motion < AmbientStep) {
