@@ -1,3 +1,5 @@
+#include "engine/draw/Graphics.h"
+#include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "model/records/Designer.h"
 #include "platform/Prefs.h"
@@ -203,6 +205,54 @@ TEST_F(DesignerTest, TheFirstDesignGoesIntoTheDefaultPack) {
     tap("onBtnNewLevelClick");
     game().untilScreen("GridSelector");
     back("MyPacks");
+}
+
+/// Builds the triangles of a frame whenever something changed, as a window does. That is when the glyphs and pictures
+/// of what it shows are rasterised, between the pictures that are taken of it.
+class WindowFrames : public Owner {
+public:
+    WindowFrames() {
+        engine().onFrameEnd.connect(*this, [] {
+            engine().layOut();
+            if (engine().needsRedraw()) {
+                engine().markDrawn();
+                Graphics::instance().buildFrame();
+            }
+        });
+    }
+};
+
+TEST_F(DesignerTest, TheFirstDesignsPictureIsTakenAfterTheWindowHasShownMuchElse) {
+    startOnHome(3);
+    const WindowFrames frames;
+    // At these sizes, found by trying, the glyphs that Home and the designer bring fill a glyph page that the pictures
+    // of Home copied down to its bottom, just before the designer takes its picture. What they show may change, and
+    // the page fill up elsewhere; the engine's test of a page filled to its bottom holds the rule itself.
+    play("size 1090x1937\nwait 1");
+    for (const char* size : {"1080x1920", "720x1280"}) {
+        play(fmt::format("size {}\nwait 0.5", size));
+        game().shot(dataDir() / "home.png");
+    }
+    play("size 1090x1937\nwait 0.5");
+    tap("onBtnDesignerClick");
+    game().untilScreen("LDMenu");
+    prefs().setInt("FirstTimeOnLD", Status::YES);
+    tap("onBtnDesignLevelClick");
+    game().wait(1s);
+    for (const char* item : {"Rows:4", "Columns:4", "Rows:3", "Columns:3", "onBtnOkClick"}) {
+        tap(item);
+        game().wait(0.5s);
+    }
+    play("stroke 0 2 5 3 6 8\nuntil text WOW!");
+    tap("Save");
+    game().untilScreen("LevelShare");
+    tap("onBtnPostFBClick");
+
+    const Picture picture = Picture::fromFile(dataDir() / (savedLevels().at(0)._id + ".jpg"));
+    const Vec2 screen = engine().viewport().screenSize();
+    EXPECT_EQ(picture.width(), std::lround(screen.x));
+    EXPECT_EQ(picture.height(), std::lround(screen.y));
+    EXPECT_EQ(game().errors(), 0);
 }
 
 TEST_F(DesignerTest, AMultiColorDotSurvivesSavingTwiceAndABadGroupIsDropped) {
