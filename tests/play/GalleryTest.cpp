@@ -1,8 +1,11 @@
 #include "drive/Gallery.h"
+#include "drive/Sight.h"
+#include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "play/PlayTest.h"
 #include "services/AppManager.h"
+#include "ui/kit/Kit.h"
 
 namespace pellow::test {
 namespace {
@@ -31,6 +34,43 @@ TEST_P(GalleryTest, EverySceneAndScreenOpensWithItsTextsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(, GalleryTest, ::testing::ValuesIn(WindowShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the gallery holds every screen to: a thing to tap is drawn at least a target's size, whatever margin takes
+// touches around it, and a text is shown at least at the kit's smallest size, after it shrinks and scales.
+class GalleryMeasureTest : public PlayTest {
+protected:
+    Node& pad() {
+        start().resize(Gallery::WindowSizes[0]);
+        play("wait 1");
+        Node& pad = engine().canvas().addChild("Pad").setSize({1080, 1920});
+        kit::background(pad);
+        return pad;
+    }
+};
+
+TEST_F(GalleryMeasureTest, FindsATargetDrawnSmallerThanATargetThoughItsMarginTakesTheRest) {
+    Node& pad = this->pad();
+    kit::button(pad, "onBtnWhole", "Whole", kit::Green, [] {}).node().setSize({300, kit::Target}).setY(300);
+    auto& pill = kit::button(pad, "onBtnPill", "Pill", kit::Green, [] {});
+    pill.setMargin(7).node().setSize({270, 96}).setY(-300);
+    game().wait(0.1s);
+    EXPECT_EQ(targetFaults(kit::Target), std::vector<std::string>{"'onBtnPill' is a target of 270 by 96"});
+}
+
+TEST_F(GalleryMeasureTest, FindsATextShownUnderTheSmallestSizeByShrinkingOrScaling) {
+    Node& pad = this->pad();
+    kit::label(pad, "Caption", kit::TextSize::Caption).node().setY(400);
+    kit::label(pad, "RANK", 26).node().setY(200);
+    kit::label(pad, "Scaled", kit::TextSize::Caption).node().setScale(0.85F);
+    // A text that does not fit ends in an ellipsis before it shrinks under the smallest size.
+    kit::label(pad, "A long name that does not fit", kit::TextSize::Small).node().setWidth(300).setY(-200);
+    Text& narrow = pad.spawn<Text>("Narrow", "A long name that does not fit", kit::TextSize::Small);
+    narrow.node().setSize({300, 60}).setY(-400);
+    game().wait(0.1s);
+    EXPECT_EQ(smallTextFaults(kit::TextSize::Caption),
+              (std::vector<std::string>{"'RANK' is shown at 26 units", "'Scaled' is shown at 26 units",
+                                        "'A long name that does not fit' is shown at 24 units"}));
+}
 
 // The lives' dialog shows the countdown and the buying buttons only while a life is missing. A life that comes back
 // between two openings changes the card, which says nothing of how the window reached its shape.

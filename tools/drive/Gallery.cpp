@@ -267,6 +267,9 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
             for (std::string& fault : targetFaults(kit::Target)) {
                 found.push_back(std::move(fault));
             }
+            for (std::string& fault : smallTextFaults(kit::TextSize::Caption)) {
+                found.push_back(std::move(fault));
+            }
             if (visit) {
                 visit(exhibit.name);
             }

@@ -125,21 +125,40 @@ bool onBoard(const Node& node) {
     return false;
 }
 
+/// How many canvas units one of the node's own units is shown at, across and up.
+Vec2 shownScale(const SeenNode& seen) {
+    const Vec2 own = seen.node->rect().size();
+    return {seen.whole.size().x / std::max(own.x, 1.0F), seen.whole.size().y / std::max(own.y, 1.0F)};
+}
+
 }  // namespace
 
 std::vector<std::string> targetFaults(float least) {
     std::vector<std::string> faults;
     for (const SeenNode& seen : seenNodes()) {
-        const auto* touchable = seen.node->get<Touchable>();
         if (!seen.tapPoint() || onBoard(*seen.node)) {
             continue;
         }
-        const Vec2 own = seen.node->rect().size();
-        const Vec2 scale{seen.whole.size().x / std::max(own.x, 1.0F), seen.whole.size().y / std::max(own.y, 1.0F)};
-        const Vec2 size = seen.whole.size() + Vec2{2, 2} * touchable->margin() * scale;
+        // What a player aims at is what is drawn: a margin that takes touches around it does not show.
+        const Vec2 size = seen.whole.size();
         // Half a unit of leeway, for the rounding of a size that is worked out from the window's.
         if (std::min(size.x, size.y) < least - 0.5F) {
             faults.push_back(fmt::format("'{}' is a target of {:.0f} by {:.0f}", seen.name(), size.x, size.y));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> smallTextFaults(float least) {
+    std::vector<std::string> faults;
+    for (const SeenNode& seen : seenNodes()) {
+        const Text* text = shownText(*seen.node);
+        if (!text || text->plainText().empty()) {
+            continue;
+        }
+        const float size = text->shownSize() * shownScale(seen).y;
+        if (size < least - 0.5F) {
+            faults.push_back(fmt::format("'{}' is shown at {:.0f} units", text->plainText(), size));
         }
     }
     return faults;

@@ -37,7 +37,10 @@ std::optional<Vec2> findTapPoint(std::string_view what);
 /// A line for each text in the window that sticks out of its node, or lacks a glyph.
 std::vector<std::string> textFaults();
 
-/// A line for each thing that a player can tap now whose area that takes touches is narrower or lower than `least`.
+/// A line for each thing that a player can tap now that is drawn narrower or lower than `least`.
 std::vector<std::string> targetFaults(float least);
+
+/// A line for each text in the window that is shown smaller than `least`, after shrinking to fit and scaling.
+std::vector<std::string> smallTextFaults(float least);
 
 }  // namespace pellow

@@ -17,8 +17,10 @@ void PickerWheel::setItems(const std::vector<std::string>& items) {
     items_.clear();
     for (const std::string& text : items) {
         const int index = static_cast<int>(items_.size());
-        Node& item = content().spawn<Text>(node().name() + ":" + text, text, textSize_).node();
+        // The item keeps its whole place on the wheel, to be tapped; only its text shrinks away from the middle.
+        Node& item = content().addChild(node().name() + ":" + text);
         item.add<Button>([this, index] { select(index, 0.2s); });
+        item.spawn<Text>("Text", text, textSize_).node().stretch();
         items_.push_back(&item);
     }
     layout();
@@ -50,9 +52,8 @@ void PickerWheel::showTurn() {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const float distance = std::min(std::abs(static_cast<float>(i) - turn), 2.5F);
         const float scale = 1 - 0.18F * distance;
-        items_[i]->setScale(scale).setAlpha(1 / (1 + 1.6F * distance));
-        // A shrunken item still takes touches over its whole place on the wheel.
-        items_[i]->get<Button>()->setMargin(itemHeight_ * (1 / scale - 1) / 2);
+        items_[i]->setAlpha(1 / (1 + 1.6F * distance));
+        items_[i]->child(0).setScale(scale);
     }
     const int selected = std::clamp(roundToInt(turn), 0, std::max(static_cast<int>(items_.size()) - 1, 0));
     if (std::exchange(selected_, selected) != selected) {

@@ -18,9 +18,9 @@ void SaveLevel::build() {
     const kit::Dialog card = kit::dialog(node(), Texts::ldSaveLevelTitle);
     panel_ = &card.panel;
     kit::closeButton(card, "OnBtnBack", [this] { OnBtnBack(); });
-    auto& help =
-        kit::iconButton(card.panel, "onBtnHelpClick", "question_mark", kit::Slate, designer::onBtnHelpClick, 96);
-    help.setRadius(Box::Round).setMargin(12).node().setAnchor(Anchor::TopLeft).setOffset({26, -26});
+    auto& help = kit::iconButton(card.panel, "onBtnHelpClick", "question_mark", kit::Slate, designer::onBtnHelpClick,
+                                 kit::Target);
+    help.setRadius(Box::Round).node().setAnchor(Anchor::TopLeft).setOffset({26, -26});
 
     saveLevelMsg_ = &kit::paragraph(card.body);
     packsDropdown_ = &kit::dropDown(card.body, "packsDropdown", {});

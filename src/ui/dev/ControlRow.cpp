@@ -19,8 +19,7 @@ constexpr float RowHeight = kit::Target;
 constexpr float SectionHeight = 62;
 constexpr float Spacing = 10;
 constexpr float Corner = 16;
-constexpr float SmallestText = 16;
-constexpr Color InputFill = Color::hex(0x0D0F14);
+constexpr Color InputFill = kit::WellColor;
 /// Far too short for a number that would overflow a double.
 constexpr std::size_t LongestNumber = 30;
 
@@ -89,7 +88,7 @@ Node& ControlRow::nudgeButton(const std::string& text, std::function<void()> act
 }
 
 Text& ControlRow::label(std::string text, float weight) {
-    Text& label = kit::label(row_, std::move(text), 28, Faint, Align::MiddleLeft).setMinSize(SmallestText).setWrap();
+    Text& label = kit::label(row_, std::move(text), kit::TextSize::Caption, Faint, Align::MiddleLeft).setWrap();
     kit::grow(label.node(), weight);
     return label;
 }
@@ -115,7 +114,7 @@ ControlRow controlSection(Node& column, const std::string& title) {
 Node& flatButton(Node& parent, const std::string& text, float textSize, Color tint, std::function<void()> action) {
     Node& button = parent.spawn<Box>("Btn " + text, tint, Corner).node();
     button.add<Button>(std::move(action));
-    kit::label(button, text, textSize, Ink).setMinSize(SmallestText).node().stretch({.left = 8, .right = 8});
+    kit::label(button, text, textSize, Ink).node().stretch({.left = 8, .right = 8});
     return button;
 }
 

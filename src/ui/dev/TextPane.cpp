@@ -9,10 +9,10 @@
 namespace pellow {
 namespace {
 
-constexpr float FontSize = 28;
+constexpr float FontSize = kit::TextSize::Caption;
 constexpr float LineHeight = 40;
 /// What fits between the margins in ordinary words; a row of wider letters shrinks a little.
-constexpr std::size_t Columns = 68;
+constexpr std::size_t Columns = 63;
 
 /// Where the row that starts at `from` ends: at a line break, else after the last blank that fits.
 std::size_t rowEnd(std::u32string_view text, std::size_t from) {
@@ -55,7 +55,7 @@ std::vector<std::string> rowsOf(const StyledText& text) {
 
 void TextPane::onCreate() {
     const auto makeRow = [this](Node& row) {
-        Text& line = kit::label(row, "", FontSize, kit::TextColor, Align::MiddleLeft).setMinSize(FontSize / 2);
+        Text& line = kit::label(row, "", FontSize, kit::TextColor, Align::MiddleLeft);
         line.setRich(markup_ == Markup::Colors).node().stretch();
         return [this, &line](int index) { line.setText(rows_[index]); };
     };

@@ -13,9 +13,9 @@ constexpr float StatusBarHeight = 75;
 
 /// A dark pill with a picture, which can be tapped.
 Node& pill(Node& parent, std::string name, std::string_view picture, kit::Action action) {
-    Node& pill = kit::grow(kit::row(parent, 92, 12, Anchor::Left, 16).setName(std::move(name)));
+    Node& pill = kit::grow(kit::row(parent, kit::Target, 12, Anchor::Left, 16).setName(std::move(name)));
     pill.add<Box>(kit::WellColor, Box::Round);
-    pill.add<Button>(std::move(action)).setMargin(10);
+    pill.add<Button>(std::move(action));
     kit::picture(pill, picture, 64);
     return pill;
 }

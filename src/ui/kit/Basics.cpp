@@ -8,6 +8,8 @@ namespace pellow::kit {
 namespace {
 
 constexpr float LineHeight = 1.3F;
+/// How far a text that does not fit may shrink, before it ends in an ellipsis instead.
+constexpr float LeastShare = 0.6F;
 
 /// Covers its screen's place whatever the screen's scale, and no more, so that it leaves with a screen that is parked.
 class Backdrop : public Box {
@@ -35,6 +37,8 @@ void drawLink(Canvas& canvas, float from, float to, Color color) {
 
 Text& label(Node& parent, std::string text, float size, Color color, Align align) {
     Text& label = parent.spawn<Text>("Label", std::move(text), size, color, align);
+    // Shrinking stops at the smallest size that reads, however large the text began.
+    label.setMinSize(std::min(size, std::max(size * LeastShare, TextSize::Caption)));
     label.node().setSize({parent.width(), size * LineHeight});
     return label;
 }

@@ -14,6 +14,8 @@
 // and elsewhere it starts in the centre and you place its node.
 namespace pellow::kit {
 
+// A text shrinks to fit down to the smallest size, `TextSize::Caption`, and then ends in an ellipsis.
+
 /// One line that shrinks to fit. It is as wide as the parent is now.
 Text& label(Node& parent, std::string text = {}, float size = TextSize::Body, Color color = TextColor,
             Align align = Align::MiddleCenter);

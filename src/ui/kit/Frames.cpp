@@ -8,7 +8,7 @@ constexpr float RibbonEdge = 12;
 constexpr float DialogPadding = 60;
 /// An empty list's picture: the halo around its disc is a faint ring of the card's edge.
 constexpr float HaloAlpha = 0.35F;
-constexpr float CloseSize = 96;
+constexpr float CloseSize = Target;
 /// From the panel's top right corner to the centre of its close button.
 constexpr float CloseInset = 26;
 /// A long title stops this far short of each side, so that it keeps clear of the close button.

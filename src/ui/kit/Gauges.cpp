@@ -76,7 +76,7 @@ void CoinCounter::onCreate() {
     label_ = &word(node(), "0", 46, TextColor, 150);
     if (action_) {
         icon(node(), "add_circle", 48, Green.face);
-        node().add<Button>(action_).setMargin(14);
+        node().add<Button>(action_);
     }
 }
 
@@ -86,7 +86,7 @@ CoinCounter& CoinCounter::setCoins(std::int64_t coins) {
 }
 
 CoinCounter& coinCounter(Node& parent, std::string name, Action action) {
-    constexpr float Height = 84;
+    constexpr float Height = Target;
     Node& node =
         parent.addChild(std::move(name)).place(Anchor::TopRight, {-Margin, (Height - HeaderHeight) / 2}, {260, Height});
     return node.add<CoinCounter>(std::move(action));

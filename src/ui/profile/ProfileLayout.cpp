@@ -19,13 +19,15 @@ constexpr float RowHeight = 116;
 /// Lets the end of the list rise above Home's tab bar and its raised plate.
 constexpr float FootRoom = kit::TabBarHeight + 60;
 constexpr Insets RowPadding{kit::Gap, 10, kit::Gap, 10};
+/// The line of a figure's caption.
+constexpr float CaptionHeight = 40;
 
 /// A value over its caption, which takes its share of a row. Answers the value.
 Text& figure(Node& row, std::string_view caption, float size, Color color, Align align = Align::MiddleCenter) {
     Node& cell = kit::grow(row.addChild("Figure").setHeight(row.height()));
-    kit::label(cell, toUpper(caption), 26, kit::QuietText, align).node().dockBottom(34);
+    kit::label(cell, toUpper(caption), kit::TextSize::Caption, kit::QuietText, align).node().dockBottom(CaptionHeight);
     Text& value = kit::label(cell, "", size, color, align);
-    value.node().stretch({.bottom = 34});
+    value.node().stretch({.bottom = CaptionHeight});
     return value;
 }
 
@@ -35,7 +37,7 @@ Node& modeCard(Node& row, std::string icon, Color color, std::string heading) {
     Node& head = kit::row(card, 0, 12).dockTop(56, 18);
     kit::icon(head, std::move(icon), 44, color);
     kit::word(head, std::move(heading), kit::TextSize::Small);
-    return kit::row(card, 0, 0).dockBottom(116, 20, 12);
+    return kit::row(card, 0, 0).dockBottom(124, 20, 12);
 }
 
 /// A row with a picture, two lines and a count at its end. Answers the count.
@@ -44,7 +46,7 @@ Text& tally(Node& card, std::string_view picture, std::string heading, std::stri
     kit::picture(row, picture, 84);
     Node& lines = kit::grow(kit::column(row, 0));
     kit::label(lines, std::move(heading), kit::TextSize::Small, kit::TextColor, Align::MiddleLeft);
-    kit::label(lines, std::move(caption), 26, kit::QuietText, Align::MiddleLeft);
+    kit::label(lines, std::move(caption), kit::TextSize::Caption, kit::QuietText, Align::MiddleLeft);
     return kit::word(row, "", kit::TextSize::Heading, kit::TextColor, 240);
 }
 
@@ -82,7 +84,7 @@ void Profile::buildPlayerCard(Node& list) {
     playerName_ = &kit::word(name, "", kit::TextSize::Heading, kit::TextColor, NameWidth);
     pencilImage_ = &kit::icon(name, "edit", 52, kit::Blue.face).node();
 
-    Node& titles = kit::row(facts, 88);
+    Node& titles = kit::row(facts, 96);
     rankValue_ = &figure(titles, Labels::rank, kit::TextSize::Small, kit::Gold.face, Align::MiddleLeft);
     skillLevel_ = &figure(titles, Labels::league, kit::TextSize::Small, kit::Gold.face, Align::MiddleLeft);
 
@@ -97,7 +99,7 @@ void Profile::buildStats(Node& list) {
     constexpr float Size = kit::TextSize::Heading;
     kit::label(list, toUpper(Labels::playerStats), kit::TextSize::Caption, kit::QuietText);
 
-    Node& modes = kit::row(list, 210);
+    Node& modes = kit::row(list, 218);
     Node& classic = modeCard(modes, "grid_view", kit::Green.face, "Classic");
     freePlayLevelsCompletedText_ = &figure(classic, Labels::levelsCompleted, Size, kit::TextColor);
     freePlayStagesCompletedText_ = &figure(classic, Labels::stagesCompleted, Size, kit::TextColor);

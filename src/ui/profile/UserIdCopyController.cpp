@@ -21,7 +21,9 @@ void UserIdCopyController::onCreate() {
     Node& field = kit::grow(kit::well(node(), 32).node().setName("onBtnUserIdClick").setHeight(kit::Target));
     field.add<Button>([this] { onBtnUserIdClick(); });
     const Insets margins{.left = kit::Gap, .right = kit::Gap};
-    kit::label(field, "YOUR USER ID", 24, kit::QuietText, Align::MiddleLeft).node().dockTop(32, 14, kit::Gap);
+    kit::label(field, "YOUR USER ID", kit::TextSize::Caption, kit::QuietText, Align::MiddleLeft)
+        .node()
+        .dockTop(40, 10, kit::Gap);
     kit::icon(field, "content_copy", 32, kit::QuietText).node().place(Anchor::TopRight, {-kit::Gap, -14});
     userIdText_ = &kit::label(field, "", kit::TextSize::Caption, kit::TextColor, Align::MiddleLeft);
     userIdText_->node().dockBottom(44, 16, kit::Gap);

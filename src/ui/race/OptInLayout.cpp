@@ -9,7 +9,12 @@
 namespace pellow {
 namespace {
 
-constexpr float PanelWidth = 980;
+constexpr float PanelWidth = 960;
+/// The room the dialogs may take: the card, with the close button that stands out of its corner by less than 30 at
+/// each side, and the tallest of them. The fitter shrinks them only where the window has less.
+constexpr Vec2 DesignSize{PanelWidth + 2 * 30, 1700};
+constexpr Vec2 LeagueSize{268, 270};
+constexpr float LeagueGap = 18;
 /// Dark enough for the coin counter to lie over Home's.
 constexpr float BackdropAlpha = 0.95F;
 constexpr float ShakeDistance = 24;
@@ -19,7 +24,10 @@ constexpr float NoticePulseScale = 1.18F;
 constexpr Seconds NoticePulseTime = 0.34s;
 
 ColorRaceDialogFitter* addFitter(Node& screen, std::string name) {
-    return &raceui::block(screen, std::move(name), 0, {1080, 1920}).setActive(false).add<ColorRaceDialogFitter>();
+    auto& fitter =
+        raceui::block(screen, std::move(name), 0, {1080, 1920}).setActive(false).add<ColorRaceDialogFitter>();
+    fitter.designBounds = Rect::around({}, DesignSize);
+    return &fitter;
 }
 
 /// The three dialogs share the screen's backdrop.
@@ -56,12 +64,13 @@ void ColorRaceOptInScreen::buildOptIn() {
 }
 
 void ColorRaceOptInScreen::buildLeagues(Node& body) {
-    Node& panel = kit::row(body, 270, 16);
+    Node& panel = kit::row(body, LeagueSize.y, LeagueGap);
     for (int i = 0; i < raceui::LeagueSlots; ++i) {
-        Node& chip = kit::well(panel).node().setName("League").setSize({276, 270});
-        Node& chest = kit::picture(chip, raceui::chestPicture(i, false), 190).node().setY(38);
-        Text& label = kit::label(chip, "", kit::TextSize::Caption);
-        label.node().dockBottom(44, 22, 10);
+        Node& chip = kit::well(panel).node().setName("League").setSize(LeagueSize);
+        Node& chest = kit::picture(chip, raceui::chestPicture(i, false), 170).node().setY(48);
+        // A long name takes two lines rather than shrink.
+        Text& label = kit::label(chip, "", kit::TextSize::Caption).setWrap();
+        label.node().dockBottom(80, 8, 6);
         leagueChips_.push_back({&chip, &label, &raceui::tickMark(chest)});
     }
 }

@@ -37,9 +37,10 @@ void DRManagerNew::build() {
 
 Node& DRManagerNew::buildHeader() {
     Node& header = node().addChild("Header");
-    // The layout shrinks the header with the calendar on a short window; the margin keeps the button a whole target.
-    kit::iconButton(header, "OnBtnBack", "arrow_back_ios_new", kit::Slate, [this] { OnBtnBack(); })
-        .setMargin(10)
+    // The layout shrinks the header with the calendar, down to SmallestScale; the button stays a whole target.
+    kit::iconButton(
+        header, "OnBtnBack", "arrow_back_ios_new", kit::Slate, [this] { OnBtnBack(); },
+        kit::Target / DailyRewardScreenLayout::SmallestScale)
         .node()
         .place(Anchor::Left, {kit::Gap, -12});
     kit::CoinCounter& coins = kit::coinCounter(header);
@@ -63,7 +64,7 @@ Node& DRManagerNew::buildCalendar() {
     Node& weekdays = calendar.addChild("Weekdays").dockTop(WeekdayRowHeight);
     weekdayGrid_ = &weekdays.add<WeekGrid>(Insets{.left = kit::Gap, .top = 16, .right = kit::Gap}, Vec2{});
     for (const auto* weekday : {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"}) {
-        kit::label(weekdays, weekday, 34, kit::QuietText);
+        kit::label(weekdays, weekday, DailyRewardScreenLayout::SmallestText, kit::QuietText);
     }
 
     Node& days = calendar.addChild("Days").stretch({.top = WeekdayRowHeight, .bottom = 36});

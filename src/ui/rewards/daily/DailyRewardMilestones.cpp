@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "services/MusicController.h"
 #include "ui/rewards/daily/DRManagerNew.h"
+#include "ui/rewards/daily/DailyRewardScreenLayout.h"
 #include "ui/rewards/daily/MilestoneBubble.h"
 
 namespace pellow {
@@ -36,8 +37,8 @@ void DailyRewardMilestones::onCreate() {
 
     checkIns_ = &kit::label(node(), "0", kit::TextSize::Hero, kit::Gold.face);
     checkIns_->node().setWidth(160).setOffset({TrackStart.x + 20, ChestY + 14});
-    Text& caption = kit::label(node(), "Check-ins", kit::TextSize::Caption, kit::QuietText);
-    caption.node().setWidth(170).setOffset({TrackStart.x + 20, ChestY - 56});
+    Text& caption = kit::label(node(), "Check-ins", DailyRewardScreenLayout::SmallestText, kit::QuietText);
+    caption.node().setWidth(200).setOffset({TrackStart.x + 20, ChestY - 60});
 
     for (int index = 0; index < std::ssize(cycle_.milestones); ++index) {
         chests_.push_back(buildChest(index));

@@ -17,8 +17,6 @@ constexpr float CalendarColumnGap = 5;
 
 // In design units.
 constexpr float DesignWidth = 1080;
-/// The header, the bands with their gaps, and a margin below the lowest button.
-constexpr float DesignHeight = 2259;
 constexpr float SafeAreaPadding = 12;
 constexpr float HeaderHeight = 168;
 constexpr float BandGap = 24;
@@ -135,7 +133,8 @@ void DailyRewardScreenLayout::fitScreen() const {
         return;
     }
     arrangeClaimButtons();
-    const float scale = std::min({(area.width - 2 * SideMargin) / DesignWidth, area.height / DesignHeight, MaxScale});
+    const float scale = std::min(
+        {(area.width - 2 * SideMargin) / DesignWidth, area.height / DailyRewardScreenLayout::DesignHeight, MaxScale});
     place(parts_.header, {DesignWidth, HeaderHeight}, area.pointAt(Anchor::Top) - Vec2{0, HeaderHeight / 2 * scale},
           scale);
     place(parts_.rewardPanel, {DesignWidth, area.height / scale}, area.center(), scale);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Viewport.h"
+#include "ui/kit/Look.h"
 
 namespace pellow {
 
@@ -23,6 +25,14 @@ public:
         WeekGrid& weekdayGrid;
         WeekGrid& calendarGrid;
     };
+
+    /// The height of the design, which the whole screen scales to fit.
+    static constexpr float DesignHeight = 2259;
+    /// The scale on the lowest canvas, which is the least there is.
+    static constexpr float SmallestScale = Viewport::ReferenceSize.y / DesignHeight;
+    /// The size of the calendar's smallest texts, so that they still read at the kit's smallest size when scaled.
+    static constexpr float SmallestText = kit::TextSize::Small;
+    static_assert(SmallestText * SmallestScale >= kit::TextSize::Caption);
 
     explicit DailyRewardScreenLayout(const Parts& parts) : parts_(parts) {}
 

@@ -1,5 +1,7 @@
 #include "ui/rewards/daily/RewardItem.h"
 
+#include "ui/rewards/daily/DailyRewardScreenLayout.h"
+
 namespace pellow {
 namespace {
 
@@ -34,8 +36,8 @@ void RewardItem::onCreate() {
     face_ = &node().spawn<Box>("Face", kit::WellColor, Radius);
     Node& face = face_->node().stretch({.left = 3, .right = 3});
 
-    dayNumberText_ = &kit::label(face, "", kit::TextSize::Caption, kit::QuietText, Align::MiddleLeft);
-    dayNumberText_->node().dockTop(40, 4, 14);
+    dayNumberText_ = &kit::label(face, "", DailyRewardScreenLayout::SmallestText, kit::QuietText, Align::MiddleLeft);
+    dayNumberText_->node().dockTop(46, 0, 14);
     coinObj_ = &kit::picture(face, "coin", 50).node().setOffset({0, 4});
     rewardAmountText_ = &kit::label(face, "", kit::TextSize::Small);
     rewardAmountText_->node().dockBottom(48, 2, 6);

@@ -6,9 +6,9 @@
 namespace pellow {
 namespace {
 
-constexpr Vec2 ButtonSize{270, 96};
+constexpr Vec2 ButtonSize{300, kit::Target};
 constexpr float ButtonGap = 14;
-constexpr Color DisabledLabel{128, 128, 128};
+constexpr Color DisabledLabel = kit::QuietText;
 /// A picture service answers with one this small when it has none.
 constexpr int BlankPictureSide = 9;
 
@@ -22,7 +22,7 @@ void showButton(kit::ExButton* button, const std::string& label, Color color, bo
     if (!button) {
         return;
     }
-    button->setText(label).setTone(kit::Tone::of(enabled ? color : Color::White)).setInteractable(enabled);
+    button->setText(label).setTone(enabled ? kit::Tone::of(color) : kit::Slate).setInteractable(enabled);
     button->label().setColor(enabled ? Color::White : DisabledLabel);
     button->node().setActive(visible);
 }
@@ -126,7 +126,7 @@ kit::ExButton& ListViewZembraItemComponent::buildButton(Node& column, std::strin
     auto& button =
         kit::button(column, std::move(name), "", kit::Green, {}).setTextSize(kit::TextSize::Small).setRadius(30);
     button.setAction([&button, &clicked] { clicked.emit(std::string(button.label().text())); });
-    button.setMargin(ButtonGap / 2).node().setSize(ButtonSize);
+    button.node().setSize(ButtonSize);
     return button;
 }
 
