@@ -1,3 +1,6 @@
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/Graphics.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Image.h"
@@ -10,6 +13,7 @@
 #include "ui/islands/IslandBuilder.h"
 #include "ui/islands/IslandHomeUi.h"
 #include "ui/islands/IslandUiElements.h"
+#include "ui/kit/Surface.h"
 #include "ui/shell/ScreensManager.h"
 
 namespace pellow {
@@ -153,6 +157,25 @@ TEST_F(Islands, ASixthPieceCompletesItsIslandAndUnlocksTheNext) {
     }
 }
 
+TEST_F(Islands, TheRevealStandsOnThePageOfTheThemeAndItsBarInTheKitsTone) {
+    startAfter(93).open("MetaVerseManager");
+    game().untilText("Island Completed");
+    game().wait(2s);
+    const Bitmap shot = Graphics::instance().screenshot().pixels();
+    const auto near = [](Color a, Color b, int slack) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= slack;
+    };
+    EXPECT_TRUE(near(shot.at(2, 2), kit::themedSurface().backgroundTop, 12));
+    const Node& bar = *reveal().find("IslandProgress")->parent();
+    const Vec2 filled = engine().viewport().toPixel(bar.worldRect().pointAt({0.1F, 0.5F}));
+    const std::string& name = reveal().find("IslandName")->get<Text>()->text();
+    const auto& islands = MetaislandDownloader::instance().islandsData();
+    const auto island = std::ranges::find(islands, name, &MetaIslandsDef::islandName);
+    ASSERT_NE(island, islands.end());
+    EXPECT_TRUE(near(shot.at(static_cast<int>(filled.x), static_cast<int>(filled.y)),
+                     kit::nearestTone(island->progressbarColor.color()).face, 3));
+}
+
 TEST_F(Islands, TheLastPieceEndsTheGameAndLeavesEveryCardComplete) {
     startAfter(600).open("MetaVerseManager");
     tap("Next");
@@ -194,8 +217,9 @@ TEST_F(Islands, TheGalleryOpensAtTheCurrentIslandAndACardThatFailsWaitsAlone) {
     game().wheel({270, 480}, 1000);
     game().wait(2s);
     EXPECT_TRUE(game().shows("Moon Base"));
+    // The sky stays the page of the theme, whichever island is in view.
     EXPECT_EQ(screen(ScreenType::MetaDisplayScreenNew).getInChildren<Box>()->color(),
-              MetaislandDownloader::instance().islandsData().back().bgColor1.color());
+              kit::themedSurface().backgroundTop);
 }
 
 TEST_F(Islands, CardsGiveTheirImagesBackHoweverSoonTheGalleryIsLeft) {

@@ -1,12 +1,16 @@
 #include "base/Numbers.h"
 #include "drive/Sight.h"
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "model/Constants.h"
 #include "model/Globals.h"
+#include "model/UIGlobals.h"
 #include "play/PlayTest.h"
 #include "services/AppManager.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
+#include "ui/kit/Surface.h"
 #include "ui/tournament/GameCore.h"
 #include "ui/tournament/MG1Core.h"
 #include "ui/tournament/TournamentMenu.h"
@@ -452,6 +456,40 @@ TEST_F(TournamentTest, TheLevelsAndTheNumberGameStandInACardAtEveryShape) {
         parts.push_back(seen([](const SeenNode& node) { return node.text() == "Stage 1"; }).at(0));
         expectOneCardAround(parts, window);
     }
+}
+
+TEST_F(TournamentTest, TheMiniGamesDrawTheirColoursInTheKitsTones) {
+    const auto shownAt = [](Vec2 pixel) {
+        return Graphics::instance().screenshot().pixels().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    const auto near = [](Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 3;
+    };
+    // The first page is coloured with the gold's lower edge, as a stored level may be.
+    playLevel(FirstNumberGame, R"({"levelMsg":"Tap the numbers in order, from 1 to 18","rows":3,"cols":3,"pages":2,)"
+                               R"("values":[9,7,3,6,1,4,2,5,8,12,10,18,11,14,13,15,16,17],)"
+                               R"("colors":[{"r":217,"g":148,"b":26,"a":255},{"r":155,"g":107,"b":255,"a":255}]})");
+    game().wait(1s);
+    const auto tiles = seen([](const SeenNode& node) { return node.name().starts_with("tile"); });
+    ASSERT_EQ(tiles.size(), 9U);
+    for (const Rect& tile : tiles) {
+        EXPECT_TRUE(near(shownAt(tile.pointAt({0.15F, 0.3F})), kit::Gold.face));
+    }
+    EXPECT_EQ(MG1Core::instance().node().find("tile0")->get<MG1Tile>()->label().color(), kit::WellColor)
+        << "white would not read on the gold";
+
+    TournamentLevel maze = levels().at(FirstMaze - 1);
+    maze.isLocked = Status::NO;
+    DatabaseManager::instance().SaveTournamentLevel(maze);
+    game().load("Levels");
+    game().untilTappable("Level 2");
+    tap("Level 2");
+    game().untilScene("MazeGame");
+    game().wait(1s);
+    const Theme& theme = uiGlobals().gameTheme;
+    const Rect dot = seen([](const SeenNode& node) { return node.name() == "movingCell"; }).at(0);
+    EXPECT_TRUE(near(shownAt(dot.center()), kit::nearestTone(theme.dotColor(2)).face));
+    EXPECT_FALSE(near(shownAt(dot.center()), theme.dotColor(2)));
 }
 
 TEST_F(TournamentTest, ABrokenMiniGameBuildsNoBoardAndCanBeLeft) {

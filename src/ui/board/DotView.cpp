@@ -38,7 +38,7 @@ Color outlineFor(Color ink, const std::vector<Color>& disc) {
     if (std::ranges::all_of(disc, [&](Color color) { return contrast(ink, color) >= LegibleContrast; })) {
         return Color::Clear;
     }
-    return contrast(ink, Color::White) > contrast(ink, Color::Black) ? Color::White : Color::hex(0x303030);
+    return contrast(ink, Color::White) > contrast(ink, Color::Black) ? Color::White : kit::Grey.edge;
 }
 
 std::string letters(const std::vector<int>& colorNumbers) {

@@ -5,6 +5,7 @@
 
 #include "base/Color.h"
 #include "engine/scene/Node.h"
+#include "ui/kit/Look.h"
 
 namespace pellow {
 class Text;
@@ -14,14 +15,15 @@ class TextInput;
 // The dense, flat parts that the race controls are made of.
 namespace pellow::dev {
 
-inline constexpr Color Background = Color::hex(0x12141C).withAlpha(0.97F);
-inline constexpr Color Panel = Color::hex(0x212633);
-inline constexpr Color ButtonTint = Color::hex(0x38455C);
-inline constexpr Color AccentTint = Color::hex(0x297361);  ///< Main actions, and the selected mode.
-inline constexpr Color WarnTint = Color::hex(0x733838);    ///< Actions that end something.
-inline constexpr Color Ink = Color::hex(0xEBF0F7);
-inline constexpr Color Faint = Color::hex(0x9EABBF);
-inline constexpr Color Handle = Color::hex(0x61738F);
+// The kit's colours, in the darker shades that let many controls sit close together.
+inline constexpr Color Background = kit::BackgroundBottom.withAlpha(0.97F);
+inline constexpr Color Panel = kit::CardColor;
+inline constexpr Color ButtonTint = kit::Slate.face;
+inline constexpr Color AccentTint = kit::Green.edge;  ///< Main actions, and the selected mode.
+inline constexpr Color WarnTint = kit::Red.edge;      ///< Actions that end something.
+inline constexpr Color Ink = kit::TextColor;
+inline constexpr Color Faint = kit::QuietText;
+inline constexpr Color Handle = kit::CardEdge;
 
 struct StepperRange {
     double initial;

@@ -15,7 +15,7 @@ void BM_ParticleEffectScript::Play() {
     Burst sparkles;
     sparkles.count = 34;
     sparkles.picture = Picture::named("sparkle");
-    sparkles.colors = {Color::White, kit::Gold.face, Color::hex(0xFFF3C4)};
+    sparkles.colors = {Color::White, kit::Gold.face, lerp(kit::Gold.face, Color::White, 0.7F)};
     sparkles.area = node().size() * 0.8F;
     sparkles.speed = {140, 460};
     sparkles.size = {22, 62};

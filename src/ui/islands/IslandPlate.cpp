@@ -39,8 +39,10 @@ void IslandPlate::setIsland(const MetaIslandsDef& island) {
     bannerEdge_->setColor(banner.edge);
     bannerImg_->setColor(banner.face);
     titleTxt_->setText(island.islandName).setColor(kit::inkOn(banner.face));
-    progressBar_->setColor(island.progressbarColor.color()).node().get<Box>()->setColor(island.barBaseColor.color());
-    progressTxt_->setOutline(4, island.barBaseColor.color());
+    // The island's colours choose among the kit's, which draw them, so that the plate matches the rest of the game.
+    const Color bar = kit::nearestTone(island.progressbarColor.color()).face;
+    progressBar_->setColor(bar).node().get<Box>()->setColor(kit::WellColor);
+    progressTxt_->setColor(kit::TextColor).setOutline(4, kit::WellColor);
     showProgress(0);
 }
 
@@ -88,8 +90,9 @@ kit::Page skyPage(Node& screen, std::function<void()> onBack) {
     return page;
 }
 
-void paintSky(Box& background, const MetaIslandsDef& island) {
-    background.setGradient(island.bgColor1.color(), island.bgColor2.color());
+void paintSky(Box& background) {
+    const kit::Surface page = kit::themedSurface();
+    background.setGradient(page.backgroundTop, page.backgroundBottom);
 }
 
 }  // namespace pellow

@@ -45,7 +45,8 @@ private:
 float shareOf(int pieces, const MetaIslandsDef& island);
 /// A page with a back button, whose header lets the sky show through.
 kit::Page skyPage(Node& screen, std::function<void()> onBack);
-/// Paints the sky behind an island.
-void paintSky(Box& background, const MetaIslandsDef& island);
+/// Paints the sky behind the islands: the page of the theme in force, as on every other screen, so that the islands
+/// stand out against it in their own colours.
+void paintSky(Box& background);
 
 }  // namespace pellow

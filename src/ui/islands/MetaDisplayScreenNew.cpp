@@ -23,9 +23,7 @@ void MetaDisplayScreenNew::Init(const MetaDisplayScreenNewData& data) {
     AppManager::instance().checkAndSetUnlockIsland();
     const IslandStanding player = IslandStanding::stored();
     logInfo("MetaDisplayScreenNew: Island Index: {} -- Piece Index: {}", player.islandIndex, player.pieceIndex);
-    if (player.islandIndex >= 0 && player.islandIndex < std::ssize(data.islandsDefs)) {
-        paintSky(*bgImg_, data.islandsDefs[player.islandIndex]);
-    }
+    paintSky(*bgImg_);
     start(addCards(player.islandIndex));
 }
 
@@ -41,8 +39,6 @@ Routine MetaDisplayScreenNew::addCards(int islandIndex) {
         static_cast<float>(std::clamp(last - islandIndex, 0, last)) / static_cast<float>(std::max(last, 1));
     node().layoutNow();
     scrollRect_->scrollTo(fromTop * scrollRect_->maxScroll());
-    scrollRect_->onScroll.connect(*this, [this] { onScrollValueChanged(); });
-    onScrollValueChanged();
 
     const MetaDisplayScreenNewData& art = incomingData_;
     for (std::size_t i = 0; i < std::min(cards.size(), art.islandsDefs.size()); ++i) {
@@ -52,30 +48,8 @@ Routine MetaDisplayScreenNew::addCards(int islandIndex) {
     }
 }
 
-float MetaDisplayScreenNew::islandInView() const {
-    const float range = scrollRect_->maxScroll();
-    const float fromBottom = range > 0 ? std::clamp(1 - scrollRect_->scroll() / range, 0.0F, 1.0F) : 0;
-    return fromBottom * static_cast<float>(incomingData_.islandsDefs.size() - 1);
-}
-
-void MetaDisplayScreenNew::onScrollValueChanged() {
-    const auto& islands = incomingData_.islandsDefs;
-    if (islands.empty()) {
-        return;
-    }
-    const float position = islandInView();
-    const auto index = static_cast<std::size_t>(position);
-    const float share = position - static_cast<float>(index);
-    const MetaIslandsDef& below = islands[index];
-    const MetaIslandsDef& above = islands[std::min(index + 1, islands.size() - 1)];
-    bgImg_->setGradient(lerp(below.bgColor1.color(), above.bgColor1.color(), share),
-                        lerp(below.bgColor2.color(), above.bgColor2.color(), share));
-}
-
 void MetaDisplayScreenNew::SetGradientByScrollStep() {
-    if (const auto& islands = incomingData_.islandsDefs; !islands.empty()) {
-        paintSky(*bgImg_, islands[roundToInt(islandInView())]);
-    }
+    paintSky(*bgImg_);
 }
 
 void MetaDisplayScreenNew::OnBtnBack() {

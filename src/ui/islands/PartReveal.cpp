@@ -3,12 +3,13 @@
 #include "base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "ui/kit/Look.h"
 
 namespace pellow {
 namespace {
 
 /// Dims the grey, or snow and clouds would look the same before and after.
-constexpr Color GreyTint = Color::hex(0xB8BDE8);
+constexpr Color GreyTint = kit::QuietText;
 
 }  // namespace
 

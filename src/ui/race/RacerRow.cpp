@@ -9,8 +9,8 @@
 namespace pellow {
 namespace {
 
-constexpr Color RankUpTint{51, 214, 87};
-constexpr Color RankDownTint{235, 84, 79};
+constexpr Color RankUpTint = kit::Green.face;
+constexpr Color RankDownTint = kit::Red.face;
 
 }  // namespace
 

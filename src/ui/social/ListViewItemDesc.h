@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Color.h"
+#include "ui/kit/Look.h"
 
 namespace pellow {
 
@@ -30,7 +31,7 @@ struct ListViewItemDesc {
     /// The name of an icon. An empty one leaves the button's icon as it is.
     std::string rightBtnSprite;
     std::string rightBtnText = "Button";
-    Color rightBtnColor{44, 202, 144, 255};
+    Color rightBtnColor = kit::Green.face;
 
     /// Shows level buttons in place of the right button.
     bool showLevels = false;

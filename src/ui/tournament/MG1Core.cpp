@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
+#include "ui/kit/Surface.h"
 #include "ui/kit/TimeText.h"
 #include "ui/tournament/MG1UIManager.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr float TileGap = 15;
 constexpr Seconds TimerStep = 0.2s;
-constexpr Color colorPool[] = {kit::Blue.face, kit::Violet.face, kit::Green.edge, kit::Red.face, kit::Gold.edge};
+constexpr Color colorPool[] = {kit::Blue.face, kit::Violet.face, kit::Green.face, kit::Red.face, kit::Gold.face};
 
 int wholeSeconds(Seconds time) {
     return static_cast<int>(time.count());
@@ -25,9 +26,10 @@ void MG1Tile::init() {
     setInteractable(true);
 }
 
-void MG1Tile::set(int value, Color tileColor) {
+void MG1Tile::set(int value, kit::Tone tone) {
     const bool isIntractable = value != NumberGame::Blank;
-    setTone(kit::Tone::of(tileColor)).setText(isIntractable ? std::to_string(value) : "");
+    setTone(tone).setText(isIntractable ? std::to_string(value) : "");
+    label().setColor(kit::inkOn(tone.face));
     setInteractable(isIntractable);
 }
 
@@ -96,8 +98,10 @@ void MG1Core::refreshTiles() {
 
 void MG1Core::showTile(int id) {
     const int value = game_->value(id);
-    const Color blank = uiGlobals().gameTheme.gameBackgroundColor;
-    tiles_[id]->set(value, value == NumberGame::Blank ? blank : Color(game_->level().colors[game_->page(id)]));
+    // A page's colour is drawn in the kit's tone nearest to it, so that the tiles match the buttons around them.
+    const kit::Tone tone = value == NumberGame::Blank ? kit::Tone::of(uiGlobals().gameTheme.gameBackgroundColor)
+                                                      : kit::nearestTone(Color(game_->level().colors[game_->page(id)]));
+    tiles_[id]->set(value, tone);
 }
 
 void MG1Core::onTileClick(int id) {

@@ -18,7 +18,7 @@ public:
     /// Readies a tile that has no number yet: it reads "0" and can be pressed.
     void init();
     /// A blank tile cannot be pressed.
-    void set(int value, Color tileColor);
+    void set(int value, kit::Tone tone);
 };
 
 /// The board of the number-order game and its clock. The tiles fill its node as well as they can.

@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Box.h"
 #include "model/records/Theme.h"
-#include "ui/kit/Look.h"
+#include "ui/kit/Surface.h"
 
 namespace pellow {
 namespace {
@@ -117,12 +117,13 @@ void MazeView::drawMovingCell(Vec2 position) {
 }
 
 void MazeView::applyTheme(const Theme& theme) {
-    const Color trail = theme.dotColor(TrailLine).withAlpha(1);
+    // The theme's line picks the colour; the kit gives its shade, as it does for every other button and line around.
+    const Color trail = kit::nearestTone(theme.dotColor(TrailLine)).face;
     movingCell_->setColor(trail);
     ring_->setOutline(cellWidth_ / 8, trail);
     line_->setColor(trail);
     // Both cells draw the wall between them, so a see-through colour would show unevenly.
-    const Color wall = theme.dotColor(WallLine).withAlpha(1);
+    const Color wall = kit::nearestTone(theme.dotColor(WallLine)).face;
     for (Polyline* walls : mazeLines_) {
         walls->setColor(wall);
     }

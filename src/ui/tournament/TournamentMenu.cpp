@@ -18,7 +18,7 @@ namespace {
 constexpr auto RulesShownKey = "isFirstTimeTour";
 constexpr kit::Tone PlayTone = kit::Green;
 constexpr kit::Tone ResultTone = kit::Violet;
-constexpr Color RunningColor{255, 78, 88, 254};
+constexpr Color RunningColor = kit::Red.face;
 /// Gives the server time to move on, before the tournament is asked for again.
 constexpr TimeSpan Grace = 3min;
 constexpr TimeSpan CountdownStep = 1min;

@@ -14,13 +14,14 @@
 #include "ui/board/DotView.h"
 #include "ui/game/board/BoardHud.h"
 #include "ui/game/board/StrokeEffects.h"
+#include "ui/kit/Look.h"
 
 namespace pellow {
 namespace {
 
 constexpr int FirstShuffledLevel = 15;
-constexpr Color TileBlueColor = Color::hex(0x171A45);
-constexpr Color TileBorderBlueColor = Color::hex(0x3A4190);
+constexpr Color TileBlueColor = kit::WellColor;
+constexpr Color TileBorderBlueColor = kit::CardEdge;
 
 /// The theme in force. The later levels shuffle the colours that they use, but never the grey at index 0.
 Theme loadTheme(const Level& level, int levelNo) {

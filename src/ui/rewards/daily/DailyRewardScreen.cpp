@@ -20,10 +20,10 @@ constexpr int SlotCount = 5;
 constexpr int DemoRuns = 2;
 
 constexpr Color ClaimBtnColor = kit::Violet.face;
-constexpr Color AvailedRewardColor{160, 160, 160};
-constexpr Color InActiveRewardColor{160, 160, 160};
-constexpr Color LeftImageColor{0, 0, 0, 85};
-constexpr Color CloseBtnColor{255, 78, 88};
+constexpr Color AvailedRewardColor = kit::Slate.face;
+constexpr Color InActiveRewardColor = kit::Slate.face;
+constexpr Color LeftImageColor = kit::WellColor.withAlpha(0.6F);
+constexpr Color CloseBtnColor = kit::Red.face;
 
 std::vector<UserDailyReward> listIn(const std::any& response) {
     const auto* list = std::any_cast<std::vector<UserDailyReward>>(&response);

@@ -26,12 +26,12 @@ struct ListViewZembraItemDescription {
     bool checkBoxVisible = true;
     bool isChecked = false;
     std::string buttonText = "Button";
-    Color buttonColor{44, 202, 144};
+    Color buttonColor = kit::Green.face;
     bool buttonEnabled = true;
     bool buttonVisible = true;
     bool checkBoxInteractable = true;
     bool bannerImageState = false;
-    Color bannerImageColor{253, 21, 21};
+    Color bannerImageColor = kit::Red.face;
     // The second button.
     std::string buttonTextNew = "ButtonNew";
     Color buttonColorNew = kit::Violet.face;
