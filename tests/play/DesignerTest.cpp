@@ -313,6 +313,33 @@ TEST_F(DesignerTest, ListsWithNothingToShowCloseWithTheirMessage) {
     EXPECT_THAT(game().screens(), ElementsAre("LDMenu"));
 }
 
+TEST_F(DesignerTest, ListsWithNoRowsSayWhyWhereTheRowsWouldBe) {
+    openMenu();
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online);
+        game().set(fmt::format("online={}", online));
+        tap("onBtnFriendsPackClick");
+        game().untilText(online ? Texts::fpNoFriendsHavingPacksMsg : Texts::noInternetMsg);
+        game().wait(0.5s);
+        EXPECT_FALSE(game().isOpen("InfoDialog"));
+        EXPECT_TRUE(game().canTap("onBtnMyPacks")) << "the page's own button stays in reach";
+        back("LDMenu");
+        game().wait(0.5s);
+        EXPECT_THAT(game().screens(), ElementsAre("LDMenu"));
+    }
+    game().set("online=true");
+
+    pushScreen(ScreenType::LDLeaderboard,
+               LDLeaderboardData{.packId = "pack", .leaderboardType = DesignedLevelLeaderboardTypes::Pack_LB});
+    screen<LDLeaderboard>(ScreenType::LDLeaderboard).getLDLeaderboardCallback(Constants::Success, {});
+    game().untilText(Texts::ldNoFriendsPlayedWholePackMsg);
+    game().wait(0.5s);
+    EXPECT_FALSE(game().isOpen("InfoDialog"));
+    back("LDMenu");
+    game().wait(0.5s);
+    EXPECT_THAT(game().screens(), ElementsAre("LDMenu"));
+}
+
 TEST_F(DesignerTest, TheBackKeyLeavesAFriendsPacksForTheFriendsAndThenTheMenu) {
     openMenu();
     DatabaseManager::instance().SaveDesignedLevelPack({._id = "pack",
@@ -371,8 +398,12 @@ TEST_F(DesignerTest, AFriendsPackIsListedAndRankedWhenTheAnswersCome) {
     tap("View");
     // The creator's header says what its count is.
     play("until screen FriendsPacks\nuntil text 0/5\nuntil text Updated on 1 March, 2026\nuntil text 5 Levels");
+    // The ranking's failure is said where its rows would be, and the back key leaves it.
     tap("Leaderboard");
-    play("until screen InfoDialog\nback\nuntil screen FriendsPacks");
+    game().untilScreen("LDLeaderboard");
+    game().untilText(Texts::serverBusyMsg);
+    EXPECT_FALSE(game().isOpen("InfoDialog"));
+    play("back\nuntil screen FriendsPacks\nwait 0.5");
     EXPECT_THAT(game().screens(), ElementsAre("LDMenu", "FriendsHavingPacks", "FriendsPacks"));
 
     // A ranking that comes before the failure is shown.

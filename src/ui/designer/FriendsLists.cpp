@@ -1,6 +1,7 @@
 #include "ui/designer/FriendsLists.h"
 
 #include "base/Log.h"
+#include "model/Utillites.h"
 
 namespace pellow {
 namespace {
@@ -48,7 +49,8 @@ void FriendsHavingPacks::getFriendsListCallback() {
 void FriendsHavingPacks::loadFriendsFromLocal() {
     const auto friendsList = AppManager::instance().GetFriendsHavingLevelPacksFromLocal();
     if (friendsList.empty()) {
-        designer::showInfoUnlessOffline("", Texts::fpNoFriendsHavingPacksMsg, {*this, [this] { pop(); }});
+        page_->showEmpty("group",
+                         Utillites::isInternetAvailable() ? Texts::fpNoFriendsHavingPacksMsg : Texts::noInternetMsg);
     }
     populateLVFriendsList(friendsList);
 }

@@ -1,6 +1,7 @@
 #include "ui/designer/LDLeaderboard.h"
 
 #include "base/Log.h"
+#include "model/Utillites.h"
 #include "platform/Device.h"
 #include "ui/designer/LDSceneManager.h"
 #include "ui/kit/TimeText.h"
@@ -54,13 +55,13 @@ void LDLeaderboard::getLDLeaderboardCallback(int status, const std::vector<Desig
     if (!std::exchange(waitingForResponse_, false)) {
         return;
     }
-    const Callback<> onInfoDialogPop{*this, [this] { pop(); }};
+    // A board with no rows, for whatever reason, says why where its rows would be.
     if (status != Constants::Success) {
-        designer::showInfoUnlessOffline(Texts::errorTitle, Texts::serverBusyMsg, onInfoDialogPop);
+        page_->showEmpty("cloud_off", Utillites::isInternetAvailable() ? Texts::serverBusyMsg : Texts::noInternetMsg);
     } else if (rows.empty()) {
-        designer::showInfo(Texts::errorTitle,
-                           isOfLevel() ? Texts::ldNoFriendsPlayedLevelMsg : Texts::ldNoFriendsPlayedWholePackMsg,
-                           onInfoDialogPop);
+        creatorId_ = page_->showPackHeader(data_.packId);
+        page_->showEmpty("leaderboard",
+                         isOfLevel() ? Texts::ldNoFriendsPlayedLevelMsg : Texts::ldNoFriendsPlayedWholePackMsg);
     } else {
         creatorId_ = page_->showPackHeader(data_.packId);
         populateLVLeaderboard(rows);

@@ -1,15 +1,16 @@
 #include "ui/designer/ListPage.h"
 
 #include "store/DatabaseManager.h"
-#include "ui/kit/Look.h"
+#include "ui/kit/Frames.h"
 
 namespace pellow::designer {
 namespace {
 
-constexpr Color GreenButton{44, 202, 144};
+constexpr Color GreenButton = kit::Green.face;
 constexpr Color PurpleButton = kit::Violet.face;
-constexpr Color OrangeBadge{252, 127, 10};
-constexpr Color RedBadge{254, 78, 88};
+/// A pack that is no longer new, but not yet old.
+constexpr Color OrangeBadge = kit::Gold.edge;
+constexpr Color RedBadge = kit::Red.face;
 
 }  // namespace
 
@@ -22,6 +23,8 @@ void ListPage::onCreate() {
     titleText_ = &page.title;
     body_ = &page.body;
     list_ = &page.body.addChild("Rows").stretch().add<ListViewZembra>(rows_, order_);
+    empty_ = &kit::emptyState(list_->node(), "", "");
+    empty_->node().setActive(false);
 }
 
 void ListPage::addHeader(ListRowLayout layout, kit::Action onImageClick) {
@@ -75,8 +78,13 @@ std::string ListPage::showPackHeader(const std::string& packId) {
     return pack->creatorId;
 }
 
+void ListPage::showEmpty(std::string icon, std::string message) {
+    empty_->set(std::move(icon), std::move(message)).node().setActive(true);
+}
+
 void ListPage::clear() {
     list_->Clear();
+    empty_->node().setActive(false);
     if (header_) {
         header_->node().setActive(false);
     }

@@ -34,6 +34,8 @@ public:
     /// Numbers the row.
     void add(Row row);
     void setTitle(std::string title) { titleText_->setText(std::move(title)); }
+    /// Shows, where the rows would be, that the list has none, until it is cleared.
+    void showEmpty(std::string icon, std::string message);
     /// The avatar shows where the row has no picture.
     void showHeader(const Row& row, int avatar = 0);
     /// The title and the designer of a pack; no header when there is no such pack. Answers the designer's id.
@@ -57,6 +59,7 @@ private:
     Node* body_ = nullptr;
     ListViewZembraItemComponent* header_ = nullptr;
     ListViewZembra* list_ = nullptr;
+    kit::EmptyState* empty_ = nullptr;
     bool hasButton_ = false;
 };
 
