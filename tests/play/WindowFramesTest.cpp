@@ -11,6 +11,7 @@
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Particles.h"
 #include "play/PlayTest.h"
+#include "ui/kit/Look.h"
 
 namespace pellow::test {
 namespace {
@@ -282,6 +283,22 @@ TEST_F(WindowFramesTest, AWindowShowsTheWholeFrameThroughAmbientFramesAndResizes
     game().wait(1s);
     EXPECT_EQ(frames.counts.wrongFrames, 0) << frames.counts.firstWrong;
     frames_.reset();
+}
+
+TEST_F(WindowFramesTest, AWindowStaysLargeEnoughForEveryTextToReadAndEveryTargetToBeHit) {
+    const OwnDisplay display;
+    if (!display.started()) {
+        GTEST_SKIP() << "There is no X server to start";
+    }
+    Renderer window("Pellow");
+    window.showWindow({300, 500});
+    const Vec2 size = window.pixelSize();
+    EXPECT_GE(size.x, Renderer::MinimumWindowSize.x);
+    EXPECT_GE(size.y, Renderer::MinimumWindowSize.y);
+    // 12 pixels for the smallest text and 44 for the smallest target.
+    const Viewport least(Renderer::MinimumWindowSize);
+    EXPECT_GE(least.scaleFactor() * kit::TextSize::Caption, 12);
+    EXPECT_GE(least.scaleFactor() * kit::Target, 44);
 }
 
 TEST_F(WindowFramesTest, AWindowLeftAtTheSizeItWasMadeWithShowsItsFirstFrameWhole) {

@@ -20,8 +20,8 @@ namespace {
 
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 
-constexpr int MinWindowWidth = 270;
-constexpr int MinWindowHeight = 480;
+constexpr int MinWindowWidth = static_cast<int>(Renderer::MinimumWindowSize.x);
+constexpr int MinWindowHeight = static_cast<int>(Renderer::MinimumWindowSize.y);
 /// The share of the desktop's height that a new window takes.
 constexpr float DesktopShare = 0.9F;
 

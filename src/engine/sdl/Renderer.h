@@ -13,6 +13,10 @@ namespace pellow {
 /// Turns draw lists into pixels, on the graphics card where there is one.
 class Renderer {
 public:
+    /// The least window a player can make: 0.4 pixels a unit of the canvas, at which a text of 30 units is 12 pixels
+    /// high and a target of 110 units is 44 pixels wide, the least that reads and the least that a finger hits.
+    static constexpr Vec2 MinimumWindowSize{432, 768};
+
     /// Draws only into bitmaps, and needs no display.
     Renderer();
     /// Draws into a portrait window of its own as well. Throws std::runtime_error when there is no display.
