@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -236,8 +237,18 @@ public:
     int collectOwedCoins(std::string_view source, int multiplier = 1);
     /// What `collectOwedCoins` would pay from this source without a multiplier; 0 when nothing is owed.
     int coinsOwed(std::string_view source) const;
-    /// Pays everything that is still owed: at start-up, for a game that ended on a completion screen.
+    /// Pays everything that is still owed: at start-up, for a game that ended on a completion screen. A stage's reward
+    /// that is paid so has not been shown by its screen, and waits in `takeUnseenRewards`.
     void settleOwedCoins();
+    /// A stage's reward that was paid where no stage screen showed it.
+    struct UnseenReward {
+        int stageNo = 0;
+        int coins = 0;
+    };
+    /// The unseen rewards paid since the last call, oldest first. Each is answered once, to be shown to the player.
+    std::vector<UnseenReward> takeUnseenRewards() { return std::exchange(unseenRewards_, {}); }
+    /// An unseen reward has been paid.
+    Signal<> onUnseenReward;
     /// Copies the counters that a level's end keeps in the database into the settings of the same names.
     void copyStoredCounts();
     /// Call it before the profile is saved, which would make the level count as played before.
@@ -541,6 +552,7 @@ private:
     /// A level's end that ColorRace has heard but whose commit failed: the level's id and whether it was a skip.
     /// ColorRace keeps what it heard, so booking the same end again must not tell it twice.
     std::optional<std::pair<int, bool>> raceHeardUnbooked_;
+    std::vector<UnseenReward> unseenRewards_;
 };
 
 }  // namespace pellow

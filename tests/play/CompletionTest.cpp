@@ -99,6 +99,20 @@ protected:
         }
     }
 
+    /// Leaves the prompts that a level's end may bring over the completion screen.
+    void untilCompletionScreen() {
+        game().until(
+            [&] {
+                const auto open = game().screens();
+                if (!open.empty() && open.back() != "NormalLevelCompletionScreen") {
+                    game().back();
+                }
+                game().wait(0.2s);
+                return !open.empty() && open.back() == "NormalLevelCompletionScreen";
+            },
+            "the completion screen");
+    }
+
     /// Waits for the scene to be replaced, and answers the name of the one that was asked for.
     std::string destination() {
         game().until([] { return engine().sceneChangePending() || engine().sceneName() == "Empty"; }, "a scene change");
@@ -205,22 +219,43 @@ TEST_F(CompletionTest, EveryWayOffACompletionScreenPaysWhatItShowedOnce) {
         coinsBefore_ = storedCoins();
         openLevel(test.levelNo);
         game().solve();
-        // The prompts that a level's end may bring lie over the completion screen.
-        game().until(
-            [&] {
-                const auto open = game().screens();
-                if (!open.empty() && open.back() != "NormalLevelCompletionScreen") {
-                    game().back();
-                }
-                game().wait(0.2s);
-                return !open.empty() && open.back() == "NormalLevelCompletionScreen";
-            },
-            "the completion screen");
+        untilCompletionScreen();
         play(std::string("until tappable onBtnNextLevel\n") + test.leave + "\n wait 3\n restart");
         game().awaitStartUp();
         EXPECT_EQ(coinsWon(), AppManager::LevelCoins + (test.withStage ? stageReward() : 0));
         EXPECT_TRUE(DatabaseManager::instance().allOwedCoins().empty());
         EXPECT_EQ(DatabaseManager::instance().GetLevelByNo(test.levelNo)->status, GameLevelStatus::COMPLETED);
+    }
+}
+
+// Leaving the stage's last level without Next leaves out the stage's screen, so whatever pays its reward later says so.
+TEST_F(CompletionTest, AStagesRewardPaidWithoutItsScreenIsToldOfOnceWhenItIsPaid) {
+    struct Case {
+        const char* player;
+        const char* leave;
+        bool paidAtStart;
+    };
+    for (const Case& test : {Case{"home", "tap onBtnHome", true}, Case{"back", "back", false}}) {
+        SCOPED_TRACE(test.leave);
+        start(test.player).complete(29);
+        const std::string notice = fmt::format("Stage 1 reward: +{} coins", stageReward());
+        coinsBefore_ = storedCoins();
+        openLevel(30);
+        game().solve();
+        untilCompletionScreen();
+        play(std::string("until tappable onBtnNextLevel\n") + test.leave + "\n wait 3");
+        EXPECT_EQ(coinsWon(), AppManager::LevelCoins);
+        if (test.paidAtStart) {
+            play("restart\n until scene Home\n wait 0.6");
+        } else {
+            openLevel(31);
+            game().solve();
+            game().wait(0.6s);
+        }
+        EXPECT_TRUE(game().shows(notice));
+        EXPECT_EQ(coinsWon(), stageReward() + AppManager::LevelCoins);
+        play("wait 5\n restart\n until scene Home\n wait 0.6");
+        EXPECT_FALSE(game().shows(notice));
     }
 }
 

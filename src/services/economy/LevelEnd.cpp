@@ -449,8 +449,20 @@ void AppManager::settleOwedCoins() {
     if (const int unknown = database().forgetOwedCoinsExcept({LevelCoinsSource, StageCoinsSource}); unknown > 0) {
         logWarning("Refused the coins said to be owed by {} rows of sources that the game does not write", unknown);
     }
+    bool unseen = false;
     for (const OwedCoins& owed : database().allOwedCoins()) {
-        collectOwedCoins(owed.source);
+        const int paid = collectOwedCoins(owed.source);
+        // The completion screen showed the level's coins as earned; only the stage's screen shows the stage's.
+        if (owed.source == StageCoinsSource && paid > 0) {
+            // The level is read from the file, which may have been edited.
+            const int levelNo = std::clamp(owed.levelNo, 1, Constants::MaxNormalGameLevelNo);
+            const int stageNo = (levelNo + Constants::LevelsPerStage - 1) / Constants::LevelsPerStage;
+            unseenRewards_.push_back({stageNo, paid});
+            unseen = true;
+        }
+    }
+    if (unseen) {
+        onUnseenReward.emit();
     }
 }
 

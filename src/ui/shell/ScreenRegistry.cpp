@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Engine.h"
+#include "ui/shell/RewardNotice.h"
 #include "ui/shell/ScreensManager.h"
 
 namespace pellow {
@@ -12,6 +13,7 @@ void ScreenRegistry::addScene(int number, std::string name, std::function<void(N
     engine().addScene(number, std::move(name), [build = std::move(build)](Node& canvas) {
         Node& scene = canvas.addChild("Scene").stretch();
         canvas.addChild("ScreensManager").stretch().add<ScreensManager>();
+        canvas.addChild("RewardNotice").add<RewardNotice>();
         build(scene);
     });
 }
