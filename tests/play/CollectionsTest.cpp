@@ -1,6 +1,7 @@
 // The achievements and the card gallery.
 #include "base/Files.h"
 #include "engine/draw/Picture.h"
+#include "engine/widgets/Text.h"
 #include "model/records/Config.h"
 #include "model/records/Rewards.h"
 #include "play/RewardsTest.h"
@@ -47,6 +48,22 @@ TEST_F(AchievementsList, LastClaimPaysOnceAndMovesToTheOtherTab) {
     EXPECT_FALSE(game().shows("Only"));
     tap("onBtnPending");
     EXPECT_FALSE(game().isOpen("Loader"));
+}
+
+TEST_F(AchievementsList, AClaimCountsOnTheProfileThatOpenedTheList) {
+    startOnHome(12);
+    define(R"({"id": 1, "type": 10, "title": "Only", "target": 10, "reward": 3})");
+    markCompleted(1);
+    play("tap tabProfile\n until screen Profile\n wait 0.5");
+    const auto claimed = [] {
+        const Node& row = *ScreensManager::instance().screen(ScreenType::Profile)->node().find("onBtnAchievements");
+        return row.child(2).get<Text>()->text();
+    };
+    EXPECT_EQ(claimed(), "0");
+    tapAndLoad("onBtnAchievements");
+    play("tap onBtnClaimClick:1\n wait 1\n back\n wait 1");
+    EXPECT_THAT(game().screens(), testing::ElementsAre("Profile"));
+    EXPECT_EQ(claimed(), "1");
 }
 
 TEST_F(AchievementsList, ClaimShowsTheNextOfItsChainAndOddDefinitionsDoNoHarm) {

@@ -254,13 +254,10 @@ void Profile::onBtnAchievements() {
         achievementsLoad_.renew();
         popScreen(ScreenType::AchievementsScreen);
     };
-    const Callback<bool> closed(*this, [this](bool) {
-        MusicController::playClickEffects();
-        setNotification();
-    });
+    // A claim there counts here.
     pushScreen(ScreenType::Loader, LoaderData{{*this, givenUp}});
     pellow::after(achievementsLoad_, 1s,
-                  [closed] { pushScreen(ScreenType::AchievementsScreen, AchievementData{closed}); });
+                  [closed = reloader()] { pushScreen(ScreenType::AchievementsScreen, AchievementData{closed}); });
     pellow::after(achievementsLoad_, 3s, [] { popScreen(ScreenType::Loader); });
 }
 
