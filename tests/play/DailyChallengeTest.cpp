@@ -308,6 +308,21 @@ TEST_F(DailyScreensTest, APlayerWhoHidesLeavesEveryonesBoardOfTheDaysPlayedUntil
     EXPECT_FALSE(game().shows(NobodyElse));
 }
 
+TEST_F(DailyScreensTest, AChoiceToHideMadeOfflineReachesTheUploadedTimesOnceOnline) {
+    startOnHome(10, "ada");
+    finishToday();
+    play("load Home\n wait 2\n set online=false");
+    choosePrivacy("Hide My Data");
+    play("set online=true");
+    openWeek();
+    openToday();
+
+    startOnHome(10);
+    finishToday();
+    openToday();
+    EXPECT_THAT(podium(), ElementsAre("You"));
+}
+
 TEST_F(DailyScreensTest, ABoardThatNamesNoDayShowsTodayOverTheList) {
     startOnHome(10);
     seed(Wednesday, "Ada", 30);
