@@ -624,16 +624,25 @@ TEST_F(CompletionTest, AFinishedChallengeKeepsItsAwardsAfterAVisitToThem) {
     }
 }
 
-TEST_F(CompletionTest, TheFriendsBoardHasAnOwnRowOnlyWithAStoredChallenge) {
+// A player who has chosen to hide is on no board, their own included.
+TEST_F(CompletionTest, TheFriendsBoardHasAnOwnRowOnlyWithAStoredChallengeAndAShownPlayer) {
     startOnBoard();
     DatabaseManager::instance().dbConn().insert(DailyChallengeDef{.challengeId = "2020-01-01", .time = 55});
+    struct Case {
+        bool stored;
+        int hideMe;
+    };
     for (const auto screen : {ScreenType::DCstageCompletionScreen, ScreenType::AdNormalLevelCompletionScreen}) {
-        for (const bool stored : {false, true}) {
-            state().challengeId = stored ? "2020-01-01" : "gone";
+        for (const Case test : {Case{false, Status::NO}, Case{true, Status::NO}, Case{true, Status::YES}}) {
+            SCOPED_TRACE(fmt::format("{} {} {}", screenName(screen), test.stored, test.hideMe));
+            globals().userProfile->hideMe = test.hideMe;
+            state().challengeId = test.stored ? "2020-01-01" : "gone";
             finish(screen, GamePlayMode::DAILY_CHALLENGE, false, {{.userId = "a", .firstName = "Ann B", .score = 40}});
             play("until text See friends\n wait 1");
-            EXPECT_EQ(game().canTap("onLBItemClick2"), stored);
-            EXPECT_EQ(game().shows("0:55"), stored);
+            // The challenge's own line shows its time, hidden or not; the board shows a row for it only while shown.
+            EXPECT_TRUE(game().canTap("onLBItemClick1"));
+            EXPECT_EQ(game().canTap("onLBItemClick2"), test.stored && test.hideMe == Status::NO);
+            EXPECT_EQ(game().shows("0:55"), test.stored);
             popScreen(screen);
         }
     }

@@ -245,7 +245,8 @@ void ResultScreen::showRows(std::vector<LeaderBoard> rows) {
 
 std::optional<LeaderBoard> ResultScreen::missingOwnRow() const {
     const UserProfile& profile = *globals().userProfile;
-    if (std::ranges::count(lbList_, profile.userId, &LeaderBoard::userId) > 0) {
+    // A player who has chosen to hide sees no score of theirs on a board either.
+    if (profile.hideMe != Status::NO || std::ranges::count(lbList_, profile.userId, &LeaderBoard::userId) > 0) {
         return std::nullopt;
     }
     int time = incomingData_.levelstats.time;

@@ -52,7 +52,7 @@ protected:
     void awaitRows();
     /// The answer to a request for rows, which it holds as a vector.
     void getLeaderBoardCallback(int status, const std::any& rows);
-    /// Nothing when the board has the player already, or there is no time to show.
+    /// Nothing when the board has the player already, the player has chosen to hide, or there is no time to show.
     std::optional<LeaderBoard> missingOwnRow() const;
     /// Fills the board with made-up rows, for looking at it.
     void testLB();
