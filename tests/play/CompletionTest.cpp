@@ -259,6 +259,41 @@ TEST_F(CompletionTest, AStagesRewardPaidWithoutItsScreenIsToldOfOnceWhenItIsPaid
     }
 }
 
+// Next still opens the stage's screen, which shows the reward where it is paid; nothing tells of it a second time.
+TEST_F(CompletionTest, NextAfterAStagesLastLevelShowsItsRewardOnItsScreenAlone) {
+    start("next").complete(29);
+    const std::string notice = fmt::format("Stage 1 reward: +{} coins", stageReward());
+    coinsBefore_ = storedCoins();
+    openLevel(30);
+    game().solve();
+    untilCompletionScreen();
+    bool told = false;
+    game().until(
+        [&] {
+            told = told || game().shows(notice);
+            for (const char* button : {"onBtnNextLevel", "OnNextUnlockBtnClick", "OnNextBtnClick"}) {
+                if (game().canTap(button)) {
+                    game().tap(button);
+                }
+            }
+            game().wait(0.2s);
+            return game().canTap("OnBtnClaim");
+        },
+        "the stage's screen");
+    EXPECT_FALSE(told || game().shows(notice));
+    tap("OnBtnClaim");
+    game().until([&] { return !game().isOpen("StageCompletion"); }, "the claim");
+    EXPECT_EQ(coinsWon(), stageReward() + AppManager::LevelCoins);
+    game().untilScene("Game");
+    game().untilBoardReady();
+    game().solve();
+    game().wait(0.6s);
+    EXPECT_FALSE(game().shows(notice));
+    play("restart\n until scene Home\n wait 0.6");
+    EXPECT_FALSE(game().shows(notice));
+    EXPECT_EQ(coinsWon(), stageReward() + 2 * AppManager::LevelCoins);
+}
+
 TEST_F(CompletionTest, TheChallengesAndTheStagesScreensPayWhatTheyShowedHoweverTheyAreLeft) {
     struct Case {
         const char* screen;
