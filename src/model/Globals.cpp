@@ -39,6 +39,11 @@ Globals::Globals() : developerIds(settingList("developerIds")), levelEndMsg(spli
 
 Globals::~Globals() = default;
 
+void Globals::setUserProfile(UserProfilePtr profile) {
+    userProfile = std::move(profile);
+    profileChanged.emit();
+}
+
 bool Globals::UseServerDateTime() const {
     return prefs().getInt(UseServerDateTimeKey, 1) == 1;
 }

@@ -8,6 +8,7 @@
 #include "base/Callback.h"
 #include "base/DateTime.h"
 #include "base/Instance.h"
+#include "base/Signal.h"
 #include "model/Codes.h"
 #include "model/Constants.h"
 #include "model/records/Config.h"
@@ -67,7 +68,11 @@ struct Globals : Instance<Globals> {
     Callback<std::string&> decryptFacebookId;
 
     // The player, the level and the session.
-    UserProfilePtr userProfile;  ///< Null until start-up; replaced by every save.
+    /// Replaces the player's profile, and tells whatever shows a part of it.
+    void setUserProfile(UserProfilePtr profile);
+    UserProfilePtr userProfile;  ///< Null until start-up; replaced by every save, through `setUserProfile`.
+    /// Raised whenever the profile is replaced: by a save, by taking a save back, at start-up and on a sign-in or out.
+    Signal<> profileChanged;
     std::shared_ptr<GameState> currentGameState = std::make_shared<GameState>();
     GameSettings gameSettings;
     UserSession userSession;

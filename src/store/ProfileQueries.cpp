@@ -78,7 +78,7 @@ std::shared_ptr<UserProfile> DatabaseManager::GetUserProfile() {
 }
 
 void DatabaseManager::reloadProfile() {
-    globals().userProfile = GetUserProfile();
+    globals().setUserProfile(GetUserProfile());
 }
 
 void DatabaseManager::protectFacebookId(UserProfile& profile) const {
@@ -154,7 +154,7 @@ bool DatabaseManager::SyncUserDetailAsPerCloudProfile(std::shared_ptr<UserProfil
         return true;
     } catch (const std::exception& error) {
         logError("{}", error.what());
-        globals().userProfile = previous;
+        globals().setUserProfile(previous);
         return false;
     }
 }

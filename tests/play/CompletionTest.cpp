@@ -1,3 +1,5 @@
+#include "base/Numbers.h"
+#include "base/Strings.h"
 #include "drive/Sight.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Box.h"
@@ -347,6 +349,28 @@ TEST_F(CompletionTest, TheCoinsLandWhereTheHudHadThemAndTheHudMakesRoom) {
         }
         popScreen(screens.openScreens().back());
     }
+}
+
+// The daily reward that opens over a level's end pays while the completion screen waits beneath it, whose coins must
+// then be the new ones; the coins that Next pays count up from there.
+TEST_F(CompletionTest, TheCompletionScreenShowsTheDailyRewardClaimedOverIt) {
+    startOnHome(50);
+    openLevel(51);
+    game().solve();
+    game().untilScreen("DailyRewardManager");
+    const int before = storedCoins();
+    play("tap OnClaimClick\nwait 2");
+    ASSERT_GT(storedCoins(), before);
+    while (game().screens().back() != "NormalLevelCompletionScreen") {
+        play("back\nwait 0.5");
+    }
+    EXPECT_THAT(textsIn("Coins"), ElementsAre(groupedText(storedCoins())));
+
+    const int claimed = storedCoins();
+    play("tap onBtnNextLevel\nwait 0.3");
+    EXPECT_GE(std::stoi(replaceAll(textsIn("Coins").at(0), ",", "")), claimed) << "a count-up starts from the balance";
+    game().wait(3s);
+    EXPECT_EQ(storedCoins(), claimed + AppManager::LevelCoins);
 }
 
 TEST_F(CompletionTest, AResultKeepsItsSizeInAWindowTallerThanNineBySixteen) {

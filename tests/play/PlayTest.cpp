@@ -4,6 +4,7 @@
 
 #include "base/Strings.h"
 #include "drive/Commands.h"
+#include "drive/Sight.h"
 #include "ui/shell/ScreensManager.h"
 
 namespace pellow::test {
@@ -48,6 +49,23 @@ Driver& PlayTest::startOnHome(int levelsCompleted, const std::string& player, st
 void PlayTest::openLevel(int levelNo) {
     game().level(levelNo);
     game().untilBoardReady();
+}
+
+std::vector<std::string> PlayTest::textsIn(std::string_view name) {
+    const std::vector<SeenNode> seen = seenNodes();
+    const auto holder =
+        std::ranges::find_if(seen.rbegin(), seen.rend(), [&](const SeenNode& s) { return s.name() == name; });
+    std::vector<std::string> texts;
+    for (const SeenNode& node : seen) {
+        bool inside = false;
+        for (const Node* up = node.node; up && !inside && holder != seen.rend(); up = up->parent()) {
+            inside = up == holder->node;
+        }
+        if (inside && !node.text().empty()) {
+            texts.push_back(node.text());
+        }
+    }
+    return texts;
 }
 
 void PlayTest::tap(std::string_view what) {

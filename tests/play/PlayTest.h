@@ -30,6 +30,9 @@ protected:
     void tap(std::string_view what);
     /// Runs driver commands, one a line.
     void play(std::string_view commands);
+    /// The texts in the window inside the frontmost node of this name, such as a coin counter or a button, in the
+    /// order they are drawn.
+    static std::vector<std::string> textsIn(std::string_view name);
 
     Path dataDir(const std::string& player = "player") const { return folder_ / player; }
 

@@ -384,6 +384,28 @@ TEST_F(TournamentTest, TheMiniGamesShowTheCoinsAndTheirShopHoldsTheClock) {
     }
 }
 
+// The shop opened by the maze's hint button changes what its banner and its button show, and they show it at once.
+TEST_F(TournamentTest, AHintBoughtInTheMazesShopShowsOnItsCoinsAndItsButton) {
+    startOnHome(0);
+    AppManager::instance().editProfile([](UserProfile& player) {
+        player.coins = 215;
+        player.remainingHints = 0;
+    });
+    enterLevel(FirstMaze);
+    EXPECT_THAT(textsIn("onBtnShopClick"), ElementsAre("215"));
+    EXPECT_THAT(textsIn("UseHint"), ElementsAre("0"));
+    play("wait 1\ntap UseHint\nuntil screen ShopManager\ntap onListViewBtnClick:hint\nback\nwait 0.5");
+    EXPECT_THAT(game().screens(), IsEmpty());
+    EXPECT_THAT(textsIn("onBtnShopClick"), ElementsAre("115"));
+    EXPECT_THAT(textsIn("UseHint"), ElementsAre("1"));
+
+    // So do coins won by the maze's own video.
+    play("tap onBtnVideoAdClick\nuntil tappable onBtnOk\ntap onBtnOk\nwait 0.5");
+    EXPECT_THAT(game().screens(), IsEmpty());
+    EXPECT_THAT(textsIn("onBtnShopClick"), ElementsAre(groupedText(globals().userProfile->coins)));
+    EXPECT_GT(globals().userProfile->coins, 115);
+}
+
 TEST_F(TournamentTest, TheMazeGoesOnWhenTheShopThatWasOpenInTheBackgroundCloses) {
     playLevel(FirstMaze);
     // No hint is left, so the hint button opens the shop.

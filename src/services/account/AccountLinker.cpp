@@ -318,7 +318,7 @@ void AccountLinker::startOverAsGuest(Provider provider, const StatusCallBackDele
             logError("FacebookLogout_AppStartUpDoneDelegate");
         }
         if (const UserProfilePtr guest = DatabaseManager::instance().GetUserProfile()) {
-            globals().userProfile = guest;
+            globals().setUserProfile(guest);
         }
         guarded("a sign-out's answer", [&] { callback(status); });
         AppManager::instance().GetDailyRewardsListLocal();

@@ -195,7 +195,7 @@ UserProfilePtr AppManager::editProfile(const std::function<void(UserProfile&)>& 
     // A save that failed has left the old profile in Globals; the edit still counts in play and goes with the next
     // save.
     if (globals().userProfile == current || !globals().userProfile) {
-        globals().userProfile = edited;
+        globals().setUserProfile(edited);
     }
     return globals().userProfile;
 }

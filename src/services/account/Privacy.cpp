@@ -159,7 +159,7 @@ void AppManager::forgetPlayer() {
             std::filesystem::remove(entry.path(), ignored);
         }
     }
-    globals().userProfile = std::make_shared<UserProfile>();
+    globals().setUserProfile(std::make_shared<UserProfile>());
     logInfo("The player's data has been deleted from this device");
 }
 

@@ -115,7 +115,7 @@ void AppManager::CreateStoredSettings() {
 void AppManager::setupUserProfile() {
     DatabaseManager& database = DatabaseManager::instance();
     if (const UserProfilePtr stored = database.GetUserProfile()) {
-        globals().userProfile = stored;
+        globals().setUserProfile(stored);
     } else {
         const auto guest = std::make_shared<UserProfile>();
         guest->populateDefaultValues();

@@ -374,7 +374,7 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
         logError("The level's end could not be stored: {}", error.what());
         logExceptionOnCrashlytics(error);
         *globals().currentGameState = stateBefore;
-        globals().userProfile = profileBefore;
+        globals().setUserProfile(profileBefore);
         globals().hintsStats.resize(std::min(globals().hintsStats.size(), hintsStatsBefore));
         return LevelEnding{};
     }
@@ -417,7 +417,7 @@ int AppManager::collectOwedCoins(std::string_view source, int multiplier) {
             });
         } catch (...) {
             // Still owed, and so not paid.
-            globals().userProfile = profileBefore;
+            globals().setUserProfile(profileBefore);
             throw;
         }
         paid = coins;

@@ -99,7 +99,7 @@ std::optional<int> claim(DailyRewardDef& reward, int multiplier) {
         });
     } catch (const std::exception& error) {
         logError("The daily reward could not be stored: {}", error.what());
-        globals().userProfile = profileBefore;
+        globals().setUserProfile(profileBefore);
         return std::nullopt;
     }
 

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "services/MusicController.h"
 #include "ui/kit/CoinFlight.h"
+#include "ui/kit/Gauges.h"
 
 namespace pellow {
 namespace {
@@ -19,8 +20,11 @@ void CoinPayout::onCreate() {
 }
 
 void CoinPayout::showBalance() {
-    previousCoins_ = globals().userProfile->coins;
-    counter_.setCoins(previousCoins_);
+    counter_.showPlayersCoins();
+}
+
+void CoinPayout::holdBalance() {
+    counter_.setCoins(counter_.coins());
 }
 
 void CoinPayout::fly(const Node& from, int coins, Callback<> onFirstCoin) {
@@ -30,8 +34,9 @@ void CoinPayout::fly(const Node& from, int coins, Callback<> onFirstCoin) {
 void CoinPayout::countUp(Callback<> onCounted) {
     MusicController::playCoinsSfx();
     // The share is tweened, not the coins: a float cannot hold every balance.
-    const auto show = [this, gain = globals().userProfile->coins - previousCoins_](double share) {
-        counter_.setCoins(roundToInt(previousCoins_ + gain * share));
+    const std::int64_t from = counter_.coins();
+    const auto show = [this, from, gain = globals().userProfile->coins - from](double share) {
+        counter_.setCoins(from + roundToInt64(static_cast<double>(gain) * share));
     };
     tween(*this).value(0, 1, CountTime, show).onComplete([this, onCounted] {
         showBalance();
@@ -42,6 +47,7 @@ void CoinPayout::countUp(Callback<> onCounted) {
 void CoinPayout::stop() {
     cancelTweens(*this);
     coinEffect_->clear();
+    showBalance();
 }
 
 }  // namespace pellow

@@ -183,6 +183,7 @@ int LevelRewardScreen::pay(int multiplier) {
 }
 
 void LevelRewardScreen::collect(int multiplier, const Node& from) {
+    payout_->holdBalance();
     const int coins = pay(multiplier);
     // Nothing may be opened over the screen now, or the screens that follow would pile up on it.
     setTouches(false);

@@ -216,7 +216,7 @@ void StageCompletion::GrantReward(int multiplier) {
     if (!claim_.TryAward(multiplier)) {
         return;
     }
-    payout_->showBalance();
+    payout_->holdBalance();
     // The level's end has booked the reward; the claim pays it, once.
     const int payout = AppManager::instance().collectOwedCoins(AppManager::StageCoinsSource, multiplier);
     AppManager::instance().ProcessHintsStats(rewardSource_, payout, stageId_, std::to_string(multiplier));

@@ -64,7 +64,6 @@ void GameUIManager::subscribe() {
         if (screen == ScreenType::AdBreakScreen) {
             endAdBreak();
         }
-        updateIapCount();
     });
 }
 
@@ -142,13 +141,7 @@ void GameUIManager::updateCurrentScreen() {
     if (!grid_->isGameCompleted()) {
         isPaused_ = false;
     }
-    updateIapCount();
     setVideoBtnStatus();
-}
-
-void GameUIManager::updateIapCount() {
-    view_->showCoins(globals().userProfile->coins);
-    view_->showHeldHints(globals().userProfile->remainingHints);
 }
 
 void GameUIManager::onPause(bool paused) {

@@ -130,7 +130,6 @@ private:
     void hintHighlight();
     void onTilesAnimCompletion();
     void onGameInfoDialogPop();
-    void updateIapCount();
     /// From the winning stroke on, no button may take the player away from the result.
     bool isLevelOver() const;
 

@@ -47,7 +47,6 @@ void GameUIManager::onBtnHintClick() {
     // A failed hint frees the button while its cool-down still runs.
     hintCoolDown_.stop();
     hintCoolDown_ = start(hintBtnEmpty());
-    updateIapCount();
 }
 
 Routine GameUIManager::hintBtnEmpty() {
@@ -63,7 +62,7 @@ Routine GameUIManager::hintBtnEmpty() {
 
 void GameUIManager::onHintApplied(bool success) {
     if (success) {
-        AppManager::instance().hintUsed({*this, [this](int) { updateIapCount(); }});
+        AppManager::instance().hintUsed();
     } else {
         view_->topPanelBtnHints().setInteractable(true);
     }

@@ -88,7 +88,6 @@ void HomeUIManager::SetUserLevelTxt() {
 }
 
 void HomeUIManager::showPlayer() {
-    coins_->setCoins(globals().userProfile->coins);
     setUserImage(*userImage_);
 }
 

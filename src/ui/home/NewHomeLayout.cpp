@@ -1,4 +1,5 @@
 // What the Home scene looks like under NewHomeUIManager.
+#include "base/Numbers.h"
 #include "engine/scene/Engine.h"
 #include "model/UIGlobals.h"
 #include "ui/home/GameDataRestoretManager.h"
@@ -62,6 +63,7 @@ void NewHomeUIManager::buildTopBanner() {
 
     Node& coins = pill(row, "onBtnShopClick", "coin", [this] { onBtnShopClick(); });
     userCoins_ = &kit::label(coins);
+    kit::followProfile(*this, [this](const UserProfile& profile) { userCoins_->setText(groupedText(profile.coins)); });
     kit::grow(userCoins_->node());
     kit::icon(coins, "add_circle", 52, kit::Green.face);
 

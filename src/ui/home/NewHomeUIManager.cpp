@@ -88,7 +88,6 @@ void NewHomeUIManager::updateHomeScreen() {
 
 void NewHomeUIManager::setNotification() {
     setVideoBtnStatus();
-    userCoins_->setText(groupedText(globals().userProfile->coins));
     btnInvite_->setIcon(platform::facebook().isLoggedIn() ? "share" : "person_add");
     setUserImage(*userImage_);
     showDailyReward();

@@ -6,6 +6,7 @@
 #include "base/Strings.h"
 #include "engine/draw/Canvas.h"
 #include "engine/scene/Engine.h"
+#include "model/Globals.h"
 
 namespace pellow::kit {
 namespace {
@@ -43,6 +44,16 @@ private:
 
 }  // namespace
 
+void followProfile(const Owner& owner, std::function<void(const UserProfile&)> show) {
+    const auto showProfile = [show = std::move(show)] {
+        if (const UserProfilePtr profile = globals().userProfile) {
+            show(*profile);
+        }
+    };
+    showProfile();
+    globals().profileChanged.connect(owner, showProfile);
+}
+
 void Badge::onCreate() {
     node().add<Box>(Red.face, Box::Round).setOutline(4, Color::White);
     label_ = &kit::label(node(), "", TextSize::Caption);
@@ -57,6 +68,11 @@ Badge& Badge::setText(std::string text) {
     node().setActive(!text.empty());
     label_->setText(std::move(text));
     node().setWidth(std::max(node().height(), label_->preferredSize().x + 28));
+    return *this;
+}
+
+Badge& Badge::showHeld(int UserProfile::*count) {
+    followProfile(*this, [this, count](const UserProfile& profile) { setCount(profile.*count); });
     return *this;
 }
 
@@ -78,11 +94,28 @@ void CoinCounter::onCreate() {
         icon(node(), "add_circle", 48, Green.face);
         node().add<Button>(action_);
     }
+    followProfile(*this, [this](const UserProfile& profile) {
+        if (followsProfile_) {
+            show(profile.coins);
+        }
+    });
 }
 
 CoinCounter& CoinCounter::setCoins(std::int64_t coins) {
-    label_->setText(groupedText(coins));
+    followsProfile_ = false;
+    show(coins);
     return *this;
+}
+
+CoinCounter& CoinCounter::showPlayersCoins() {
+    followsProfile_ = true;
+    show(globals().userProfile ? globals().userProfile->coins : 0);
+    return *this;
+}
+
+void CoinCounter::show(std::int64_t coins) {
+    coins_ = coins;
+    label_->setText(groupedText(coins));
 }
 
 CoinCounter& coinCounter(Node& parent, std::string name, Action action) {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "model/records/Profile.h"
 #include "ui/kit/Buttons.h"
 
 // Parts that show a number or a state.
 namespace pellow::kit {
+
+/// Calls `show` with the player's profile now, when there is one, and again each time it is replaced, for as long as
+/// `owner` lives. Whatever shows a part of the profile listens so: a balance that another screen changed is never
+/// stale.
+void followProfile(const Owner& owner, std::function<void(const UserProfile&)> show);
 
 /// A red count on the top right corner of its parent.
 class Badge : public Component {
@@ -12,6 +18,8 @@ public:
     Badge& setCount(int count);
     /// Hides itself when the text is empty.
     Badge& setText(std::string text);
+    /// Shows how many of something the player holds, now and after every change of the profile.
+    Badge& showHeld(int UserProfile::*count);
     Text& label() const { return *label_; }
 
 private:
@@ -24,11 +32,18 @@ private:
 Badge& badge(Node& parent);
 
 /// The pill that shows the player's coins; with an action it has a plus sign and can be tapped.
+///
+/// It shows the profile's coins from the start and whenever they change, until it is given an amount of its own: a
+/// count-up, or the balance that a purchase would leave. `showPlayersCoins` goes back to the profile.
 class CoinCounter : public Component {
 public:
     explicit CoinCounter(Action action) : action_(std::move(action)) {}
 
+    /// Shows this amount, and no longer follows the profile.
     CoinCounter& setCoins(std::int64_t coins);
+    CoinCounter& showPlayersCoins();
+    /// The amount on show.
+    std::int64_t coins() const { return coins_; }
     Text& label() const { return *label_; }
     /// Where flying coins land.
     Node& coin() const { return *coin_; }
@@ -36,9 +51,13 @@ public:
 private:
     void onCreate() override;
 
+    void show(std::int64_t coins);
+
     Action action_;
     Node* coin_ = nullptr;
     Text* label_ = nullptr;
+    std::int64_t coins_ = 0;
+    bool followsProfile_ = true;
 };
 
 /// It starts in the top right corner of `parent`, level with a header's title, and grows to the left.

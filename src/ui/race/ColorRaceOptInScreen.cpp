@@ -117,7 +117,7 @@ void ColorRaceOptInScreen::BindLeagues(const ColorRaceService& race) {
 
 void ColorRaceOptInScreen::BindRetryCTA(const ColorRaceService& race) {
     const int price = retryUsesVideo_ ? 0 : race.EntryCost();
-    coins_->label().setText(std::to_string(race.Coins()));
+    coins_->showPlayersCoins();
     coins_->node().setActive(!retryUsesVideo_ && dialog_->node().active());
     retryButton_->setIcon(retryUsesVideo_ ? "smart_display" : "").setCoins(price > 0 ? std::to_string(price) : "");
     retryButton_->setInteractable(!joining_ && !retryAdPending_ && canRetry(race) &&

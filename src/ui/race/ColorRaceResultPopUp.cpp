@@ -103,7 +103,7 @@ void ColorRaceResultPopUp::setDetailsAlpha(float alpha) {
 }
 
 void ColorRaceResultPopUp::showBalance(double coins) {
-    balance_->label().setText(std::to_string(roundToInt(coins)));
+    balance_->setCoins(roundToInt(coins));
 }
 
 Routine ColorRaceResultPopUp::reveal(int league, bool promotes) {

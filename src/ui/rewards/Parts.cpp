@@ -18,16 +18,15 @@ Color getHexColor(std::string_view hexString) {
     return Color::parse(hexString).value_or(Color::Clear);
 }
 
-Node& heldItem(Node& parent, std::string_view picture, float size) {
+Node& heldItem(Node& parent, std::string_view picture, float size, int UserProfile::*count) {
     Node& item = kit::picture(parent, picture, size).node();
-    item.spawn<PowerupsValueSpriteSelector>("Held");
+    auto& badge = item.spawn<PowerupsValueSpriteSelector>("Held");
+    kit::followProfile(badge, [&badge, count](const UserProfile& profile) {
+        const int held = profile.*count;
+        badge.updateText(std::to_string(held));
+        badge.node().setPosition({held > 999 ? 60 : held > 99 ? 58 : 50, 40});
+    });
     return item;
-}
-
-void setNotificationImages(Node& item, int count) {
-    auto& badge = *item.getInChildren<PowerupsValueSpriteSelector>();
-    badge.updateText(std::to_string(count));
-    badge.node().setPosition({count > 999 ? 60 : count > 99 ? 58 : 50, 40});
 }
 
 kit::Page themedPage(Node& screen, std::string title, kit::Action onBack) {

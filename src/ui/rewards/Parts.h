@@ -16,10 +16,9 @@ namespace pellow::rewards {
 /// Transparent black for a text that is no colour.
 Color getHexColor(std::string_view hexString);
 
-/// A picture with a badge for the number that the player holds. Answers the picture's node.
-Node& heldItem(Node& parent, std::string_view picture, float size);
-/// Writes the number on a held item's badge, which widens and moves to make room for it.
-void setNotificationImages(Node& item, int count);
+/// A picture with a badge for how many of it the player holds, now and after every change of the profile. The badge
+/// widens and moves to make room for the number. Answers the picture's node.
+Node& heldItem(Node& parent, std::string_view picture, float size, int UserProfile::*count);
 
 /// A page in the colours of the theme, now and after each change of theme.
 kit::Page themedPage(Node& screen, std::string title, kit::Action onBack);

@@ -93,10 +93,6 @@ void GiftsManager::showTextPanel(TopScreen tab, std::string text) {
     list_->Clear();
 }
 
-void GiftsManager::refreshCoins() {
-    coins_->setCoins(globals().userProfile->coins);
-}
-
 void GiftsManager::refreshInboxBadge() {
     globals().GiftInboxCount = std::max(globals().GiftInboxCount, 0);
     inboxBadge_->setCount(globals().GiftInboxCount);

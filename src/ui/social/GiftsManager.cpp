@@ -46,7 +46,6 @@ void GiftsManager::Init(const GiftData& data) {
     cloudGiftList_.clear();
     topScreen_ = None;
     showTextPanel(None, "");
-    refreshCoins();
     refreshInboxBadge();
     // The screen is kept between openings, and only one that opened on the request tab closes with a refused sign-in.
     isFirstTime_ = data.landOnRequest;
@@ -254,7 +253,6 @@ void GiftsManager::onBtnGiftAction1Click() {
     MusicController::playClickEffects();
     if (topScreen_ == InboxGifts) {
         acceptRequests(inboxGifts(GiftStatus::GIFT_REQUEST_SENT));
-        refreshCoins();
     } else {
         giveToSelectedFriends();
     }
@@ -353,7 +351,6 @@ void GiftsManager::endOperation(int status, TopScreen nextPanel, const char* sin
 
 void GiftsManager::onBtnGiftConfirmationClick() {
     fetchGifts();
-    refreshCoins();
 }
 
 void GiftsManager::shareGameLink() {

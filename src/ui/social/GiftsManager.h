@@ -43,7 +43,6 @@ private:
     void currentTab(TopScreen tab);
     /// Shows a message in place of a tab's list and buttons.
     void showTextPanel(TopScreen tab, std::string text);
-    void refreshCoins();
     void refreshInboxBadge();
     void showNotification(std::string msg);
 

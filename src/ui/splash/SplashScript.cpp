@@ -64,7 +64,7 @@ void SplashScript::onStart() {
         // Nothing is left of the player, but a scene under the notice still reads a profile: an empty one, never
         // stored.
         if (!globals().userProfile) {
-            globals().userProfile = std::make_shared<UserProfile>();
+            globals().setUserProfile(std::make_shared<UserProfile>());
         }
         return;
     }

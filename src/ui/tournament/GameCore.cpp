@@ -74,6 +74,9 @@ void GameCore::buildButtons() {
     add("onBtnUndoClick", "undo", kit::Grey, &GameCore::onBtnUndoClick);
     hintBtn_ = add("UseHint", "lightbulb", kit::Blue, &GameCore::UseHint);
     hintValue_ = &kit::badge(hintBtn_->node());
+    kit::followProfile(*this, [this](const UserProfile& profile) {
+        hintValue_->setText(std::to_string(std::max(profile.remainingHints, 0)));
+    });
     videoAdBtn_ = &add("onBtnVideoAdClick", "smart_display", kit::Green, &GameCore::onBtnVideoAdClick)->node();
 }
 
@@ -104,7 +107,6 @@ void GameCore::onStart() {
         keepButtonsByTheMaze();
         view_ = &gamePanel_->add<MazeView>(*maze_);
         start(udpateLevelTime());
-        updateIapCount();
         videoAdBtn_->setActive(AdsManager::instance().isRewardedVideoAvailable());
         const GameState& state = *globals().currentGameState;
         isDemoLevel_ = state.levelNo == 1 && state.gamePlayMode == GamePlayMode::NORMAL;
@@ -164,7 +166,7 @@ void GameCore::UseHint() {
     hintPath_ = trail_->beginHint();
     hintBtn_->setInteractable(false);
     animation_ = start(updateAndAnimateLineData());
-    AppManager::instance().hintUsed({*this, [this](int) { updateIapCount(); }});
+    AppManager::instance().hintUsed();
 }
 
 Routine GameCore::updateAndAnimateLineData() {
@@ -233,18 +235,13 @@ Routine GameCore::udpateLevelTime() {
 }
 
 void GameCore::openShop() {
-    pushScreen(ScreenType::ShopManager, NewShopManagerData{.onPop = {*this, [this](bool) { updateIapCount(); }}});
+    pushScreen(ScreenType::ShopManager, NewShopManagerData{});
 }
 
 void GameCore::onBtnVideoAdClick() {
     MusicController::playClickEffects();
-    pushScreen(ScreenType::VideoAd, VideoAdData{.onPop = {*this, [this](bool) { updateIapCount(); }},
-                                                .rewardType = RewardTypes::VIDEOAD,
-                                                .placement = AdPlacements::OnGameScreen});
-}
-
-void GameCore::updateIapCount() {
-    hintValue_->setText(std::to_string(std::max(globals().userProfile->remainingHints, 0)));
+    pushScreen(ScreenType::VideoAd,
+               VideoAdData{.rewardType = RewardTypes::VIDEOAD, .placement = AdPlacements::OnGameScreen});
 }
 
 // ---- Results

@@ -53,7 +53,6 @@ private:
     int secondsPlayed() const;
     Routine udpateLevelTime();
     void openShop();
-    void updateIapCount();
     void checkDemo();
 
     std::shared_ptr<LevelData> maze_;

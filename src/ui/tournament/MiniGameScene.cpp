@@ -41,23 +41,14 @@ void MiniGameScene::onCreate() {
     timeValue_->node().place(Anchor::Center, {-64, -40}, {292, 58});
     coins_ = &kit::coinCounter(banner.node(), "onBtnShopClick", [this] { onBtnShopClick(); });
     coins_->node().place(Anchor::Right, {-kit::Target - 30, 0});
-    showCoins();
     showLevelNo(globals().currentGameState->levelNo);
-}
-
-void MiniGameScene::showCoins() {
-    coins_->setCoins(globals().userProfile->coins);
 }
 
 void MiniGameScene::onBtnShopClick() {
     MusicController::playClickEffects();
     pauseGame();
-    pushScreen(ScreenType::ShopManager, NewShopManagerData{.onPop = {*this,
-                                                                     [this](bool) {
-                                                                         resumeGame();
-                                                                         showCoins();
-                                                                     }},
-                                                           .isFromHome = false});
+    pushScreen(ScreenType::ShopManager,
+               NewShopManagerData{.onPop = {*this, [this](bool) { resumeGame(); }}, .isFromHome = false});
 }
 
 void MiniGameScene::onStart() {

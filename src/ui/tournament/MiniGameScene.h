@@ -53,7 +53,6 @@ protected:
 
 private:
     void onBtnSettingsClick();
-    void showCoins();
     void onBtnShopClick();
     /// Books the skip and plays the next level, or goes back to the tournament when the set has no more.
     void onBtnSkipUnplayableClick();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/Globals.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/hud/HudView.h"
 #include "ui/kit/Kit.h"
@@ -30,7 +29,7 @@ void BalanceBanner::onCreate() {
 }
 
 void BalanceBanner::refresh() {
-    counter_->setCoins(globals().userProfile->coins);
+    counter_->showPlayersCoins();
 }
 
 void BalanceBanner::follow(Weak<Node> banner) {

@@ -8,7 +8,7 @@ namespace pellow {
 class BalanceBanner : public Component {
 public:
     kit::CoinCounter& counter() const { return *counter_; }
-    /// Shows the coins that the player has.
+    /// Shows the coins that the player has, from now on as they change, after the counter showed another amount.
     void refresh();
     /// Covers this banner from now on; at first it is the HUD's. Without one it stays where it is.
     void follow(Weak<Node> banner);

@@ -26,7 +26,7 @@ void ContinueDialog<Data>::showOffer(const std::string& gain, int cost) {
 
 template <class Data>
 void ContinueDialog<Data>::onBtnBuy() {
-    if (offers::canPayOrOpenShop(cost_, {*this, [this](bool) { userCoinsQtyText_->refresh(); }})) {
+    if (offers::canPayOrOpenShop(cost_)) {
         pay(cost_);
         answer(true);
     }

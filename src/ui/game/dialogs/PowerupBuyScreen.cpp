@@ -27,6 +27,7 @@ void PowerupBuyScreen::build() {
                            [this] { onBtnBuyPowerUpClick(); });
     videoSection_ = &offers::videoButton(frame.body, "Free " + quantity, [this] { onBtnVideoAdClick(); }).node();
     userCoinsQtyText_ = &node().spawn<BalanceBanner>("Banner");
+    kit::followProfile(*this, [this](const UserProfile&) { showHeld(); });
 }
 
 void PowerupBuyScreen::show(const PowerupBuyScreenData& data) {
@@ -37,18 +38,18 @@ void PowerupBuyScreen::show(const PowerupBuyScreenData& data) {
     infoText_->setText(data.message);
     btnBuy_->setCoins(std::to_string(coinsBuyCost_));
     videoSection_->setActive(offers::isVideoReady());
-    updateCounts();
+    showHeld();
+    userCoinsQtyText_->refresh();
 }
 
-void PowerupBuyScreen::updateCounts() {
+void PowerupBuyScreen::showHeld() {
     const UserProfile& profile = *globals().userProfile;
     powerUpUpdate_->updateText(std::to_string(isPoweupHint_ ? profile.remainingHints : profile.remainingPauses));
-    userCoinsQtyText_->refresh();
 }
 
 void PowerupBuyScreen::onBtnBuyPowerUpClick() {
     MusicController::playClickEffects();
-    if (offers::canPayOrOpenShop(coinsBuyCost_, {*this, [this](bool) { updateCounts(); }})) {
+    if (offers::canPayOrOpenShop(coinsBuyCost_)) {
         buy(coinsBuyCost_);
     }
 }
@@ -75,7 +76,6 @@ void PowerupBuyScreen::buy(int cost) {
     Node& icon = powerupIcon_->node();
     cancelTweens(icon);
     tween(icon.setScale(1)).punchScale(0.8F, 1.8s);
-    after(0.4s, [this] { updateCounts(); });
 }
 
 void PowerupBuyScreen::OnBtnBack() {

@@ -20,7 +20,8 @@ private:
     void onBtnVideoAdClick();
     void onVideoPop(bool isReward);
     void buy(int cost);
-    void updateCounts();
+    /// How many of the powerup on offer the player holds.
+    void showHeld();
 
     Text* title_ = nullptr;
     Text* infoText_ = nullptr;

@@ -29,7 +29,7 @@ void SkipLevelInfoScreen::show(const SkipLevelInfoScreenData& data) {
 
 void SkipLevelInfoScreen::onBtnYesClick() {
     MusicController::playClickEffects();
-    if (offers::canPayOrOpenShop(cost_, {*this, [this](bool) { topBannerRect_->refresh(); }})) {
+    if (offers::canPayOrOpenShop(cost_)) {
         topBannerRect_->counter().setCoins(offers::coins() - cost_);
         pop(true);
     }

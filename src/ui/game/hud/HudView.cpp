@@ -43,6 +43,7 @@ void HudView::onCreate() {
     gameFreezePanel_ = &node().spawn<Touchable>("GameFreezePanel").node().stretch().setActive(false);
     applyTheme();
     EventBusManager::subscribe(EvtType::ThemeChange, *this, [this] { applyTheme(); });
+    kit::followProfile(*this, [this](const UserProfile& profile) { showHeldHints(profile.remainingHints); });
 }
 
 void HudView::buildTopBanner() {

@@ -28,10 +28,7 @@ public:
 
     void showLevelNo(const std::string& text) { levelText_->setText(text); }
     void showTime(const std::string& text) { timeText_->setText(text); }
-    void showCoins(int coins) { coins_->setCoins(coins); }
     void showCosts(int hintCost, int levelSkipCost);
-    /// The hint button shows the hints held while there are any, and its price in coins otherwise.
-    void showHeldHints(int hints);
     void showVideoReward(int coins);
     /// The share of the wait that is left; 0 hides the overlay.
     void showHintCoolDown(float fillAmount);
@@ -48,6 +45,8 @@ public:
     static void placeCoins(Node& counter);
 
 private:
+    /// The hint button shows the hints held while there are any, and its price in coins otherwise.
+    void showHeldHints(int hints);
     void onCreate() override;
 
     void buildTopBanner();

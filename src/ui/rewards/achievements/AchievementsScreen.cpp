@@ -26,7 +26,9 @@ constexpr auto AllUnlocked = "Awesome! All achievements unlocked";
 
 void AchievementsScreen::build() {
     const kit::Page page = rewards::themedPage(node(), "Achievements", [this] { OnBtnBack(); });
-    hints_ = &rewards::heldItem(page.header.node(), "bulb", 96).setAnchor(Anchor::Right).setOffset({-130, -8});
+    hints_ = &rewards::heldItem(page.header.node(), "bulb", 96, &UserProfile::remainingHints)
+                  .setAnchor(Anchor::Right)
+                  .setOffset({-130, -8});
 
     tabs_ = &kit::tabs(page.body);
     tabs_->node().dockTop(tabs_->node().height(), kit::Gap, kit::Margin);
@@ -170,7 +172,6 @@ void AchievementsScreen::showHintAnimation(int hints, Vec2 pos, Seconds duration
 }
 
 void AchievementsScreen::endHintAnimation() {
-    rewards::setNotificationImages(*hints_, globals().userProfile->remainingHints);
     cancelTweens(hintAdditionText_->setText("").node());
     blockingPanel_->setActive(false);
 }

@@ -16,9 +16,18 @@ constexpr Seconds CountTime = 1s;
 
 void CoinBalance::onCreate() {
     coinsEffect_ = &node().add<Particles>();
+    // A claim pays and then sets its coins flying in the same frame; a change that nothing counts up to is shown.
+    globals().profileChanged.connect(*this, [this] {
+        after(0s, [this] {
+            if (!counting_ && globals().userProfile) {
+                show(globals().userProfile->coins);
+            }
+        });
+    });
 }
 
 void CoinBalance::showBalance() {
+    counting_ = false;
     stopCounting();
     coinsEffect_->clear();
     show(globals().userProfile->coins);
@@ -27,6 +36,7 @@ void CoinBalance::showBalance() {
 void CoinBalance::PlayRewardCoinEffect(const Node* source) {
     stopCounting();
     coinBalanceStarted_ = false;
+    counting_ = true;
     if (!source) {
         return AnimateCoinBalance();
     }
@@ -49,7 +59,7 @@ void CoinBalance::AnimateCoinBalance() {
     const auto showShare = [this, previousCoins = shownCoins_](double share) {
         show(roundToInt(previousCoins + (globals().userProfile->coins - previousCoins) * share));
     };
-    tween(*this).value(0, 1, CountTime, showShare);
+    tween(*this).value(0, 1, CountTime, showShare).onComplete([this] { counting_ = false; });
 }
 
 void CoinBalance::stopCounting() {

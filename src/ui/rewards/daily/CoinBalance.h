@@ -7,7 +7,7 @@ namespace pellow {
 class Particles;
 
 /// Shows a daily reward arriving: coins fly to the counter, which then counts up. They have been paid before. Its node
-/// covers the screen.
+/// covers the screen. Coins that come in any other way are shown as they stand, on the next frame.
 class CoinBalance : public Component {
 public:
     explicit CoinBalance(kit::CoinCounter& counter) : counter_(counter) {}
@@ -28,6 +28,8 @@ private:
     Particles* coinsEffect_ = nullptr;
     RoutineHandle coinBalanceFallback_;
     bool coinBalanceStarted_ = false;
+    /// From a reward's coins setting out to the end of their count.
+    bool counting_ = false;
     int shownCoins_ = 0;
 };
 

@@ -53,6 +53,8 @@ void DailyRewardManager::build() {
     Node& figures = kit::row(*drPanel_, 110);
     lblNoOfCheckIn_ = &buildFigure(figures, "Check-ins");
     totalHintsText_ = &buildFigure(figures, "Your coins");
+    kit::followProfile(*this,
+                       [this](const UserProfile& profile) { totalHintsText_->setText(groupedText(profile.coins)); });
 
     btnPanel_ = &kit::card(*drPanel_, kit::CardCorner).node().setHeight(Pitch.y * Positions / Columns + 64);
     for (int index = 0; index < Positions; ++index) {
@@ -166,7 +168,6 @@ bool DailyRewardManager::isWithinReach(int index) const {
 
 void DailyRewardManager::showTotals() {
     lblNoOfCheckIn_->setText(std::to_string(checkInCount_));
-    totalHintsText_->setText(groupedText(globals().userProfile->coins));
 }
 
 void DailyRewardManager::showCountdown(bool counting) {

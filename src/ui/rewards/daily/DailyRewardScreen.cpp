@@ -57,7 +57,9 @@ void DailyRewardScreen::build() {
 
     Node& holdings = kit::row(card.body, 130, 90);
     totalHintsText_ = &kit::coinAmount(holdings, "", kit::TextSize::Heading);
-    hints_ = &rewards::heldItem(holdings, "bulb", 96);
+    kit::followProfile(*this,
+                       [this](const UserProfile& profile) { totalHintsText_->setText(groupedText(profile.coins)); });
+    hints_ = &rewards::heldItem(holdings, "bulb", 96, &UserProfile::remainingHints);
     Node& days = kit::row(card.body, 310, 14);
     btnClaimFullScreen_ = &days.setName("btnClaimFullScreen").add<Button>([this] { btnClaimClick(); });
     for (int day = 1; day <= SlotCount; ++day) {
@@ -104,17 +106,11 @@ void DailyRewardScreen::Init(const DailyRewardScreenData& data) {
 }
 
 void DailyRewardScreen::loadDailyReward(bool fromLocal) {
-    setHintNotiImage();
-    showCoins();
     if (fromLocal) {
         initRewards();
     } else {
         requestList();
     }
-}
-
-void DailyRewardScreen::setHintNotiImage() {
-    rewards::setNotificationImages(*hints_, globals().userProfile->remainingHints);
 }
 
 void DailyRewardScreen::OnBtnBack() {
@@ -208,10 +204,6 @@ void DailyRewardScreen::offerClaim(bool offered) {
     btnClaimFullScreen_->setInteractable(offered);
 }
 
-void DailyRewardScreen::showCoins() {
-    totalHintsText_->setText(groupedText(globals().userProfile->coins));
-}
-
 Routine DailyRewardScreen::countDown(Text* timerText) {
     co_await rewards::countDownToNextReward(timerText);
     co_await nextFrame();  // Never while the slots are being laid out from the list.
@@ -256,8 +248,7 @@ void DailyRewardScreen::giveDailyRewardCallback(int status, const std::any& resp
         return giveReward(*claimed);
     }
     AppManager::instance().GiveDailyRewardNew(*claimed, false);
-    pushScreen(ScreenType::VideoAd, VideoAdData{.onPop = coinsRefresher(),
-                                                .rewardType = RewardTypes::VIDEOAD,
+    pushScreen(ScreenType::VideoAd, VideoAdData{.rewardType = RewardTypes::VIDEOAD,
                                                 .isFromDR = true,
                                                 .dailyRewardObj = *claimed,
                                                 .userType = DailyRewardType::VideoAdBasedUser,
@@ -266,7 +257,6 @@ void DailyRewardScreen::giveDailyRewardCallback(int status, const std::any& resp
 
 void DailyRewardScreen::giveReward(const UserDailyReward& reward) {
     AppManager::instance().GiveDailyRewardNew(reward, false);
-    showCoins();
     if (!rewards::isVideoRewardOnOffer()) {
         pushScreen(ScreenType::InfoDialogSmall, InfoData{"DAILY REWARD", reward.confMsg});
     } else if (reward.doRvShow <= 0) {
@@ -297,23 +287,16 @@ void DailyRewardScreen::showNextWatchVideoDialog(const UserDailyReward& reward) 
 
 void DailyRewardScreen::showVideoAd() {
     MusicController::playClickEffects();
-    pushScreen(
-        ScreenType::VideoAd,
-        VideoAdData{.onPop = coinsRefresher(), .rewardType = RewardTypes::VIDEOADDAILYREWARD, .placement = "DR"});
+    pushScreen(ScreenType::VideoAd, VideoAdData{.rewardType = RewardTypes::VIDEOADDAILYREWARD, .placement = "DR"});
 }
 
 void DailyRewardScreen::showVideoAdMsgBased() {
     MusicController::playClickEffects();
-    pushScreen(ScreenType::VideoAd, VideoAdData{.onPop = coinsRefresher(),
-                                                .rewardType = RewardTypes::VIDEOAD,
+    pushScreen(ScreenType::VideoAd, VideoAdData{.rewardType = RewardTypes::VIDEOAD,
                                                 .isFromDR = true,
                                                 .dailyRewardObj = availReward_,
                                                 .userType = DailyRewardType::NormalUser,
                                                 .placement = "DR"});
-}
-
-Callback<bool> DailyRewardScreen::coinsRefresher() {
-    return {*this, [this](bool) { showCoins(); }};
 }
 
 }  // namespace pellow

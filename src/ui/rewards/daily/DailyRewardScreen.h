@@ -37,14 +37,12 @@ private:
     void onCallbackErrorDialogPop();
 
     void loadDailyReward(bool fromLocal);
-    void setHintNotiImage();
     void requestList();
     void showLoader();
     void showConnectionError();
     void initRewards();
     void showUnclaimed(int index, bool isFirstUnclaimed);
     void offerClaim(bool offered);
-    void showCoins();
     Routine countDown(Text* timerText);
     void checkAndShowDemo();
 
@@ -52,7 +50,6 @@ private:
     void showNextWatchVideoDialog(const UserDailyReward& reward);
     void showVideoAd();
     void showVideoAdMsgBased();
-    Callback<bool> coinsRefresher();
 
     Box* dialogBackground_ = nullptr;
     std::vector<Text*> themeTextList_;

@@ -15,7 +15,6 @@
 namespace pellow {
 namespace {
 
-constexpr Seconds BalanceDelay = 0.4s;
 /// The offers keep to the width of a phone's column in a wider window.
 constexpr float ColumnWidth = 1080;
 /// The showcase above the offers takes the height that they leave, within these bounds; with less it is left out
@@ -42,8 +41,8 @@ void ShopManager::build() {
     Node& column = *column_;
     buildShowcase(column);
     Node& holdings = kit::row(column, 300).setName("Holdings");
-    hintRect_ = &buildHolding(holdings, "bulb", "Your hints");
-    timeFreezeRect_ = &buildHolding(holdings, "freeze", "Your time freezes");
+    hintRect_ = &buildHolding(holdings, "bulb", "Your hints", &UserProfile::remainingHints);
+    timeFreezeRect_ = &buildHolding(holdings, "freeze", "Your time freezes", &UserProfile::remainingPauses);
     listContent_ = &kit::column(column);
     effects_ = &rewards::effectsLayer(node());
     setColorList();
@@ -91,10 +90,10 @@ void ShopManager::fitToWindow() {
     stack.setStyle(style);
 }
 
-Node& ShopManager::buildHolding(Node& parent, std::string_view picture, std::string caption) {
+Node& ShopManager::buildHolding(Node& parent, std::string_view picture, std::string caption, int UserProfile::*count) {
     Node& tile = kit::grow(kit::well(parent).setOutline(4, kit::CardColor).node().setHeight(parent.height()));
     kit::label(tile, std::move(caption), kit::TextSize::Small, kit::QuietText).node().dockBottom(56, 32, kit::Gap);
-    return rewards::heldItem(tile, picture, 150).setY(36);
+    return rewards::heldItem(tile, picture, 150, count).setY(36);
 }
 
 void ShopManager::setColorList() {
@@ -114,7 +113,6 @@ void ShopManager::Init(const NewShopManagerData& data) {
     isVideoWatched_ = false;
     AppManager::instance().currentScene(SceneTypes::SHOP);
     EventBusManager::subscribe(EvtType::VideoAdLoaded, whileOpen(), [this] { loadShop(); });
-    updateTopUi();
     loadShop();
     globals().blockInterstitialAds = true;
     fitToWindow();
@@ -188,17 +186,9 @@ void ShopManager::populateLVShop(const std::vector<IAPProductDef>& rows) {
                                 [this, row = rows[i]] { onListViewBtnClick(row); });
         }
     }
-    updateTopUi();
     hasShopPopulatedOnce_ = true;
     HideShopLoader();
     fitToWindow();
-}
-
-void ShopManager::updateTopUi() {
-    const UserProfile& profile = *globals().userProfile;
-    userCoins_->setCoins(profile.coins);
-    rewards::setNotificationImages(*hintRect_, profile.remainingHints);
-    rewards::setNotificationImages(*timeFreezeRect_, profile.remainingPauses);
 }
 
 void ShopManager::ShowShopLoader(Callback<bool> onPop) {
@@ -270,7 +260,6 @@ void ShopManager::onVideoAdPop(int coinsBefore) {
     ToogleFooter(true);
     isVideoWatched_ = true;
     globals().blockInterstitialAds = true;
-    updateTopUi();
     loadShop();
     if (const int won = globals().userProfile->coins - coinsBefore; won > 0) {
         kit::flyCoins(*effects_, node(), *userCoins_, won, {*this, MusicController::playCoinsSfx});
@@ -280,7 +269,6 @@ void ShopManager::onVideoAdPop(int coinsBefore) {
 void ShopManager::showPowerUpAddAnim(Node& icon) {
     rewards::bounce(icon);
     rewards::celebrate(*effects_, icon);
-    after(BalanceDelay, [this] { updateTopUi(); });
 }
 
 }  // namespace pellow

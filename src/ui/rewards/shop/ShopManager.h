@@ -22,7 +22,7 @@ private:
     void build() override;
     /// A chest of prizes that fills the height the offers leave.
     void buildShowcase(Node& column);
-    Node& buildHolding(Node& parent, std::string_view picture, std::string caption);
+    Node& buildHolding(Node& parent, std::string_view picture, std::string caption, int UserProfile::*count);
     /// Keeps the offers to a phone's width and gives the height they leave to the showcase, or centres them.
     void fitToWindow();
     void onResize() override { fitToWindow(); }
@@ -35,7 +35,6 @@ private:
     Routine PopulateShopAfterFrame(std::vector<IAPProductDef> rows);
     void getInAppProductListCallBack();
     void populateLVShop(const std::vector<IAPProductDef>& rows);
-    void updateTopUi();
     void ShowShopLoader(Callback<bool> onPop);
     void HideShopLoader();
     void onLoaderPopAtStart();
