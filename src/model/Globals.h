@@ -107,7 +107,8 @@ struct Globals : Instance<Globals> {
     UINavigationInfo uiTarget;
     UINavigationInfo uiPrevious;
 
-    // Costs in coins, and limits. The feature configuration may replace them at start-up.
+    // Costs in coins, and limits. The feature configuration may replace them at start-up. A hint and a skip cost these
+    // only past the levels that `AppManager::hintPrice` and `levelSkipPrice` price by the level.
     int userMaxLives = 5;
     int lifeUnlockInterval = 10;  ///< Minutes.
     int lifeCost = 20;

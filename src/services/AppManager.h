@@ -228,7 +228,7 @@ public:
     /// the next level's unlock, the stage, the profile's counters, a skip's price, the reward for a finished set and
     /// the coins that the completion screens will show are committed together, before anything is shown. What an
     /// earlier level still owed is paid first. A commit that fails changes nothing, and says so in `booked`. A skip
-    /// costs `skipPrice`, or the level's price `globals().levelSkipCost` when it is not given.
+    /// costs `skipPrice`, or the level's price `levelSkipPrice` when it is not given.
     LevelEnding levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
                                std::optional<int> skipPrice = std::nullopt);
     /// Pays the coins owed from this source, times `multiplier` for a video, and forgets them, in one commit. Answers
@@ -330,8 +330,11 @@ public:
     void buyExtraMovesWithCurrency(int cost);
     void onTimeFreezeUsed();
     void onTimeExtendedUsed() const;
-    /// Prices hints and skips by the current level. From level 1800 on they stay as they are.
-    void setPoweupsCost() const;
+    /// What a hint and a skip cost at the level the player is at: the campaign's level on the board, or anywhere else
+    /// the campaign's next level, where Play goes. Each buyer and each price on show asks these, so that a price never
+    /// depends on which screen ran last. From level 1800 on, the configured prices hold.
+    int hintPrice() const;
+    int levelSkipPrice() const;
     /// Seconds, like the next two.
     int getTimeFreezeValue() const { return 15; }
     int getTimeExtendValue() const { return 60; }

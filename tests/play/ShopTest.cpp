@@ -18,8 +18,7 @@ protected:
 };
 
 TEST_F(ShopScreen, SellsAtThePriceShownAndAlwaysLeavesAWayOut) {
-    startOnHome(12);
-    globals().hintCost = 125;
+    startOnHome(150);
     setCoins(150);
     const UserProfile before = stored();
     openTab();
@@ -39,6 +38,38 @@ TEST_F(ShopScreen, SellsAtThePriceShownAndAlwaysLeavesAWayOut) {
     play("wait 1\ntap tabHome");
     EXPECT_THAT(game().screens(), ElementsAre());
     EXPECT_FALSE(globals().blockInterstitialAds);
+}
+
+// A hint costs what the level that the player is at says, wherever it is bought, from the first frame of a run on,
+// and whatever was played before.
+TEST_F(ShopScreen, AHintCostsWhatThePlayersLevelSaysInEveryShopOfEveryRun) {
+    startOnHome(299);
+    setCoins(1000);
+    const auto buyHint = [&](const char* openShop, int coinsLeft) {
+        SCOPED_TRACE(openShop);
+        play(std::string(openShop) + "\nuntil screen ShopManager\nwait 0.5");
+        EXPECT_THAT(textsIn("onListViewBtnClick:hint"), testing::Contains("150"));
+        tap("onListViewBtnClick:hint");
+        EXPECT_EQ(stored().coins, coinsLeft);
+    };
+    buyHint("tap tabShop", 850);
+    tap("tabHome");
+
+    openLevel(300);
+    AppManager::instance().editProfile([](UserProfile& player) { player.remainingHints = 0; });
+    game().wait(0.5s);
+    EXPECT_THAT(textsIn("onBtnHintClick"), ElementsAre("150"));
+    buyHint("tap onBtnShopClick", 700);
+    play("back\nwait 0.5");
+
+    // The next run has opened no level yet.
+    game().restart();
+    game().awaitStartUp();
+    play("until scene Home\nwait 1.5");
+    for (const ScreenType type : ScreensManager::instance().openScreens()) {
+        popScreen(type);
+    }
+    buyHint("tap tabShop", 550);
 }
 
 TEST_F(ShopScreen, VideoPaysOnceAndIsReportedForThatVisitOnly) {

@@ -28,21 +28,24 @@ protected:
 
 using Coins = Economy;
 
-TEST_F(Coins, PricesRiseWithTheLevelAndThenStay) {
+// Off the board a price is that of the campaign's next level, whatever level was played before it, and however the
+// other play modes number theirs. Past the tiers the configured prices hold.
+TEST_F(Coins, PricesFollowTheCampaignsNextLevelAndNothingPlayedBefore) {
     struct Case {
-        int levelNo, hint, skip;
+        int completed, hint, skip;
     };
-    for (const Case& c : {Case{1800, 100, 200},
-                          {100, 125, 250},
-                          {0, 125, 250},
-                          {99, 100, 200},
-                          {300, 150, 300},
-                          {999, 200, 350},
-                          {1799, 250, 400},
-                          {1800, 250, 400}}) {
-        globals().currentGameState->levelNo = c.levelNo;
-        app().setPoweupsCost();
-        EXPECT_EQ(std::pair(globals().hintCost, globals().levelSkipCost), std::pair(c.hint, c.skip)) << c.levelNo;
+    for (const Case& c : {Case{1798, 250, 400},
+                          {1799, 30, 200},
+                          {98, 100, 200},
+                          {99, 125, 250},
+                          {299, 150, 300},
+                          {998, 200, 350},
+                          {0, 100, 200}}) {
+        globals().currentGameState->gamePlayMode = c.completed % 2 ? GamePlayMode::NORMAL : GamePlayMode::TOURNAMENT;
+        globals().currentGameState->levelNo = 1800 - c.completed;
+        app().editProfile([&](UserProfile& player) { player.normalGameLevelsCompleted = c.completed; });
+        globals().hintCost = 30;
+        EXPECT_EQ(std::pair(app().hintPrice(), app().levelSkipPrice()), std::pair(c.hint, c.skip)) << c.completed;
     }
 }
 
@@ -58,7 +61,7 @@ TEST_F(Coins, AHeldHintIsSpentFirstAndOnlyTheSkipCanOverdraw) {
     app().buyHintWithCurrency(100, 1);
     EXPECT_EQ(storedCoins(), 0);
     EXPECT_EQ(profile().remainingHints, 1);
-    app().onLevelSkipUsed(globals().levelSkipCost);
+    app().onLevelSkipUsed(app().levelSkipPrice());
     EXPECT_EQ(storedCoins(), -200);
 }
 
@@ -152,7 +155,7 @@ TEST_F(Lives, AreBoughtAndUsedWithinTheirBounds) {
 using ShopRules = Economy;
 
 TEST_F(ShopRules, RowShowsThePriceThatIsCharged) {
-    globals().hintCost = 125;
+    app().editProfile([](UserProfile& player) { player.normalGameLevelsCompleted = 150; });
     const auto rows = app().getInAppProductListFromLocal();
     EXPECT_EQ(std::ranges::find(rows, Shop::HintRow, &IAPProductDef::type)->price, "125");
     EXPECT_FALSE(Shop::buy(Shop::HintRow));

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "model/records/Rewards.h"
 #include "platform/Analytics.h"
@@ -23,6 +24,25 @@ struct PriceTier {
 
 constexpr PriceTier PriceTiers[] = {
     {100, 100, 200}, {300, 125, 250}, {500, 150, 300}, {1000, 200, 350}, {1800, 250, 400}};
+
+/// The level that prices go by: the campaign's level on the board, and anywhere else the campaign's next level. The
+/// game state keeps its level after the board is left, and the other play modes number their levels within a
+/// challenge, a pack or a tournament, which says nothing of how far the player has come.
+int priceLevel() {
+    const GameState* state = globals().currentGameState.get();
+    if (state && state->gamePlayMode == GamePlayMode::NORMAL && state->levelNo > 0 && engine().sceneName() == "Game") {
+        return state->levelNo;
+    }
+    const UserProfile* player = globals().userProfile.get();
+    return player ? std::min(player->normalGameLevelsCompleted + 1, Constants::MaxNormalGameLevelNo) : 0;
+}
+
+/// The prices' tier, or none past the last one.
+const PriceTier* priceTier() {
+    const int levelNo = priceLevel();
+    const auto tier = std::ranges::find_if(PriceTiers, [&](const PriceTier& t) { return levelNo < t.belowLevel; });
+    return levelNo > 0 && tier != std::end(PriceTiers) ? &*tier : nullptr;
+}
 
 std::string currentLevelText() {
     return std::to_string(globals().currentGameState->levelNo);
@@ -130,7 +150,7 @@ void AppManager::hintUsed(const StatusCallBackDelegate& callBackMethod) {
             if (profile.remainingHints > 0) {
                 --profile.remainingHints;
             } else {
-                spendCoins(profile, globals().hintCost);
+                spendCoins(profile, AppManager::instance().hintPrice());
             }
             ++profile.normalGameTotalHintsUsed;
         });
@@ -177,13 +197,14 @@ void AppManager::onTimeExtendedUsed() const {
     reportPowerupUse("TimeExtend");
 }
 
-void AppManager::setPoweupsCost() const {
-    const int levelNo = globals().currentGameState ? globals().currentGameState->levelNo : 0;
-    const auto tier = std::ranges::find_if(PriceTiers, [&](const PriceTier& t) { return levelNo < t.belowLevel; });
-    if (levelNo > 0 && tier != std::end(PriceTiers)) {
-        globals().hintCost = tier->hintCost;
-        globals().levelSkipCost = tier->levelSkipCost;
-    }
+int AppManager::hintPrice() const {
+    const PriceTier* tier = priceTier();
+    return tier ? tier->hintCost : globals().hintCost;
+}
+
+int AppManager::levelSkipPrice() const {
+    const PriceTier* tier = priceTier();
+    return tier ? tier->levelSkipCost : globals().levelSkipCost;
 }
 
 int AppManager::getLevelTimeLimit() const {

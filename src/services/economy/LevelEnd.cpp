@@ -319,7 +319,7 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
         bool finishedChallenge = false;
         database().dbConn().transaction([&] {
             if (skipUsed) {
-                onLevelSkipUsed(skipPrice.value_or(globals().levelSkipCost));
+                onLevelSkipUsed(skipPrice.value_or(levelSkipPrice()));
             }
             // In every play mode, and for a skip as much as for a win.
             if (before && !wasCompletedBefore) {

@@ -65,7 +65,7 @@ void answerNone(const CallBackDelegate& callback) {
 std::optional<int> Shop::costOf(int rowType) {
     switch (rowType) {
         case HintRow:
-            return globals().hintCost;
+            return AppManager::instance().hintPrice();
         case TimeFreezeRow:
             return globals().freezeCost;
         default:

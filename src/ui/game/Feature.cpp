@@ -1,6 +1,7 @@
 #include "ui/game/Feature.h"
 
 #include "model/Globals.h"
+#include "services/AppManager.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/dialogs/ContinueDialogs.h"
 #include "ui/game/dialogs/GameInfoDialog.h"
@@ -23,15 +24,16 @@ void addGameScreens(ScreenRegistry& registry) {
     registry.add<PauseScreen>(ScreenType::PauseScreen, GameScenes::Game);
     registry.add<GameInfoDialog>(ScreenType::GameInfoDialog, GameScenes::Game);
     registry.add<SkipLevelInfoScreen>(
-        ScreenType::SkipLevelInfoScreen, [] { return SkipLevelInfoScreenData{.cost = globals().levelSkipCost}; },
-        GameScenes::Game);
+        ScreenType::SkipLevelInfoScreen,
+        [] { return SkipLevelInfoScreenData{.cost = AppManager::instance().levelSkipPrice()}; }, GameScenes::Game);
     registry.add<OutOfMovesScreen>(ScreenType::OutOfMovesScreen, GameScenes::Game);
     registry.add<OutOfTimeScreen>(ScreenType::OutOfTimeScreen, GameScenes::Game);
     registry.add<PowerupBuyScreen>(
         ScreenType::PowerupBuyScreen,
         [] {
-            return PowerupBuyScreenData{
-                .isHint = true, .message = "A hint draws one line for you.", .cost = globals().hintCost};
+            return PowerupBuyScreenData{.isHint = true,
+                                        .message = "A hint draws one line for you.",
+                                        .cost = AppManager::instance().hintPrice()};
         },
         GameScenes::Game);
     registry.add<GameRestartScreen>(ScreenType::GameRestartScreen, GameScenes::Game);

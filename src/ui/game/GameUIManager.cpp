@@ -77,8 +77,7 @@ void GameUIManager::onStart() {
     state.RVShown = 0;
     state.hintUsed = 0;
 
-    app.setPoweupsCost();
-    view_->showCosts(globals().hintCost, globals().levelSkipCost);
+    view_->showCosts(app.hintPrice(), app.levelSkipPrice());
     view_->skipLevelBtn().node().setActive(state.gamePlayMode == GamePlayMode::NORMAL);
     // Starting over would set a ranked clock back to zero.
     view_->resetBtn().node().setActive(state.gamePlayMode != GamePlayMode::DAILY_CHALLENGE);

@@ -37,7 +37,7 @@ void GameUIManager::onBtnHintClick() {
         return;
     }
     const UserProfile& player = *globals().userProfile;
-    if (player.remainingHints <= 0 && player.coins < globals().hintCost) {
+    if (player.remainingHints <= 0 && player.coins < AppManager::instance().hintPrice()) {
         getShop();
         return;
     }
@@ -79,10 +79,10 @@ void GameUIManager::onBtnLevelSkipClick() {
     if (prefs().getInt(SkipCountKey) < ExplainedSkips) {
         prefs().addInt(SkipCountKey);
         pushScreen(ScreenType::SkipLevelInfoScreen,
-                   SkipLevelInfoScreenData{.cost = globals().levelSkipCost,
+                   SkipLevelInfoScreenData{.cost = AppManager::instance().levelSkipPrice(),
                                            .topBannerRect = view_->topBanner(),
                                            .onPop = {*this, [this](bool skip) { onLevelSkip(skip); }}});
-    } else if (globals().userProfile->coins >= globals().levelSkipCost) {
+    } else if (globals().userProfile->coins >= AppManager::instance().levelSkipPrice()) {
         onLevelSkip(true);
     } else {
         getShop();
@@ -92,7 +92,7 @@ void GameUIManager::onBtnLevelSkipClick() {
 void GameUIManager::onLevelSkip(bool skip) {
     // A hint that was still being drawn may have won the level behind the dialog.
     if (skip && !levelEnd_->hasBookedResult()) {
-        skipLevel(globals().levelSkipCost);
+        skipLevel(AppManager::instance().levelSkipPrice());
     }
     updateCurrentScreen();
 }
@@ -127,7 +127,8 @@ void GameUIManager::startLevelTest() {
     after(2s, [this] { captureScreenShot(); });
     after(3s, [this] {
         if (!isScreenOpen()) {
-            AppManager::instance().editProfile([](UserProfile& profile) { profile.coins += globals().levelSkipCost; });
+            AppManager& app = AppManager::instance();
+            app.editProfile([price = app.levelSkipPrice()](UserProfile& profile) { profile.coins += price; });
             onLevelSkip(true);
         }
     });
