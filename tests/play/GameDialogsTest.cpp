@@ -194,8 +194,8 @@ TEST_F(GameDialogsTest, LivesComeBackOrAreBought) {
     AppManager::instance().addUserLifeAndUpdateDT(0);
     open(NoMoreLifeScreen, NoMoreLifeScreenData{});
     EXPECT_TRUE(game().shows("No More Lives"));
-    globals().lifeUnlockTime = 2s;
-    game().wait(2s);
+    prefs().setDate("LifeUnlockTime", DateTime::now() - (10min - 2s));
+    game().wait(2.5s);
     EXPECT_EQ(profile().lives, 1);
     EXPECT_THAT(game().screens(), IsEmpty());
 

@@ -1,6 +1,9 @@
 #include <cstdlib>
+#include <regex>
+#include <set>
 
 #include "base/Files.h"
+#include "drive/Sight.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Pager.h"
 #include "model/Globals.h"
@@ -262,14 +265,43 @@ TEST_F(HomeTest, TheBannerHomeCountsLivesAndPlaysTheLatestLevel) {
     EXPECT_FALSE(game().canTap("tabShop"));
 
     const int lives = globals().userProfile->lives = 2;
+    prefs().setDate("LifeUnlockTime", DateTime::now() - (10min - 3s));
     reloadHome(0.5s);
-    globals().lifeUnlockTime = 2s;
-    game().wait(2s);
+    game().wait(3s);
     EXPECT_GT(globals().userProfile->lives, lives);
 
     tap("onBtnFreePlayClick");
     game().untilScene("Game");
     EXPECT_EQ(globals().currentGameState->levelNo, DatabaseManager::instance().GetLastPlayedGameLevel()->levelNo);
+}
+
+// The life dialog leaves the banner Home in sight, whose lives and countdown must go on showing what the dialog does.
+TEST_F(HomeTest, TheBannerHomesLivesGoOnBeneathTheLifeDialog) {
+    startOnHome(4, "player", {"ui.bannerHome=true"});
+    AppManager::instance().editProfile([](UserProfile& player) {
+        player.lives = 3;
+        player.coins = 500;
+    });
+    prefs().setDate("LifeUnlockTime", DateTime::now() - 60s);
+    reloadHome(0.5s);
+    EXPECT_THAT(textsIn("onBtnLifeClick"), ElementsAre("3", "09:00"));
+
+    tap("onBtnLifeClick");
+    game().untilScreen("NoMoreLifeScreen");
+    game().wait(30s);
+    std::set<std::string> countdowns;
+    for (const SeenNode& seen : seenNodes()) {
+        if (std::regex_match(seen.text(), std::regex("[0-9]{2}:[0-9]{2}"))) {
+            countdowns.insert(seen.text());
+        }
+    }
+    // The dialog's and Home's, each on a second of its own.
+    EXPECT_THAT(countdowns, testing::AllOf(testing::Not(IsEmpty()), testing::Each(testing::AnyOf("08:30", "08:29"))));
+
+    tap("OnBtnBuyLife");
+    game().wait(0.5s);
+    EXPECT_TRUE(game().isOpen("NoMoreLifeScreen"));
+    EXPECT_THAT(textsIn("onBtnLifeClick"), ElementsAre("5", "Full"));
 }
 
 TEST_F(HomeTest, BothHomesOpenTheChallengesAndTheDesignerAlikeAndLeaveEachInItsOwnWay) {

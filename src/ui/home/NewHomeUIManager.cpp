@@ -66,6 +66,7 @@ void NewHomeUIManager::onStart() {
     }
     checkForShareImage();
     showProgress();
+    globals().profileChanged.connect(*this, [this] { showLives(); });
     start(timeCounter1Second());
     btnDesignLevels_->setActive(globals().isDeveloper);
 }
@@ -156,10 +157,8 @@ void NewHomeUIManager::countDownDailyReward() {
 }
 
 void NewHomeUIManager::countDownLife() {
-    if ((globals().lifeUnlockTime -= 1s) <= 0s) {
-        AppManager::instance().addUserLifeAndUpdateDT(1);
-        AppManager::instance().checkAndUpdateUserLifes();
-    }
+    // From the stored moment, as the life dialogs count, so that one open over Home shows the same time.
+    AppManager::instance().checkAndUpdateUserLifes();
     showLives();
 }
 
@@ -222,7 +221,6 @@ void NewHomeUIManager::onBtnShopClick() {
 
 void NewHomeUIManager::onBtnLifeClick() {
     MusicController::playClickEffects();
-    doUpdateLifeTime_ = false;  // The dialog counts down meanwhile.
     pushScreen(ScreenType::NoMoreLifeScreen, NoMoreLifeScreenData{.onPop = {*this, [this] { onLifeBuyScreenPop(); }}});
 }
 

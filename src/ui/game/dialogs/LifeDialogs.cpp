@@ -31,6 +31,11 @@ void LifeDialog<Data>::buildCountdown(Node& parent) {
     Node& lines = kit::column(parent, 0);
     nextLifeLabel_ = &kit::label(lines, "", kit::TextSize::Small, kit::QuietText);
     userLifeStatusText_ = &kit::label(lines, "", kit::TextSize::Title);
+    globals().profileChanged.connect(*this, [this] {
+        if (this->isOpen()) {
+            updateLifeUI();
+        }
+    });
 }
 
 template <class Data>
@@ -46,11 +51,12 @@ template <class Data>
 Routine LifeDialog<Data>::countDown() {
     co_await wait(1s);
     while (!hasAllLives()) {
-        globals().lifeUnlockTime -= 1s;
+        // Worked out from the stored moment each second rather than counted down here, so that Home beneath the
+        // dialog, which shows the same countdown, neither loses the seconds nor counts them twice.
+        const int before = lives();
+        AppManager::instance().checkAndUpdateUserLifes();
         userLifeStatusText_->setText(countdownText());
-        if (globals().lifeUnlockTime <= TimeSpan::zero()) {
-            AppManager::instance().addUserLifeAndUpdateDT(1);
-            AppManager::instance().checkAndUpdateUserLifes();
+        if (lives() > before) {
             onLifeRegained();
         }
         co_await wait(1s);
@@ -62,7 +68,6 @@ void LifeDialog<Data>::buyLives(int cost, int qty) {
     MusicController::playClickEffects();
     if (!hasAllLives() && qty > 0 && offers::canPayOrOpenShop(cost)) {
         AppManager::instance().buyUserLife(cost, qty);
-        updateLifeUI();
     }
 }
 
@@ -119,7 +124,6 @@ void NoMoreLifeScreen::onBtnVideoAdClick() {
 void NoMoreLifeScreen::onVideoPop(bool isReward) {
     if (isReward) {
         AppManager::instance().addUserLife(1);
-        updateLifeUI();
         AppManager::instance().logAnalyticsEvents("BuyLife", true);
     }
 }
