@@ -258,6 +258,8 @@ public:
     void updateLevelStatus(const LevelStats& levelStats, const StatusCallBackDelegate& callBackMethod);
     /// Status::YES when no level of the challenge is left to solve, else Status::NO.
     int CheckAllDailyChallengeLevelsAreCompleted_Firestore(const std::string& challengeId) const;
+    /// A day that holds a skipped level has no place among the others: the skip added no time.
+    bool isDailyChallengeRanked(const std::string& challengeId) const;
     /// A word of praise, unless the level took over ten minutes.
     NullableText getLevelEndMsg(const LevelStats& ls) const;
     bool isGameCompleted() const;
@@ -294,7 +296,8 @@ public:
     /// A day has one board, whatever the skill level, the tab or the period.
     void getDailyChallengeLeaderBoard_Firestore(const DailyChallengeDef& dailyChallenge,
                                                 Callback<int, const std::vector<LeaderBoard>&> callBackMethod);
-    /// Ranks the day's stored time among the visible players' times, for a hidden player too.
+    /// Ranks the day's stored time among the visible players' times, for a hidden player too. A day that is not ranked
+    /// has no place.
     void getMyDailyChlngLeaderBoardRank_Firestore(const DailyChallengeDef& dailyChallenge,
                                                   Callback<int, const std::optional<LeaderBoard>&> callBackMethod);
 

@@ -208,6 +208,7 @@ TEST_F(DailyScreensTest, ALevelThatCannotBeReadIsLeftWithoutGivingUpTheDay) {
 // A skipped level adds no time, so the day's total would beat every player who solved all three.
 TEST_F(DailyScreensTest, ADayFinishedPastALevelThatCannotBeReadIsNotRanked) {
     startOnHome(10);
+    seed(Wednesday, "Slow", 3725);
     openWeek();
     DatabaseManager::instance().dbConn().execute(
         "UPDATE DailyChallengeLevel SET levelDetail = ? WHERE challengeId = ? AND levelNo = 2",
@@ -226,6 +227,12 @@ TEST_F(DailyScreensTest, ADayFinishedPastALevelThatCannotBeReadIsNotRanked) {
     EXPECT_EQ(stored(Wednesday).status, DailyChallengeStatus::COMPLETE);
     EXPECT_FALSE(
         cloud().read("DailyChallengeStats", std::string(Wednesday) + "-" + globals().userProfile->userId).exists());
+    // Nor does the day's board give it a place ahead of those who played all three.
+    tap("onBtnOk");  // The day's reward.
+    tap("onBtnExit");
+    play("until scene DailyChallenges\n wait 1.5\n tap Leaderboard\n wait 1.5");
+    EXPECT_THAT(podium(), ElementsAre("Slow"));
+    EXPECT_EQ(ownRow(), "");
 }
 
 TEST_F(DailyScreensTest, ADayWithoutABoardShowsNothingOfTheDayBefore) {

@@ -169,11 +169,6 @@ bool isDailyRewardDue(const LevelStats& result) {
            !prefs().hasKey(AppManager::DailyRewardOfferedKey);
 }
 
-/// A skip is booked with no score, and a win always has one.
-bool wasSkipped(const DailyChallengeLevel& level) {
-    return level.status == GameLevelStatus::COMPLETED && level.score == 0;
-}
-
 void clearStageIfDone(int levelId) {
     const auto stage = database().GetCurrentStage(levelId);
     if (!stage || stage->isCompleted >= 0) {
@@ -244,13 +239,11 @@ private:
 
     void finishChallenge(DailyChallengeDef challenge) {
         challenge.time = 0;
-        bool hasSkippedLevel = false;
         for (const DailyChallengeLevel& level : database().GetDailyChallengeLevels(challenge.challengeId)) {
             challenge.time += level.time;
-            hasSkippedLevel = hasSkippedLevel || wasSkipped(level);
         }
-        // A skipped level adds no time, so the day's total would beat those who played it all: it is not ranked.
-        if (hasSkippedLevel) {
+        // A skipped level adds no time, so the day's total would beat those who played it all: it is not uploaded.
+        if (!app_.isDailyChallengeRanked(challenge.challengeId)) {
             challenge.isSynced = Status::YES;
         }
         challenge.status = DailyChallengeStatus::COMPLETE;
@@ -518,6 +511,14 @@ void AppManager::updateLevelStatus(const LevelStats& levelStats, const StatusCal
 int AppManager::CheckAllDailyChallengeLevelsAreCompleted_Firestore(const std::string& challengeId) const {
     const auto isSolved = [](const DailyChallengeLevel& level) { return level.status == GameLevelStatus::COMPLETED; };
     return std::ranges::all_of(database().GetDailyChallengeLevels(challengeId), isSolved) ? Status::YES : Status::NO;
+}
+
+bool AppManager::isDailyChallengeRanked(const std::string& challengeId) const {
+    // A skip is booked with no score, and a win always has one.
+    const auto isSkipped = [](const DailyChallengeLevel& level) {
+        return level.status == GameLevelStatus::COMPLETED && level.score == 0;
+    };
+    return std::ranges::none_of(database().GetDailyChallengeLevels(challengeId), isSkipped);
 }
 
 NullableText AppManager::getLevelEndMsg(const LevelStats& ls) const {
