@@ -192,6 +192,20 @@ TEST_F(DesignerTest, AShareToFacebookThatNoServerTakesEndsItsLoaderWithTheFailur
     EXPECT_TRUE(game().canTap("onBtnPostFBClick"));
 }
 
+TEST_F(DesignerTest, PostWithoutTheLevelsPictureSaysItWentWrongAndSharesNothing) {
+    openMenu();
+    // The picture is left empty when it could not be taken as the level was saved.
+    pushScreen(ScreenType::LevelShare, LevelShareData{.currentLevelId = "level"});
+    game().untilScreen("LevelShare");
+    tap("onBtnPostFBClick");
+    game().untilScreen("InfoDialog");
+    EXPECT_TRUE(game().shows("Oops! Something went wrong :( \n Please, try again."));
+    EXPECT_THAT(platform::LocalPlatform::instance().localSharing().sharedItems(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "level.jpg"));
+    back("LevelShare");
+    EXPECT_TRUE(game().canTap("onBtnPostFBClick"));
+}
+
 TEST_F(DesignerTest, TheFirstDesignGoesIntoTheDefaultPack) {
     openSmallGrid();
     prefs().setInt(FirstTimeLDKey, 0);

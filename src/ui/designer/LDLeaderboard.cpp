@@ -93,6 +93,7 @@ void LDLeaderboard::onBtnShareClick() {
     MusicController::playClickEffects();
     const Picture picture = LDSceneManager::takeScreenshot();
     if (!picture) {
+        designer::showInfo("", Texts::fbLoginFailMsg);
         return;
     }
     const Path file = platform::device().dataDir() / "screenshot.jpg";

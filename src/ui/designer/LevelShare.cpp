@@ -55,6 +55,8 @@ Path LevelShare::imagePath() const {
 void LevelShare::onBtnPostFBClick() {
     MusicController::playClickEffects();
     if (!data_.screenshotTex) {
+        // The picture could not be taken when the level was saved.
+        designer::showInfo("", Texts::fbLoginFailMsg);
         return;
     }
     if (!platform::facebook().isLoggedIn()) {
