@@ -152,7 +152,7 @@ struct Renderer::Device {
 
     /// The renderer's copy of a texture, brought up to date. Null for one that has no pixels. Throws std::logic_error
     /// rather than read pixels that the texture does not hold: those that another renderer let go, or an update
-    /// outside them.
+    /// outside them, after which the copy is forgotten.
     SDL_Texture* copyOf(const std::shared_ptr<const Texture>& texture) {
         const Bitmap& bitmap = texture->bitmap;
         const auto known = copies.find(texture);
@@ -176,6 +176,8 @@ struct Renderer::Device {
             for (const Rect& update : std::span(texture->updates).subspan(copy.updatesSeen)) {
                 const SDL_Rect area = toSdl(update);
                 if (!holds(bitmap, area)) {
+                    // Without the update the copy is not the texture, so the next frame makes it anew.
+                    copies.erase(known);
                     throw std::logic_error(fmt::format("A texture of {} x {} pixels was updated at {}, {}, {} x {}.",
                                                        bitmap.width, bitmap.height, area.x, area.y, area.w, area.h));
                 }
