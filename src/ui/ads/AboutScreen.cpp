@@ -30,7 +30,7 @@ void AboutScreen::build() {
     const kit::Page page = kit::page(node(), "About");
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
 
-    Node& column = kit::scrollColumn(page.body, kit::Margin);
+    Node& column = kit::pageColumn(page.body, kit::Margin);
     kit::logo(column.addChild("Brand").setHeight(300));
     versionText_ = &kit::label(column, "", kit::TextSize::Small, kit::QuietText);
     buildLinks(kit::cardColumn(column, 0));

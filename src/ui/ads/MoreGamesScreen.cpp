@@ -101,7 +101,7 @@ private:
 void MoreGamesScreen::build() {
     const kit::Page page = kit::page(node(), "More games");
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
-    Node& containerParent = kit::scrollColumn(page.body);
+    Node& containerParent = kit::pageColumn(page.body);
     for (MoreGamesStruct& game : gamesData()) {
         kit::card(containerParent).node().add<MoreGamesItem>(std::move(game));
     }

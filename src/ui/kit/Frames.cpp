@@ -37,6 +37,26 @@ private:
     Node& body_;
 };
 
+/// Keeps a scrolling column at least as high as its view, so that a column that holds less than the view spreads its
+/// parts down the view rather than leaving the foot of the view empty.
+class FillsView : public Component {
+public:
+    explicit FillsView(Node& view) : view_(view) {}
+
+private:
+    // The view's height is read each frame, for a resize does not lay the column out again.
+    void lateUpdate() override {
+        auto* stack = node().get<Stack>();
+        if (stack && stack->style().least != view_.height()) {
+            StackStyle style = stack->style();
+            style.least = view_.height();
+            stack->setStyle(style);
+        }
+    }
+
+    Node& view_;
+};
+
 }  // namespace
 
 Dialog dialog(Node& screen, std::string title, Tone tone, float width) {
@@ -84,6 +104,19 @@ Node& scrollColumn(Node& parent, float spacing, Insets padding) {
     view.setBarColor(CardEdge);
     const StackStyle style{.spacing = spacing, .padding = padding, .fill = true, .fit = true};
     return view.content().add<Stack>(Axis::Vertical, style).node();
+}
+
+Node& areaColumn(Node& area, float spacing, Insets padding) {
+    Node& column = area.addChild("Column").stretch();
+    column.add<Stack>(Axis::Vertical,
+                      StackStyle{.spacing = spacing, .padding = padding, .gravity = Anchor::Top, .fill = true});
+    return column;
+}
+
+Node& pageColumn(Node& parent, float spacing, Insets padding) {
+    Node& column = scrollColumn(parent, spacing, padding);
+    column.attach(std::make_unique<FillsView>(*column.parent()));
+    return column;
 }
 
 RecyclingList& list(Node& parent) {

@@ -37,8 +37,14 @@ Page page(Node& screen, std::string title, float bottomInset = 0);
 /// Puts the back arrow into a page's header.
 Icon& backButton(const Page& page, std::string name, Action action);
 
+/// A column over the whole of `area` that keeps its parts to the top. A part marked with `grow` takes the height that
+/// is left over, as a picture's stage does, so that the lowest part stands on the foot of the area.
+Node& areaColumn(Node& area, float spacing = Gap, Insets padding = Insets::all(Margin));
 /// Fills `parent` with a scrolling view and answers the column inside it, which keeps the margins.
 Node& scrollColumn(Node& parent, float spacing = Gap, Insets padding = Insets::all(Margin));
+/// The same for a page of a few parts, such as cards of settings: when they take less than the view, the height left
+/// over is shared among the spacings, so that they reach down the page and leave no band empty at its foot.
+Node& pageColumn(Node& parent, float spacing = Gap, Insets padding = Insets::all(Margin));
 /// Fills `parent` with a list that holds only the rows in view.
 RecyclingList& list(Node& parent);
 

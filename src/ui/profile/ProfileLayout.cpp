@@ -64,7 +64,7 @@ void Profile::build() {
     kit::badge(gift).setText("!").node().setOffset({-8, -20});
     giftManager_ = &node().add<GiftManager>(gift);
 
-    Node& list = kit::scrollColumn(page.body, kit::Gap, {kit::Margin, 36, kit::Margin, FootRoom});
+    Node& list = kit::pageColumn(page.body, kit::Gap, {kit::Margin, 36, kit::Margin, FootRoom});
     buildPlayerCard(list);
     account_ =
         &kit::cardColumn(list, 16).add<AccountPanel>(*giftManager_, Callback<>(*this, [this] { loadOwnProfile(); }));

@@ -36,7 +36,7 @@ void PublicPolicy::build() {
 
     const kit::Page page = kit::page(node(), "Privacy Settings");
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
-    Node& list = kit::scrollColumn(page.body, kit::Margin);
+    Node& list = kit::pageColumn(page.body, kit::Margin);
     const auto addRow = [this](Node& card, std::string name, std::string icon, std::string text,
                                void (PublicPolicy::*handler)()) {
         return &kit::linkRow(card, std::move(name), std::move(icon), std::move(text), [this, handler] {
