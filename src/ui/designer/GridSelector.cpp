@@ -18,13 +18,19 @@ void GridSelector::build() {
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
     designer::addHelpButton(page);
 
-    Node& column = kit::column(page.body, 72).setWidth(kit::DialogWidth);
+    // The choice keeps to the top, and its button stands at the foot of the page.
+    Node& column = kit::areaColumn(page.body, 72);
     kit::label(column, Texts::ldGridSelectorMsg, kit::TextSize::Heading);
-    Node& wheels = kit::row(kit::cardColumn(column), 740, kit::Margin);
+    Node& wheels =
+        kit::row(kit::cardColumn(column).setWidth(kit::DialogWidth).add<KeepSize>().node(), 740, kit::Margin);
     heightPicker_ = &buildWheel(wheels, "Rows", Texts::ldRows);
     kit::icon(wheels.addChild("By").setSize({64, 64}), "close", 64, kit::QuietText).node().setY(-44);
     widthPicker_ = &buildWheel(wheels, "Columns", Texts::ldCols);
-    kit::button(column, "onBtnOkClick", Texts::ok, kit::Green, [this] { onBtnOkClick(); });
+    kit::grow(column.addChild("Room"));
+    kit::button(column, "onBtnOkClick", Texts::ok, kit::Green, [this] { onBtnOkClick(); })
+        .node()
+        .setWidth(kit::DialogWidth)
+        .add<KeepSize>();
 
     after(0.3s, [this] { pickerInitDone_ = true; });
 }

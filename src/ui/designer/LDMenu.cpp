@@ -32,14 +32,18 @@ void LDMenu::build() {
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
     designer::addHelpButton(page);
 
-    Node& column = kit::column(page.body, 40).setWidth(kit::DialogWidth);
-    kit::picture(column.addChild("Picture").setHeight(680), "designer", 640);
+    // The picture takes what the buttons leave, and the buttons stand at the foot of the page.
+    Node& column = kit::areaColumn(page.body, 40);
+    kit::picture(kit::grow(column.addChild("Picture").setHeight(680)), "designer", 640);
     kit::button(column, "onBtnDesignLevelClick", Texts::ldBtnDesignNewLevel, kit::Green, [this] {
         onBtnDesignLevelClick();
     }).setIcon("draw");
     kit::button(column, "onBtnFriendsPackClick", Texts::ldBtnFriendsPacks, kit::Violet, onBtnFriendsPackClick)
         .setIcon("group");
     kit::button(column, "onBtnMyPacksClick", Texts::ldBtnMyPacks, kit::Blue, onBtnMyPacksClick).setIcon("folder");
+    for (int i = 1; i < column.childCount(); ++i) {
+        column.child(i).setWidth(kit::DialogWidth).add<KeepSize>();
+    }
 }
 
 void LDMenu::Init(const LDMenuData& data) {

@@ -43,14 +43,15 @@ TourTheme themeOf(const Tournament& tournament) {
 }  // namespace
 
 void TournamentMenu::build() {
-    const kit::Page page = kit::page(node(), "Tournament", kit::BannerHeight);
+    const kit::Page page = kit::page(node(), "Tournament");
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
     themeBackground_ = &page.background;
     topBannerImage_ = &page.header;
     Icon& help = kit::flatButton(page.header.node(), "onBtnHelpClick", "help_outline", [this] { onBtnHelpClick(); });
     help.node().place(Anchor::Right, {-kit::Gap, 0});
 
-    Node& column = kit::column(page.body, 44).setWidth(kit::DialogWidth);
+    // The buttons stand at the foot of the page, below the room that a tall screen leaves.
+    Node& column = kit::areaColumn(page.body, 44, {kit::Margin + 52, kit::Margin, kit::Margin + 52, kit::Margin});
     Node& stage = column.addChild("Cup").setHeight(480);
     kit::picture(stage, "rays", 700).setColor(kit::Gold.face.withAlpha(0.4F));
     kit::picture(stage, "cup", 420);
@@ -61,6 +62,7 @@ void TournamentMenu::build() {
     played_->node().add<KeepSize>();
     played_->node().getInChildren<Box>()->setOutline(4, kit::CardEdge);
     tourCompletedText_ = &kit::paragraph(column, "RESULTS will be announced after the Tournament ends.");
+    kit::grow(column.addChild("Room"));
     playBtn_ = &kit::button(column, "onBtnPlayClick", "Play", PlayTone, [this] { onBtnPlayClick(); }).node();
     resultBtn_ = &kit::button(column, "onBtnLBClick", "Results", ResultTone, [this] { onBtnLBClick(); }).node();
     for (Node* button : {playBtn_, resultBtn_}) {
