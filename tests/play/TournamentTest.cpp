@@ -258,7 +258,7 @@ TEST_F(TournamentTest, AMazeThatSharesItsNumberWithTheLastCampaignLevelEarnsNoIs
     EXPECT_FALSE(game().isOpen("MetaVerseManager"));
 }
 
-TEST_F(TournamentTest, TheMazeKeepsItsButtonsByItInATallWindowAndStaysCentredWithThem) {
+TEST_F(TournamentTest, TheMazeKeepsItsButtonsByItInATallWindowAndBothStandOnTheBanner) {
     struct Gaps {
         float aboveMaze;
         float mazeToButtons;
@@ -294,7 +294,10 @@ TEST_F(TournamentTest, TheMazeKeepsItsButtonsByItInATallWindowAndStaysCentredWit
     play("size 540x1200\nwait 0.1");
     const Gaps tall = gaps();
     EXPECT_LE(tall.mazeToButtons, 60 + 1);
-    EXPECT_NEAR(tall.aboveMaze - usual.aboveMaze, tall.belowButtons - usual.belowButtons, 2);
+    // What the tall window gives lies above the maze, and no band opens beneath the buttons.
+    EXPECT_NEAR(tall.belowButtons, usual.belowButtons, 2);
+    EXPECT_LE(tall.belowButtons, 60);
+    EXPECT_GT(tall.aboveMaze, usual.aboveMaze + 100);
 }
 
 TEST_F(TournamentTest, AMazeWhoseResultCannotBeStoredSaysSoAndARetryStoresIt) {

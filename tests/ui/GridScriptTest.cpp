@@ -201,7 +201,7 @@ TEST_F(GridScriptTest, LaterLevelsShuffleTheirColoursUntilTheThemeChanges) {
 }
 
 TEST_F(GridScriptTest, TheBoardFitsTheScreen) {
-    for (const auto& [size, pitch] : {std::pair{Grid{10, 10}, 102}, {{5, 5}, 200}, {{6, 12}, 100}}) {
+    for (const auto& [size, pitch] : {std::pair{Grid{10, 10}, 98.4F}, {{5, 5}, 196.8F}, {{6, 12}, 100.0F}}) {
         play({size});
         EXPECT_FLOAT_EQ(grid->view().pitch(), pitch);
         EXPECT_GT(pixelOf(0).y, pixelOf(size.width).y) << "row 0 is the lowest";
@@ -210,14 +210,15 @@ TEST_F(GridScriptTest, TheBoardFitsTheScreen) {
     Node& strip = theEngine.persistent().addChild().place(Anchor::Bottom, {0, 160});
     hud.hudBars.bottomStrip = &strip;
     play({{6, 12}});
-    // The boosters come up to the board, and the board down to them, until the usual gap is left between.
+    // The boosters keep their place above the banner, and the board comes down to them until the usual gap is left
+    // between, so that a tall screen leaves no band at its foot.
     const auto gapBelowBoard = [&] { return grid->view().node().worldRect().y - strip.worldRect().max().y; };
     theEngine.resize({1080, 2400});
     EXPECT_FLOAT_EQ(grid->view().node().height(), 1150);
-    EXPECT_GT(strip.offset().y, 200);
+    EXPECT_FLOAT_EQ(strip.offset().y, 200);
     EXPECT_NEAR(gapBelowBoard(), 120, 0.5);
     theEngine.resize({1080, 1920});
-    EXPECT_GT(strip.offset().y, 160);
+    EXPECT_FLOAT_EQ(strip.offset().y, 160);
     EXPECT_NEAR(gapBelowBoard(), 120, 0.5);
 }
 

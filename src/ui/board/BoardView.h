@@ -22,8 +22,8 @@ public:
     /// The largest side of a cell, in hundreds of units and in units.
     static constexpr float MAX_TILE_SIZE = 2;
     static constexpr float MaxPitch = 100 * MAX_TILE_SIZE;
-    /// The room that a board leaves at each side of the screen.
-    static constexpr float SideMargin = 30;
+    /// The room that a board leaves at each side of the screen: the margin of every other screen.
+    static constexpr float SideMargin = 48;
 
     BoardView(Grid grid, Theme theme);
 

@@ -90,12 +90,12 @@ void GameCore::keepButtonsByTheMaze() {
         // The buttons stand in the middle of their row.
         const float rim = (ButtonsHeight - ButtonSize) / 2;
         const float gap = std::min((room.y - height) / 2 + rim, MostButtonGap);
-        // What is left is shared out above the maze and below the buttons. The panel is the maze's own height, which
-        // keeps the maze as large as it was.
-        const float margin = (node().height() - kit::HeaderHeight - kit::BannerHeight - height - gap - ButtonSize) / 2;
-        panel.top = kit::HeaderHeight + margin;
-        panel.bottom = node().height() - panel.top - height;
-        buttonsOffset = kit::BannerHeight + margin - rim;
+        // The buttons keep their place above the banner and the maze comes down to them, so that what a tall screen
+        // leaves lies above the maze and not at the foot. The panel is the maze's own height, which keeps the maze as
+        // large as it was.
+        panel.bottom = kit::BannerHeight + rim + ButtonSize + gap;
+        panel.top = node().height() - panel.bottom - height;
+        buttonsOffset = kit::BannerHeight;
     }
     gamePanel_->stretch(panel);
     buttons_->dockBottom(ButtonsHeight, buttonsOffset);

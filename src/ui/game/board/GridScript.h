@@ -93,6 +93,8 @@ private:
     void setBoardSize();
     /// Closes up a gap between the fitted board and the strip of boosters that is wider than the usual one.
     void keepBoostersByTheBoard(Node& strip);
+    /// The height that the board may take between the bars, and at least `least`.
+    float roomDown(float least) const;
 
     // GridScriptPlay.cpp.
     Routine updateTime();

@@ -5,6 +5,7 @@
 #include "ui/board/BoardView.h"
 #include "ui/game/board/BoardHud.h"
 #include "ui/game/board/GridScript.h"
+#include "ui/kit/Look.h"
 
 namespace pellow {
 namespace {
@@ -18,8 +19,11 @@ constexpr float ReferenceAspect = 16.0f / 9;
 constexpr float TallAspect = 2.1f;
 constexpr float NotchHeight = 50;
 constexpr float TallBoardDrop = 30;
-/// The most room between the board and the boosters below it; more is shared out above and below the two.
+/// The most room between the board and the boosters below it. The boosters keep their place above the banner, and
+/// the board comes down to them, so that what a tall screen has to spare lies above the board and not at the foot.
 constexpr float MostBoosterGap = 120;
+/// The least room between the board and the bars above and below it.
+constexpr float BarClearance = kit::Margin;
 
 double screenAspect() {
     const Vec2 screen = engine().viewport().screenSize();
@@ -50,23 +54,37 @@ void GridScript::setBoardSize() {
 
     const float shift = isTall ? stripOffset.y - bottomStripOffset_.y - TallBoardDrop : 0;
     view_->node().setOffset({0, BoardY * stretch + shift});
-    view_->fit({roomAcross(), BoardHeight - (isTall ? NotchHeight : 0)});
+    view_->fit({roomAcross(), roomDown(BoardHeight - (isTall ? NotchHeight : 0))});
     if (bars.bottomStrip) {
         keepBoostersByTheBoard(*bars.bottomStrip);
     }
 }
 
+float GridScript::roomDown(float least) const {
+    const BoardHud::Bars bars = hud_.bars();
+    if (!bars.topBanner || !bars.bottomStrip) {
+        return least;
+    }
+    bars.topBanner->parent()->layoutNow();
+    bars.bottomStrip->parent()->layoutNow();
+    // The board grows into the whole column between the bars, as a tall screen gives it more than a long board needs.
+    const float column = bars.topBanner->worldRect().y - bars.bottomStrip->worldRect().max().y - 2 * BarClearance;
+    return std::max(least, column / worldScale(*view_->node().parent()));
+}
+
 void GridScript::keepBoostersByTheBoard(Node& strip) {
     view_->node().parent()->layoutNow();
     strip.parent()->layoutNow();
-    const float gap = view_->node().worldRect().y - strip.worldRect().max().y;
-    if (gap <= MostBoosterGap) {
-        return;
+    const Rect board = view_->node().worldRect();
+    const float gap = board.y - strip.worldRect().max().y;
+    float drop = std::max(gap - MostBoosterGap, 0.0F);
+    // A board that grew into the column may have to come down from under the top banner.
+    if (const Node* banner = hud_.bars().topBanner) {
+        drop = std::max(drop, std::min(board.max().y - banner->worldRect().y + BarClearance, gap - BarClearance));
     }
-    // The board comes down and the boosters go up by half of the excess each, so that the pair stays centred.
-    const float half = (gap - MostBoosterGap) / 2;
-    view_->node().setOffset(view_->node().offset() - Vec2{0, half / worldScale(*view_->node().parent())});
-    strip.setOffset(strip.offset() + Vec2{0, half / worldScale(*strip.parent())});
+    if (drop > 0) {
+        view_->node().setOffset(view_->node().offset() - Vec2{0, drop / worldScale(*view_->node().parent())});
+    }
 }
 
 void GridScript::setBoardSize_test() {
