@@ -16,7 +16,7 @@ constexpr Seconds BreakTime = 3.4s;
 }  // namespace
 
 void AdBreakScreen::build() {
-    Node& body = kit::dialog(node(), "Ad Break", kit::Violet, 720).body;
+    Node& body = kit::dialog(node(), "Ad Break", kit::Violet).body;
     kit::icon(body, "local_cafe", 190, kit::Gold.face);
     diamondsinfoText_ = &kit::label(body, "", kit::TextSize::Body, kit::QuietText);
     diamondsQtyText_ = &kit::coinAmount(kit::row(body, kit::Target), "", kit::TextSize::Hero);
