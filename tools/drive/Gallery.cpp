@@ -8,6 +8,7 @@
 #include <span>
 
 #include "base/Strings.h"
+#include "drive/Bands.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
@@ -31,6 +32,21 @@ namespace {
 constexpr int LevelsCompleted = 124;
 constexpr int SheetColumns = 7;
 constexpr int SheetRows = 2;
+/// The most height that a full screen may leave empty at its foot.
+constexpr float MostBand = 120;
+/// The screens that still leave a band at their foot on a tall window, until their layouts take the height.
+constexpr std::string_view LeavesABand[] = {"Splash",
+                                            "Second Home",
+                                            "Levels",
+                                            "MiniGame",
+                                            "A design",
+                                            "Older settings",
+                                            "PrefabBuilder",
+                                            "Test",
+                                            "AdBreak_Test",
+                                            "FriendsLeagueScreen",
+                                            "DailyChallengeLBScreen",
+                                            "ColorRaceMainScreen"};
 /// How long a dialog's card takes to grow in.
 constexpr Seconds CardSettled = 1s;
 /// The day whose challenge the sample player has just finished: the week before the driver's first day, which the
@@ -269,6 +285,11 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
             }
             for (std::string& fault : smallTextFaults(kit::TextSize::Caption)) {
                 found.push_back(std::move(fault));
+            }
+            if (std::ranges::find(LeavesABand, exhibit.name) == std::end(LeavesABand)) {
+                for (std::string& fault : bandFaults(MostBand)) {
+                    found.push_back(std::move(fault));
+                }
             }
             if (visit) {
                 visit(exhibit.name);

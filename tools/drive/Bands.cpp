@@ -1,0 +1,115 @@
+#include "drive/Bands.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "drive/Sight.h"
+#include "engine/scene/Engine.h"
+#include "engine/widgets/Box.h"
+#include "engine/widgets/Drawing.h"
+#include "engine/widgets/RecyclingList.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "ui/board/BoardView.h"
+#include "ui/kit/Frames.h"
+#include "ui/tournament/MazeView.h"
+
+namespace pellow {
+namespace {
+
+/// What lies over the foot of a screen in every scene that has it.
+bool isFloor(const Node& node) {
+    return node.name() == "Banner" || node.name() == "BottomPanel" || node.name() == "BottomBanner";
+}
+
+/// A list of rows takes the height it is given, and what it leaves empty is its own. So does a column that scrolls
+/// because it holds more than it shows, and the area in whose middle an empty list says that it is empty.
+bool takesItsHeight(const Node& node) {
+    if (node.get<RecyclingList>()) {
+        return true;
+    }
+    if (const ScrollView* view = node.get<ScrollView>()) {
+        return view->content().height() > node.height() + 1;
+    }
+    return std::ranges::any_of(
+        node.children(), [](const auto& child) { return child->active() && child->template get<kit::EmptyState>(); });
+}
+
+bool drawsSomething(const Node& node) {
+    if (takesItsHeight(node) || node.get<Drawing>() || node.get<BoardView>() || node.get<MazeView>()) {
+        return true;
+    }
+    if (const Text* text = node.get<Text>()) {
+        return !text->plainText().empty() && text->alpha() > 0.01F;
+    }
+    const Graphic* graphic = node.get<Graphic>();
+    if (const Box* box = dynamic_cast<const Box*>(graphic); box && box->outlineWidth() > 0) {
+        return true;
+    }
+    return graphic && graphic->alpha() > 0.01F;
+}
+
+struct Part {
+    float bottom;
+    std::string name;
+};
+
+std::string nameOf(const SeenNode& seen) {
+    const std::string text = seen.text();
+    return text.empty() ? seen.name() : "'" + text + "'";
+}
+
+}  // namespace
+
+std::vector<std::string> bandFaults(float most) {
+    const std::vector<SeenNode> seen = seenNodes();
+    const Rect canvas = engine().canvas().worldRect();
+    float floor = canvas.y;
+    std::vector<const Node*> floors;
+    for (const SeenNode& one : seen) {
+        // A dialog, or anything else that darkens what it covers.
+        if (one.name() == kit::DialogCardName || one.name() == "Backdrop") {
+            return {};
+        }
+        if (isFloor(*one.node)) {
+            floor = std::max(floor, one.rect.max().y);
+            floors.push_back(one.node);
+        }
+    }
+    std::vector<Part> parts;
+    std::vector<const Node*> lists;
+    for (const SeenNode& one : seen) {
+        if (takesItsHeight(*one.node)) {
+            lists.push_back(one.node);
+        }
+    }
+    for (const SeenNode& one : seen) {
+        const bool inList =
+            std::ranges::any_of(lists, [&](const Node* l) { return one.node != l && one.node->isWithin(*l); });
+        if (inList) {
+            continue;
+        }
+        const bool onFloor = std::ranges::any_of(floors, [&](const Node* f) { return one.node->isWithin(*f); });
+        // A background covers the whole height and shows nothing of where the content ends.
+        const bool background = one.rect.height >= canvas.height - 1;
+        if (onFloor || background || isFloor(*one.node) || !drawsSomething(*one.node)) {
+            continue;
+        }
+        // Only what shows above the floor.
+        if (one.rect.max().y > floor) {
+            parts.push_back({std::max(one.rect.y, floor), nameOf(one)});
+        }
+    }
+    if (parts.empty()) {
+        return {};
+    }
+    const auto lowest = std::ranges::min_element(parts, {}, &Part::bottom);
+    if (lowest->bottom - floor > most) {
+        return {
+            fmt::format("a band of {:.0f} units lies between {} and the foot", lowest->bottom - floor, lowest->name)};
+    }
+    return {};
+}
+
+}  // namespace pellow
