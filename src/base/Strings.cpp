@@ -139,4 +139,17 @@ int utf16Length(std::string_view text) {
     return length;
 }
 
+bool isBidiControl(char32_t character) {
+    return character == 0x200E || character == 0x200F || (character >= 0x202A && character <= 0x202E) ||
+           (character >= 0x2066 && character <= 0x2069);
+}
+
+std::string plainName(std::string_view name) {
+    std::u32string letters = decodeUtf8(name);
+    std::erase_if(letters, isBidiControl);
+    std::ranges::replace_if(
+        letters, [](char32_t letter) { return letter < U' ' || letter == 0x7F; }, U' ');
+    return encodeUtf8(letters);
+}
+
 }  // namespace pellow

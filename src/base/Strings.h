@@ -35,4 +35,11 @@ std::string encodeUtf8(std::u32string_view text);
 /// The length in UTF-16 units, which is what limits on names and messages count.
 int utf16Length(std::string_view text);
 
+/// The marks and overrides of bidirectional text (U+200E, U+200F, U+202A to U+202E and U+2066 to U+2069). In a name,
+/// they can make it read as another.
+bool isBidiControl(char32_t character);
+/// A name that a player typed or another player wrote, as the game keeps and shows it: without the controls of
+/// bidirectional text, and with every other control character a space.
+std::string plainName(std::string_view name);
+
 }  // namespace pellow

@@ -225,6 +225,15 @@ TEST_F(LeaderboardTest, NamesInChineseJapaneseAndKoreanShowAsTyped) {
     EXPECT_THAT(textFaults(), IsEmpty());
 }
 
+TEST_F(LeaderboardTest, NamesShowWithoutTheControlsThatWouldReorderThem) {
+    startWith(5);
+    seed("Ada\u202Egnp.exe", 50);
+    seed("\u2067Bob\u2069", 40);
+    openBoard();
+    openTab("Global");
+    EXPECT_THAT(podium(), ElementsAre("Adagnp.exe", "Bob", profile().firstName));
+}
+
 TEST_F(LeaderboardTest, ALeagueReachesBackAsFarAsTheInstallDayLiesBehind) {
     start().awaitStartUp();
     const std::tuple<const char*, const char*, const char*> windows[] = {

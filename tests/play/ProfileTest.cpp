@@ -2,6 +2,7 @@
 #include "platform/local/LocalSharing.h"
 #include "play/AccountFixture.h"
 #include "services/AppManager.h"
+#include "store/DatabaseManager.h"
 #include "ui/profile/DeveloperPanel.h"
 #include "ui/shell/ScreensManager.h"
 #include "ui/shell/records/Account.h"
@@ -69,6 +70,24 @@ TEST_F(ProfileTest, AGuestChoosesANameAndAnAvatarWithoutTheCloud) {
     game().awaitStartUp();
     EXPECT_EQ(player().firstName, "A d a");
     EXPECT_EQ(player().avatar, "5");
+}
+
+// A right-to-left override makes "Ada\u202Egnp.exe" read as "Adaexe.png".
+TEST_F(ProfileTest, ANameKeepsNoControlThatReordersItWhenTypedOrWhenReadFromAnothersDocument) {
+    startOnProfile(4);
+    play("tap onPlayerNameClick\nwait 0.6");
+    retype("Ada\u202Egnp\u200F.exe");
+    game().key("Enter");
+    expectProfileAtRest();
+    EXPECT_EQ(player().firstName, "Adagnp.exe");
+    EXPECT_EQ(DatabaseManager::instance().GetUserProfile()->firstName, "Adagnp.exe");
+    game().load("Home");
+    game().wait(1s);
+
+    cloud().write("UserProfile", "other",
+                  {{"userId", "other"}, {"firstName", "\u2066Eve\u2069\u202Dlyn\u200E\u202A\u202B\u202C\u2067\u2068"}});
+    openOtherPlayer("other");
+    EXPECT_TRUE(game().shows("Evelyn"));
 }
 
 TEST_F(ProfileTest, ASignedInPlayersNewNameReachesTheCloudBySigningOut) {

@@ -94,8 +94,10 @@ Routine TextInput::blink() {
 
 void TextInput::insert(const std::string& typed) {
     std::u32string added = decodeUtf8(typed);
-    std::erase_if(added,
-                  [this](char32_t character) { return character < U' ' && !(character == U'\n' && style_.multiline); });
+    // The controls of bidirectional text would let a name read as another.
+    std::erase_if(added, [this](char32_t character) {
+        return (character < U' ' && !(character == U'\n' && style_.multiline)) || isBidiControl(character);
+    });
     added.resize(std::min(added.size(), maxLength_ - std::min(maxLength_, text_.size())));
     edit(std::u32string(text_).insert(caret_, added), caret_ + added.size());
 }

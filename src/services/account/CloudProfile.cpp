@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
 #include "platform/Analytics.h"
@@ -89,6 +90,8 @@ UserProfilePtr profileOf(const platform::Document& document) {
         if (profile->userId.empty()) {
             profile->userId = document.id;
         }
+        // Any client can write the name, so it is read as the game would have let it be typed.
+        profile->firstName = plainName(profile->firstName);
         keepInRange(*profile);
         return profile;
     } catch (const JsonError& error) {

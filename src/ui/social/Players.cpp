@@ -34,10 +34,8 @@ CountryTable readCountryTable() {
 
 std::string shownName(std::string_view name) {
     constexpr std::size_t LongestCharacter = 4;
-    std::u32string letters = decodeUtf8(name.substr(0, LongestName * LongestCharacter)).substr(0, LongestName);
-    std::ranges::replace_if(
-        letters, [](char32_t letter) { return letter < U' '; }, U' ');
-    return encodeUtf8(letters);
+    const std::u32string letters = decodeUtf8(plainName(name.substr(0, LongestName * LongestCharacter)));
+    return encodeUtf8(std::u32string_view(letters).substr(0, LongestName));
 }
 
 std::string rankedTimeText(int seconds) {

@@ -161,8 +161,9 @@ void ListViewZembraItemComponent::clear() {
 void ListViewZembraItemComponent::SetData(const ListViewZembraItemDescription& item) {
     setText(rowIndex_, item.rowIndex);
     getImage(item.leftImage1Url);
-    setText(leftText1_, item.leftText1);
-    setText(leftText2_, item.leftText2);
+    // These hold names and titles that other players wrote.
+    setText(leftText1_, plainName(item.leftText1));
+    setText(leftText2_, plainName(item.leftText2));
     setText(leftText3_, item.leftText3);
     setText(rightText1_, item.rightText1);
     setText(rightText2_, item.rightText2);
