@@ -17,6 +17,9 @@ public:
 
     /// Tells whether the device can use the cloud services at all. It needs no network.
     virtual void checkDependencies(Callback<const Outcome&> done) = 0;
+    /// Why the cloud services cannot be used on this device for a cause other than the network, in a line for the
+    /// player; empty when they can.
+    virtual std::string unusableReason() const { return ""; }
 };
 
 /// Named texts that the maker can change without a new version of the game.

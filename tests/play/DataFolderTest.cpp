@@ -173,5 +173,33 @@ TEST_F(DataFolder, LinksPlantedInTheSharedServicesFolderAreNotFollowed) {
     EXPECT_EQ(readFile(outside / token / "message.txt"), "kept");
 }
 
+TEST_F(DataFolder, ALinkPlantedInTheSharedServicesFolderIsNamedOnceAndTheGamePlaysOnWithoutTheCloud) {
+    startOnHome(3).quit();
+    const Path services = dataDir("services");
+    const Path victim = dataDir("outside") / "victim.sqlite";
+    replaceFile(victim, "");
+    for (const char* file : {"documents.sqlite", "documents.sqlite-wal", "documents.sqlite-shm"}) {
+        std::filesystem::remove(services / file);
+    }
+    std::filesystem::create_symlink(victim, services / "documents.sqlite");
+
+    testing::internal::CaptureStderr();
+    startOnHome(4);
+    play("tap tabRank\n wait 2");
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string named = "The services folder " + services.string() + " cannot be made or used (documents.sqlite";
+    EXPECT_THAT(log, HasSubstr(named));
+    EXPECT_EQ(log.find(named), log.rfind(named)) << "named once";
+    EXPECT_TRUE(game().shows("documents.sqlite in it is a link"));
+    EXPECT_FALSE(game().shows("Connectivity Issue"));
+
+    tap("OK");
+    openLevel(5);
+    game().solve();
+    game().untilScreen("NormalLevelCompletionScreen");
+    EXPECT_EQ(levelsInTheFile(), 5);
+    EXPECT_EQ(std::filesystem::file_size(victim), 0U);
+}
+
 }  // namespace
 }  // namespace pellow::test

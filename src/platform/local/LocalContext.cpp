@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 
@@ -22,6 +24,36 @@ Settings loadSettings(const LocalOptions& options) {
     return settings;
 }
 
+std::string unusableFolder(const Path& folder, const std::string& reason) {
+    return fmt::format(
+        "The services folder {} cannot be made or used ({}). Choose another with --set services.dir=DIR. "
+        "Nothing that was saved is lost.",
+        folder.string(), reason);
+}
+
+/// The folder may be shared, and the services follow no link in it. A link that someone planted there is named here,
+/// once, so that the cloud that it costs is not taken for a network fault. Empty when there is none.
+std::string refusedLinks(const Path& folder) {
+    constexpr int Deepest = 2;
+    std::vector<std::string> links;
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->is_symlink(error)) {
+            links.push_back(entry->path().lexically_relative(folder).string());
+        } else if (entry.depth() >= Deepest) {
+            entry.disable_recursion_pending();
+        }
+    }
+    if (links.empty()) {
+        return "";
+    }
+    std::ranges::sort(links);
+    const std::string reason =
+        fmt::format("{} in it {} a link, which is refused", fmt::join(links, ", "), links.size() == 1 ? "is" : "are");
+    return unusableFolder(folder, reason) + " Until then the game plays without the cloud.";
+}
+
 Path createServicesDir(const LocalOptions& options, const Settings& settings) {
     const std::string& chosen = settings.text("services.dir");
     const Path folder = chosen.empty() ? options.dataDir / "services" : Path(chosen);
@@ -33,10 +65,7 @@ Path createServicesDir(const LocalOptions& options, const Settings& settings) {
         std::filesystem::remove(probe);
     } catch (const std::system_error& error) {
         // The data folder was written just before, so it is this one that failed.
-        throw std::runtime_error(
-            fmt::format("The services folder {} cannot be made or used ({}). Choose another with "
-                        "--set services.dir=DIR. Nothing that was saved is lost.",
-                        folder.string(), error.code().message()));
+        throw std::runtime_error(unusableFolder(folder, error.code().message()));
     }
     return folder;
 }
@@ -91,7 +120,12 @@ LocalContext::LocalContext(LocalOptions localOptions)
       settings(loadSettings(options)),
       lock(options.dataDir),
       servicesDir(createServicesDir(options, settings)),
-      state(options.dataDir / "services/device.json") {}
+      refusal(refusedLinks(servicesDir)),
+      state(options.dataDir / "services/device.json") {
+    if (!refusal.empty()) {
+        logWarning("{}", refusal);
+    }
+}
 
 void LocalContext::post(std::function<void()> work) {
     queue_.push_back({Clock::instance().monotonic() + latency(), std::move(work)});
@@ -131,6 +165,9 @@ std::string LocalContext::networkError() const {
 }
 
 std::string LocalContext::cloudError() const {
+    if (!refusal.empty()) {
+        return refusal;
+    }
     return settings.flag("cloud.fail") ? "The cloud service is unavailable" : networkError();
 }
 

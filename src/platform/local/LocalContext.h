@@ -64,6 +64,9 @@ public:
     const FolderLock lock;
     /// May be shared with other games that are running.
     const Path servicesDir;
+    /// Why the services folder cannot be used, naming the links planted in it; empty when it can. Such a folder makes
+    /// every cloud call fail, as if the cloud were out of reach.
+    const std::string refusal;
     /// What the services know of this one installation: logins, tokens, permissions.
     Prefs state;
     Weak<Presenter> presenter;

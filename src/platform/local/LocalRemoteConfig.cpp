@@ -38,7 +38,14 @@ void readValues(const Path& folder, std::map<std::string, std::string>& values, 
 }  // namespace
 
 void LocalCloud::checkDependencies(Callback<const Outcome&> done) {
+    if (!context_.refusal.empty()) {
+        return context_.answer(done, Outcome{context_.refusal});
+    }
     context_.answer(done, Outcome{context_.settings.flag("cloud.available") ? "" : "UnavailableDisabled"});
+}
+
+std::string LocalCloud::unusableReason() const {
+    return context_.refusal;
 }
 
 void LocalRemoteConfig::setDefaults(std::map<std::string, std::string> defaults) {

@@ -14,6 +14,7 @@ public:
     explicit LocalCloud(LocalContext& context) : context_(context) {}
 
     void checkDependencies(Callback<const Outcome&> done) override;
+    std::string unusableReason() const override;
 
 private:
     LocalContext& context_;

@@ -1,5 +1,7 @@
 #include "ui/social/SocialDialogs.h"
 
+#include "platform/Cloud.h"
+#include "platform/Platform.h"
 #include "platform/SignIn.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
@@ -16,7 +18,9 @@ void showInfo(std::string title, std::string text, Callback<bool> onPop) {
 }
 
 void showConnectivityError(Callback<bool> onPop) {
-    showInfo(Texts::errorTitle, Texts::noInternetMsg, std::move(onPop));
+    // The network is not always to blame.
+    const std::string reason = platform::cloud().unusableReason();
+    showInfo(Texts::errorTitle, reason.empty() ? Texts::noInternetMsg : reason, std::move(onPop));
 }
 
 void showNoData(Callback<bool> onPop) {
