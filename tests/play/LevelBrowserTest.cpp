@@ -6,6 +6,7 @@
 #include "platform/local/LocalPlatform.h"
 #include "platform/local/LocalSharing.h"
 #include "play/PlayTest.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/kit/Look.h"
 #include "ui/levels/ESLevelsUIManager.h"
@@ -105,6 +106,19 @@ TEST_F(LevelBrowserTest, BothBrowsersStartAnOpenLevelAndLeadBackHome) {
         game().untilText("Stage - 1");
         play("back\nuntil scene Home");
     }
+}
+
+TEST_F(LevelBrowserTest, ASavedGameThatRefusesToOpenTheLevelsSaysSoAndLeadsBackHome) {
+    startOnHome(5).quit();
+    Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite)
+        .executeScript("CREATE TRIGGER refuse BEFORE UPDATE ON GameLevel BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    start().awaitStartUp();
+    game().load("Home");
+    tap("onBtnFreePlayClick");
+    game().untilText("The saved game could not be read or changed, so the levels cannot be shown.");
+    EXPECT_FALSE(game().shows("There are no levels here yet."));
+    tap("OK");
+    game().untilScene("Home");
 }
 
 TEST_F(LevelBrowserTest, HoldsOnlyTheButtonsInViewAtTheEndOfTheCampaign) {

@@ -1,5 +1,6 @@
 #include "ui/levels/LevelBrowserScene.h"
 
+#include "base/Log.h"
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "model/records/Designer.h"
@@ -135,6 +136,17 @@ void LevelBrowserScene::loadLevels() {
 }
 
 void LevelBrowserScene::buildPages() {
+    try {
+        readPages();
+    } catch (const std::exception& error) {
+        // Not the empty state: there are levels, but the saved game would not give them.
+        logError("The level browser cannot be opened: {}", error.what());
+        emptyState_->setActive(false);
+        tellNotOpened("the levels", {*this, [](bool) { leaveLevelBrowser(); }});
+    }
+}
+
+void LevelBrowserScene::readPages() {
     DatabaseManager& db = DatabaseManager::instance();
     const GameState& state = *globals().currentGameState;
     // The rows are those of the pack that the browser was opened for, and the last open level is that of the pack the

@@ -50,7 +50,9 @@ private:
     void buildBottomButtons();
     void dropBanner();
     void loadLevels();
+    /// Says so when the saved game refuses what the pages need.
     void buildPages();
+    void readPages();
     void turnTo(int pageNo);
 
     LevelPages pages_;

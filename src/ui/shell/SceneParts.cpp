@@ -89,6 +89,14 @@ void tellSkipNotSaved() {
                InfoData{.title = "Not saved", .infoText = "The skip could not be saved, so it cost nothing."});
 }
 
+void tellNotOpened(std::string_view what, Callback<bool> onBack) {
+    pushScreen(
+        ScreenType::InfoDialog,
+        InfoData{.title = "Not opened",
+                 .infoText = fmt::format("The saved game could not be read or changed, so {} cannot be shown.", what),
+                 .onPop = std::move(onBack)});
+}
+
 bool canOpenLeaderboard() {
     const bool online = Utillites::isInternetAvailable();
     if (!online) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "base/Callback.h"
 #include "ui/kit/Buttons.h"
@@ -53,6 +54,9 @@ std::optional<int> miniGameScene(int levelType);
 void tellResultNotSaved(Callback<bool> onRetry, Callback<bool> onHome);
 /// Tells the player that a skip could not be stored, and so cost nothing.
 void tellSkipNotSaved();
+/// Tells the player that the saved game refused to give or to keep what a screen opens with, such as "the levels", so
+/// that the screen cannot show them. Leaving the dialog, however it is left, calls `onBack`.
+void tellNotOpened(std::string_view what, Callback<bool> onBack);
 
 /// False without a network, which is logged.
 bool canOpenLeaderboard();
