@@ -95,5 +95,22 @@ TEST_F(EditedDatabase, ARewardOfMoreThanTheGameGivesIsNotGiven) {
     EXPECT_EQ(storedCoins(), coins + AppManager::LevelCoins);
 }
 
+TEST_F(EditedDatabase, APriceBelowNothingIsRefusedAndALifeCostsWhatItWould) {
+    startOnHome(5).quit();
+    replaceFile(dataDir("services") / "remote/Android_FeatureConfig_Live.json", "[]");
+    savedGame().execute("INSERT OR REPLACE INTO FeaturesConfig (type, tag1, status) VALUES (?, '-500', 100)",
+                        {FeaturesTypes::POWERUP_COST});
+    savedGame().execute("UPDATE UserProfile SET coins = 1000, lives = 0");
+    start().awaitStartUp();
+    game().load("Home");
+    game().wait(1s);
+    game().open("LifeBuyScreen");
+    game().wait(1s);
+    EXPECT_FALSE(game().shows("-500"));
+    tap("OnBtnBuyLife");
+    game().wait(1s);
+    EXPECT_LE(storedCoins(), 1000);
+}
+
 }  // namespace
 }  // namespace pellow::test

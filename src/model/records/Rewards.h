@@ -116,6 +116,10 @@ struct UserDailyReward {
 
 /// A goal and how far the player has come with it.
 struct Achievement {
+    /// Ten times the most that an achievement has given. More, or less than none, comes of a damaged or edited
+    /// configuration, and is not given.
+    static constexpr int MostHints = 100;
+
     int id = 0;
     std::string title;
     std::string desc;

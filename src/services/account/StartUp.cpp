@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
 #include "model/Utillites.h"
+#include "model/records/Rewards.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/account/AppleSigninManager.h"
@@ -15,6 +16,7 @@
 #include "services/cloud/ImageCacheManager.h"
 #include "services/cloud/ServerTime.h"
 #include "services/economy/DefaultDailyReward.h"
+#include "services/economy/Wallet.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "store/DatabaseManager.h"
 
@@ -50,7 +52,9 @@ void storeDefault(const char* key, DateTime date) {
 
 /// The row's one number is the price of all four.
 void applyPowerupCosts(const std::optional<FeaturesConfig>& row) {
-    if (const auto cost = row ? parseInt(row->tag1) : std::nullopt) {
+    // A price below nothing would pay for each use.
+    if (const auto cost = row ? parseInt(row->tag1) : std::nullopt;
+        cost && isWithinBounds(*cost, "the price of the powerups", RewardDef::MostCoins)) {
         globals().lifeCost = globals().hintCost = globals().freezeCost = globals().timeExtendedCost = *cost;
     }
 }

@@ -100,8 +100,9 @@ void AppManager::AvailAchievement(Achievement& ach) {
     ach.isSynced = Status::NO;
     DatabaseManager::instance().updateAchievement(ach);
 
+    const bool payable = isWithinBounds(ach.reward, "the hints of an achievement", Achievement::MostHints);
     editProfile([&](UserProfile& profile) {
-        profile.remainingHints += ach.reward;
+        profile.remainingHints += payable ? ach.reward : 0;
         ++profile.noOfAchievements;
     });
     SyncUserAchievementsToCloud();

@@ -79,6 +79,14 @@ void addCoins(UserProfile& profile, std::int64_t amount) {
         static_cast<int>(std::clamp<std::int64_t>(profile.coins + amount, 0, std::numeric_limits<int>::max()));
 }
 
+bool isWithinBounds(std::int64_t amount, std::string_view what, std::int64_t most) {
+    if (amount >= 0 && amount <= most) {
+        return true;
+    }
+    logError("Refused {} of {}: it lies beyond 0 to {}", what, amount, most);
+    return false;
+}
+
 void spendCoins(UserProfile& profile, int cost) {
     addCoins(profile, -std::int64_t{cost});
 }
@@ -106,12 +114,8 @@ std::optional<RewardDef> AppManager::getReward(int type) const {
             if (reward.type != type || reward.status <= 0) {
                 continue;
             }
-            if (reward.hints < 0 || reward.hints > RewardDef::MostCoins) {
-                logError("Refused the reward of type {}: its {} coins lie beyond 0 to {}", type, reward.hints,
-                         RewardDef::MostCoins);
-                return std::nullopt;
-            }
-            return reward;
+            const std::string what = fmt::format("the coins of the reward of type {}", type);
+            return isWithinBounds(reward.hints, what, RewardDef::MostCoins) ? std::optional(reward) : std::nullopt;
         }
     } catch (const JsonError& error) {
         logError("The reward definitions cannot be read: {}", error.what());

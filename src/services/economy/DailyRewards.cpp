@@ -100,6 +100,9 @@ void AppManager::AvailDailyReward(DailyRewardDef& rwd, bool isMissedReward) {
 }
 
 void AppManager::GiveDailyReward(const DailyRewardDef& rwd) {
+    if (!isWithinBounds(rwd.itemQty, "the coins of a daily reward", RewardDef::MostCoins)) {
+        return;
+    }
     editProfile([&](UserProfile& profile) { addCoins(profile, rwd.itemQty); });
     logAnalyticsEvents("DR_Avail", true);
     ProcessHintsStats("DR", rwd.itemQty, std::to_string(rwd.itemOrder));
@@ -112,8 +115,10 @@ bool AppManager::isTodayDailyRewardAvailed() const {
 }
 
 void AppManager::GiveDailyRewardNew(const UserDailyReward& rwd, bool doRewardVideoHint) {
+    const int coins = doRewardVideoHint ? rwd.rvHintQty : rwd.itemQty;
+    const bool payable = isWithinBounds(coins, "the coins of a daily reward", RewardDef::MostCoins);
     editProfile([&](UserProfile& profile) {
-        addCoins(profile, doRewardVideoHint ? rwd.rvHintQty : rwd.itemQty);
+        addCoins(profile, payable ? coins : 0);
         if (!doRewardVideoHint) {
             stampClaim(profile, rwd.id, rwd.availedDt);
             ++profile.drCount;

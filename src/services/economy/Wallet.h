@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/records/Profile.h"
 
@@ -14,6 +15,9 @@ UserProfilePtr storedProfile();
 void addCoins(UserProfile& profile, std::int64_t amount);
 /// Never leaves the coins below 0. The caller saves the profile.
 void spendCoins(UserProfile& profile, int cost);
+/// Whether an amount that a table or the configuration gives lies between 0 and `most`. One that does not comes of a
+/// damaged or edited file: it is logged as refused, and neither paid nor charged.
+bool isWithinBounds(std::int64_t amount, std::string_view what, std::int64_t most);
 /// Sends the attribution event with the current level as a value, and again with the level in its name.
 void reportPowerupUse(const std::string& event);
 
