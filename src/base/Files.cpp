@@ -43,7 +43,7 @@ bool writeFile(const Path& path, std::string_view bytes, Durability durability) 
 
 }  // namespace
 
-std::optional<std::string> readFile(const Path& path) {
+std::optional<std::string> readFile(const Path& path, std::size_t maxBytes) {
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         return std::nullopt;
@@ -51,12 +51,21 @@ std::optional<std::string> readFile(const Path& path) {
     std::string bytes;
     char block[1 << 16];
     while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
+        if (count > maxBytes - bytes.size()) {
+            return std::nullopt;
+        }
         bytes.append(block, count);
     }
     return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(bytes));
 }
 
-std::optional<std::string> readPlainFile(const Path& path) {
+bool isLargerThan(const Path& path, std::size_t maxBytes) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    return !missing && size > maxBytes;
+}
+
+std::optional<std::string> readPlainFile(const Path& path, std::size_t maxBytes) {
     const int descriptor = openPlain(path, O_RDONLY);
     if (descriptor < 0) {
         return std::nullopt;
@@ -65,7 +74,12 @@ std::optional<std::string> readPlainFile(const Path& path) {
     char block[1 << 16];
     ssize_t count = 0;
     while ((count = ::read(descriptor, block, sizeof block)) > 0 || (count < 0 && errno == EINTR)) {
-        bytes.append(block, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        const auto read = static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        if (read > maxBytes - bytes.size()) {
+            ::close(descriptor);
+            return std::nullopt;
+        }
+        bytes.append(block, read);
     }
     ::close(descriptor);
     return count < 0 ? std::nullopt : std::optional(std::move(bytes));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,13 +11,18 @@ namespace pellow {
 
 using Path = std::filesystem::path;
 
-/// The whole file; nothing when it is missing or cannot be read.
-std::optional<std::string> readFile(const Path& path);
+/// No limit on what is read.
+constexpr std::size_t AnySize = std::numeric_limits<std::size_t>::max();
+
+/// The whole file; nothing when it is missing, cannot be read or holds more than `maxBytes`, of which no more are read.
+std::optional<std::string> readFile(const Path& path, std::size_t maxBytes = AnySize);
+/// Whether the file is there and holds more than `maxBytes`: why readFile with that limit gave nothing.
+bool isLargerThan(const Path& path, std::size_t maxBytes);
 
 // For folders that others can write to, where a link may have been planted to lead the game to another file.
 
 /// As readFile, but nothing when the path is a link or not a plain file.
-std::optional<std::string> readPlainFile(const Path& path);
+std::optional<std::string> readPlainFile(const Path& path, std::size_t maxBytes = AnySize);
 /// Whether `inside`, or a folder on the way to it from `folder`, is a link. `inside` lies within `folder`.
 bool passesLink(const Path& folder, const Path& inside);
 

@@ -6,11 +6,13 @@
 #include "base/Log.h"
 #include "engine/draw/PictureCache.h"
 #include "engine/draw/RasterCache.h"
+#include "engine/sdl/Codecs.h"
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Drawing.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Polyline.h"
 #include "engine/widgets/Text.h"
+#include "support/HugePicture.h"
 #include "support/TempDir.h"
 
 namespace pellow {
@@ -354,6 +356,46 @@ TEST(PictureTest, SurvivesSavingAndRefusesWhatIsNoPicture) {
     EXPECT_FALSE(Picture::fromBytes("<html>Not found</html>"));
     EXPECT_FALSE(Picture::named("../pictures/coin"));
     EXPECT_THROW(Picture().encodePng(), std::runtime_error);
+}
+
+TEST(PictureTest, APictureThatDeclaresMoreThanIsEverDrawnIsRefusedBeforeItIsUnpacked) {
+    // A JPEG whose start of frame is made to declare 30,000 pixels a side.
+    std::string jpeg = Picture(Bitmap(300, 200)).encodeJpeg();
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_EQ(Picture::declaredSize(jpeg), Vec2(300, 200));
+    jpeg.replace(frame + 5, 4, "\x75\x30\x75\x30");
+    EXPECT_EQ(Picture::declaredSize(jpeg), Vec2(30'000, 30'000));
+    EXPECT_FALSE(Picture::fromBytes(jpeg));
+
+    EXPECT_EQ(Picture::fromBytes(test::hugePng(MaxPictureSide, 1)).size(), Vec2(MaxPictureSide, 1));
+    EXPECT_FALSE(Picture::fromBytes(test::hugePng(MaxPictureSide + 1, 1)));
+    const auto drawing = [](std::string_view size) {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="9" height="9"/></svg>)", size);
+    };
+    EXPECT_EQ(Picture::fromSvg(drawing(R"(width="4096" height="10")")).size(), Vec2(4096, 10));
+    EXPECT_FALSE(Picture::fromSvg(drawing(R"(width="30000" height="10")")));
+    EXPECT_FALSE(Picture::fromSvg(drawing(R"(viewBox="0 0 10 30000")")));
+    EXPECT_TRUE(Picture::fromSvg(drawing(R"(width="10" height="10")")).pixels(MaxPictureSide + 1, 10).empty());
+
+    const test::TempDir folder;
+    const std::pair<std::string, std::string> files[] = {
+        {"huge.png", test::hugePng(30'000, 30'000)},
+        {"huge.jpg", jpeg},
+        {"huge.svg", drawing(R"(width="30000" height="30000")")},
+        {"long.png", Picture(Bitmap(2, 2)).encodePng() + std::string(Picture::MaxFileBytes, '\0')},
+    };
+    std::vector<std::string> lines;
+    const Owner listening;
+    Log log;
+    log.setEcho(false);
+    log.onMessage.connect(listening, [&](LogLevel, const std::string& line) { lines.push_back(line); });
+    for (const auto& [name, bytes] : files) {
+        replaceFile(folder / name, bytes);
+        EXPECT_FALSE(Picture::fromFile(folder / name)) << name;
+        ASSERT_EQ(lines.size(), 1U) << name;
+        EXPECT_THAT(lines.front(), testing::HasSubstr((folder / name).string()));
+        lines.clear();
+    }
 }
 
 }  // namespace

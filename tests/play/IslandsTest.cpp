@@ -1,3 +1,5 @@
+#include "base/Log.h"
+#include "base/Strings.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Graphics.h"
 #include "engine/scene/Engine.h"
@@ -9,6 +11,7 @@
 #include "play/PlayTest.h"
 #include "services/islands/IslandLayout.h"
 #include "services/islands/MetaislandDownloader.h"
+#include "support/HugePicture.h"
 #include "ui/islands/BM_ParticleEffectScript.h"
 #include "ui/islands/IslandBuilder.h"
 #include "ui/islands/IslandHomeUi.h"
@@ -182,6 +185,34 @@ TEST_F(Islands, TheLastPieceEndsTheGameAndLeavesEveryCardComplete) {
     EXPECT_EQ(prefs().getInt("LastIteration"), 100);
     play("open MetaDisplayScreenNew\n until text Moon Base\n wait 1");
     EXPECT_EQ(looks(card("Moon Base")), "###### Moon Base 100%");
+}
+
+TEST_F(Islands, APictureThatDeclaresAHugeSizeIsLeftOutAndTheGameStartsAndPlays) {
+    startAfter(10);
+    play("load Home\n wait 3");
+    // A lighthouse of 30,000 pixels a side, as an archive may bring it: 3.5 GB once unpacked.
+    const Path lighthouse = filesOf(0).spritesFolder / "lighthouse.png";
+    replaceFile(lighthouse, test::hugePng(30'000, 30'000));
+    play("restart\n until scene Home\n wait 2");
+    std::vector<std::string> logged;
+    const Owner listening;
+    Log::instance().setForced(true);
+    Log::instance().setEcho(false);
+    Log::instance().onMessage.connect(listening, [&](LogLevel, const std::string& line) { logged.push_back(line); });
+    play("load Home\n wait 3");
+    EXPECT_EQ(
+        std::ranges::count_if(logged, [&](const std::string& line) { return contains(line, lighthouse.string()); }), 1);
+
+    // The island shows as it would without that picture, which stays where it was.
+    EXPECT_EQ(looks(homeTile()), "##.... Beacon Bay 33%");
+    const auto& parts = homeTile().find("Container")->children();
+    EXPECT_EQ(std::ranges::count_if(parts, [](const auto& part) { return !part->template get<Image>()->picture(); }),
+              1);
+    EXPECT_EQ(std::ssize(parts), 6);
+    EXPECT_EQ(readFile(lighthouse)->size(), test::hugePng(30'000, 30'000).size());
+    openLevel(11);
+    game().solve();
+    game().untilTappable("onBtnNextLevel");
 }
 
 TEST_F(Islands, TheRevealOffersNextWhenTheArtIsDamaged) {

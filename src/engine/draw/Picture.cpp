@@ -30,6 +30,16 @@ Picture loadPackaged(std::string_view name) {
     return picture;
 }
 
+/// Whether a picture of this size may be read; if not, it is logged.
+bool isReadable(std::optional<Vec2> declared, std::string_view name) {
+    if (!declared || isReadableSize(*declared)) {
+        return true;
+    }
+    logWarning("The picture {} is left out: it declares {} x {} pixels, and no more than {} a side are read",
+               name.empty() ? "that came without a name" : name, declared->x, declared->y, MaxPictureSide);
+    return false;
+}
+
 Bitmap pixelsToEncode(const Picture& picture) {
     if (!picture) {
         throw std::runtime_error("An empty picture cannot be saved");
@@ -56,16 +66,23 @@ Picture Picture::named(std::string_view name) {
 }
 
 Picture Picture::fromFile(const Path& path) {
-    auto bytes = readFile(path);
+    auto bytes = readFile(path, MaxFileBytes);
     if (!bytes) {
+        if (isLargerThan(path, MaxFileBytes)) {
+            logWarning("The picture {} is left out: it holds more than {} bytes", path.string(), MaxFileBytes);
+        }
         return {};
     }
-    if (path.extension() == ".svg") {
+    const bool isDrawing = path.extension() == ".svg";
+    if (!isReadable(isDrawing ? svgSize(*bytes) : declaredSize(*bytes), path.string())) {
+        return {};
+    }
+    if (isDrawing) {
         return fromSvg(std::move(*bytes), path.stem());
     }
     const auto size = pngSize(*bytes);
     if (!size) {
-        return fromBytes(*bytes, path.stem());
+        return Picture(decodePicture(*bytes), path.stem());
     }
     Picture picture;
     picture.source_ = std::make_shared<Source>(Source{.name = path.stem(),
@@ -76,16 +93,20 @@ Picture Picture::fromFile(const Path& path) {
 }
 
 Picture Picture::fromBytes(std::string_view bytes, std::string name) {
-    return Picture(decodePicture(bytes), std::move(name));
+    return isReadable(declaredSize(bytes), name) ? Picture(decodePicture(bytes), std::move(name)) : Picture();
 }
 
 Picture Picture::fromSvg(std::string svg, std::string name) {
     Picture picture;
-    if (const auto size = svgSize(svg)) {
+    if (const auto size = svgSize(svg); size && isReadable(size, name)) {
         picture.source_ = std::make_shared<Source>(Source{std::move(name), static_cast<int>(std::ceil(size->x)),
                                                           static_cast<int>(std::ceil(size->y)), std::move(svg)});
     }
     return picture;
+}
+
+std::optional<Vec2> Picture::declaredSize(std::string_view bytes) {
+    return pellow::declaredSize(bytes);
 }
 
 std::string Picture::name() const {

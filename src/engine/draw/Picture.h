@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,10 +25,18 @@ public:
     static Picture named(std::string_view name);
     /// A PNG, JPEG or SVG file, named after the file without its extension. A PNG stays packed until it is
     /// shown, so holding many costs little.
+    ///
+    /// These refuse a picture that declares more than `MaxPictureSide` pixels a side, or a file of more than
+    /// `MaxFileBytes`, before they unpack it, and log it with its name: the picture is empty, as a missing one is.
     static Picture fromFile(const Path& path);
     /// The contents of a PNG or JPEG file.
     static Picture fromBytes(std::string_view bytes, std::string name = {});
     static Picture fromSvg(std::string svg, std::string name = {});
+    /// The size in the header of a PNG or JPEG file, read without unpacking it; nothing for any other file.
+    static std::optional<Vec2> declaredSize(std::string_view bytes);
+
+    /// More than any picture that the game shows, and little enough to read at once.
+    static constexpr std::size_t MaxFileBytes = 16 << 20;
 
     explicit operator bool() const { return source_ != nullptr; }
     bool operator==(const Picture&) const = default;

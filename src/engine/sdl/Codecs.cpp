@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 #include "base/Library.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -12,6 +16,8 @@ namespace pellow {
 namespace {
 
 using Stream = Handle<SDL_RWops, SDL_RWclose>;
+
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
 
 /// SDL_image's functions. The library, and the dozen or so libraries of codecs behind it, are opened when a picture is
 /// first read or written, not before the game starts.
@@ -103,9 +109,43 @@ std::optional<Vec2> positiveSize(std::string_view widthText, std::string_view he
 
 }  // namespace
 
+bool isReadableSize(Vec2 size) {
+    return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= MaxPictureSide;
+}
+
+std::optional<Vec2> declaredSize(std::string_view bytes) {
+    const auto number = [&](std::size_t at, std::size_t length) {
+        std::uint32_t value = 0;
+        for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), length)) {
+            value = value << 8 | byte;
+        }
+        return value;
+    };
+    if (bytes.starts_with(PngSignature) && bytes.substr(12, 4) == "IHDR") {
+        return Vec2{number(16, 4), number(20, 4)};
+    }
+    // A JPEG is a chain of segments, each with a marker and a length, and the size is in the first start of a frame.
+    // The markers of the Huffman and arithmetic tables share that range.
+    constexpr std::uint32_t Marker = 0xFF;
+    constexpr std::uint32_t FirstFrame = 0xC0;
+    constexpr std::uint32_t LastFrame = 0xCF;
+    constexpr std::array<std::uint32_t, 3> Tables = {0xC4, 0xC8, 0xCC};
+    for (std::size_t at = 2; bytes.starts_with("\xFF\xD8") && at + 4 <= bytes.size(); at += 2 + number(at + 2, 2)) {
+        if (number(at, 1) != Marker) {
+            return std::nullopt;
+        }
+        const std::uint32_t marker = number(at + 1, 1);
+        if (marker >= FirstFrame && marker <= LastFrame && std::ranges::find(Tables, marker) == Tables.end()) {
+            return at + 9 <= bytes.size() ? std::optional(Vec2{number(at + 7, 2), number(at + 5, 2)}) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 Bitmap decodePicture(std::string_view bytes) {
     const ImageLibrary& img = libraryTable<ImageLibrary>();
-    if (!img.usable()) {
+    const auto size = declaredSize(bytes);
+    if (!img.usable() || !size || !isReadableSize(*size)) {
         return {};
     }
     // These bytes may come from outside, so only the two decoders that are needed ever see them.
@@ -120,19 +160,9 @@ Bitmap decodePicture(std::string_view bytes) {
 }
 
 std::optional<Vec2> pngSize(std::string_view bytes) {
-    constexpr std::string_view Signature = "\x89PNG\r\n\x1A\n";
-    constexpr int SizeOffset = 16;
-    constexpr Uint32 MaxSide = 1 << 14;
-    // Read without the picture library, which a picture's size does not need.
-    const Stream stream = streamOver(bytes);
-    if (!stream || !bytes.starts_with(Signature) || !bytes.ends_with("IEND\xAE\x42\x60\x82")) {
-        return std::nullopt;
-    }
-    SDL_RWseek(stream.get(), SizeOffset, RW_SEEK_SET);
-    const Uint32 width = SDL_ReadBE32(stream.get());
-    const Uint32 height = SDL_ReadBE32(stream.get());
-    const bool sound = std::min(width, height) > 0 && std::max(width, height) <= MaxSide;
-    return sound ? std::optional(Vec2{width, height}) : std::nullopt;
+    const auto size = bytes.starts_with(PngSignature) ? declaredSize(bytes) : std::nullopt;
+    const bool whole = bytes.ends_with("IEND\xAE\x42\x60\x82");
+    return size && whole && isReadableSize(*size) ? size : std::nullopt;
 }
 
 std::string pngOf(const Bitmap& bitmap) {
@@ -164,7 +194,7 @@ std::optional<Vec2> svgSize(std::string_view svg) {
 Bitmap rasteriseSvg(std::string_view svg, int width, int height) {
     const auto size = svgSize(svg);
     const ImageLibrary& img = libraryTable<ImageLibrary>();
-    if (!size || width <= 0 || height <= 0 || !img.usable()) {
+    if (!size || !isReadableSize(*size) || !isReadableSize(Vec2{width, height}) || !img.usable()) {
         return {};
     }
     // The rasteriser keeps the drawing's shape, so the side that needs the most pixels leads.

@@ -80,7 +80,7 @@ AssetDownloader::Response::Response(Status status, std::string message, std::str
 
 const Picture& AssetDownloader::Response::DataToTexture() const {
     if (!texture_) {
-        texture_ = Picture::fromBytes(data);
+        texture_ = Picture::fromBytes(data, tag);
     }
     return *texture_;
 }

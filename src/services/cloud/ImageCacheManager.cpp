@@ -23,7 +23,7 @@ constexpr std::size_t MaxIdLength = 64;
 constexpr std::size_t BlankBytes = 1000;
 constexpr std::size_t MaxBytes = 2 << 20;
 /// A few kilobytes can declare a picture that fills the memory.
-constexpr std::size_t MaxSide = 2048;
+constexpr float MaxSide = 2048;
 
 struct CachedFile {
     Path path;
@@ -67,7 +67,7 @@ Picture readCached(const Path& file) {
     if (!times) {
         return {};
     }
-    const Picture picture = Picture::fromBytes(readFile(file).value_or(""));
+    const Picture picture = Picture::fromFile(file);
     platform::setFileTimes(file, {times->written, DateTime::utcNow()});
     return picture;
 }
@@ -81,35 +81,14 @@ void writeCached(const Path& file, const Picture& picture) {
     }
 }
 
-/// The longer side that a PNG or JPEG file declares; nothing for any other file.
-std::optional<std::size_t> longerSide(std::string_view file) {
-    const auto number = [&](std::size_t at, std::size_t length) {
-        std::size_t value = 0;
-        for (const unsigned char byte : file.substr(std::min(at, file.size()), length)) {
-            value = value << 8 | byte;
-        }
-        return value;
-    };
-    if (file.starts_with("\x89PNG")) {
-        return std::max(number(16, 4), number(20, 4));
-    }
-    // A JPEG is a chain of segments, each with a marker and a length. The size is in the start-of-frame segment.
-    for (std::size_t at = 2; file.starts_with("\xFF\xD8") && number(at, 1) == 0xFF; at += 2 + number(at + 2, 2)) {
-        if (const std::size_t marker = number(at + 1, 1); marker >= 0xC0 && marker <= 0xC2) {
-            return std::max(number(at + 5, 2), number(at + 7, 2));
-        }
-    }
-    return std::nullopt;
-}
-
 Picture pictureOf(const std::string& url, const platform::HttpResponse& response) {
     if (!response.success()) {
         logInfo("Texture Loading Failed!\nPath: {}\nError: {}", url, response.message);
         return {};
     }
-    const auto side = longerSide(response.body);
-    const bool usable = response.body.size() > BlankBytes && side && *side <= MaxSide;
-    return usable ? Picture::fromBytes(response.body) : Picture();
+    const auto size = Picture::declaredSize(response.body);
+    const bool usable = response.body.size() > BlankBytes && size && std::max(size->x, size->y) <= MaxSide;
+    return usable ? Picture::fromBytes(response.body, url) : Picture();
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ HttpRequest callRequest(const std::string& name, const std::string& subType, con
 }
 
 std::optional<HttpRequest> uploadRequest(const Path& file, const std::string& name) {
-    const Picture picture = Picture::fromBytes(readFile(file).value_or(""));
+    const Picture picture = Picture::fromFile(file);
     if (!picture) {
         logError("Texture is Nullable File Path incorrect");
         return std::nullopt;
