@@ -30,6 +30,11 @@ struct DesignLine : Line {
 class Design {
 public:
     static constexpr int MAX_LINES = Level::MaxColorNumber;
+    /// The largest grid that the designer offers, in cells a side.
+    static constexpr int MaxSide = 12;
+    /// Far more than a level text or a solution text of the largest grid takes, with a dot in every cell: about
+    /// 11 KB. A friend's level that is longer cannot be one of the designer's, and is not read.
+    static constexpr int MaxTextBytes = 64 << 10;
 
     explicit Design(Grid grid = {});
     /// Takes up an exported level again. Its dots, merged ones too, stand as they are until a stroke changes a line.

@@ -260,6 +260,11 @@ public:
     /// Recounts the pack's `totalLevel`.
     void SaveDesignedLevel(const DesignedLevel& level);
     std::optional<DesignedLevel> GetDesignedLevelById(std::string_view id);
+    /// As GetDesignedLevelById, but a text longer than any design is left empty, unread.
+    std::optional<DesignedLevel> GetDesignedLevelToPlay(std::string_view id);
+    /// The same for the level of a pack that `choice` picks by `levelNo`.
+    std::optional<DesignedLevel> GetDesignedLevelToPlay(std::string_view packId, std::string_view choice, int levelNo);
+    /// The levels as a list shows them, without their texts.
     std::vector<DesignedLevel> GetDesignedLevelByPackId(std::string_view packId);
     std::optional<DesignedLevel> GetLatestDesignedLevelInPack(std::string_view packId);
     std::optional<DesignedLevel> GetMaxLevelNoFromPack(std::string_view packId);

@@ -1,7 +1,33 @@
+#include "base/Strings.h"
 #include "model/records/Designer.h"
+#include "puzzle/Design.h"
 #include "store/QuerySupport.h"
 
 namespace pellow {
+namespace {
+
+/// The columns of a designed level other than its two texts, which are as long as whoever wrote the row liked.
+std::string columnsButTexts() {
+    DesignedLevel sample;
+    std::vector<std::string> names;
+    for (const Fields::Field& field : Fields::of(ValueRef(sample))) {
+        if (field.name != "levelDetail" && field.name != "levelSolution") {
+            names.emplace_back(field.name);
+        }
+    }
+    return join(names, ", ");
+}
+
+/// A level text longer than a design can be is read as an empty object, which says that the level cannot be played,
+/// and such a solution as none. SQLite measures them without handing them over.
+std::string boundedTexts() {
+    return fmt::format(
+        "CASE WHEN length(levelDetail) <= {0} THEN levelDetail ELSE '{{}}' END AS levelDetail, "
+        "CASE WHEN length(levelSolution) <= {0} THEN levelSolution END AS levelSolution",
+        Design::MaxTextBytes);
+}
+
+}  // namespace
 
 void DatabaseManager::SaveDesignedLevelPack(const DesignedLevelPack& pack) {
     dbConn_->insertOrReplace(pack);
@@ -51,9 +77,22 @@ std::optional<DesignedLevel> DatabaseManager::GetDesignedLevelById(std::string_v
     return dbConn_->first<DesignedLevel>("SELECT * FROM DesignedLevel WHERE _id = ?", {id});
 }
 
+std::optional<DesignedLevel> DatabaseManager::GetDesignedLevelToPlay(std::string_view id) {
+    return dbConn_->first<DesignedLevel>(
+        fmt::format("SELECT {}, {} FROM DesignedLevel WHERE _id = ?", columnsButTexts(), boundedTexts()), {id});
+}
+
+std::optional<DesignedLevel> DatabaseManager::GetDesignedLevelToPlay(std::string_view packId, std::string_view choice,
+                                                                     int levelNo) {
+    return dbConn_->first<DesignedLevel>(fmt::format("SELECT {}, {} FROM DesignedLevel WHERE packId = ? AND {}",
+                                                     columnsButTexts(), boundedTexts(), choice),
+                                         {packId, levelNo});
+}
+
 std::vector<DesignedLevel> DatabaseManager::GetDesignedLevelByPackId(std::string_view packId) {
-    return dbConn_->query<DesignedLevel>("SELECT * FROM DesignedLevel WHERE packId = ? ORDER BY levelNo, createdAt",
-                                         {packId});
+    return dbConn_->query<DesignedLevel>(
+        fmt::format("SELECT {} FROM DesignedLevel WHERE packId = ? ORDER BY levelNo, createdAt", columnsButTexts()),
+        {packId});
 }
 
 std::optional<DesignedLevel> DatabaseManager::GetLatestDesignedLevelInPack(std::string_view packId) {

@@ -75,14 +75,13 @@ std::optional<PlayableLevel> startChallengeLevel(Connection& db, const LevelSet&
     return playable(*row);
 }
 
-std::optional<PlayableLevel> startDesignedLevel(Connection& db, const LevelSet& levels, int levelNo,
+std::optional<PlayableLevel> startDesignedLevel(DatabaseManager& db, const LevelSet& levels, int levelNo,
                                                 std::string_view choice) {
-    const auto row = db.first<DesignedLevel>(fmt::format("SELECT * FROM DesignedLevel WHERE packId = ? AND {}", choice),
-                                             {levels.packId, levelNo});
+    const auto row = db.GetDesignedLevelToPlay(levels.packId, choice, levelNo);
     if (!row) {
         return std::nullopt;
     }
-    db.execute("UPDATE DesignedLevel SET isLocked = -100 WHERE _id = ?", {row->_id});
+    db.dbConn().execute("UPDATE DesignedLevel SET isLocked = -100 WHERE _id = ?", {row->_id});
     PlayableLevel level = playable(*row);
     level.levelUUID = row->_id;
     return level;
@@ -170,7 +169,7 @@ std::optional<PlayableLevel> DatabaseManager::unlockAndSetLevel(const LevelSet& 
         case GamePlayMode::DAILY_CHALLENGE:
             return startChallengeLevel(*dbConn_, levels, levelNo, choice);
         case GamePlayMode::FRIEND_DESIGNED_LEVELS:
-            return startDesignedLevel(*dbConn_, levels, levelNo, choice);
+            return startDesignedLevel(*this, levels, levelNo, choice);
         case GamePlayMode::TOURNAMENT:
             return startTournamentLevel(*dbConn_, levels, levelNo, choice);
         default:

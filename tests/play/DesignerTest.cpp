@@ -284,7 +284,8 @@ TEST_F(DesignerTest, AMultiColorDotSurvivesSavingTwiceAndABadGroupIsDropped) {
     choose("Save");
     game().untilScreen("SaveLevel");
     tap("onBtnSaveClick");
-    const Level saved = parseLevel(savedLevels().at(0).levelDetail);
+    const Level saved =
+        parseLevel(DatabaseManager::instance().GetDesignedLevelById(savedLevels().at(0)._id)->levelDetail);
     EXPECT_EQ(saved.dots.back(), (Dot{35, {2, 0}, "0102", 2, {0, 1}}));
     EXPECT_THAT(saved.getDotById(1)->validLineIds, ElementsAre(35));
 }
@@ -479,6 +480,41 @@ TEST_F(DesignerTest, AFriendsPackOpensInTheLevelBrowserWhenItsLevelsCome) {
     game().untilScene("Game");
     EXPECT_EQ(globals().currentGameState->gamePlayMode, GamePlayMode::FRIEND_DESIGNED_LEVELS);
     EXPECT_EQ(globals().currentGameState->levelDetail, texts.levelDetail);
+}
+
+TEST_F(DesignerTest, AFriendsLevelLongerThanAnyDesignIsListedWithoutItsTextAndCannotBePlayed) {
+    startOnHome();
+    DatabaseManager& database = DatabaseManager::instance();
+    const GameLevel readable = database.GetLevelByNo(1).value();
+    // A sound level, but longer than any that the designer writes.
+    const std::string padded = std::string(1 << 20, ' ') + readable.levelDetail;
+    database.SaveDesignedLevelPack({._id = "pack", .creatorId = "ada", .status = FriendLevelsPackStatus::Published});
+    for (const int levelNo : {1, 2}) {
+        database.SaveDesignedLevel({._id = fmt::format("level{}", levelNo),
+                                    .packId = "pack",
+                                    .creatorId = "ada",
+                                    .levelNo = levelNo,
+                                    .levelDetail = levelNo == 1 ? padded : readable.levelDetail,
+                                    .levelSolution = readable.levelSolution,
+                                    .isLocked = levelNo == 1 ? Status::NO : Status::YES});
+    }
+    globals().uiTarget = {.screen = ScreenName::LDFriendsPacks, .selectedFriendId = "ada"};
+    game().load("LevelDesigner");
+    tap("Play");
+    game().untilScene("Levels");
+    EXPECT_THAT(globals().designedLevels, SizeIs(2));
+    for (const DesignedLevel& listed : globals().designedLevels) {
+        EXPECT_EQ(listed.levelDetail.size() + listed.levelSolution.size(), 0U) << "the list holds no texts";
+    }
+
+    tap("Level 1");
+    game().untilText("This level cannot be played.");
+    tap("onBtnSkipUnplayableClick");
+    game().untilText("LEVEL 2");
+    game().untilBoardReady();
+    EXPECT_EQ(globals().currentGameState->levelDetail, readable.levelDetail);
+    // The friend's level stays as it came.
+    EXPECT_EQ(database.GetDesignedLevelById("level1")->levelDetail, padded);
 }
 
 TEST_F(DesignerTest, ALongPackListOpensAboveSaveAndANameNotGivenKeepsThePackChosen) {

@@ -1,13 +1,14 @@
 #include "ui/designer/GridSelector.h"
 
 #include "platform/Prefs.h"
+#include "puzzle/Design.h"
 #include "ui/kit/Inputs.h"
 
 namespace pellow {
 namespace {
 
 constexpr int MinSide = 3;
-constexpr int MaxSide = 12;
+constexpr int MaxSide = Design::MaxSide;
 constexpr int FirstSide = 5;
 constexpr auto WelcomedKey = "FirstTimeOnLD";
 

@@ -1,6 +1,7 @@
 #include "ui/designer/OwnLists.h"
 
 #include "base/Log.h"
+#include "store/DatabaseManager.h"
 
 namespace pellow {
 
@@ -141,7 +142,9 @@ void MyLevels::onLVMyLevelsBtnPlayClick(int index) {
         chosen = chosen->next;
     }
     globals().currentGameState->designedLevelLLNode = chosen;
-    designer::playLevel(GamePlayMode::OWN_DESIGNED_LEVELS, chosen->value);
+    // The list holds no texts.
+    const auto level = DatabaseManager::instance().GetDesignedLevelToPlay(chosen->value._id);
+    designer::playLevel(GamePlayMode::OWN_DESIGNED_LEVELS, level.value_or(chosen->value));
 }
 
 }  // namespace pellow
