@@ -22,6 +22,12 @@ Path setAside(const Path& file) {
     return target;
 }
 
+/// Enough of a key to tell which it is, however long it may be.
+std::string_view shortened(std::string_view key) {
+    constexpr std::size_t Shown = 60;
+    return key.substr(0, Shown);
+}
+
 }  // namespace
 
 Prefs::Prefs(Path file) : file_(std::move(file)) {
@@ -42,17 +48,25 @@ Prefs::~Prefs() {
 }
 
 void Prefs::load() {
-    const Json json = parseJson(readFile(file_).value_or(""));
+    const auto text = readFile(file_, MaxFileBytes);
+    if (!text && isLargerThan(file_, MaxFileBytes)) {
+        throw JsonError(fmt::format("the file holds more than {} bytes", MaxFileBytes));
+    }
+    const Json json = parseJson(text.value_or(""), {.bytes = MaxFileBytes, .values = MaxValues + 1});
     if (!json.is_object()) {
         throw JsonError("not a JSON object");
     }
     for (const auto& [key, value] : json.items()) {
+        if (key.size() > MaxValueBytes ||
+            (value.is_string() && value.get_ref<const std::string&>().size() > MaxValueBytes)) {
+            throw JsonError(fmt::format("\"{}\" holds more than {} bytes", shortened(key), MaxValueBytes));
+        }
         if (value.is_string()) {
             values_[key] = value.get<std::string>();
         } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
             values_[key] = value.get<int>();
         } else {
-            throw JsonError(fmt::format("\"{}\" is neither an integer nor a text", key));
+            throw JsonError(fmt::format("\"{}\" is neither an integer nor a text", shortened(key)));
         }
     }
 }
@@ -111,6 +125,12 @@ std::string Prefs::getString(std::string_view key, std::string_view fallback) co
 }
 
 void Prefs::setString(std::string_view key, std::string_view value) {
+    if (value.size() > MaxValueBytes) {
+        // Stored, it would make the whole file unreadable at the next start.
+        logError("Prefs: \"{}\" is not stored, being longer than {} bytes", shortened(key), MaxValueBytes);
+        deleteKey(key);
+        return;
+    }
     set(key, std::string(value));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,13 @@ namespace pellow::platform {
 /// of the frame, without a call to `save`.
 class Prefs {
 public:
+    /// Far above what the game stores: its longest values are configuration texts of a few kilobytes, which arrive
+    /// bounded to a megabyte. A longer value is not stored, and a file that holds one is taken for damaged, as is a
+    /// file of more than `MaxFileBytes` or `MaxValues`.
+    static constexpr std::size_t MaxValueBytes = 1 << 20;
+    static constexpr std::size_t MaxFileBytes = 8 << 20;
+    static constexpr std::size_t MaxValues = 20'000;
+
     /// A damaged file is set aside and logged, and the settings start empty.
     explicit Prefs(Path file);
     Prefs(const Prefs&) = delete;
@@ -31,6 +39,7 @@ public:
     int addInt(std::string_view key, int amount = 1);
 
     std::string getString(std::string_view key, std::string_view fallback = "") const;
+    /// A value longer than `MaxValueBytes` is logged and deletes the key.
     void setString(std::string_view key, std::string_view value);
 
     /// Dates are stored as their date number in decimal text. Nothing when the key is missing or holds no date.

@@ -151,6 +151,38 @@ TEST_F(DataFolder, OneThatTurnsReadOnlyInPlayIsReportedAndCaughtUpWith) {
     EXPECT_EQ(levelsAfterRestart(), 3);
 }
 
+TEST_F(DataFolder, StoredSettingsLongerThanTheGameWritesAreSetAsideAndTheGameStartsWithoutThem) {
+    using platform::Prefs;
+    const struct {
+        std::string player;
+        int values;
+        std::size_t bytes;
+    } cases[] = {
+        {"oneLongValue", 1, Prefs::MaxValueBytes + 1},
+        {"longFile", Prefs::MaxFileBytes / Prefs::MaxValueBytes + 1, Prefs::MaxValueBytes},
+    };
+    for (const auto& [player, values, bytes] : cases) {
+        startOnHome(2, player);
+        prefs().setInt("marker", 1);
+        game().quit();
+        const Path file = dataDir(player) / "prefs.json";
+        Json stored = Json::parse(readFile(file).value());
+        for (int value = 0; value < values; ++value) {
+            stored[fmt::format("long{}", value)] = std::string(bytes, 'x');
+        }
+        const std::string text = stored.dump();
+        replaceFile(file, text);
+
+        start(player);
+        play("until scene Home\n wait 1");
+        EXPECT_EQ(globals().userProfile->normalGameLevelsCompleted, 2) << player;
+        EXPECT_FALSE(prefs().hasKey("marker")) << player;
+        game().quit();
+        EXPECT_EQ(readFile(dataDir(player) / "prefs.json.damaged"), text) << player;
+        EXPECT_LT(readFile(file)->size(), Prefs::MaxValueBytes) << player;
+    }
+}
+
 TEST_F(DataFolder, LinksPlantedInTheSharedServicesFolderAreNotFollowed) {
     startOnHome(2);
     play("wait 5");
