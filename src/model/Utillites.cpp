@@ -75,7 +75,7 @@ void readJsonFile(const Path& filePath, ValueRef into) {
     if (!checkPathGiven(filePath)) {
         return;
     }
-    if (const auto text = readFile(filePath)) {
+    if (const auto text = readFile(filePath, RecordTextLimits.bytes)) {
         readJsonText(*text, into);
     } else {
         logError("Please Provide Correct File Path");

@@ -25,7 +25,10 @@ constexpr std::array KindNames = {"true or false", "a number", "a text", "a list
 constexpr JsonLimits SettingsLimits{.bytes = 1 << 20, .values = 20'000};
 
 Json readObject(const Path& file) {
-    const auto text = readFile(file);
+    const auto text = readFile(file, SettingsLimits.bytes);
+    if (!text && isLargerThan(file, SettingsLimits.bytes)) {
+        throw SettingsError(fmt::format("{} holds more than {} bytes", file.string(), SettingsLimits.bytes));
+    }
     if (!text) {
         throw SettingsError(fmt::format("{} cannot be read", file.string()));
     }

@@ -34,11 +34,14 @@ TEST_F(PlatformTest, WrongSettingsAreNamedWithoutShowingTheirValue) {
     for (int i = 0; i < 30'000; ++i) {
         manyKeys += fmt::format(R"(,"k{}": 0)", i);
     }
-    const std::pair<std::string, const char*> files[] = {{"{\n\"locationKey\": \"secret", "line 2"},
-                                                         {R"(["secret"])", "one JSON object"},
-                                                         {R"({"device.memory": "secret"})", "a number"},
-                                                         {R"({"device.memory": 1e999})", "too large"},
-                                                         {manyKeys + "}", "more than 20000 values"}};
+    const std::pair<std::string, const char*> files[] = {
+        {"{\n\"locationKey\": \"secret", "line 2"},
+        {R"(["secret"])", "one JSON object"},
+        {R"({"device.memory": "secret"})", "a number"},
+        {R"({"device.memory": 1e999})", "too large"},
+        {manyKeys + "}", "more than 20000 values"},
+        // Refused before it is read.
+        {manyKeys + std::string(1 << 20, ' ') + "}", "holds more than 1048576 bytes"}};
     for (const auto& [content, message] : files) {
         replaceFile(options.dataDir / "settings.json", content);
         EXPECT_THAT([&] { restart(); }, failsWith(message));

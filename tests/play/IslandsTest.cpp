@@ -215,6 +215,15 @@ TEST_F(Islands, APictureThatDeclaresAHugeSizeIsLeftOutAndTheGameStartsAndPlays) 
     game().untilTappable("onBtnNextLevel");
 }
 
+TEST_F(Islands, ALayoutLongerThanAnyIslandsIsNotReadAndTheIslandShowsWithoutItsParts) {
+    startAfter(10);
+    const Path layout = filesOf(0).layout;
+    replaceFile(layout, std::string(2 << 20, ' ') + readFile(layout).value());
+    play("load Home\n wait 3");
+    // As an island whose art is not there yet.
+    EXPECT_EQ(looks(homeTile()), " Beacon Bay 0%");
+}
+
 TEST_F(Islands, TheRevealOffersNextWhenTheArtIsDamaged) {
     startAfter(25);
     const std::function<void()> damages[] = {

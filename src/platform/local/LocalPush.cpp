@@ -12,6 +12,8 @@ constexpr std::string_view GrantedKey = "push.granted";
 constexpr std::string_view RefusalsKey = "push.refusals";
 /// As on Android, a player who has refused twice is not asked again.
 constexpr int MaxRefusals = 2;
+/// A notice is a line or two. The services folder may be shared, so a longer file is left where it is, unread.
+constexpr std::size_t MaxMessageBytes = 64 << 10;
 
 }  // namespace
 
@@ -66,7 +68,7 @@ void LocalPush::update() {
     for (const auto& entry : std::filesystem::directory_iterator(inbox, error)) {
         const bool message =
             entry.path().extension() == ".txt" && entry.is_regular_file(error) && !entry.is_symlink(error);
-        const auto text = message ? readFile(entry.path()) : std::nullopt;
+        const auto text = message ? readFile(entry.path(), MaxMessageBytes) : std::nullopt;
         if (text && std::filesystem::remove(entry.path(), error)) {
             context_.raise(onMessage, PushMessage{entry.path().stem().string(), *text});
         }

@@ -117,15 +117,18 @@ HttpResponse portrait(const Address& address) {
     return ok("image/png", squarePng(Size, rows));
 }
 
+/// The services folder may be shared, and an object there as large as anyone likes: no more is read than an answer
+/// may hold.
 std::optional<std::string> readObject(const LocalContext& context, std::string_view name) {
+    const std::size_t maxBytes = HttpRequest{}.maxBytes;
     if (const auto file = safeJoin(context.servicesDir / "filestore", name);
         file && !passesLink(context.servicesDir, *file)) {
-        if (auto bytes = readPlainFile(*file)) {
+        if (auto bytes = readPlainFile(*file, maxBytes)) {
             return bytes;
         }
     }
     const auto file = safeJoin(context.options.packageDir / "filestore", name);
-    return file ? readFile(*file) : std::nullopt;
+    return file ? readFile(*file, maxBytes) : std::nullopt;
 }
 
 /// An object's address gives its description, which holds the token that its content is asked for with.

@@ -31,6 +31,12 @@ std::optional<BuildingData> parseLayout(const std::string& json) {
     }
 }
 
+std::optional<std::string> readLayoutText(const Path& file) {
+    // A layout of an island's dozen parts takes about 3 KB.
+    constexpr std::size_t MaxLayoutBytes = 1 << 20;
+    return readFile(file, MaxLayoutBytes);
+}
+
 Vec2 perUnitSize(const BuildingData& layout) {
     const LayoutRect& reference = layout.referenceRect;
     return {reference.width / divisor(reference.x), reference.height / divisor(reference.y)};

@@ -23,6 +23,9 @@ Path spritePath(const Path& spritesFolder, const ObjectDetails& entry);
 
 /// Nothing for a text that is not a layout. Safe on any thread.
 std::optional<BuildingData> parseLayout(const std::string& json);
+/// The text of a layout file; nothing when it is missing, or longer than a layout can sensibly be, as a file that an
+/// archive brings may be. Safe on any thread.
+std::optional<std::string> readLayoutText(const Path& file);
 
 /// Multiplies the horizontal offsets of an island's parts.
 enum class RefRectSide { left = 1, right = -1 };

@@ -27,7 +27,7 @@ Routine finished(const std::future<T>* task) {
 }
 
 std::future<std::string> LoadJsonAsync(Path path) {
-    return std::async(std::launch::async, [path = std::move(path)] { return readFile(path).value_or(""); });
+    return std::async(std::launch::async, [path = std::move(path)] { return readLayoutText(path).value_or(""); });
 }
 
 std::future<std::optional<BuildingData>> ParseJsonAsync(std::string json) {
@@ -93,7 +93,7 @@ Routine IslandView::loadParts(IslandFiles files, Callback<> onLoaded) {
 
 bool IslandView::loadNow(const IslandFiles& files) {
     clear();
-    const auto json = readFile(files.layout);
+    const auto json = readLayoutText(files.layout);
     layout_ = json ? parseLayout(*json) : std::nullopt;
     if (!layout_) {
         return false;

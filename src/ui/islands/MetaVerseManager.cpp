@@ -114,7 +114,7 @@ std::vector<Image*> MetaVerseManager::SetupIsland(const Area& area, const MetaIs
     area.plate->setIsland(island);
     const auto files =
         IslandFiles::of(incomingData_.localFolderPath, incomingData_.jsonFolderLocalPath, island.islandName);
-    const auto layout = parseLayout(readFile(files.layout).value_or(""));
+    const auto layout = parseLayout(readLayoutText(files.layout).value_or(""));
     if (!layout) {
         logError("MetaVerseManager: Cannot read the layout {}", files.layout.string());
         return {};
