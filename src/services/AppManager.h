@@ -333,9 +333,9 @@ public:
     void buyExtraMovesWithCurrency(int cost);
     void onTimeFreezeUsed();
     void onTimeExtendedUsed() const;
-    /// What a hint and a skip cost at the level the player is at: the campaign's level on the board, or anywhere else
-    /// the campaign's next level, where Play goes. Each buyer and each price on show asks these, so that a price never
-    /// depends on which screen ran last. From level 1800 on, the configured prices hold.
+    /// What a hint and a skip cost at the level the player is at: the level being played, in whichever mode, or
+    /// anywhere else the campaign's next level, where Play goes. Each buyer and each price on show asks these, so that
+    /// a price never depends on which screen ran last. From level 1800 on, the configured prices hold.
     int hintPrice() const;
     int levelSkipPrice() const;
     /// Seconds, like the next two.

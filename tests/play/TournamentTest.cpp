@@ -409,6 +409,23 @@ TEST_F(TournamentTest, AHintBoughtInTheMazesShopShowsOnItsCoinsAndItsButton) {
     EXPECT_GT(globals().userProfile->coins, 115);
 }
 
+// A hint costs what the level being played says, and a tournament's level is its own, however far the campaign has
+// come: the maze's shop sells it at the first tier to a player whose next campaign level is in the third.
+TEST_F(TournamentTest, TheMazesShopPricesAHintByTheTournamentsLevel) {
+    startOnHome(299);
+    AppManager::instance().editProfile([](UserProfile& player) {
+        player.coins = 1000;
+        player.remainingHints = 0;
+    });
+    enterLevel(FirstMaze);
+    play("wait 1\ntap UseHint\nuntil screen ShopManager\nwait 0.5");
+    EXPECT_THAT(textsIn("onListViewBtnClick:hint"), testing::Contains("100"));
+    tap("onListViewBtnClick:hint");
+    EXPECT_EQ(globals().userProfile->coins, 900);
+    play("back\nwait 0.5");
+    EXPECT_THAT(textsIn("onBtnShopClick"), ElementsAre("900"));
+}
+
 TEST_F(TournamentTest, TheMazeGoesOnWhenTheShopThatWasOpenInTheBackgroundCloses) {
     playLevel(FirstMaze);
     // No hint is left, so the hint button opens the shop.

@@ -25,12 +25,12 @@ struct PriceTier {
 constexpr PriceTier PriceTiers[] = {
     {100, 100, 200}, {300, 125, 250}, {500, 150, 300}, {1000, 200, 350}, {1800, 250, 400}};
 
-/// The level that prices go by: the campaign's level on the board, and anywhere else the campaign's next level. The
-/// game state keeps its level after the board is left, and the other play modes number their levels within a
-/// challenge, a pack or a tournament, which says nothing of how far the player has come.
+/// The level that prices go by: the level being played, in whichever mode, and anywhere else the campaign's next level,
+/// where Play goes. The game state keeps its level after the level is left, so it counts only in a level's scene.
 int priceLevel() {
     const GameState* state = globals().currentGameState.get();
-    if (state && state->gamePlayMode == GamePlayMode::NORMAL && state->levelNo > 0 && engine().sceneName() == "Game") {
+    const std::string& scene = engine().sceneName();
+    if (state && state->levelNo > 0 && (scene == "Game" || scene == "MiniGame" || scene == "MazeGame")) {
         return state->levelNo;
     }
     const UserProfile* player = globals().userProfile.get();
