@@ -15,6 +15,7 @@
 #include "ui/islands/BM_ParticleEffectScript.h"
 #include "ui/islands/IslandBuilder.h"
 #include "ui/islands/IslandHomeUi.h"
+#include "ui/islands/IslandPlate.h"
 #include "ui/islands/IslandUiElements.h"
 #include "ui/kit/Surface.h"
 #include "ui/shell/ScreensManager.h"
@@ -160,7 +161,7 @@ TEST_F(Islands, ASixthPieceCompletesItsIslandAndUnlocksTheNext) {
     }
 }
 
-TEST_F(Islands, TheRevealStandsOnThePageOfTheThemeAndItsBarInTheKitsTone) {
+TEST_F(Islands, TheRevealStandsOnItsIslandsSkyAndItsBarInTheKitsTone) {
     startAfter(93).open("MetaVerseManager");
     game().untilText("Island Completed");
     game().wait(2s);
@@ -168,13 +169,15 @@ TEST_F(Islands, TheRevealStandsOnThePageOfTheThemeAndItsBarInTheKitsTone) {
     const auto near = [](Color a, Color b, int slack) {
         return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= slack;
     };
-    EXPECT_TRUE(near(shot.at(2, 2), kit::themedSurface().backgroundTop, 12));
     const Node& bar = *reveal().find("IslandProgress")->parent();
     const Vec2 filled = engine().viewport().toPixel(bar.worldRect().pointAt({0.1F, 0.5F}));
     const std::string& name = reveal().find("IslandName")->get<Text>()->text();
     const auto& islands = MetaislandDownloader::instance().islandsData();
     const auto island = std::ranges::find(islands, name, &MetaIslandsDef::islandName);
     ASSERT_NE(island, islands.end());
+    // Not the theme's page: the island's own sky, in the kit's navy.
+    EXPECT_TRUE(near(shot.at(2, 2), skyOf(*island).top, 12));
+    EXPECT_FALSE(near(shot.at(2, 2), kit::themedSurface().backgroundTop, 12));
     EXPECT_TRUE(near(shot.at(static_cast<int>(filled.x), static_cast<int>(filled.y)),
                      kit::nearestTone(island->progressbarColor.color()).face, 3));
 }
@@ -253,13 +256,14 @@ TEST_F(Islands, TheGalleryOpensAtTheCurrentIslandAndACardThatFailsWaitsAlone) {
     EXPECT_EQ(looks(card("Windmill Farm")), "##### Windmill Farm 100%");
     EXPECT_EQ(looks(card("Frosty Floe")), "##.... Frosty Floe 33%");
     EXPECT_EQ(looks(card("Golden Dunes")), "...... Golden Dunes Unlock at Level 120");
+    const Box& sky = *screen(ScreenType::MetaDisplayScreenNew).getInChildren<Box>();
+    EXPECT_EQ(sky.color(), skyOf(MetaislandDownloader::instance().islandsData()[3]).top);
 
     game().wheel({270, 480}, 1000);
     game().wait(2s);
     EXPECT_TRUE(game().shows("Moon Base"));
-    // The sky stays the page of the theme, whichever island is in view.
-    EXPECT_EQ(screen(ScreenType::MetaDisplayScreenNew).getInChildren<Box>()->color(),
-              kit::themedSurface().backgroundTop);
+    // The sky follows the island in view.
+    EXPECT_EQ(sky.color(), skyOf(MetaislandDownloader::instance().islandsData().back()).top);
 }
 
 TEST_F(Islands, CardsGiveTheirImagesBackHoweverSoonTheGalleryIsLeft) {

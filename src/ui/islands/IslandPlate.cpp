@@ -90,9 +90,21 @@ kit::Page skyPage(Node& screen, std::function<void()> onBack) {
     return page;
 }
 
-void paintSky(Box& background) {
-    const kit::Surface page = kit::themedSurface();
-    background.setGradient(page.backgroundTop, page.backgroundBottom);
+Sky skyOf(const MetaIslandsDef& island) {
+    // The islands are not themed: each has its sky, drawn in the kit's navy and tones so that it restyles with them.
+    return {kit::tintOf(kit::BackgroundTop, island.bgColor1.color()),
+            kit::tintOf(kit::BackgroundBottom, island.bgColor2.color())};
+}
+
+void paintSky(Box& background, const MetaIslandsDef& island) {
+    const Sky sky = skyOf(island);
+    background.setGradient(sky.top, sky.bottom);
+}
+
+void paintSky(Box& background, const MetaIslandsDef& from, const MetaIslandsDef& to, float share) {
+    const Sky below = skyOf(from);
+    const Sky above = skyOf(to);
+    background.setGradient(lerp(below.top, above.top, share), lerp(below.bottom, above.bottom, share));
 }
 
 }  // namespace pellow

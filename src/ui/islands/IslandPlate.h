@@ -45,8 +45,15 @@ private:
 float shareOf(int pieces, const MetaIslandsDef& island);
 /// A page with a back button, whose header lets the sky show through.
 kit::Page skyPage(Node& screen, std::function<void()> onBack);
-/// Paints the sky behind the islands: the page of the theme in force, as on every other screen, so that the islands
-/// stand out against it in their own colours.
-void paintSky(Box& background);
+/// The two colours of an island's sky, top and bottom: the kit's navy tinted by the island's own.
+struct Sky {
+    Color top;
+    Color bottom;
+};
+Sky skyOf(const MetaIslandsDef& island);
+/// Paints an island's sky behind it.
+void paintSky(Box& background, const MetaIslandsDef& island);
+/// Paints a sky between two islands' skies, `share` of the way from the first.
+void paintSky(Box& background, const MetaIslandsDef& from, const MetaIslandsDef& to, float share);
 
 }  // namespace pellow

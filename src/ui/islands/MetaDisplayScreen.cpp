@@ -18,7 +18,7 @@ constexpr float PlateY = -520;
 
 void MetaDisplayScreen::build() {
     const kit::Page page = skyPage(node(), [this] { OnBtnBack(); });
-    paintSky(page.background);
+    bgImage_ = &page.background.clearGradient();
     baseImage_ = &page.body.addChild("Island")
                       .place(Anchor::Center, {0, 140}, {1000, 1000})
                       .add<IslandView>(IslandView::Kind::Card);
@@ -70,6 +70,7 @@ void MetaDisplayScreen::initIsland(bool isNext, bool init) {
     const float x = isNext ? -node().width() : node().width();
     cancelTweens(*this);
     cancelTweens(picture);
+    tween(*this).color(bgImage_->color(), skyOf(island).top, 0.4s, [this](Color color) { bgImage_->setColor(color); });
     tween(picture).moveXTo(x, SlideTime).onComplete([=, this, &picture] {
         fillPage(island);
         picture.setX(init ? 0 : -x);

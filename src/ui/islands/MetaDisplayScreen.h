@@ -28,6 +28,7 @@ private:
     IslandStanding player_;
     int currentIslandIndex_ = 0;
 
+    Box* bgImage_ = nullptr;
     IslandView* baseImage_ = nullptr;
     IslandPlate* plate_ = nullptr;
     Node* emptyState_ = nullptr;

@@ -23,7 +23,9 @@ void MetaDisplayScreenNew::Init(const MetaDisplayScreenNewData& data) {
     AppManager::instance().checkAndSetUnlockIsland();
     const IslandStanding player = IslandStanding::stored();
     logInfo("MetaDisplayScreenNew: Island Index: {} -- Piece Index: {}", player.islandIndex, player.pieceIndex);
-    paintSky(*bgImg_);
+    if (player.islandIndex >= 0 && player.islandIndex < std::ssize(data.islandsDefs)) {
+        paintSky(*bgImg_, data.islandsDefs[player.islandIndex]);
+    }
     start(addCards(player.islandIndex));
 }
 
@@ -39,6 +41,8 @@ Routine MetaDisplayScreenNew::addCards(int islandIndex) {
         static_cast<float>(std::clamp(last - islandIndex, 0, last)) / static_cast<float>(std::max(last, 1));
     node().layoutNow();
     scrollRect_->scrollTo(fromTop * scrollRect_->maxScroll());
+    scrollRect_->onScroll.connect(*this, [this] { onScrollValueChanged(); });
+    onScrollValueChanged();
 
     const MetaDisplayScreenNewData& art = incomingData_;
     for (std::size_t i = 0; i < std::min(cards.size(), art.islandsDefs.size()); ++i) {
@@ -48,8 +52,27 @@ Routine MetaDisplayScreenNew::addCards(int islandIndex) {
     }
 }
 
+float MetaDisplayScreenNew::islandInView() const {
+    const float range = scrollRect_->maxScroll();
+    const float fromBottom = range > 0 ? std::clamp(1 - scrollRect_->scroll() / range, 0.0F, 1.0F) : 0;
+    return fromBottom * static_cast<float>(incomingData_.islandsDefs.size() - 1);
+}
+
+void MetaDisplayScreenNew::onScrollValueChanged() {
+    const auto& islands = incomingData_.islandsDefs;
+    if (islands.empty()) {
+        return;
+    }
+    const float position = islandInView();
+    const auto index = static_cast<std::size_t>(position);
+    paintSky(*bgImg_, islands[index], islands[std::min(index + 1, islands.size() - 1)],
+             position - static_cast<float>(index));
+}
+
 void MetaDisplayScreenNew::SetGradientByScrollStep() {
-    paintSky(*bgImg_);
+    if (const auto& islands = incomingData_.islandsDefs; !islands.empty()) {
+        paintSky(*bgImg_, islands[roundToInt(islandInView())]);
+    }
 }
 
 void MetaDisplayScreenNew::OnBtnBack() {

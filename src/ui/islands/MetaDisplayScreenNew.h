@@ -15,6 +15,7 @@ public:
     void OnBtnBack() override;
 
     /// Blends the skies of the two islands nearest the scroll position.
+    void onScrollValueChanged();
     /// Paints the sky of the nearest island.
     void SetGradientByScrollStep();
 
@@ -22,6 +23,8 @@ private:
     void build() override;
     void Init(const MetaDisplayScreenNewData& data) override;
     Routine addCards(int islandIndex);
+    /// The scroll position as an index into the islands: 0 at the bottom, the last at the top.
+    float islandInView() const;
 
     MetaDisplayScreenNewData incomingData_;
     Box* bgImg_ = nullptr;

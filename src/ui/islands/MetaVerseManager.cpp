@@ -77,7 +77,7 @@ void MetaVerseManager::Init(const MetaVerseScreenData& data) {
     incomingData_ = data;
     choosePiece();
     if (islandIndex_ >= 0 && islandIndex_ < std::ssize(data.islandsDefs)) {
-        paintSky(*bgImg_);
+        paintSky(*bgImg_, islandDef());
         islandParts_ = SetupIsland(mainArea_, islandDef());
     } else {
         mainArea_.plate->node().setActive(false);
@@ -184,7 +184,7 @@ void MetaVerseManager::OnNextUnlockBtnClick() {
     tween(*mainArea_.node).moveXTo(OffScreenX, 0.25s).onComplete([this] {
         mainArea_.node->setActive(false);
         ++islandIndex_;
-        paintSky(*bgImg_);
+        paintSky(*bgImg_, islandDef());
         tween(*this).delayedCall(0.15s, [this] { showNextIsland(); });
     });
 }

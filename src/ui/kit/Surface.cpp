@@ -19,6 +19,8 @@ constexpr float WellRise = 0.35F;
 /// The edge stands out from the banner towards the text.
 constexpr float EdgeLift = 0.14F;
 constexpr float QuietFade = 0.35F;
+/// How far a page tinted by the brightest colour goes towards its tone's lower edge; a darker colour tints less.
+constexpr float TintShare = 0.6F;
 constexpr float OutlineWidth = 6;
 
 /// White text keeps at least this contrast, as on the kit's green; on a lighter face it gives way to dark.
@@ -86,6 +88,16 @@ Tone nearestTone(Color color) {
     };
     const std::array tones{Green, Blue, Violet, Red, Gold};
     return *std::ranges::min_element(tones, {}, distance);
+}
+
+Color tintOf(Color page, Color data) {
+    // The tone is matched on the colour at full brightness, or every dark sky would match the same one.
+    const int brightest = std::max({data.r, data.g, data.b, std::uint8_t{1}});
+    const auto full = [brightest](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(channel * 255 / brightest);
+    };
+    const Color hue{full(data.r), full(data.g), full(data.b)};
+    return lerp(page, nearestTone(hue).edge, TintShare * static_cast<float>(brightest) / 255);
 }
 
 Color inkOn(Color face) {

@@ -46,6 +46,9 @@ void followTheme(EmptyState& empty);
 
 /// The kit's colour nearest to one that comes from data, so that a banner drawn in it matches the rest.
 Tone nearestTone(Color color);
+/// The kit's page colour `page` tinted towards the lower edge of the kit's tone nearest in hue to a colour from data,
+/// the more the brighter that colour is: a page of the kit's that still tells one island's sky from another's.
+Color tintOf(Color page, Color data);
 /// The colour of text on a face that comes from data: white, or the well's navy on a face as light as gold.
 Color inkOn(Color face);
 /// How bright a colour looks, from 0 for black to 1 for white.
