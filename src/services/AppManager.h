@@ -76,7 +76,7 @@ public:
     /// Loads the stored profile, or makes a guest.
     void setupUserProfile();
     void setupConfigs();
-    /// Adds the configured A/B test to the profile in memory.
+    /// Adds the configured A/B test to the profile.
     void setupUIRemoteConfigs();
     /// Switches the log on when the answer is yes.
     bool isDeveloperUser();
@@ -254,8 +254,6 @@ public:
     /// Call it before the profile is saved, which would make the level count as played before.
     void logEventOnLevelCompleted(int levelNo, int time);
     void syncUserSessionOnLevelComplete();
-    /// Stores a result without any bookkeeping.
-    void updateLevelStatus(const LevelStats& levelStats, const StatusCallBackDelegate& callBackMethod);
     /// Status::YES when no level of the challenge is left to solve, else Status::NO.
     int CheckAllDailyChallengeLevelsAreCompleted_Firestore(const std::string& challengeId) const;
     /// A day that holds a skipped level has no place among the others: the skip added no time.

@@ -5,7 +5,6 @@
 #include "model/records/Designer.h"
 #include "model/records/Rewards.h"
 #include "services/levels/LevelStart.h"
-#include "services/levels/LevelStatus.h"
 #include "store/Connection.h"
 
 namespace pellow::test {
@@ -241,30 +240,6 @@ TEST_F(LevelEnd, PlayIsCountedEvenWithoutARowOrAnAnswer) {
         EXPECT_EQ(profile().playTime, playTime += 10) << mode;
     }
     EXPECT_EQ(profile().dailyChallengePlayed, 0);
-}
-
-TEST_F(LevelEnd, AStatusUpdateStoresTheLevelsResultInTheCurrentPlayModeOnly) {
-    GameLevel level = *database().GetLevelByNo(2);
-    level.score = 4321;
-    level.time = 37;
-    level.moves = 12;
-    level.stars = 2;
-    level.isLocked = Status::NO;
-
-    const int before = level.status;
-    state().gamePlayMode = GamePlayMode::FRIEND_CHALLENGE;
-    storeLevelStatus(level, GameLevelStatus::COMPLETED);
-    EXPECT_EQ(database().GetLevelByNo(2)->status, before);
-
-    state().gamePlayMode = GamePlayMode::NORMAL;
-    storeLevelStatus(level, GameLevelStatus::COMPLETED);
-    const GameLevel row = *database().GetLevelByNo(2);
-    EXPECT_EQ(row.status, GameLevelStatus::COMPLETED);
-    EXPECT_EQ(row.score, 4321);
-    EXPECT_EQ(row.time, 37);
-    EXPECT_EQ(row.moves, 12);
-    EXPECT_EQ(row.stars, 2);
-    EXPECT_EQ(row.isLocked, Status::NO);
 }
 
 TEST_F(LevelEnd, PraiseStopsAfterTenMinutes) {

@@ -487,27 +487,6 @@ void AppManager::syncUserSessionOnLevelComplete() {
     }
 }
 
-void AppManager::updateLevelStatus(const LevelStats& levelStats, const StatusCallBackDelegate& callBackMethod) {
-    int status = Constants::Success;
-    try {
-        switch (levelStats.gamePlayMode) {
-            case GamePlayMode::NORMAL:
-                database().UpdateGameLevel(levelStats);
-                break;
-            case GamePlayMode::DAILY_CHALLENGE:
-                database().UpdateDailyChallengeLevel(levelStats);
-                break;
-            case GamePlayMode::TOURNAMENT:
-                database().UpdateTournamentLevelStatus(levelStats);
-                break;
-        }
-    } catch (const std::exception& error) {
-        logError("{}", error.what());
-        status = Constants::Failure;
-    }
-    callBackMethod(status);
-}
-
 int AppManager::CheckAllDailyChallengeLevelsAreCompleted_Firestore(const std::string& challengeId) const {
     const auto isSolved = [](const DailyChallengeLevel& level) { return level.status == GameLevelStatus::COMPLETED; };
     return std::ranges::all_of(database().GetDailyChallengeLevels(challengeId), isSolved) ? Status::YES : Status::NO;

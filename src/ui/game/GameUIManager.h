@@ -21,7 +21,6 @@ struct LinkShareResult;
 class DemoHand;
 class HudView;
 class LevelEndSequence;
-struct GameLevel;
 
 /// The HUD of the Game scene and the flow of its level. It builds the scene, owns the pause flag that the board's clock
 /// obeys, opens the screens that its buttons stand for, and hands a solved level to the LevelEndSequence.
@@ -69,8 +68,6 @@ public:
     /// A level that cannot be read is skipped for nothing, so that it holds up no level after it.
     void onBtnSkipUnplayableClick();
     void onBtnVideoAdClick();
-    /// Stores a level's row with this status, without any bookkeeping.
-    static void updateLevelStatus(const GameLevel& level, int levelStatus);
 
     // ---- Sharing, captures and best scorers (GameUIManagerSocial.cpp)
 

@@ -6,7 +6,6 @@
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/levels/LevelStart.h"
-#include "services/levels/LevelStatus.h"
 #include "store/DatabaseManager.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/LeaveLevel.h"
@@ -132,10 +131,6 @@ void GameUIManager::startLevelTest() {
             onLevelSkip(true);
         }
     });
-}
-
-void GameUIManager::updateLevelStatus(const GameLevel& level, int levelStatus) {
-    storeLevelStatus(level, levelStatus);
 }
 
 // ---- Rewarded videos

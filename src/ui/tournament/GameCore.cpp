@@ -5,7 +5,6 @@
 #include "model/Globals.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
-#include "services/levels/LevelStatus.h"
 #include "ui/kit/TimeText.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
@@ -254,10 +253,6 @@ void GameCore::getBestScorersCallback(int /*status*/, const std::vector<LevelBes
             friendBestScorer = scorer;
         }
     }
-}
-
-void GameCore::updateLevelStatus(const GameLevel& level, int status) {
-    storeLevelStatus(level, status);
 }
 
 void GameCore::printPath(std::string_view name, const std::vector<int>& path) {

@@ -26,8 +26,6 @@ public:
     bool isLineAnimationFinished() const { return !animation_.running(); }
 
     void getBestScorersCallback(int status, const std::vector<LevelBestScorer>& scorers);
-    /// Stores a level's result with another status.
-    static void updateLevelStatus(const GameLevel& level, int status);
     static void printPath(std::string_view name, const std::vector<int>& path);
 
     std::optional<LevelBestScorer> globalBestScorer;
