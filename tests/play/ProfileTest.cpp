@@ -221,6 +221,8 @@ TEST_F(ProfileTest, HidingReachesTheCloudAtOnceOrWithTheNextSave) {
     EXPECT_THAT(game().screens(), ElementsAre("Profile", "PublicPolicy", "Loader")) << "The back key waits too";
     play("until text Visibility disabled!\nwait 0.6\ntap OK");
     EXPECT_EQ(cloudProfile(player().userId)["hideMe"], 100);
+    EXPECT_EQ(DatabaseManager::instance().GetUserProfile()->hideMe, 100);
+    EXPECT_EQ(player().hideMe, 100);
 
     game().set("online=false");
     confirm("Show My Data");

@@ -102,8 +102,8 @@ void AppManager::updateHideMeStatus(int status) {
             prefs().deleteKey(CloudProfile::LastWriteKey);
         }
     };
-    globals().userProfile->hideMe = status;
-    saveUserProfile(globals().userProfile, UserUpdateEndPoint::Privacy, {*this, written});
+    const UserProfilePtr profile = editProfile([status](UserProfile& edited) { edited.hideMe = status; });
+    saveUserProfile(profile, UserUpdateEndPoint::Privacy, {*this, written});
     // The times of days finished before carry the choice of their day.
     ChallengeManager::instance().stampUploadedTimes();
     if (status > 0) {

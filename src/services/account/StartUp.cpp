@@ -135,11 +135,11 @@ void AppManager::setupConfigs() {
         globals().TimeToNextDailyReward = 24h - now.timeOfDay();
         globals().installDt = prefs().getDate(InstallDateKey).value_or(globals().installDt);
 
-        const UserProfilePtr profile = globals().userProfile;
-        profile->appVersion = globals().AppVersionNumeric;
-        profile->installVersion = prefs().getInt(InstallVersionKey, globals().AppVersionNumeric);
-        profile->installDt = globals().installDt.format();
-        updateUserProfile(profile);
+        editProfile([](UserProfile& profile) {
+            profile.appVersion = globals().AppVersionNumeric;
+            profile.installVersion = prefs().getInt(InstallVersionKey, globals().AppVersionNumeric);
+            profile.installDt = globals().installDt.format();
+        });
 
         applyPowerupCosts(GetFeaturesConfig(FeaturesTypes::POWERUP_COST));
         setByDefaultIslandUnlock();
@@ -160,9 +160,9 @@ void AppManager::setupUIRemoteConfigs() {
     auto tests = none ? std::vector<std::string>{} : split(profile->abTest, ",");
     if (std::ranges::none_of(tests, [&](const std::string& test) { return split(test, ":")[0] == row->tag1; })) {
         tests.push_back(row->tag1 + ":" + row->tag2);
+        editProfile([&](UserProfile& edited) { edited.abTest = join(tests, ","); });
     }
-    profile->abTest = join(tests, ",");
-    logInfo("ABTest: {}", profile->abTest);
+    logInfo("ABTest: {}", globals().userProfile->abTest);
 }
 
 bool AppManager::isDeveloperUser() {

@@ -6,7 +6,6 @@
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "services/AppManager.h"
-#include "services/SchedulerManager.h"
 
 namespace pellow {
 
@@ -14,8 +13,6 @@ namespace {
 
 constexpr auto Currency = "USD";
 constexpr int RevenuePlaces = 6;
-/// Impressions that follow each other closely share one save.
-constexpr Seconds SaveDelay = 2s;
 
 void sendInterstitialEvents(const platform::AdInfo& adInfo, const std::string& placement) {
     const UserProfilePtr profile = globals().userProfile;
@@ -60,10 +57,9 @@ void OnAdRevenuePaidEvent(const platform::AdInfo& adInfo) {
     platform::attribution().logAdRevenue(
         {adInfo.networkName, MediationNetwork, Currency, adInfo.revenue, {{"userId", profile->userId}}});
 
-    profile->adRev = numberText(roundTo(parseDouble(profile->adRev).value_or(0) + adInfo.revenue, RevenuePlaces));
-    // The sum is kept in Globals until then; an edit meanwhile copies it along.
-    const auto save = [] { AppManager::instance().editProfile([](UserProfile&) {}); };
-    SchedulerManager::addNewEvent({AppManager::instance(), save}, SaveDelay, false, "updateUserProfile");
+    AppManager::instance().editProfile([&](UserProfile& edited) {
+        edited.adRev = numberText(roundTo(parseDouble(edited.adRev).value_or(0) + adInfo.revenue, RevenuePlaces));
+    });
 }
 
 void OnInterstitialRevenuePaidEvent(const platform::AdInfo& adInfo, const std::string& shownPlacement) {
