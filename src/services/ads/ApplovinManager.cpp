@@ -95,11 +95,12 @@ void ApplovinManager::InitializeAds() {
 
 void ApplovinManager::InitializeRevPaidEvents() {
     ads().events(AdFormat::Interstitial).revenuePaid.connect(*this, [this](const AdInfo& ad) {
-        OnInterstitialRevenuePaidEvent(ad, interstitialPlacement_);
+        revenue_.OnInterstitialRevenuePaidEvent(ad, interstitialPlacement_);
     });
-    ads().events(AdFormat::Rewarded).revenuePaid.connect(*this, OnAdRevenuePaidEvent);
+    const auto paid = [this](const AdInfo& ad) { revenue_.OnAdRevenuePaidEvent(ad); };
+    ads().events(AdFormat::Rewarded).revenuePaid.connect(*this, paid);
     if (globals().isBannerActive) {
-        ads().events(AdFormat::Banner).revenuePaid.connect(*this, OnAdRevenuePaidEvent);
+        ads().events(AdFormat::Banner).revenuePaid.connect(*this, paid);
     }
 }
 

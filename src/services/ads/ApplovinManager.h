@@ -6,6 +6,7 @@
 
 #include "base/Instance.h"
 #include "base/Lifetime.h"
+#include "services/ads/AdRevenue.h"
 
 namespace pellow {
 
@@ -88,6 +89,7 @@ private:
     bool isFullscreenShowing_ = false;
     std::string interstitialPlacement_;
     Owner appOpenListener_;
+    AdRevenue revenue_;
 };
 
 }  // namespace pellow
