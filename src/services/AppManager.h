@@ -277,7 +277,8 @@ public:
     /// The stored levels, unlocked up to the one to play next.
     std::vector<TournamentLevel> GetTournamentLevelsFromLocal(int tourId) const;
     /// Counts a finished tournament in the profile, once, and gives its total time. There is no service to send it to.
-    std::optional<TourScore> tournamentCompleted();
+    /// The tournament is the one given, or else the first stored. A level's end calls it as it books the level.
+    std::optional<TourScore> tournamentCompleted(std::optional<int> tourId = std::nullopt);
 
     // ---- Daily challenges (challenges/DailyChallenges.cpp). See ChallengeManager for the answers.
 

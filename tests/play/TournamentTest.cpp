@@ -3,14 +3,17 @@
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Graphics.h"
 #include "engine/scene/Engine.h"
+#include "engine/widgets/Text.h"
 #include "model/Constants.h"
 #include "model/Globals.h"
+#include "model/Texts.h"
 #include "model/UIGlobals.h"
 #include "play/PlayTest.h"
 #include "services/AppManager.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/kit/Surface.h"
+#include "ui/shell/ScreensManager.h"
 #include "ui/tournament/GameCore.h"
 #include "ui/tournament/MG1Core.h"
 #include "ui/tournament/TournamentMenu.h"
@@ -90,6 +93,42 @@ protected:
         }
     }
 
+    /// In the scene of its game, once that has loaded.
+    void solveLevel(const TournamentLevel& level) {
+        if (level.levelType == LevelType::Maze) {
+            play("until scene MazeGame\nwait 0.1");
+            solveMaze();
+        } else if (level.levelType == LevelType::MiniGame) {
+            play("until scene MiniGame\nwait 0.1");
+            solveNumbers();
+        } else {
+            game().untilScene("Game");
+            game().untilBoardReady();
+            game().solve(0.02s);
+        }
+    }
+
+    /// The count that the profile screen shows beside "Tournaments Completed".
+    std::string tournamentsCompletedShown() {
+        tap("tabProfile");
+        game().untilScreen("Profile");
+        const Text* caption = textIn(ScreensManager::instance().screen(ScreenType::Profile)->node(),
+                                     Texts::ProfileTexts::tournamentsCompleted);
+        const Node& row = *caption->node().parent()->parent();
+        return row.child(row.childCount() - 1).get<Text>()->text();
+    }
+    static const Text* textIn(const Node& node, std::string_view text) {
+        if (const Text* own = node.get<Text>(); own && own->text() == text) {
+            return own;
+        }
+        for (const auto& child : node.children()) {
+            if (const Text* found = textIn(*child, text)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     /// Plays for a few seconds between long stays in the back button's dialog, in the settings opened from it and from
     /// the banner, and in the background.
     void pauseEveryWay() {
@@ -124,17 +163,7 @@ TEST_F(TournamentTest, IsPlayedFromHomeToItsEndThroughAllThreeGames) {
 
     for (const TournamentLevel& level : levels()) {
         SCOPED_TRACE(level.levelNo);
-        if (level.levelType == LevelType::Maze) {
-            play("until scene MazeGame\nwait 0.1");
-            solveMaze();
-        } else if (level.levelType == LevelType::MiniGame) {
-            play("until scene MiniGame\nwait 0.1");
-            solveNumbers();
-        } else {
-            game().untilScene("Game");
-            game().untilBoardReady();
-            game().solve(0.02s);
-        }
+        solveLevel(level);
         goOn();
     }
 
@@ -144,10 +173,39 @@ TEST_F(TournamentTest, IsPlayedFromHomeToItsEndThroughAllThreeGames) {
     for (const TournamentLevel& level : levels()) {
         EXPECT_EQ(level.score, Constants::SuperScore - level.time);
     }
-    AppManager::instance().tournamentCompleted();
-    EXPECT_TRUE(AppManager::instance().tournamentCompleted());
-    EXPECT_EQ(globals().userProfile->tourCount, 1);
     play("back\nuntil scene Home");
+    EXPECT_EQ(tournamentsCompletedShown(), "1");
+    EXPECT_EQ(DatabaseManager::instance().GetUserProfile()->tourCount, 1);
+}
+
+// The count is booked with the tournament's last level: a result that cannot be stored counts nothing, and its retry
+// counts the tournament once.
+TEST_F(TournamentTest, TheLastLevelCountsTheTournamentInTheProfileWithItsResult) {
+    startOnHome();
+    openMenu();
+    play("tap onBtnPlayClick\nuntil scene Levels");
+    std::vector<TournamentLevel> stored = levels();
+    for (TournamentLevel& level : stored) {
+        level.isLocked = Status::NO;
+        level.status = level.levelNo < static_cast<int>(stored.size()) ? GameLevelStatus::COMPLETED : level.status;
+        level.time = 20;
+        DatabaseManager::instance().SaveTournamentLevel(level);
+    }
+    game().load("Levels");
+    tap("Level " + std::to_string(stored.size()));
+    Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite)
+        .executeScript("CREATE TRIGGER refuse BEFORE INSERT ON UserProfile BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    solveLevel(stored.back());
+    game().untilText("Your result could not be saved.");
+    EXPECT_EQ(DatabaseManager::instance().GetUserProfile()->tourCount, 0);
+    EXPECT_NE(levels().back().status, GameLevelStatus::COMPLETED);
+
+    Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite).executeScript("DROP TRIGGER refuse");
+    tap("Retry");
+    game().until([&] { return levels().back().status == GameLevelStatus::COMPLETED; }, "the retry");
+    EXPECT_EQ(DatabaseManager::instance().GetUserProfile()->tourCount, 1);
+    play("load Home\nuntil scene Home\nwait 1");
+    EXPECT_EQ(tournamentsCompletedShown(), "1");
 }
 
 // Next starts the maze from a state of its own, so that it books none of the hints of the board before it.

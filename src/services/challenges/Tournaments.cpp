@@ -53,13 +53,13 @@ std::vector<TournamentLevel> AppManager::GetTournamentLevelsFromLocal(int tourId
     return database.GetLevelsByTournamentId(tourId);
 }
 
-std::optional<TourScore> AppManager::tournamentCompleted() {
+std::optional<TourScore> AppManager::tournamentCompleted(std::optional<int> tourId) {
     DatabaseManager& database = DatabaseManager::instance();
-    const auto tournament = database.GetTournament();
+    const auto tournament = tourId ? database.GetTournamentById(*tourId) : database.GetTournament();
     if (!tournament || !database.CheckTournamentCompleted(tournament->_id)) {
         return std::nullopt;
     }
-    if (globals().userProfile->lastTourId != tournament->_id) {
+    if (!globals().userProfile || globals().userProfile->lastTourId != tournament->_id) {
         editProfile([&](UserProfile& profile) {
             ++profile.tourCount;
             profile.lastTourId = tournament->_id;

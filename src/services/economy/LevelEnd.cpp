@@ -329,6 +329,9 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
             keeper.store(skipUsed);
             answer = keeper.answer();
             finishedChallenge = keeper.finishedChallenge();
+            if (levelStats.gamePlayMode == GamePlayMode::TOURNAMENT) {
+                tournamentCompleted(levelStats.tourId);
+            }
             if (offersLevelCoins(levelStats, skipUsed)) {
                 ending.levelCoins = LevelCoins;
                 database().oweCoins({std::string(LevelCoinsSource), LevelCoins, levelStats.levelNo});
