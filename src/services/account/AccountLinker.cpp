@@ -14,6 +14,7 @@
 #include "services/account/CloudProfile.h"
 #include "services/account/GoogleSignInManager.h"
 #include "services/cloud/FirebaseManager.h"
+#include "services/levels/RunningLevel.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -309,7 +310,7 @@ void AccountLinker::startOverAsGuest(Provider provider, const StatusCallBackDele
         return;
     }
     // Whatever was being played belonged to the account that has gone.
-    globals().currentGameState = std::make_shared<GameState>();
+    RunningLevel::forget();
     leaveProvider(provider);
 
     AppManager& app = AppManager::instance();

@@ -11,6 +11,7 @@
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/completion/Routes.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/shell/NativeShareOlder.h"
@@ -121,7 +122,7 @@ void openLevelLeaderboard(int levelId, Callback<bool> onPop) {
     if (isPlayingPack()) {
         if (!globals().designedLevels.empty()) {
             pushScreen(ScreenType::LDLeaderboard,
-                       LDLeaderboardData{globals().currentGameState->levelUUID, globals().designedLevels.front().packId,
+                       LDLeaderboardData{RunningLevel::state().levelUUID, globals().designedLevels.front().packId,
                                          DesignedLevelLeaderboardTypes::Level_LB});
         }
     } else if (canOpenLeaderboard()) {

@@ -8,6 +8,7 @@
 #include "platform/Sharing.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/completion/FriendsBoard.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/RankPanel.h"
@@ -105,7 +106,7 @@ Color AdLevelCompletionScreen::backdropColor(Color background) const {
 
 void AdLevelCompletionScreen::getTopScorer() {
     awaitRows();
-    const GameState& state = *globals().currentGameState;
+    const GameState& state = RunningLevel::state();
     if (state.gamePlayMode == GamePlayMode::NORMAL) {
         AppManager::instance().getLevelLeaderBoard(
             std::to_string(state.levelId), LeaderBoardTypes::WEEKLY, FriendsBoard::rowLimit(),

@@ -8,6 +8,7 @@
 #include "model/UIGlobals.h"
 #include "model/records/Rewards.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/RunningLevel.h"
 #include "store/DatabaseManager.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/Routes.h"
@@ -127,7 +128,7 @@ void LevelCompletion::anim() {
 
 Routine LevelCompletion::timeIncreament() {
     normalPlayLevelTimeText_->setText("0");
-    const int time = globals().currentGameState->time;
+    const int time = RunningLevel::state().time;
     const int steps = std::min(time, MostCountSteps);
     for (int step = 1; step <= steps; ++step) {
         co_await wait(1.0s / steps);
@@ -151,7 +152,7 @@ void LevelCompletion::Init(const LevelCompletionData& data) {
 }
 
 void LevelCompletion::showPlayMode() {
-    const int mode = globals().currentGameState->gamePlayMode;
+    const int mode = RunningLevel::state().gamePlayMode;
     const bool isOver = !completion::hasNextLevel();
     const bool standsAlone = mode == GamePlayMode::FRIEND_CHALLENGE || mode == GamePlayMode::TEST_DESIGNED_LEVELS;
     btnNext_->node().setActive(!isOver && !standsAlone);
@@ -281,7 +282,7 @@ void LevelCompletion::onBtnAchiementClick() {
 
 void LevelCompletion::onBtnVideoAd() {
     MusicController::playClickEffects();
-    ++globals().currentGameState->RVShown;
+    RunningLevel::countVideo();
     completion::openCoinVideo({*this, [this](bool) { videoAdBtn_->setActive(false); }});
 }
 

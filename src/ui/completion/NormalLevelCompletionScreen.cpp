@@ -6,6 +6,7 @@
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/islands/MetaislandDownloader.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/Routes.h"
 #include "ui/race/ColorRaceLevelCompleteRow.h"
@@ -91,7 +92,7 @@ void NormalLevelCompletionScreen::loadNextLevel() {
     if (completion::continueCampaign()) {
         return;
     }
-    const int mode = globals().currentGameState->gamePlayMode;
+    const int mode = RunningLevel::state().gamePlayMode;
     const bool movesOn = mode == GamePlayMode::FRIEND_DESIGNED_LEVELS || mode == GamePlayMode::TOURNAMENT;
     if (movesOn && completion::hasNextLevel()) {
         completion::loadNextLevelOfSet();

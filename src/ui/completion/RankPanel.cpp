@@ -5,6 +5,7 @@
 #include "model/Constants.h"
 #include "model/Globals.h"
 #include "services/AppManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/completion/LoaderDots.h"
 #include "ui/completion/Parts.h"
 
@@ -46,7 +47,7 @@ void RankPanel::startLoader(const Rank& rank, Seconds firstDelay) {
 
 void RankPanel::startRanksAnimation() {
     isRankAnimStart_ = true;
-    if (globals().currentGameState->gamePlayMode != GamePlayMode::NORMAL) {
+    if (RunningLevel::state().gamePlayMode != GamePlayMode::NORMAL) {
         startLoader(daily_);
     } else if (timeLoader) {
         timeLoader->begin(SecondLoaderDelay);

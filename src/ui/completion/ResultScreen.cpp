@@ -9,6 +9,7 @@
 #include "model/Texts.h"
 #include "model/UIGlobals.h"
 #include "services/AppManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/completion/FriendsBoard.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/RankPanel.h"
@@ -250,7 +251,7 @@ std::optional<LeaderBoard> ResultScreen::missingOwnRow() const {
         return std::nullopt;
     }
     int time = incomingData_.levelstats.time;
-    if (globals().currentGameState->gamePlayMode != GamePlayMode::NORMAL) {
+    if (RunningLevel::state().gamePlayMode != GamePlayMode::NORMAL) {
         const auto challenge = completion::currentChallenge();
         if (!challenge) {
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/RunningLevel.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/game/LeaveLevel.h"
 #include "ui/shell/Scenes.h"
@@ -10,7 +11,7 @@ namespace pellow::completion {
 namespace {
 
 int playMode() {
-    return globals().currentGameState->gamePlayMode;
+    return RunningLevel::state().gamePlayMode;
 }
 
 void hop(const char* previousScene, const char* nextScene) {
@@ -21,7 +22,7 @@ void hop(const char* previousScene, const char* nextScene) {
 }  // namespace
 
 bool hasNextLevel() {
-    return !globals().currentGameState->levelDetail.empty();
+    return !RunningLevel::state().levelDetail.empty();
 }
 
 bool isPlayingPack() {
@@ -60,7 +61,7 @@ bool continueCampaign() {
     if (playMode() != GamePlayMode::NORMAL) {
         return false;
     }
-    LevelChoice next = choiceOf(*globals().currentGameState);
+    LevelChoice next = choiceOf(RunningLevel::state());
     next.returnTo.scene = "Home";
     if (!hasNextLevel() || !startLevel(next)) {
         hop("Home", "Levels");
@@ -71,7 +72,7 @@ bool continueCampaign() {
 void loadNextLevelOfSet() {
     // A tournament mixes three games, and none can read another's levels: each level is loaded in the scene of its
     // game, at once.
-    LevelChoice next = choiceOf(*globals().currentGameState);
+    LevelChoice next = choiceOf(RunningLevel::state());
     next.direct = true;
     if (!startLevel(next)) {
         exitFromGameScreen(ExitRoutes::ToLevelList);

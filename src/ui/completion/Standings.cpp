@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "model/records/Rewards.h"
 #include "services/AppManager.h"
+#include "services/levels/RunningLevel.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow::completion {
@@ -15,7 +16,7 @@ constexpr std::size_t LongestName = 13;
 }  // namespace
 
 std::optional<DailyChallengeDef> currentChallenge() {
-    return DatabaseManager::instance().GetDailyChallengeById_Firestore(globals().currentGameState->challengeId);
+    return DatabaseManager::instance().GetDailyChallengeById_Firestore(RunningLevel::state().challengeId);
 }
 
 int tournamentTime() {
@@ -39,7 +40,7 @@ bool isTourEnds() {
 bool processAchievements(bool isStageCompleted, bool isTournamentCompleted) {
     bool completed = false;
     const auto process = [&](int type) { completed |= AppManager::instance().ProcessAchievements(type).has_value(); };
-    const int mode = globals().currentGameState->gamePlayMode;
+    const int mode = RunningLevel::state().gamePlayMode;
     if (mode == GamePlayMode::NORMAL) {
         if (isStageCompleted) {
             process(AchievementTypes::STAGES);

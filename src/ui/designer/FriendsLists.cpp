@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "model/Utillites.h"
+#include "services/levels/RunningLevel.h"
 
 namespace pellow {
 namespace {
@@ -142,7 +143,7 @@ void FriendsPacks::getPacksLevelsCallBack() {
     designer::setPrevious(ScreenName::LDFriendsPacks);
     game.uiTarget.selectedFriendId = game.uiPrevious.selectedFriendId = creatorId_;
     game.uiTarget.selectedPackId = game.uiPrevious.selectedPackId = selectedPackId_;
-    game.currentGameState->gamePlayMode = GamePlayMode::FRIEND_DESIGNED_LEVELS;
+    RunningLevel::choose({.gamePlayMode = GamePlayMode::FRIEND_DESIGNED_LEVELS, .packId = selectedPackId_});
     game.previousScene = "Friends Levels";
     hopToScene("Levels");
 }

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "platform/SignIn.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/board/BoardView.h"
 #include "ui/designer/DesignerScreens.h"
 #include "ui/designer/DropMenu.h"
@@ -119,12 +120,8 @@ void LDSceneManager::loadMenu(int tgtScreen, std::string friendId, std::string l
 }
 
 void LDSceneManager::loadDesignedLevel() {
-    GameState& state = *globals().currentGameState;
-    if (state.gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS) {
-        state.gamePlayMode = GamePlayMode::NORMAL;
-    }
     // The drawing as it went into the test, whatever else the game state holds by now. It is taken once.
-    if (const auto draft = std::exchange(state.returnTo.draft, std::nullopt)) {
+    if (const auto draft = RunningLevel::takeDraft()) {
         grid_->loadDesignedLevel(draft->levelDetail, draft->levelSolution);
     }
     // Also without a level, so that there is a way out.

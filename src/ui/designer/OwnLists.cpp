@@ -141,7 +141,6 @@ void MyLevels::onLVMyLevelsBtnPlayClick(int index) {
     for (int i = 0; i < index; ++i) {
         chosen = chosen->next;
     }
-    globals().currentGameState->designedLevelLLNode = chosen;
     // The list holds no texts.
     const auto level = DatabaseManager::instance().GetDesignedLevelToPlay(chosen->value._id);
     designer::playLevel(GamePlayMode::OWN_DESIGNED_LEVELS, level.value_or(chosen->value));

@@ -6,6 +6,7 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/islands/MetaislandDownloader.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/shell/InAppReviewAndroid.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
@@ -37,28 +38,25 @@ kit::ButtonDef withClick(kit::ButtonDef button) {
 
 /// As if the level last played had just been solved.
 std::optional<LevelStats> sampleResult(int stars) {
-    const auto& state = globals().currentGameState;
-    if (!state) {
-        return std::nullopt;
-    }
-    return LevelStats{.levelId = state->levelId,
-                      .levelUUID = state->levelUUID,
-                      .levelNo = state->levelNo,
-                      .tourId = state->tourId,
-                      .challengeId = state->challengeId,
-                      .score = PerfectScore - state->time,
-                      .preScore = state->preScore,
-                      .time = state->time,
-                      .preTime = state->preTime,
-                      .moves = state->moves,
-                      .preMoves = state->preMoves,
+    const GameState& state = RunningLevel::state();
+    return LevelStats{.levelId = state.levelId,
+                      .levelUUID = state.levelUUID,
+                      .levelNo = state.levelNo,
+                      .tourId = state.tourId,
+                      .challengeId = state.challengeId,
+                      .score = PerfectScore - state.time,
+                      .preScore = state.preScore,
+                      .time = state.time,
+                      .preTime = state.preTime,
+                      .moves = state.moves,
+                      .preMoves = state.preMoves,
                       .stars = stars,
-                      .preStars = state->preStars,
+                      .preStars = state.preStars,
                       .status = Status::YES,
-                      .gamePlayMode = state->gamePlayMode,
-                      .hintUsed = state->hintUsed,
-                      .hintPurchased = state->hintPurchased,
-                      .RVShown = state->RVShown};
+                      .gamePlayMode = state.gamePlayMode,
+                      .hintUsed = state.hintUsed,
+                      .hintPurchased = state.hintPurchased,
+                      .RVShown = state.RVShown};
 }
 
 void showStageCompletion(int stars) {
@@ -101,7 +99,7 @@ void onBtnAdsPopup_2() {
                 .BtnOkText = "Rate 5 stars",
                 .BtnCancelText = "Cancel"};
     const auto configured = AppManager::instance().GetFeaturesConfig(FeaturesTypes::APP_REVIEW);
-    if (configured && globals().currentGameState) {
+    if (configured) {
         popup.Title = configured->tag4;
         popup.Message = configured->tag5;
     }

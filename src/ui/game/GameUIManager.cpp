@@ -16,6 +16,7 @@
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/ApplovinManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/board/BoardView.h"
 #include "ui/game/LeaveLevel.h"
 #include "ui/game/LevelEndSequence.h"
@@ -69,13 +70,11 @@ void GameUIManager::subscribe() {
 
 void GameUIManager::onStart() {
     AppManager& app = AppManager::instance();
-    GameState& state = *globals().currentGameState;
+    const GameState& state = RunningLevel::state();
     AdsManager::instance().adBreakIntShownThisLevel = false;
     engine().pointer().setDragThreshold(roundToInt(Constants::dragThreshold * engine().viewport().scaleFactor()));
     MusicController::setupMusic();
-    state.hintPurchased = 0;
-    state.RVShown = 0;
-    state.hintUsed = 0;
+    RunningLevel::restartCounters();
 
     view_->showCosts(app.hintPrice(), app.levelSkipPrice());
     view_->skipLevelBtn().node().setActive(state.gamePlayMode == GamePlayMode::NORMAL);
@@ -110,7 +109,7 @@ void GameUIManager::hintHighlight() {
 }
 
 void GameUIManager::onTilesAnimCompletion() {
-    if (const GameState& state = *globals().currentGameState;
+    if (const GameState& state = RunningLevel::state();
         state.gamePlayMode == GamePlayMode::NORMAL && isLevelPlayable_) {
         logInfo("LEVEL MESSAGE FROM DATABASE: {}", state.levelMsg);
         if (!state.levelMsg.empty()) {
@@ -167,7 +166,7 @@ bool GameUIManager::isLevelOver() const {
 
 void GameUIManager::onBtnBackGameClick() {
     MusicController::playClickEffects();
-    if (globals().currentGameState->status == GameLevelStatus::COMPLETED || isLevelOver()) {
+    if (RunningLevel::state().status == GameLevelStatus::COMPLETED || isLevelOver()) {
         return;
     }
     onAllBtnsClickConfig();
@@ -283,7 +282,7 @@ Routine GameUIManager::onLevelCompletion(float time, int noOfMoves) {
 }
 
 bool GameUIManager::isDemoLevel() {
-    const GameState& state = *globals().currentGameState;
+    const GameState& state = RunningLevel::state();
     if (!prefs().hasKey(DemoHand::DoneKey) && state.levelNo == 1 && state.gamePlayMode == GamePlayMode::NORMAL) {
         isDemoInProgress_ = true;
     }

@@ -6,6 +6,7 @@
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/RunningLevel.h"
 #include "store/DatabaseManager.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/LeaveLevel.h"
@@ -40,7 +41,7 @@ void GameUIManager::onBtnHintClick() {
         getShop();
         return;
     }
-    ++globals().currentGameState->hintUsed;
+    RunningLevel::countHint();
     view_->topPanelBtnHints().setInteractable(false);
     grid_->showHint();
     // A failed hint frees the button while its cool-down still runs.
@@ -109,7 +110,7 @@ void GameUIManager::skipLevel(int price) {
         return;
     }
     // Booking has moved the game state on to the next level, in the play modes that keep their levels.
-    const GameState& state = *globals().currentGameState;
+    const GameState& state = RunningLevel::state();
     LevelChoice next = choiceOf(state);
     next.direct = true;
     if (levelSetOf(state).isStored() && !state.levelDetail.empty() && startLevel(next)) {

@@ -13,6 +13,7 @@
 #include "platform/Prefs.h"
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/shell/NativeShareOlder.h"
 #include "ui/shell/Shell.h"
@@ -103,8 +104,7 @@ Picture GameUIManager::takeScreenshot(int imageWidth, int imageHeight, int start
                        screen.max().y - static_cast<float>(startY + imageHeight)};
     Picture picture =
         Graphics::instance().screenshot().cropped(Rect::between(topLeft, topLeft + Vec2{imageWidth, imageHeight}));
-    picture.saveJpeg(platform::device().dataDir() /
-                     fmt::format("screenshot_{}.png", globals().currentGameState->levelNo));
+    picture.saveJpeg(platform::device().dataDir() / fmt::format("screenshot_{}.png", RunningLevel::state().levelNo));
     return picture;
 }
 

@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "model/records/Challenges.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/RunningLevel.h"
 #include "store/DatabaseManager.h"
 #include "ui/shell/Shell.h"
 
@@ -19,14 +20,14 @@ void openDesigner(int screen) {
 
 void leaveGameFor(std::string scene) {
     // A test play goes back to its drawing, unless it starts again.
-    if (globals().currentGameState->gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS && scene != "Game") {
+    if (RunningLevel::state().gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS && scene != "Game") {
         return openDesigner(ScreenName::LDDesigner);
     }
     globals().previousScene = "Game";
     if (scene != "Game") {
         return hopToScene(std::move(scene));
     }
-    LevelChoice again = choiceOf(*globals().currentGameState);
+    LevelChoice again = choiceOf(RunningLevel::state());
     again.returnTo.scene = "Game";
     if (!startLevel(again)) {
         hopToScene("Home");
@@ -36,8 +37,8 @@ void leaveGameFor(std::string scene) {
 void exitFromGameScreen(bool isAbandoned) {
     UINavigationInfo& target = globals().uiTarget;
     const UINavigationInfo& previous = globals().uiPrevious;
-    const bool hasLevel = !globals().currentGameState->levelDetail.empty();
-    switch (globals().currentGameState->gamePlayMode) {
+    const bool hasLevel = !RunningLevel::state().levelDetail.empty();
+    switch (RunningLevel::state().gamePlayMode) {
         case GamePlayMode::NORMAL:
             return hasLevel ? leaveGameFor("Game") : hopToScene("Home");
         case GamePlayMode::FRIEND_CHALLENGE:
@@ -78,7 +79,7 @@ void askToQuitChallenge(std::string title, const Callback<bool>& onAbandonYes, c
 
 void abandonChallenge() {
     DatabaseManager& database = DatabaseManager::instance();
-    if (auto challenge = database.GetDailyChallengeById_Firestore(globals().currentGameState->challengeId)) {
+    if (auto challenge = database.GetDailyChallengeById_Firestore(RunningLevel::state().challengeId)) {
         challenge->status = DailyChallengeStatus::ABANDONED;
         database.UpdateDailyChallenge_Firestore(*challenge);
     }

@@ -10,6 +10,7 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/LeaveLevel.h"
 #include "ui/game/hud/DemoHand.h"
@@ -119,11 +120,11 @@ void LevelEndSequence::book() {
 
 void LevelEndSequence::bookWin(float time, int noOfMoves, bool isDemoInProgress) {
     hasBookedResult_ = true;
-    GameState& state = *globals().currentGameState;
-    LevelStats& result = levelStatsForLevelComplitionScreen_ = resultOf(state);
-    state.time = result.time = truncateToInt(std::floor(time));
-    state.moves = result.moves = noOfMoves;
-    state.score = result.score = Constants::SuperScore - result.time;
+    LevelStats& result = levelStatsForLevelComplitionScreen_ = resultOf(RunningLevel::state());
+    result.time = truncateToInt(std::floor(time));
+    result.moves = noOfMoves;
+    result.score = Constants::SuperScore - result.time;
+    RunningLevel::keepResult(result.time, result.moves);
     result.colorRacePlayMs = std::max(0, roundToInt(time * 1000.0F));
 
     if (isDemoInProgress) {
@@ -135,7 +136,7 @@ void LevelEndSequence::bookWin(float time, int noOfMoves, bool isDemoInProgress)
 }
 
 bool LevelEndSequence::bookSkip(int price) {
-    const LevelStats result = resultOf(*globals().currentGameState);
+    const LevelStats result = resultOf(RunningLevel::state());
     hasBookedResult_ = AppManager::instance().levelCompleted(result, {}, true, price).booked;
     return hasBookedResult_;
 }
@@ -151,7 +152,7 @@ LevelCompletionData LevelEndSequence::completionData(bool isInterstitial) const 
 
 // Each screen lies above the one before, so the player meets them from the last to the first.
 void LevelEndSequence::openScreens() {
-    const int mode = globals().currentGameState->gamePlayMode;
+    const int mode = RunningLevel::state().gamePlayMode;
     if (mode != GamePlayMode::DAILY_CHALLENGE && mode != GamePlayMode::TOURNAMENT) {
         displayAllScreensForNormalGame();
         return;

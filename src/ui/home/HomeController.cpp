@@ -11,6 +11,7 @@
 #include "services/AppManager.h"
 #include "services/ads/ApplovinManager.h"
 #include "services/cloud/ImageCacheManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/kit/Gauges.h"
 #include "ui/shell/NativeShareOlder.h"
 #include "ui/shell/Shell.h"
@@ -173,8 +174,7 @@ void HomeController::onBtnDesignerClick() {
 }
 
 void HomeController::startNewGameState(int playMode) {
-    globals().currentGameState = std::make_shared<GameState>();
-    globals().currentGameState->gamePlayMode = playMode;
+    RunningLevel::choose({.gamePlayMode = playMode});
 }
 
 void HomeController::aimAtDesigner(int screen) {

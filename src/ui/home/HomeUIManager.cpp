@@ -7,6 +7,7 @@
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "platform/Prefs.h"
+#include "services/levels/RunningLevel.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "store/DatabaseManager.h"
 #include "ui/islands/IslandHomeUi.h"
@@ -192,7 +193,7 @@ void HomeUIManager::onBtnChallengesClick() {
 
 void HomeUIManager::onBtnTournamentClick() {
     MusicController::playClickEffects();
-    globals().currentGameState = std::make_shared<GameState>();
+    RunningLevel::forget();
     globals().uiTarget.sceneIndex = GameScenes::Tournament;
     globals().uiPrevious = {.sceneIndex = GameScenes::Home};
     leaveFor("Tournament");

@@ -5,6 +5,7 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/RunningLevel.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/LeaveLevel.h"
@@ -237,7 +238,7 @@ void MetaVerseManager::loadNextLevel() {
     if (ColorRaceBootstrap::RedirectHomeForResult()) {
         return;
     }
-    const GameState& state = *globals().currentGameState;
+    const GameState& state = RunningLevel::state();
     if (state.gamePlayMode != GamePlayMode::NORMAL) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "model/records/Designer.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/shell/SceneParts.h"
 #include "ui/shell/Scenes.h"
 
@@ -21,7 +22,7 @@ std::shared_ptr<DesignedLevelNode> placeInPack(const std::string& levelUUID) {
 }  // namespace
 
 void startBrowsedLevel(const LevelBrowser& level, const std::string& levelUUID) {
-    const GameState& browsed = *globals().currentGameState;
+    const GameState& browsed = RunningLevel::state();
     const int mode = browsed.gamePlayMode;
     const bool isDesigned = mode == GamePlayMode::FRIEND_DESIGNED_LEVELS;
     startLevel({.gamePlayMode = mode,
@@ -38,7 +39,7 @@ void startBrowsedLevel(const LevelBrowser& level, const std::string& levelUUID) 
 
 void leaveLevelBrowser() {
     UINavigationInfo& target = globals().uiTarget;
-    switch (globals().currentGameState->gamePlayMode) {
+    switch (RunningLevel::state().gamePlayMode) {
         case GamePlayMode::NORMAL:
             globals().targetScene = "Home";
             globals().targetPanel = "Stages";

@@ -8,6 +8,7 @@
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/RunningLevel.h"
 #include "store/DatabaseManager.h"
 #include "ui/kit/Frames.h"
 #include "ui/kit/Surface.h"
@@ -53,7 +54,7 @@ void checkDailyReward(const Owner& owner) {
 }  // namespace
 
 int LevelBrowserScene::playMode() {
-    return globals().currentGameState->gamePlayMode;
+    return RunningLevel::state().gamePlayMode;
 }
 
 void LevelBrowserScene::onCreate() {
@@ -124,7 +125,7 @@ void LevelBrowserScene::loadLevels() {
             checkDailyReward(*this);
             return buildPages();
         case GamePlayMode::DAILY_CHALLENGE:
-            return app.getDailyChallengeLevelsList_Firestore(globals().currentGameState->challengeId,
+            return app.getDailyChallengeLevelsList_Firestore(RunningLevel::state().challengeId,
                                                              {*this, onChallengeLevels});
         case GamePlayMode::FRIEND_DESIGNED_LEVELS:
             globals().designedLevels = app.GetDesignedLevelsFromLocal(globals().uiPrevious.selectedPackId);
@@ -148,7 +149,7 @@ void LevelBrowserScene::buildPages() {
 
 void LevelBrowserScene::readPages() {
     DatabaseManager& db = DatabaseManager::instance();
-    const GameState& state = *globals().currentGameState;
+    const GameState& state = RunningLevel::state();
     // The rows are those of the pack that the browser was opened for, and the last open level is that of the pack the
     // player came from. Every way into a pack's browser sets both to the same pack.
     LevelSet rows = levelSetOf(state);

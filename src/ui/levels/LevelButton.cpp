@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
 #include "services/MusicController.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/kit/Basics.h"
 #include "ui/levels/BrowserRoutes.h"
 
@@ -53,7 +54,7 @@ void LevelButton::init(const LevelBrowser& level, bool isLastUnlocked, std::stri
     node().setName("Level " + std::to_string(level.levelNo));
     levelNoText_->setText(std::to_string(level.levelNo));
 
-    const int mode = globals().currentGameState->gamePlayMode;
+    const int mode = RunningLevel::state().gamePlayMode;
     const bool playsOnce = mode == GamePlayMode::DAILY_CHALLENGE || mode == GamePlayMode::TOURNAMENT;
     setInteractable(!isLocked() && !(playsOnce && level.status == GameLevelStatus::COMPLETED));
 

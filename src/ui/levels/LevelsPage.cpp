@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
 #include "model/records/Designer.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/kit/Frames.h"
 #include "ui/kit/Surface.h"
 
@@ -22,7 +23,7 @@ constexpr float FramePadding = kit::Margin;
 constexpr float FrameEdgeWidth = 4;
 
 int playMode() {
-    return globals().currentGameState->gamePlayMode;
+    return RunningLevel::state().gamePlayMode;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/Utillites.h"
 #include "services/AppManager.h"
 #include "services/islands/MetaislandDownloader.h"
+#include "services/levels/RunningLevel.h"
 #include "store/DatabaseManager.h"
 #include "ui/shell/DotsLoader.h"
 #include "ui/shell/FirstLevel.h"
@@ -290,8 +291,7 @@ void SplashScript::loadHomeScene() {
         return;
     }
 
-    globals().currentGameState = std::make_shared<GameState>();
-    globals().currentGameState->gamePlayMode = GamePlayMode::NORMAL;
+    RunningLevel::choose({.gamePlayMode = GamePlayMode::NORMAL});
     if (globals().userProfile->normalGameLevelsCompleted == 0) {
         app.logAnalyticsEvents("NU_Play_Click", true);
     }

@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/kit/TimeText.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
@@ -107,7 +108,7 @@ void GameCore::onStart() {
         view_ = &gamePanel_->add<MazeView>(*maze_);
         start(udpateLevelTime());
         videoAdBtn_->setActive(AdsManager::instance().isRewardedVideoAvailable());
-        const GameState& state = *globals().currentGameState;
+        const GameState& state = RunningLevel::state();
         isDemoLevel_ = state.levelNo == 1 && state.gamePlayMode == GamePlayMode::NORMAL;
         checkDemo();
     } else {
@@ -119,7 +120,7 @@ void GameCore::onStart() {
 
 bool GameCore::setLevelData() {
     try {
-        maze_ = std::make_shared<LevelData>(parseMaze(globals().currentGameState->levelDetail));
+        maze_ = std::make_shared<LevelData>(parseMaze(RunningLevel::state().levelDetail));
         trail_.emplace(*maze_);
     } catch (const LevelFormatError& error) {
         logError("Exception loading maze level : {}", error.what());

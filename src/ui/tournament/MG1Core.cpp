@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/kit/Surface.h"
 #include "ui/kit/TimeText.h"
 #include "ui/tournament/MG1UIManager.h"
@@ -34,7 +35,7 @@ void MG1Tile::set(int value, kit::Tone tone) {
 }
 
 bool MG1Core::loadLevel() {
-    const std::string& levelDetail = globals().currentGameState->levelDetail;
+    const std::string& levelDetail = RunningLevel::state().levelDetail;
     if (levelDetail.empty()) {
         return false;
     }
@@ -46,7 +47,7 @@ bool MG1Core::loadLevel() {
         logError("Exception loading MiniGame level : {}", error.what());
         return false;
     }
-    ui_.showLevelNo(globals().currentGameState->levelNo);
+    ui_.showLevelNo(RunningLevel::state().levelNo);
     ui_.restartClock();
     createTiles();
     start(runTimer());

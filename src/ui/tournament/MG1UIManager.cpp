@@ -4,6 +4,7 @@
 #include "model/records/Theme.h"
 #include "services/MusicController.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/kit/Surface.h"
 #include "ui/tournament/MG1Core.h"
 
@@ -77,7 +78,7 @@ void MG1UIManager::onFocus(bool focused) {
 
 void MG1UIManager::onBtnBackGameClick() {
     MusicController::playClickEffects();
-    if (globals().currentGameState->status != GameLevelStatus::COMPLETED) {
+    if (RunningLevel::state().status != GameLevelStatus::COMPLETED) {
         pauseGame();
         openGameInfoDialog();
     }

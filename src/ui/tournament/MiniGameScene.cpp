@@ -9,6 +9,7 @@
 #include "model/UIGlobals.h"
 #include "services/AppManager.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/kit/Frames.h"
 #include "ui/kit/Gauges.h"
 #include "ui/kit/TimeText.h"
@@ -41,7 +42,7 @@ void MiniGameScene::onCreate() {
     timeValue_->node().place(Anchor::Center, {-64, -40}, {292, 58});
     coins_ = &kit::coinCounter(banner.node(), "onBtnShopClick", [this] { onBtnShopClick(); });
     coins_->node().place(Anchor::Right, {-kit::Target - 30, 0});
-    showLevelNo(globals().currentGameState->levelNo);
+    showLevelNo(RunningLevel::state().levelNo);
 }
 
 void MiniGameScene::onBtnShopClick() {
@@ -98,7 +99,7 @@ void MiniGameScene::onBtnSkipUnplayableClick() {
     if (std::exchange(isSkipped_, true)) {
         return;
     }
-    const GameState& state = *globals().currentGameState;
+    const GameState& state = RunningLevel::state();
     const LevelStats stats{.levelId = state.levelId,
                            .levelUUID = state.levelUUID,
                            .levelNo = state.levelNo,
@@ -138,10 +139,8 @@ void MiniGameScene::onGameInfoDialogPop() {
 }
 
 void MiniGameScene::completeLevel(int seconds, int moves, ScreenType screen) {
-    GameState& state = *globals().currentGameState;
-    state.time = seconds;
-    state.moves = moves;
-    state.score = Constants::SuperScore - seconds;
+    RunningLevel::keepResult(seconds, moves);
+    const GameState& state = RunningLevel::state();
     const LevelStats stats{.levelId = state.levelId,
                            .levelUUID = state.levelUUID,
                            .levelNo = state.levelNo,

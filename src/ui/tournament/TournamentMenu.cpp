@@ -8,6 +8,7 @@
 #include "model/Texts.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/kit/Frames.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Social.h"
@@ -237,8 +238,7 @@ void TournamentMenu::onLevels() {
         showError();
         return;
     }
-    globals().currentGameState->gamePlayMode = GamePlayMode::TOURNAMENT;
-    globals().currentGameState->tourId = tourId;
+    RunningLevel::choose({.gamePlayMode = GamePlayMode::TOURNAMENT, .tourId = tourId});
     globals().uiTarget.sceneIndex = GameScenes::Game;
     globals().uiTarget.tournamentId = tourId;
     globals().uiPrevious.sceneIndex = GameScenes::Tournament;

@@ -10,6 +10,7 @@
 #include "model/UIGlobals.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/DotView.h"
 #include "ui/game/board/BoardHud.h"
@@ -40,7 +41,7 @@ Theme loadTheme(const Level& level, int levelNo) {
 
 GridScript::GridScript(BoardHud& hud)
     : hud_(hud),
-      state_(*globals().currentGameState),
+      state_(RunningLevel::state()),
       board_(loadLevelData()),
       hints_(board_, state_.levelSolution),
       clock_(hud, state_.levelNo) {}

@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/game/LeaveLevel.h"
 #include "ui/game/board/GridScript.h"
 #include "ui/shell/records/Settings.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr float MessageSize = 44;
 
 int playMode() {
-    return globals().currentGameState->gamePlayMode;
+    return RunningLevel::state().gamePlayMode;
 }
 
 void onAbandonYes(bool) {
@@ -68,7 +69,7 @@ void GameInfoDialog::onBtn1() {
         grid->resetLevel();
     } else {
         // A mini-game starts over with its scene.
-        LevelChoice again = choiceOf(*globals().currentGameState);
+        LevelChoice again = choiceOf(RunningLevel::state());
         again.hopsToMiniGame = true;
         if (!startLevel(again)) {
             exitFromGameScreen(false);

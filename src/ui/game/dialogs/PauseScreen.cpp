@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/game/LeaveLevel.h"
 #include "ui/shell/records/Account.h"
 
@@ -40,7 +41,7 @@ void change(const SettingRow& row, bool on) {
 }
 
 bool isDailyChallenge() {
-    return globals().currentGameState->gamePlayMode == GamePlayMode::DAILY_CHALLENGE;
+    return RunningLevel::state().gamePlayMode == GamePlayMode::DAILY_CHALLENGE;
 }
 
 void onAbandonYes(bool) {
@@ -103,7 +104,7 @@ void PauseScreen::OnBtnHomeClick() {
         return;
     }
     AdsManager::instance().showInterstitial(AdPlacements::PausedScreen);
-    if (globals().currentGameState->gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS) {
+    if (RunningLevel::state().gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS) {
         return exitFromGameScreen(false);
     }
     globals().previousScene = "Game";
