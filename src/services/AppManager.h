@@ -426,10 +426,14 @@ public:
 
     /// Fixes, once, the level from which pieces are counted.
     void setByDefaultIslandUnlock() const;
-    /// Stores "CurrentIslandIndex" and "CurrentPieceIndex", and tells whether an island has just been finished. An
-    /// island's sixth piece is stored as piece -1 of the next one.
+    /// Books "CurrentIslandIndex" and "CurrentPieceIndex" in the database, and tells whether an island has just been
+    /// finished. An island's sixth piece is stored as piece -1 of the next one. A level's end calls it in its
+    /// transaction, and the start to take in progress brought from elsewhere; `copyStoredCounts` then copies them into
+    /// the settings that the island screens read.
     bool checkAndSetUnlockIsland() const;
-    /// Whether the level just completed earns a piece.
+    /// What `checkAndSetUnlockIsland` answers, without booking anything.
+    bool endsIsland() const;
+    /// Whether the level just completed earns a piece. Within a level's end, since it may book the end of the game.
     bool CanUnlockIslandPiece(int levelNo) const;
     /// The number of completed levels at which this island becomes the current one.
     int GetIslandUnlockAtLevel(int islandNo) const;

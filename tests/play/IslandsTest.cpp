@@ -11,6 +11,7 @@
 #include "play/PlayTest.h"
 #include "services/islands/IslandLayout.h"
 #include "services/islands/MetaislandDownloader.h"
+#include "store/DatabaseManager.h"
 #include "support/HugePicture.h"
 #include "ui/islands/BM_ParticleEffectScript.h"
 #include "ui/islands/IslandBuilder.h"
@@ -78,6 +79,26 @@ TEST_F(Islands, AFreshInstallRevealsAPieceAtLevelFiveAndGoesOn) {
     tap("OnNextBtnClick");
     game().untilText("LEVEL 6");
     EXPECT_THAT(game().screens(), IsEmpty());
+}
+
+// The piece is stored with the level that earns it, before any screen shows it, so that a game ended on the completion
+// screen has it as surely as the level; the reveal and the home tile then show what was stored.
+TEST_F(Islands, APieceIsStoredWithTheLevelThatEarnsItAndShownAfterARestart) {
+    startAfter(4);
+    openLevel(5);
+    game().solve();
+    game().untilTappable("onBtnNextLevel");
+    EXPECT_EQ(DatabaseManager::instance().storedCount("CurrentPieceIndex"), 0);
+    EXPECT_EQ(prefs().getInt("CurrentPieceIndex", -9), 0);
+
+    play("restart");
+    game().awaitStartUp();
+    game().wait(1s);
+    EXPECT_EQ(looks(homeTile()), "#..... Beacon Bay 16%");
+    solveAndGoOn(10);
+    game().untilTappable("OnNextBtnClick");
+    game().wait(0.1s);
+    EXPECT_EQ(looks(reveal()), "##.... Beacon Bay 33%");
 }
 
 TEST_F(Islands, LevelThirtyCompletesAnIslandAndThenTheStage) {

@@ -250,7 +250,9 @@ TEST_F(LevelEnd, PraiseStopsAfterTenMinutes) {
 class IslandProgress : public LevelEnd {
 protected:
     static void reach(int levelsCompleted) { profile().normalGameLevelsCompleted = levelsCompleted; }
+    /// As the island screens read it, once the level's end has copied it into the settings.
     static std::pair<int, int> stored() {
+        app().copyStoredCounts();
         return {prefs().getInt("CurrentIslandIndex", -9), prefs().getInt("CurrentPieceIndex", -9)};
     }
 };
@@ -294,6 +296,8 @@ TEST_F(IslandProgress, OnlyTheNewestLevelEarnsAPieceAndOnlyTheLastPieceEndsTheGa
     for (int levelNo = 570; levelNo <= 605; levelNo += 5) {
         reach(levelNo);
         EXPECT_EQ(app().CanUnlockIslandPiece(levelNo), levelNo <= 600) << levelNo;
+        app().checkAndSetUnlockIsland();
+        app().copyStoredCounts();
     }
 }
 

@@ -435,9 +435,11 @@ void Driver::complete(int levels) {
             }
         }
         database.UnlockLastUnPlayedGameLevel();
-        // Saving the profile counts the stored levels and stages into it.
+        // Saving the profile counts the stored levels and stages into it, and those move the islands on.
         AppManager::instance().editProfile([](UserProfile&) {});
+        AppManager::instance().checkAndSetUnlockIsland();
     });
+    AppManager::instance().copyStoredCounts();
 }
 
 void Driver::awaitStartUp() {

@@ -18,6 +18,7 @@
 #include "services/economy/DefaultDailyReward.h"
 #include "services/economy/Wallet.h"
 #include "services/race/ColorRaceBootstrap.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -80,6 +81,9 @@ void AppManager::appStartUp(const StatusCallBackDelegate& statusCallBack) {
         setupUIRemoteConfigs();
         // The game ended on a screen that had shown coins as earned.
         settleOwedCoins();
+        // Progress brought in by a sign-in or a restore has earned its pieces too.
+        guarded("the island standing",
+                [this] { DatabaseManager::instance().dbConn().transaction([this] { checkAndSetUnlockIsland(); }); });
         copyStoredCounts();
         ApplovinManager::instance().initAppLovin();
         globals().isDeveloper = isDeveloperUser();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "base/Log.h"
 #include "base/Random.h"
@@ -11,6 +12,7 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/economy/Wallet.h"
+#include "services/islands/IslandProgress.h"
 #include "services/levels/LevelStart.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
@@ -349,6 +351,10 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
                 profile.playTime += levelStats.time;
                 profile.dailyChallengePlayed += keeper.finishedChallenge() ? 1 : 0;
             });
+            // The piece that the profile's new count earns is booked with it, for a skip as much as for a win; only a
+            // win's completion screen shows it.
+            ending.earnsIslandPiece = !skipUsed && onBoard && earnsIslandPiece(levelStats);
+            checkAndSetUnlockIsland();
         });
         ending.booked = true;
         raceHeardUnbooked_.reset();
@@ -377,11 +383,6 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
     ending.offersDailyReward = !skipUsed && !ending.endsStage && isDailyRewardDue(levelStats);
     UpdatePlayerPrefsOnLevelEnd(levelStats);
     guarded("the settings after a level", [&] {
-        ending.earnsIslandPiece = !skipUsed && onBoard && earnsIslandPiece(levelStats);
-        // A win moves the islands on from its completion screen, which shows the piece; a skip shows nothing.
-        if (skipUsed) {
-            checkAndSetUnlockIsland();
-        }
         syncUserSessionOnLevelComplete();
         copyStoredCounts();
         prefs().save();
@@ -436,6 +437,17 @@ void AppManager::copyStoredCounts() {
         (stored || prefs().hasKey(IslandCountKey)) && prefs().getInt(IslandCountKey) != count) {
         prefs().setInt(IslandCountKey, count);
         prefs().save();
+    }
+    // The island standing, within the values that it can take. Another one comes of a damaged or edited file, and the
+    // setting keeps what it had.
+    const std::tuple<const char*, int, int> standing[] = {
+        {IslandIndexKey, 0, LastIsland}, {PieceIndexKey, IslandStanding::NoPiece, LastPiece}, {IslandsEndKey, 0, 1}};
+    for (const auto& [key, least, most] : standing) {
+        const auto value = database().storedCount(key);
+        if (value && *value >= least && *value <= most && (!prefs().hasKey(key) || prefs().getInt(key) != *value)) {
+            prefs().setInt(key, *value);
+            prefs().save();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "services/islands/IslandProgress.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -8,6 +9,7 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/islands/MetaislandDownloader.h"
+#include "store/DatabaseManager.h"
 
 namespace pellow {
 namespace {
@@ -15,9 +17,9 @@ namespace {
 constexpr int StartLevelRounding = 10;
 
 constexpr std::string_view StartLevelKey = "IslandGameStartedFromLevel";
-constexpr std::string_view IslandKey = "CurrentIslandIndex";
-constexpr std::string_view PieceKey = "CurrentPieceIndex";
-constexpr std::string_view EndKey = "IsIslandEnd";
+constexpr std::string_view IslandKey = IslandIndexKey;
+constexpr std::string_view PieceKey = PieceIndexKey;
+constexpr std::string_view EndKey = IslandsEndKey;
 
 int levelsCompleted() {
     return globals().userProfile->normalGameLevelsCompleted;
@@ -37,6 +39,17 @@ bool isIsland(int index) {
 
 std::string completedKey(int islandIndex) {
     return fmt::format("IslandCompleted_{}", islandIndex);
+}
+
+/// Where the completed levels have taken the player; nothing before the first piece.
+std::optional<IslandStanding> reached() {
+    const int pieces = (levelsCompleted() - startLevel()) / globals().showIslandAfterLevels;
+    if (pieces <= 0) {
+        return std::nullopt;
+    }
+    const bool hasAll = pieces >= IslandCount * PiecesPerIsland;
+    return IslandStanding{hasAll ? LastIsland : pieces / PiecesPerIsland,
+                          hasAll ? LastPiece : pieces % PiecesPerIsland - 1};
 }
 
 }  // namespace
@@ -59,14 +72,17 @@ void AppManager::setByDefaultIslandUnlock() const {
 }
 
 bool AppManager::checkAndSetUnlockIsland() const {
-    const int counted = levelsCompleted() - startLevel();
-    const bool isAtBoundary = counted % levelsPerIsland() == 0 || IslandStanding::stored().hasEveryPiece();
-    if (const int pieces = counted / globals().showIslandAfterLevels; pieces > 0) {
-        const bool hasAll = pieces >= IslandCount * PiecesPerIsland;
-        prefs().setInt(IslandKey, hasAll ? LastIsland : pieces / PiecesPerIsland);
-        prefs().setInt(PieceKey, hasAll ? LastPiece : pieces % PiecesPerIsland - 1);
+    const bool isAtBoundary = endsIsland();
+    if (const auto standing = reached()) {
+        DatabaseManager& database = DatabaseManager::instance();
+        database.setStoredCount(IslandKey, standing->islandIndex);
+        database.setStoredCount(PieceKey, standing->pieceIndex);
     }
     return isAtBoundary;
+}
+
+bool AppManager::endsIsland() const {
+    return (levelsCompleted() - startLevel()) % levelsPerIsland() == 0 || IslandStanding::stored().hasEveryPiece();
 }
 
 bool AppManager::CanUnlockIslandPiece(int levelNo) const {
@@ -76,9 +92,9 @@ bool AppManager::CanUnlockIslandPiece(int levelNo) const {
         return false;
     }
     // The start of the last island is a boundary too, so the boundary alone does not mean the end.
-    if (prefs().getInt(IslandKey) == LastIsland && checkAndSetUnlockIsland() &&
-        IslandStanding::stored().hasEveryPiece()) {
-        prefs().setInt(EndKey, 1);
+    if (prefs().getInt(IslandKey) == LastIsland && endsIsland() &&
+        reached().value_or(IslandStanding::stored()).hasEveryPiece()) {
+        DatabaseManager::instance().setStoredCount(EndKey, 1);
     }
     return true;
 }

@@ -8,6 +8,13 @@ inline constexpr int PiecesPerIsland = 6;
 inline constexpr int LastIsland = IslandCount - 1;
 inline constexpr int LastPiece = PiecesPerIsland - 1;
 
+/// The standing is booked in the database with the level that moves it, and copied into these settings once that has
+/// been committed, and at every start.
+inline constexpr const char* IslandIndexKey = "CurrentIslandIndex";
+inline constexpr const char* PieceIndexKey = "CurrentPieceIndex";
+/// Set once the last island's last piece has been earned.
+inline constexpr const char* IslandsEndKey = "IsIslandEnd";
+
 /// Where the player stands among the islands. An island's last piece is stored as the next island with none, except
 /// on the last island.
 struct IslandStanding {

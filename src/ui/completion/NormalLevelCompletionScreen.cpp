@@ -3,7 +3,6 @@
 #include "model/Globals.h"
 #include "model/Texts.h"
 #include "model/Utillites.h"
-#include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/islands/MetaislandDownloader.h"
 #include "services/levels/RunningLevel.h"
@@ -49,9 +48,6 @@ void NormalLevelCompletionScreen::CheckIslandUnlock() {
         return;
     }
     loadMetaScreen_ = MetaislandDownloader::IsIslandDataDownloaded();
-    if (!loadMetaScreen_) {
-        AppManager::instance().checkAndSetUnlockIsland();
-    }
 }
 
 void NormalLevelCompletionScreen::onCounted() {

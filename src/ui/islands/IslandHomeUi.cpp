@@ -1,7 +1,6 @@
 #include "ui/islands/IslandHomeUi.h"
 
 #include "base/Log.h"
-#include "services/AppManager.h"
 #include "services/islands/MetaislandDownloader.h"
 #include "ui/islands/IslandPlate.h"
 #include "ui/islands/IslandView.h"
@@ -40,7 +39,6 @@ void IslandHomeUi::onCreate() {
 }
 
 void IslandHomeUi::SetupIsland() {
-    AppManager::instance().checkAndSetUnlockIsland();
     const IslandStanding player = IslandStanding::stored();
     logInfo("IslandHomeUi: Island Index: {} -- Piece Index: {}", player.islandIndex, player.pieceIndex);
     logInfo("IslandHomeUi: IsIslandDataDownloaded: {}, {}", boolText(MetaislandDownloader::IsIslandDataDownloaded()),
@@ -50,7 +48,6 @@ void IslandHomeUi::SetupIsland() {
 }
 
 void IslandHomeUi::SetupIsland(int islandIndex) {
-    AppManager::instance().checkAndSetUnlockIsland();
     currentIslandIndex_ = islandIndex;
     restart();
 }

@@ -1,6 +1,5 @@
 #include "ui/islands/MetaDisplayScreen.h"
 
-#include "services/AppManager.h"
 #include "services/MusicController.h"
 #include "services/islands/MetaislandDownloader.h"
 #include "ui/islands/IslandView.h"
@@ -36,7 +35,6 @@ void MetaDisplayScreen::build() {
 void MetaDisplayScreen::Init(const MetaDisplayScreenData& data) {
     onPop_ = data.onPop;
     islandSpritesData_ = MetaislandDownloader::instance().islandsData();
-    AppManager::instance().checkAndSetUnlockIsland();
     player_ = IslandStanding::stored();
 
     const auto count = static_cast<int>(islandSpritesData_.size());

@@ -1,7 +1,6 @@
 #include "ui/islands/MetaDisplayScreenNew.h"
 
 #include "base/Log.h"
-#include "services/AppManager.h"
 #include "services/MusicController.h"
 #include "services/islands/MetaislandDownloader.h"
 #include "ui/islands/IslandPlate.h"
@@ -20,7 +19,6 @@ void MetaDisplayScreenNew::build() {
 
 void MetaDisplayScreenNew::Init(const MetaDisplayScreenNewData& data) {
     incomingData_ = data;
-    AppManager::instance().checkAndSetUnlockIsland();
     const IslandStanding player = IslandStanding::stored();
     logInfo("MetaDisplayScreenNew: Island Index: {} -- Piece Index: {}", player.islandIndex, player.pieceIndex);
     if (player.islandIndex >= 0 && player.islandIndex < std::ssize(data.islandsDefs)) {

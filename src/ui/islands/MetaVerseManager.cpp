@@ -99,7 +99,7 @@ void MetaVerseManager::Init(const MetaVerseScreenData& data) {
 }
 
 void MetaVerseManager::choosePiece() {
-    const bool islandCompleted = AppManager::instance().checkAndSetUnlockIsland();
+    const bool islandCompleted = AppManager::instance().endsIsland();
     const IslandStanding player = IslandStanding::stored(0);
     islandIndex_ = player.islandIndex;
     pieceIndex_ = player.pieceIndex;
@@ -169,7 +169,7 @@ void MetaVerseManager::onProgressBarFilled() {
     }
     tween(stars_->setActive(true).setAlpha(0)).fadeTo(1, 0.25s);
     MusicController::playCompleteSfx();
-    const bool islandCompleted = AppManager::instance().checkAndSetUnlockIsland();
+    const bool islandCompleted = AppManager::instance().endsIsland();
     const bool allCompleted =
         IslandStanding::stored().islandIndex == LastIsland && islandCompleted && islandIndex_ >= LastIsland;
     if (allCompleted) {
