@@ -15,6 +15,7 @@
 #include "base/Strings.h"
 #include "model/Delegates.h"
 #include "services/cloud/AnalyticsParameters.h"
+#include "services/levels/LevelStart.h"
 
 namespace pellow {
 
@@ -221,9 +222,12 @@ public:
         bool offersDailyReward = false;
         /// The campaign's level earned an island piece, which Next shows.
         bool earnsIslandPiece = false;
+        /// The level that Next starts; none when the set or the campaign is over.
+        std::optional<LevelChoice> next;
     };
 
-    /// Turns a solved or skipped level into progress, and moves the game state on to the next level of its play mode.
+    /// Turns a solved or skipped level into progress, and answers the next level of its play mode. Once that is booked,
+    /// and only then, the running level moves on to it.
     /// Modes that store no result (friend challenges, test play, the player's own levels) get no answer. The result,
     /// the next level's unlock, the stage, the profile's counters, a skip's price, the reward for a finished set and
     /// the coins that the completion screens will show are committed together, before anything is shown. What an

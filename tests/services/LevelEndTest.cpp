@@ -27,7 +27,8 @@ protected:
         state().score = seconds == 0 ? 0 : Constants::SuperScore - seconds;
         state().hintUsed = hints;
         int answer = 0;
-        app().levelCompleted(state(), {*this, [&](int status, const std::any&) { answer = status; }}, seconds == 0);
+        ending =
+            app().levelCompleted(state(), {*this, [&](int status, const std::any&) { answer = status; }}, seconds == 0);
         return answer;
     }
 
@@ -35,6 +36,9 @@ protected:
         state().gamePlayMode = GamePlayMode::NORMAL;
         return play(levelNo, seconds);
     }
+
+    /// What the last `play` answered.
+    AppManager::LevelEnding ending;
 };
 
 TEST_F(LevelEnd, ResultBecomesProgressAndTheNextLevelIsLoaded) {
@@ -42,6 +46,9 @@ TEST_F(LevelEnd, ResultBecomesProgressAndTheNextLevelIsLoaded) {
     EXPECT_EQ(play(1, 30, 2), Constants::Success);
 
     EXPECT_EQ(state().levelDetail, database().GetLevelByNo(2)->levelDetail);
+    ASSERT_TRUE(ending.next);
+    EXPECT_EQ(ending.next->levelNo, 2);
+    EXPECT_EQ(ending.next->gamePlayMode, GamePlayMode::NORMAL);
     EXPECT_EQ(database().GetLevelByNo(1)->hintUsed, 2);
     EXPECT_EQ(profile().normalGameLevelsCompleted, 1);
     EXPECT_EQ(profile().playTime, 30);
@@ -51,6 +58,7 @@ TEST_F(LevelEnd, ResultBecomesProgressAndTheNextLevelIsLoaded) {
 
     playNormal(Constants::MaxNormalGameLevelNo, 30);
     EXPECT_EQ(state().levelDetail, "");
+    EXPECT_FALSE(ending.next);
     EXPECT_TRUE(app().isGameCompleted());
 }
 

@@ -14,6 +14,7 @@
 #include "services/economy/Wallet.h"
 #include "services/islands/IslandProgress.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/RunningLevel.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
@@ -126,9 +127,8 @@ bool endsOpenStage(const LevelStats& result) {
 }
 
 /// The last level of a daily challenge leads to the challenge's own screen, which offers no coins for going on.
-bool offersLevelCoins(const LevelStats& result, bool skipUsed) {
-    const bool endsChallenge =
-        result.gamePlayMode == GamePlayMode::DAILY_CHALLENGE && globals().currentGameState->levelDetail.empty();
+bool offersLevelCoins(const LevelStats& result, bool skipUsed, bool hasNext) {
+    const bool endsChallenge = result.gamePlayMode == GamePlayMode::DAILY_CHALLENGE && !hasNext;
     return !skipUsed && !endsChallenge;
 }
 
@@ -143,11 +143,11 @@ bool earnsIslandPiece(const LevelStats& result) {
            result.levelNo <= LastLevelWithIslandPiece;
 }
 
-/// Booking has moved the game state on: without a next level, the challenge or the tournament set is over.
-bool endsSet(const LevelStats& result) {
+/// Without a next level, the challenge or the tournament set is over.
+bool endsSet(const LevelStats& result, bool hasNext) {
     const bool hasSet =
         result.gamePlayMode == GamePlayMode::DAILY_CHALLENGE || result.gamePlayMode == GamePlayMode::TOURNAMENT;
-    return hasSet && globals().currentGameState->levelDetail.empty();
+    return hasSet && !hasNext;
 }
 
 /// The reward for the end of a daily challenge or a tournament set.
@@ -185,7 +185,9 @@ void clearStageIfDone(int levelId) {
 /// Stores one result in the tables of its play mode. A row that is missing is passed over.
 class ResultKeeper {
 public:
-    ResultKeeper(AppManager& app, const LevelStats& result) : app_(app), result_(result) {}
+    /// `placeInPack` is the designed level's node in its pack, whose next level a win unlocks.
+    ResultKeeper(AppManager& app, const LevelStats& result, std::shared_ptr<DesignedLevelNode> placeInPack)
+        : app_(app), result_(result), placeInPack_(std::move(placeInPack)) {}
 
     void store(bool skipUsed) {
         switch (result_.gamePlayMode) {
@@ -258,7 +260,7 @@ private:
             takeResultIfFaster(*level, result_, skipUsed);
             database().SaveDesignedLevel(*level);
         }
-        if (const auto node = globals().currentGameState->designedLevelLLNode; node && node->next) {
+        if (const auto& node = placeInPack_; node && node->next) {
             node->next->value.isLocked = Status::NO;
             if (auto next = database().GetDesignedLevelById(node->next->value._id)) {
                 next->isLocked = Status::NO;
@@ -289,6 +291,7 @@ private:
 
     AppManager& app_;
     LevelStats result_;
+    std::shared_ptr<DesignedLevelNode> placeInPack_;
     std::optional<int> answer_;
     bool finishedChallenge_ = false;
 };
@@ -299,12 +302,14 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
                                                    bool skipUsed, std::optional<int> skipPrice) {
     LevelEnding ending;
     guarded("the coins that an earlier level owed", [this] { settleOwedCoins(); });
-    // A commit that fails must leave the game as it was, so that what the screens show is what is stored, and the
-    // same level can be booked again.
-    const GameState stateBefore = *globals().currentGameState;
+    // The level's end reads what it needs of the level played, and changes the game state only once it is booked. A
+    // commit that fails must leave the game as it was, so that what the screens show is what is stored, and the same
+    // level can be booked again.
+    const GameState played = RunningLevel::state();
+    GameState following = played;
     const UserProfilePtr profileBefore = globals().userProfile;
     const std::size_t hintsStatsBefore = globals().hintsStats.size();
-    const bool onBoard = stateBefore.levelType != LevelType::MiniGame && stateBefore.levelType != LevelType::Maze;
+    const bool onBoard = played.levelType != LevelType::MiniGame && played.levelType != LevelType::Maze;
     const std::pair raceEnd{levelStats.levelId, skipUsed};
     bool raceHeard = raceHeardUnbooked_ == raceEnd;
     try {
@@ -321,20 +326,22 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
                 countTowardsIslands();
             }
             ending.endsStage = !skipUsed && endsOpenStage(levelStats);
-            loadStoredLevel(*globals().currentGameState, true);
-            ending.endsSet = endsSet(levelStats);
+            loadStoredLevel(following, true);
+            const bool hasNext = !following.levelDetail.empty();
+            ending.next = hasNext ? std::optional(choiceOf(following)) : std::nullopt;
+            ending.endsSet = endsSet(levelStats, hasNext);
             if (levelStats.gamePlayMode == GamePlayMode::NORMAL && !raceHeard) {
                 raceHeard = true;
                 onNormalLevelCompleted.emit(levelStats, skipUsed, wasCompletedBefore);
             }
-            ResultKeeper keeper(*this, levelStats);
+            ResultKeeper keeper(*this, levelStats, played.designedLevelLLNode);
             keeper.store(skipUsed);
             answer = keeper.answer();
             finishedChallenge = keeper.finishedChallenge();
             if (levelStats.gamePlayMode == GamePlayMode::TOURNAMENT) {
                 tournamentCompleted(levelStats.tourId);
             }
-            if (offersLevelCoins(levelStats, skipUsed)) {
+            if (offersLevelCoins(levelStats, skipUsed, ending.next.has_value())) {
                 ending.levelCoins = LevelCoins;
                 database().oweCoins({std::string(LevelCoinsSource), LevelCoins, levelStats.levelNo});
             }
@@ -358,6 +365,7 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
         });
         ending.booked = true;
         raceHeardUnbooked_.reset();
+        RunningLevel::moveOn(std::move(following));
         if (globals().IsAppInFG) {
             guarded("the profile's daily copy",
                     [this] { saveUserProfile(globals().userProfile, UserUpdateEndPoint::Daily); });
@@ -375,7 +383,6 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
         }
         logError("The level's end could not be stored: {}", error.what());
         logExceptionOnCrashlytics(error);
-        *globals().currentGameState = stateBefore;
         globals().setUserProfile(profileBefore);
         globals().hintsStats.resize(std::min(globals().hintsStats.size(), hintsStatsBefore));
         return LevelEnding{};

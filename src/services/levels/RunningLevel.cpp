@@ -57,6 +57,10 @@ void RunningLevel::keepResult(int time, int moves) {
     state.score = Constants::SuperScore - time;
 }
 
+void RunningLevel::moveOn(GameState following) {
+    running() = std::move(following);
+}
+
 std::optional<DesignDraft> RunningLevel::takeDraft() {
     GameState& state = running();
     if (state.gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS) {

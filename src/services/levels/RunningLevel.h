@@ -28,6 +28,9 @@ public:
     static void countVideo();
     /// The whole seconds and moves of a solved level, which the screens after it show with its score.
     static void keepResult(int time, int moves);
+    /// Once a level's end is booked, the level that follows it, or the same one with no text when its set is over. It
+    /// keeps what the level played has counted, which the screens after it show.
+    static void moveOn(GameState following);
     /// The drawing that a test play went out with, taken once by the designer, which then no longer plays a test.
     static std::optional<DesignDraft> takeDraft();
 };

@@ -109,12 +109,13 @@ void GameUIManager::skipLevel(int price) {
         tellSkipNotSaved();
         return;
     }
-    // Booking has moved the game state on to the next level, in the play modes that keep their levels.
+    // The level that follows, in the play modes that keep their levels.
     const GameState& state = RunningLevel::state();
-    LevelChoice next = choiceOf(state);
-    next.direct = true;
-    if (levelSetOf(state).isStored() && !state.levelDetail.empty() && startLevel(next)) {
-        return;
+    if (auto next = levelEnd_->next(); next && levelSetOf(state).isStored()) {
+        next->direct = true;
+        if (startLevel(*next)) {
+            return;
+        }
     }
     if (state.gamePlayMode == GamePlayMode::NORMAL) {
         engine().loadScene("Home");

@@ -137,7 +137,8 @@ void LevelEndSequence::bookWin(float time, int noOfMoves, bool isDemoInProgress)
 
 bool LevelEndSequence::bookSkip(int price) {
     const LevelStats result = resultOf(RunningLevel::state());
-    hasBookedResult_ = AppManager::instance().levelCompleted(result, {}, true, price).booked;
+    ending_ = AppManager::instance().levelCompleted(result, {}, true, price);
+    hasBookedResult_ = ending_.booked;
     return hasBookedResult_;
 }
 

@@ -28,6 +28,8 @@ public:
     bool bookSkip(int price);
     /// A level is booked once, as won or as skipped.
     bool hasBookedResult() const { return hasBookedResult_; }
+    /// Once it is booked, the level that follows; none when the set or the campaign is over.
+    const std::optional<LevelChoice>& next() const { return ending_.next; }
 
     /// The two answers to the popup that this level's end has chosen.
     void onBtnGiveAccessClick();

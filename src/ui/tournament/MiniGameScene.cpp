@@ -108,15 +108,16 @@ void MiniGameScene::onBtnSkipUnplayableClick() {
                            .stars = starGotbyUser(),
                            .status = GameLevelStatus::COMPLETED,
                            .gamePlayMode = state.gamePlayMode};
-    if (!AppManager::instance().levelCompleted(stats, {*this, levelCompletedCallBack}, true, 0).booked) {
+    auto ending = AppManager::instance().levelCompleted(stats, {*this, levelCompletedCallBack}, true, 0);
+    if (!ending.booked) {
         isSkipped_ = false;
         tellSkipNotSaved();
         return;
     }
-    // Booking has moved the game state on to the next level of the set.
-    LevelChoice next = choiceOf(state);
-    next.direct = true;
-    if (state.levelDetail.empty() || !startLevel(next)) {
+    if (ending.next) {
+        ending.next->direct = true;
+    }
+    if (!ending.next || !startLevel(*ending.next)) {
         globals().uiTarget.sceneIndex = GameScenes::Tournament;
         hopToScene("Tournament");
     }
