@@ -11,7 +11,6 @@
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
-#include "services/levels/RunningLevel.h"
 #include "ui/completion/Routes.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/shell/NativeShareOlder.h"
@@ -118,16 +117,16 @@ bool askForRatingOnce(const std::string& buttonText, Callback<> onRate) {
     return true;
 }
 
-void openLevelLeaderboard(int levelId, Callback<bool> onPop) {
+void openLevelLeaderboard(const LevelStats& played, Callback<bool> onPop) {
     if (isPlayingPack()) {
         if (!globals().designedLevels.empty()) {
             pushScreen(ScreenType::LDLeaderboard,
-                       LDLeaderboardData{RunningLevel::state().levelUUID, globals().designedLevels.front().packId,
+                       LDLeaderboardData{played.levelUUID, globals().designedLevels.front().packId,
                                          DesignedLevelLeaderboardTypes::Level_LB});
         }
     } else if (canOpenLeaderboard()) {
-        pushScreen(ScreenType::NormalLeaderBoard,
-                   NormalLBData{std::move(onPop), std::to_string(levelId), NormalLBData::LeaderBoardType::Level});
+        pushScreen(ScreenType::NormalLeaderBoard, NormalLBData{std::move(onPop), std::to_string(played.levelId),
+                                                               NormalLBData::LeaderBoardType::Level});
     }
 }
 

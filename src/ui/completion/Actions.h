@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Callback.h"
+#include "model/records/Levels.h"
 
 // What the side buttons of the completion screens have in common. The click sound is the caller's to play.
 namespace pellow::completion {
@@ -44,8 +45,8 @@ void reviewGame();
 /// After the campaign's last level the player is asked to rate the game, once ever. Answers whether that was now.
 bool askForRatingOnce(const std::string& buttonText, Callback<> onRate);
 
-/// Opens the ranking of a numbered level, or of the designed level being played.
-void openLevelLeaderboard(int levelId, Callback<bool> onPop = {});
+/// Opens the ranking of the level just played, numbered or designed.
+void openLevelLeaderboard(const LevelStats& played, Callback<bool> onPop = {});
 
 /// Shows the interstitial that is due after this level, if any.
 void showLevelEndInterstitial(int levelNo);

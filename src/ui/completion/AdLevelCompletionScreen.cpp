@@ -8,7 +8,6 @@
 #include "platform/Sharing.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
-#include "services/levels/RunningLevel.h"
 #include "ui/completion/FriendsBoard.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/RankPanel.h"
@@ -106,10 +105,11 @@ Color AdLevelCompletionScreen::backdropColor(Color background) const {
 
 void AdLevelCompletionScreen::getTopScorer() {
     awaitRows();
-    const GameState& state = RunningLevel::state();
-    if (state.gamePlayMode == GamePlayMode::NORMAL) {
+    // The level just played: the game state has moved on to the next one by now.
+    const LevelStats& played = incomingData_.levelstats;
+    if (played.gamePlayMode == GamePlayMode::NORMAL) {
         AppManager::instance().getLevelLeaderBoard(
-            std::to_string(state.levelId), LeaderBoardTypes::WEEKLY, FriendsBoard::rowLimit(),
+            std::to_string(played.levelId), LeaderBoardTypes::WEEKLY, FriendsBoard::rowLimit(),
             {whileOpen(), [this](int status, const std::any& rows) { getLeaderBoardCallback(status, rows); }});
     }
 }

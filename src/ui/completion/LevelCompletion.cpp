@@ -252,7 +252,7 @@ void LevelCompletion::onBtnNextLevel() {
 
 void LevelCompletion::onBtnLevelLeaderBoard() const {
     MusicController::playClickEffects();
-    completion::openLevelLeaderboard(incomingData_.levelstats.levelId);
+    completion::openLevelLeaderboard(incomingData_.levelstats);
 }
 
 void LevelCompletion::onBtnShareClick() {

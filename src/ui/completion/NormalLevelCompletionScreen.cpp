@@ -124,7 +124,7 @@ void NormalLevelCompletionScreen::onBtnLevelLeaderBoard() const {
         return;
     }
     AdsManager::instance().hideBanner();
-    completion::openLevelLeaderboard(incomingData_.levelstats.levelId);
+    completion::openLevelLeaderboard(incomingData_.levelstats);
 }
 
 void NormalLevelCompletionScreen::onBtnReviewClick() {

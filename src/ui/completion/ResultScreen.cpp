@@ -336,7 +336,7 @@ void ResultScreen::onBtnLevelLeaderBoard() {
             board_->hideLoginRow();
         }
     };
-    completion::openLevelLeaderboard(incomingData_.levelstats.levelId, {whileOpen(), onNormalLBPop});
+    completion::openLevelLeaderboard(incomingData_.levelstats, {whileOpen(), onNormalLBPop});
 }
 
 void ResultScreen::onBtnReviewClick() {
