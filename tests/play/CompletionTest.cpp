@@ -84,7 +84,9 @@ protected:
         }
         oweFor("");
         const LevelStats stats{.levelId = 3, .levelNo = 3, .score = 999'935, .time = 65, .gamePlayMode = mode};
-        pushScreen(screen, LevelCompletionData{.levelstats = stats, .topScorer = std::move(topScorer)});
+        pushScreen(screen, LevelCompletionData{.levelstats = stats,
+                                               .topScorer = std::move(topScorer),
+                                               .next = hasNext ? std::optional(choiceOf(state())) : std::nullopt});
     }
 
     /// Taps the first button, and then all of them in turn, a frame apart.
@@ -496,17 +498,17 @@ TEST_F(CompletionTest, NextPaysOnceAndLeadsOnInEveryPlayMode) {
     for (const auto& [number, name] : scenes) {
         ScreenRegistry::instance().addScene(number, name, [](Node&) {});
     }
-    // Next asks the store for the level that the game state has moved on to: here the third of a pack or a tournament.
+    // Next asks the store for the level that the level's end answered: here the third of a pack or a tournament.
     DatabaseManager& db = DatabaseManager::instance();
     const GameLevel board = db.GetLevelByNo(3).value();
     db.SaveDesignedLevel({._id = "designed", .packId = "pack", .levelNo = 3, .levelDetail = board.levelDetail});
     for (const Case& test : cases) {
         openLevel(3);
         coinsBefore_ = storedCoins();
-        finish(test.screen, test.mode, test.hasNext);
         state().levelType = test.levelType;
         state().tourId = 9;
         state().packId = "pack";
+        finish(test.screen, test.mode, test.hasNext);
         db.SaveTournamentLevel(
             {.id = 3, .tourId = 9, .levelType = test.levelType, .levelNo = 3, .levelDetail = board.levelDetail});
         hammer({"onBtnNextLevel"});
@@ -559,7 +561,7 @@ TEST_F(CompletionTest, TheTwoKindsOfExitDifferInTheCampaignAndInChallenges) {
         globals().previousScene = globals().nextScene = "";
         state().gamePlayMode = test.mode;
         state().levelDetail = test.hasNext ? "{}" : "";
-        completion::exitFromGameScreen(test.routes);
+        completion::exitFromGameScreen(test.routes, test.hasNext);
         EXPECT_EQ(globals().previousScene + ">" + globals().nextScene, test.fromAndTo) << test.mode;
     }
 }

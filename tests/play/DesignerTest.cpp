@@ -14,6 +14,7 @@
 #include "ui/designer/InputFieldPanelManager.h"
 #include "ui/designer/LDGridScript.h"
 #include "ui/designer/LDLeaderboard.h"
+#include "ui/shell/ScreenRegistry.h"
 
 namespace pellow::test {
 namespace {
@@ -515,6 +516,43 @@ TEST_F(DesignerTest, AFriendsLevelLongerThanAnyDesignIsListedWithoutItsTextAndCa
     EXPECT_EQ(globals().currentGameState->levelDetail, readable.levelDetail);
     // The friend's level stays as it came.
     EXPECT_EQ(database.GetDesignedLevelById("level1")->levelDetail, padded);
+}
+
+/// Stands in for a designed level's ranking, to tell which level it was opened for.
+class RankingOfLevel : public Screen<LDLeaderboardData> {
+public:
+    static inline std::string levelId;
+
+private:
+    void build() override {}
+    void Init(const LDLeaderboardData& data) override { levelId = data.levelId; }
+};
+
+// By the time the completion screen opens, the game state holds the pack's next level.
+TEST_F(DesignerTest, TheRanksOnAPacksCompletionScreenAreOfTheLevelJustPlayed) {
+    startOnHome();
+    DatabaseManager& database = DatabaseManager::instance();
+    const GameLevel level = database.GetLevelByNo(1).value();
+    database.SaveDesignedLevelPack({._id = "pack", .creatorId = "ada", .status = FriendLevelsPackStatus::Published});
+    for (const int levelNo : {1, 2}) {
+        database.SaveDesignedLevel({._id = fmt::format("level{}", levelNo),
+                                    .packId = "pack",
+                                    .creatorId = "ada",
+                                    .levelNo = levelNo,
+                                    .levelDetail = level.levelDetail,
+                                    .levelSolution = level.levelSolution,
+                                    .isLocked = levelNo == 1 ? Status::NO : Status::YES});
+    }
+    ScreenRegistry::instance().add<RankingOfLevel>(ScreenType::LDLeaderboard);
+    RankingOfLevel::levelId.clear();
+    globals().uiTarget = {.screen = ScreenName::LDFriendsPacks, .selectedFriendId = "ada"};
+    game().load("LevelDesigner");
+    tap("Play");
+    game().untilScene("Levels");
+    tap("Level 1");
+    game().untilBoardReady();
+    play("solve\nuntil tappable onBtnLevelLeaderBoard\ntap onBtnLevelLeaderBoard\nuntil screen LDLeaderboard");
+    EXPECT_EQ(RankingOfLevel::levelId, "level1");
 }
 
 TEST_F(DesignerTest, ALongPackListOpensAboveSaveAndANameNotGivenKeepsThePackChosen) {

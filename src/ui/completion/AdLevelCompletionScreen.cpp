@@ -58,7 +58,7 @@ void AdLevelCompletionScreen::fillLevelCompletedData(int gamePlayMode) {
 void AdLevelCompletionScreen::showCampaign() {
     lbList_ = incomingData_.topScorer;
     achievementPanel_->setActive(false);
-    isGameEnd_ = !completion::hasNextLevel();
+    isGameEnd_ = !incomingData_.next;
     offerNext(!isGameEnd_);
     if (isGameEnd_) {
         showWarning("Congrats\n All Levels Completed!");
@@ -66,7 +66,7 @@ void AdLevelCompletionScreen::showCampaign() {
 }
 
 void AdLevelCompletionScreen::showPack(bool isTestPlay) {
-    const bool hasNext = !isTestPlay && completion::hasNextLevel();
+    const bool hasNext = !isTestPlay && incomingData_.next;
     showWarning(hasNext || isTestPlay ? "Level Completed" : completion::PackCompletedText);
     btnLB_->setActive(false);
     btnAbout_->setActive(!hasNext);
@@ -77,7 +77,7 @@ void AdLevelCompletionScreen::showPack(bool isTestPlay) {
 }
 
 void AdLevelCompletionScreen::showTournament() {
-    const bool hasNext = completion::hasNextLevel();
+    const bool hasNext = incomingData_.next.has_value();
     btnLB_->setActive(false);
     btnAbout_->setActive(!hasNext);
     offerNext(hasNext);
@@ -127,14 +127,14 @@ void AdLevelCompletionScreen::fillLBData() {
 }
 
 void AdLevelCompletionScreen::exitFromGameScreen() {
-    completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList);
+    completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList, incomingData_.next.has_value());
 }
 
 void AdLevelCompletionScreen::onBtnNextLevel() {
     MusicController::playClickEffects();
     cancelAllTweens();
     btnNext_->setInteractable(false);
-    completion::playNextLevel();
+    completion::playNextLevel(incomingData_.next);
 }
 
 void AdLevelCompletionScreen::onBtnShareClick() {

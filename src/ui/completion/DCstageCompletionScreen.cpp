@@ -75,7 +75,7 @@ void DCstageCompletionScreen::fillLBData() {
 
 void DCstageCompletionScreen::exitFromGameScreen() {
     dialog_->setActive(false);
-    completion::exitFromGameScreen(completion::ExitRoutes::ByWayOfHome);
+    completion::exitFromGameScreen(completion::ExitRoutes::ByWayOfHome, incomingData_.next.has_value());
 }
 
 void DCstageCompletionScreen::onBtnShareClick() {

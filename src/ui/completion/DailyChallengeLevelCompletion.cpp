@@ -31,10 +31,10 @@ void DailyChallengeLevelCompletion::Init(const LevelCompletionData& data) {
 }
 
 void DailyChallengeLevelCompletion::onCounted() {
-    if (completion::hasNextLevel()) {
-        completion::loadNextLevelOfSet();
+    if (const std::optional<LevelChoice>& next = incomingData_.next) {
+        completion::loadNextLevelOfSet(*next);
     } else {
-        completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList);
+        completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList, incomingData_.next.has_value());
     }
 }
 
@@ -43,7 +43,7 @@ void DailyChallengeLevelCompletion::OnBtnBack() {
     incomingData_.onPop();
     payForLevel();
     close();
-    completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList);
+    completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList, incomingData_.next.has_value());
 }
 
 void DailyChallengeLevelCompletion::onBtnReviewClick() {

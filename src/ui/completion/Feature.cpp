@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "platform/Settings.h"
+#include "services/levels/RunningLevel.h"
 #include "ui/completion/AdLevelCompletionScreen.h"
 #include "ui/completion/DCstageCompletionScreen.h"
 #include "ui/completion/DailyChallengeLevelCompletion.h"
@@ -13,6 +14,12 @@
 namespace pellow {
 namespace {
 
+/// A sample leads on to the level being run, as if that came next, and is the last of its set without one.
+std::optional<LevelChoice> sampleNext() {
+    const GameState& state = RunningLevel::state();
+    return state.levelDetail.empty() ? std::nullopt : std::optional(choiceOf(state));
+}
+
 LevelCompletionData sampleResult(int gamePlayMode, int levelNo) {
     constexpr int Time = 75;
     return {.levelstats = {.levelId = levelNo,
@@ -20,7 +27,8 @@ LevelCompletionData sampleResult(int gamePlayMode, int levelNo) {
                            .score = Constants::SuperScore - Time,
                            .time = Time,
                            .gamePlayMode = gamePlayMode},
-            .stars = 3};
+            .stars = 3,
+            .next = sampleNext()};
 }
 
 LevelCompletionData sampleChallenge() {
@@ -45,7 +53,9 @@ std::unique_ptr<IScreen> makeLevelEnd() {
 void addCompletionScreens(ScreenRegistry& registry) {
     const auto campaignLevel = [] { return sampleResult(GamePlayMode::NORMAL, 124); };
     const auto challengeLevel = [] { return sampleResult(GamePlayMode::DAILY_CHALLENGE, 2); };
-    const auto stage = [] { return StageCompletionData{.levelstats = {.levelNo = Constants::LevelsPerStage}}; };
+    const auto stage = [] {
+        return StageCompletionData{.levelstats = {.levelNo = Constants::LevelsPerStage}, .next = sampleNext()};
+    };
 
     registry.add(ScreenType::NormalLevelCompletionScreen, makeLevelEnd<NormalLevelCompletionScreen>, campaignLevel,
                  GameScenes::Game);

@@ -44,7 +44,7 @@ void LevelCompletion::build() {
     secondText_ = &kit::paragraph(body);
     videoAdBtn_ = &kit::button(body, "onBtnVideoAd", "Free coins", kit::Blue, [this] { onBtnVideoAd(); }).node();
     btnNext_ = &kit::button(body, "onBtnNextLevel", "Next", kit::Green, [this] { onBtnNextLevel(); });
-    btnExit_ = &kit::button(body, "onBtnExit", "Exit", kit::Green, onBtnExit).node();
+    btnExit_ = &kit::button(body, "onBtnExit", "Exit", kit::Green, [this] { onBtnExit(); }).node();
     buildActions();
     applyTheme();
 }
@@ -153,7 +153,7 @@ void LevelCompletion::Init(const LevelCompletionData& data) {
 
 void LevelCompletion::showPlayMode() {
     const int mode = RunningLevel::state().gamePlayMode;
-    const bool isOver = !completion::hasNextLevel();
+    const bool isOver = !incomingData_.next;
     const bool standsAlone = mode == GamePlayMode::FRIEND_CHALLENGE || mode == GamePlayMode::TEST_DESIGNED_LEVELS;
     btnNext_->node().setActive(!isOver && !standsAlone);
     btnExit_->setActive(isOver || standsAlone);
@@ -184,7 +184,7 @@ void LevelCompletion::showCampaign() {
     levelTimeText_->node().setActive(false);
     normalPlayLevelTimeText_->setText(kit::timeText(incomingData_.levelstats.time));
     showOwnCard(incomingData_.levelstats.score, /*minuteDigits=*/2);
-    if (!completion::hasNextLevel()) {
+    if (!incomingData_.next) {
         lastLevelText_->node().setActive(true);
         showSecondText("Hurray! You have completed all the Levels Successfully!");
         bestScoresPanel_->setActive(false);
@@ -234,20 +234,20 @@ void LevelCompletion::checkForAchievementsAndFreeHints() {
 void LevelCompletion::OnBtnBack() {
     MusicController::playClickEffects();
     incomingData_.onPop();
-    completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList);
+    completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList, incomingData_.next.has_value());
 }
 
-void LevelCompletion::onBtnExit() {
+void LevelCompletion::onBtnExit() const {
     MusicController::playClickEffects();
     cancelAllTweens();
-    completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList);
+    completion::exitFromGameScreen(completion::ExitRoutes::ToLevelList, incomingData_.next.has_value());
 }
 
 void LevelCompletion::onBtnNextLevel() {
     btnNext_->setInteractable(false);
     MusicController::playClickEffects();
     cancelAllTweens();
-    completion::playNextLevel();
+    completion::playNextLevel(incomingData_.next);
 }
 
 void LevelCompletion::onBtnLevelLeaderBoard() const {

@@ -44,7 +44,7 @@ private:
     void checkForAchievementsAndFreeHints();
 
     void onBtnNextLevel();
-    static void onBtnExit();
+    void onBtnExit() const;
     void onBtnLevelLeaderBoard() const;
     static void onBtnShareClick();
     void onBtnOptionalShareClick();

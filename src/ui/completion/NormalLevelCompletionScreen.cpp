@@ -29,7 +29,7 @@ void NormalLevelCompletionScreen::Init(const LevelCompletionData& data) {
     completion::clearHud();
     raceRow_->Prepare(data.levelstats.gamePlayMode == GamePlayMode::NORMAL);
     loadMetaScreen_ = false;
-    isGameEnd_ = data.levelstats.gamePlayMode == GamePlayMode::NORMAL && !completion::hasNextLevel();
+    isGameEnd_ = data.levelstats.gamePlayMode == GamePlayMode::NORMAL && !data.next;
     if (isGameEnd_) {
         completion::logEvent("Game_End");
     }
@@ -74,26 +74,28 @@ void NormalLevelCompletionScreen::openIslandScreen() {
                                    .onPop = {*this, onPop},
                                    .maxLevelNo = stats.levelNo,
                                    .isStageScreenPending = incomingData_.isStageCompleted,
-                                   .levelstats = stats});
+                                   .levelstats = stats,
+                                   .next = incomingData_.next});
 }
 
 void NormalLevelCompletionScreen::openStageScreen() const {
     completion::toggleFireworks(true);
     // The stage's screen replaces this one, which therefore cannot own the callback.
     const Callback<> onPop{ScreensManager::instance(), [] { completion::toggleFireworks(false); }};
-    pushScreen(ScreenType::StageCompletion, StageCompletionData{onPop, incomingData_.levelstats});
+    pushScreen(ScreenType::StageCompletion, StageCompletionData{onPop, incomingData_.levelstats, incomingData_.next});
 }
 
-void NormalLevelCompletionScreen::loadNextLevel() {
-    if (completion::continueCampaign()) {
+void NormalLevelCompletionScreen::loadNextLevel() const {
+    const std::optional<LevelChoice>& next = incomingData_.next;
+    if (completion::continueCampaign(next)) {
         return;
     }
     const int mode = RunningLevel::state().gamePlayMode;
     const bool movesOn = mode == GamePlayMode::FRIEND_DESIGNED_LEVELS || mode == GamePlayMode::TOURNAMENT;
-    if (movesOn && completion::hasNextLevel()) {
-        completion::loadNextLevelOfSet();
+    if (movesOn && next) {
+        completion::loadNextLevelOfSet(*next);
     } else {
-        completion::exitFromGameScreen(completion::ExitRoutes::ByWayOfHome);
+        completion::exitFromGameScreen(completion::ExitRoutes::ByWayOfHome, next.has_value());
     }
 }
 

@@ -23,7 +23,7 @@ private:
     void CheckIslandUnlock();
     void openIslandScreen();
     void openStageScreen() const;
-    static void loadNextLevel();
+    void loadNextLevel() const;
 
     void onBtnHome();
     void onBtnLevelLeaderBoard() const;

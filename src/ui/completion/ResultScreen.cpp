@@ -146,7 +146,7 @@ void ResultScreen::showDailyChallenge(const std::optional<DailyChallengeDef>& ch
     btnLB_->setActive(false);
     startFriendsBoard();
     showPraise(AppManager::instance().getLevelEndMsg(incomingData_.levelstats).value_or(""));
-    const bool hasNext = completion::hasNextLevel();
+    const bool hasNext = incomingData_.next.has_value();
     offerNext(hasNext);
     btnAbout_->setActive(!hasNext);
     if (!hasNext && challenge) {

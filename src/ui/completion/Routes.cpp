@@ -21,25 +21,21 @@ void hop(const char* previousScene, const char* nextScene) {
 
 }  // namespace
 
-bool hasNextLevel() {
-    return !RunningLevel::state().levelDetail.empty();
-}
-
 bool isPlayingPack() {
     return playMode() == GamePlayMode::FRIEND_DESIGNED_LEVELS || playMode() == GamePlayMode::OWN_DESIGNED_LEVELS;
 }
 
-void exitFromGameScreen(ExitRoutes routes, bool isAbandoned) {
+void exitFromGameScreen(ExitRoutes routes, bool hasNext, bool isAbandoned) {
     const int mode = playMode();
     const bool byWayOfHome = routes == ExitRoutes::ByWayOfHome;
     const bool isChallenge = mode == GamePlayMode::FRIEND_CHALLENGE || mode == GamePlayMode::DAILY_CHALLENGE;
     if (byWayOfHome && mode == GamePlayMode::NORMAL) {
         hop("Levels", "Home");
-    } else if (byWayOfHome && isChallenge && hasNextLevel() && !isAbandoned) {
+    } else if (byWayOfHome && isChallenge && hasNext && !isAbandoned) {
         hop("Home", "Levels");
     } else if (byWayOfHome && mode == GamePlayMode::FRIEND_CHALLENGE) {
         hop("Levels", "FriendChallenges");
-    } else if (mode == GamePlayMode::NORMAL && hasNextLevel()) {
+    } else if (mode == GamePlayMode::NORMAL && hasNext) {
         leaveGameFor("Levels");
     } else {
         pellow::exitFromGameScreen(isAbandoned);
@@ -50,7 +46,7 @@ void goHome() {
     leaveGameFor("Home");
 }
 
-bool continueCampaign() {
+bool continueCampaign(const std::optional<LevelChoice>& next) {
     // A test play goes back to its drawing, which a hop Home for the race's result would lose. The result waits there.
     if (playMode() == GamePlayMode::TEST_DESIGNED_LEVELS) {
         return false;
@@ -61,31 +57,34 @@ bool continueCampaign() {
     if (playMode() != GamePlayMode::NORMAL) {
         return false;
     }
-    LevelChoice next = choiceOf(RunningLevel::state());
-    next.returnTo.scene = "Home";
-    if (!hasNextLevel() || !startLevel(next)) {
+    if (!next) {
+        hop("Home", "Levels");
+        return true;
+    }
+    LevelChoice choice = *next;
+    choice.returnTo.scene = "Home";
+    if (!startLevel(choice)) {
         hop("Home", "Levels");
     }
     return true;
 }
 
-void loadNextLevelOfSet() {
+void loadNextLevelOfSet(LevelChoice next) {
     // A tournament mixes three games, and none can read another's levels: each level is loaded in the scene of its
     // game, at once.
-    LevelChoice next = choiceOf(RunningLevel::state());
     next.direct = true;
     if (!startLevel(next)) {
-        exitFromGameScreen(ExitRoutes::ToLevelList);
+        exitFromGameScreen(ExitRoutes::ToLevelList, /*hasNext=*/true);
     }
 }
 
-void playNextLevel() {
+void playNextLevel(const std::optional<LevelChoice>& next) {
     globals().previousScene = "Game";
     const int mode = playMode();
     const bool hasSequence = mode == GamePlayMode::NORMAL || mode == GamePlayMode::DAILY_CHALLENGE ||
                              mode == GamePlayMode::TOURNAMENT || isPlayingPack();
-    if (hasSequence && hasNextLevel()) {
-        loadNextLevelOfSet();
+    if (hasSequence && next) {
+        loadNextLevelOfSet(*next);
     }
 }
 

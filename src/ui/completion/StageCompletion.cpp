@@ -99,6 +99,7 @@ void StageCompletion::Init(const std::any& data) {
     StopAnimations();
     countingCoins_ = false;
     onPop_ = record->onPop;
+    next_ = record->next;
     showStage(record->levelstats.levelNo);
     showReward();
     ApplySafeArea();
@@ -238,7 +239,7 @@ void StageCompletion::OnFirstParticleFinished() {
     }
     const auto finish = [this] {
         onPop_();
-        if (!completion::continueCampaign()) {
+        if (!completion::continueCampaign(next_)) {
             close();
         }
     };

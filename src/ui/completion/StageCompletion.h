@@ -70,6 +70,8 @@ private:
     StageLayout layout_;
 
     Callback<> onPop_;
+    /// The level that leaving starts.
+    std::optional<LevelChoice> next_;
     std::string stageId_;
     std::string rewardSource_;
     StageCompletionClaim claim_;

@@ -59,15 +59,22 @@ std::optional<LevelStats> sampleResult(int stars) {
                       .RVShown = state.RVShown};
 }
 
+/// What Next starts after that: the same level, while it has one.
+std::optional<LevelChoice> sampleNext() {
+    const GameState& state = RunningLevel::state();
+    return state.levelDetail.empty() ? std::nullopt : std::optional(choiceOf(state));
+}
+
 void showStageCompletion(int stars) {
     if (const auto result = sampleResult(stars)) {
-        pushScreen(ScreenType::StageCompletion, StageCompletionData{.levelstats = *result});
+        pushScreen(ScreenType::StageCompletion, StageCompletionData{.levelstats = *result, .next = sampleNext()});
     }
 }
 
 void onBtnLevelCompleteNormal() {
     if (const auto result = sampleResult(2)) {
-        pushScreen(ScreenType::DailyChallengeLevelCompletion, LevelCompletionData{.levelstats = *result, .stars = 2});
+        pushScreen(ScreenType::DailyChallengeLevelCompletion,
+                   LevelCompletionData{.levelstats = *result, .stars = 2, .next = sampleNext()});
     }
 }
 

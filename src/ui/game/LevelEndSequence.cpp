@@ -148,7 +148,8 @@ LevelCompletionData LevelEndSequence::completionData(bool isInterstitial) const 
             .topScorer = hud_.weeklyBestScorer,
             .stars = GameUIManager::noOfStars,
             .isInterstitial = isInterstitial,
-            .earnsIslandPiece = ending_.earnsIslandPiece};
+            .earnsIslandPiece = ending_.earnsIslandPiece,
+            .next = ending_.next};
 }
 
 // Each screen lies above the one before, so the player meets them from the last to the first.

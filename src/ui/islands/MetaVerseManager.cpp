@@ -231,20 +231,22 @@ void MetaVerseManager::pushStageCompletion() {
     if (GameUIManager* hud = GameUIManager::find()) {
         stopFireworks = {*hud, [hud] { hud->ToggleFireworksOnStageCompletion(false); }};
     }
-    pushScreen(ScreenType::StageCompletion, StageCompletionData{stopFireworks, incomingData_.levelstats});
+    pushScreen(ScreenType::StageCompletion,
+               StageCompletionData{stopFireworks, incomingData_.levelstats, incomingData_.next});
 }
 
 void MetaVerseManager::loadNextLevel() {
     if (ColorRaceBootstrap::RedirectHomeForResult()) {
         return;
     }
-    const GameState& state = RunningLevel::state();
-    if (state.gamePlayMode != GamePlayMode::NORMAL) {
+    if (RunningLevel::state().gamePlayMode != GamePlayMode::NORMAL) {
         return;
     }
-    LevelChoice next = choiceOf(state);
-    next.returnTo.scene = "Home";
-    if (state.levelDetail.empty() || !startLevel(next)) {
+    std::optional<LevelChoice> next = incomingData_.next;
+    if (next) {
+        next->returnTo.scene = "Home";
+    }
+    if (!next || !startLevel(*next)) {
         globals().previousScene = "Home";
         hopToScene("Levels");
     }

@@ -156,7 +156,9 @@ void MiniGameScene::completeLevel(int seconds, int moves, ScreenType screen) {
                            .hintUsed = state.hintUsed,
                            .hintPurchased = state.hintPurchased,
                            .RVShown = state.RVShown};
-    if (!AppManager::instance().levelCompleted(stats, {*this, levelCompletedCallBack}, false).booked) {
+    AppManager::LevelEnding ending =
+        AppManager::instance().levelCompleted(stats, {*this, levelCompletedCallBack}, false);
+    if (!ending.booked) {
         // Nothing was stored, so nothing is shown as won. A retry waits for this dialog to close, since a screen is
         // not opened twice.
         tellResultNotSaved(
@@ -164,7 +166,7 @@ void MiniGameScene::completeLevel(int seconds, int moves, ScreenType screen) {
             {*this, [](bool) { hopToScene("Home"); }});
         return;
     }
-    pushScreen(screen, LevelCompletionData{.levelstats = stats, .stars = stats.stars});
+    pushScreen(screen, LevelCompletionData{.levelstats = stats, .stars = stats.stars, .next = std::move(ending.next)});
 }
 
 std::string listText(const std::vector<int>& numbers) {

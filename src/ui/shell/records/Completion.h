@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/Callback.h"
 #include "model/records/Levels.h"
 #include "model/records/Social.h"
+#include "services/levels/LevelStart.h"
 
 // The init records of the screens that follow a solved level.
 namespace pellow {
@@ -19,6 +21,8 @@ struct LevelCompletionData {
     bool isInterstitial = false;
     /// The level earned an island piece, which Next shows.
     bool earnsIslandPiece = false;
+    /// The level that Next starts, as the level's end answered it; none when the set or the campaign is over.
+    std::optional<LevelChoice> next;
 };
 
 /// Opens DCstageCompletionScreen.
@@ -28,6 +32,8 @@ using DCstageCompletionData = LevelCompletionData;
 struct StageCompletionData {
     Callback<> onPop;
     LevelStats levelstats;
+    /// The level that leaving the screen starts; none after the campaign's last level.
+    std::optional<LevelChoice> next;
 };
 
 }  // namespace pellow

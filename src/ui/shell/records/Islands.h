@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/Callback.h"
 #include "base/Files.h"
 #include "model/records/Islands.h"
 #include "model/records/Levels.h"
+#include "services/levels/LevelStart.h"
 
 // The init records of the island screens.
 namespace pellow {
@@ -20,6 +22,8 @@ struct MetaVerseScreenData {
     int maxLevelNo = 0;
     bool isStageScreenPending = false;  ///< The stage's completion screen follows, with `levelstats`.
     LevelStats levelstats;
+    /// The campaign's level that Next starts; none after the last one.
+    std::optional<LevelChoice> next;
 };
 
 /// Opens MetaDisplayScreenNew.
