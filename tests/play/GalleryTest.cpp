@@ -1,3 +1,4 @@
+#include "drive/Bands.h"
 #include "drive/Gallery.h"
 #include "drive/Sight.h"
 #include "engine/scene/Engine.h"
@@ -70,6 +71,29 @@ TEST_F(GalleryMeasureTest, FindsATextShownUnderTheSmallestSizeByShrinkingOrScali
     EXPECT_EQ(smallTextFaults(kit::TextSize::Caption),
               (std::vector<std::string>{"'RANK' is shown at 26 units", "'Scaled' is shown at 26 units",
                                         "'A long name that does not fit' is shown at 24 units"}));
+}
+
+// What the gallery holds a full screen's height to: no band higher than allowed between two parts that follow each
+// other down it, though parts side by side and the inside of a card are no band.
+TEST_F(GalleryMeasureTest, FindsABandBetweenPartsButNoneAlongARowOrInsideACard) {
+    Node& pad = this->pad();
+    for (const auto& other : engine().canvas().children()) {
+        other->setActive(other.get() == &pad);
+    }
+    constexpr float Tile = 200;
+    pad.spawn<Box>("Header", kit::CardColor).node().dockTop(Tile);
+    for (const float x : {-340.0F, 0.0F, 340.0F}) {
+        kit::card(pad).node().setName("Tile").place(Anchor::Top, {x, -500}, {300, Tile});
+    }
+    Node& card = kit::card(pad).node().place(Anchor::Top, {0, -724}, {900, 600});
+    kit::label(card, "Top of the card").node().place(Anchor::Top, {0, -24}, {800, 60});
+    kit::label(card, "Foot of the card").node().place(Anchor::Bottom, {0, 24}, {800, 60});
+    kit::label(pad, "At the foot").node().dockBottom(60, 48);
+    game().wait(0.1s);
+    const BandFaults faults = bandFaults(120);
+    EXPECT_EQ(faults.between, (std::vector<std::string>{"a band of 300 units lies between Header and Tile",
+                                                        "a band of 488 units lies between Card and 'At the foot'"}));
+    EXPECT_EQ(faults.atFoot, std::vector<std::string>{});
 }
 
 // The lives' dialog shows the countdown and the buying buttons only while a life is missing. A life that comes back

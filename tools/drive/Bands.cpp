@@ -50,8 +50,10 @@ bool drawsSomething(const Node& node) {
     return graphic && graphic->alpha() > 0.01F;
 }
 
+/// The height that a part covers, in world space, where y grows upward.
 struct Part {
-    float bottom;
+    float low;
+    float high;
     std::string name;
 };
 
@@ -62,7 +64,7 @@ std::string nameOf(const SeenNode& seen) {
 
 }  // namespace
 
-std::vector<std::string> bandFaults(float most) {
+BandFaults bandFaults(float most) {
     const std::vector<SeenNode> seen = seenNodes();
     const Rect canvas = engine().canvas().worldRect();
     float floor = canvas.y;
@@ -98,18 +100,33 @@ std::vector<std::string> bandFaults(float most) {
         }
         // Only what shows above the floor.
         if (one.rect.max().y > floor) {
-            parts.push_back({std::max(one.rect.y, floor), nameOf(one)});
+            parts.push_back({std::max(one.rect.y, floor), one.rect.max().y, nameOf(one)});
         }
     }
+    BandFaults faults;
     if (parts.empty()) {
-        return {};
+        return faults;
     }
-    const auto lowest = std::ranges::min_element(parts, {}, &Part::bottom);
-    if (lowest->bottom - floor > most) {
-        return {
-            fmt::format("a band of {:.0f} units lies between {} and the foot", lowest->bottom - floor, lowest->name)};
+    // Down the screen from its highest part: a part whose top lies lower than all that is above it reaches down to
+    // leaves a band over it. Parts side by side, and what lies inside a card, overlap and so leave none.
+    std::ranges::sort(parts, std::greater{}, &Part::high);
+    float reach = parts.front().low;
+    const std::string* above = &parts.front().name;
+    for (const Part& part : parts) {
+        if (reach - part.high > most) {
+            faults.between.push_back(
+                fmt::format("a band of {:.0f} units lies between {} and {}", reach - part.high, *above, part.name));
+        }
+        if (part.low < reach) {
+            reach = part.low;
+            above = &part.name;
+        }
     }
-    return {};
+    if (reach - floor > most) {
+        faults.atFoot.push_back(
+            fmt::format("a band of {:.0f} units lies between {} and the foot", reach - floor, *above));
+    }
+    return faults;
 }
 
 }  // namespace pellow

@@ -32,7 +32,7 @@ namespace {
 constexpr int LevelsCompleted = 124;
 constexpr int SheetColumns = 7;
 constexpr int SheetRows = 2;
-/// The most height that a full screen may leave empty at its foot.
+/// The most height that a full screen may leave empty at its foot or between two of its parts.
 constexpr float MostBand = 120;
 /// The screens that still leave a band at their foot on a tall window, until their layouts take the height.
 constexpr std::string_view LeavesABand[] = {"Splash",
@@ -47,6 +47,41 @@ constexpr std::string_view LeavesABand[] = {"Splash",
                                             "FriendsLeagueScreen",
                                             "DailyChallengeLBScreen",
                                             "ColorRaceMainScreen"};
+/// The screens that still leave a band between two of their parts, as between a list and the buttons at the foot, until
+/// their parts keep together.
+constexpr std::string_view LeavesABandBetween[] = {"Splash",
+                                                   "Home",
+                                                   "Second Home",
+                                                   "Level 1",
+                                                   "A solved level with a bridge",
+                                                   "A three-colour dot",
+                                                   "The last level",
+                                                   "LevelsEnhancedScroller",
+                                                   "Levels",
+                                                   "DailyChallenges",
+                                                   "Tournament",
+                                                   "MazeGame",
+                                                   "MiniGame",
+                                                   "LevelDesigner",
+                                                   "A design",
+                                                   "Older daily reward",
+                                                   "PrefabBuilder",
+                                                   "Test",
+                                                   "AdBreak_Test",
+                                                   "GridSelector",
+                                                   "LDMenu",
+                                                   "TournamentMenu",
+                                                   "TourLB",
+                                                   "GiftsManager",
+                                                   "SettingScreen",
+                                                   "AboutScreen",
+                                                   "ShopManager",
+                                                   "PublicPolicy",
+                                                   "Profile",
+                                                   "DailyChallengeScreen",
+                                                   "MoreGamesScreen",
+                                                   "MetaDisplayScreen",
+                                                   "ColorRaceMainScreen"};
 /// How long a dialog's card takes to grow in.
 constexpr Seconds CardSettled = 1s;
 /// The day whose challenge the sample player has just finished: the week before the driver's first day, which the
@@ -286,10 +321,12 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
             for (std::string& fault : smallTextFaults(kit::TextSize::Caption)) {
                 found.push_back(std::move(fault));
             }
+            BandFaults bands = bandFaults(MostBand);
             if (std::ranges::find(LeavesABand, exhibit.name) == std::end(LeavesABand)) {
-                for (std::string& fault : bandFaults(MostBand)) {
-                    found.push_back(std::move(fault));
-                }
+                std::ranges::move(bands.atFoot, std::back_inserter(found));
+            }
+            if (std::ranges::find(LeavesABandBetween, exhibit.name) == std::end(LeavesABandBetween)) {
+                std::ranges::move(bands.between, std::back_inserter(found));
             }
             if (visit) {
                 visit(exhibit.name);
