@@ -19,7 +19,8 @@ AppManager::AppManager()
       analytics_(std::make_unique<AnalyticsQueues>()),
       cloudProfile_(std::make_unique<CloudProfile>()),
       accounts_(std::make_unique<AccountLinker>(*cloudProfile_)),
-      dataRestore_(std::make_unique<DataRestore>()) {
+      dataRestore_(std::make_unique<DataRestore>()),
+      levelEnd_(std::make_unique<LevelEnd>()) {
     if (Log* log = Log::find()) {
         log->setEnabled(settingFlag("developmentEnvironment"));
     }
@@ -27,6 +28,11 @@ AppManager::AppManager()
 }
 
 AppManager::~AppManager() = default;
+
+LevelEnding AppManager::levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
+                                       std::optional<int> skipPrice) {
+    return levelEnd_->levelCompleted(std::move(levelStats), callBackMethod, skipUsed, skipPrice);
+}
 
 void AppManager::connectLowerLayers() {
     globals().decryptFacebookId = {*this, [this](std::string& id) { id = getFacebookId(id); }};

@@ -12,6 +12,7 @@
 #include "play/PlayTest.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/LevelEnd.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/completion/BonusCoinAnimator.h"
@@ -68,8 +69,8 @@ protected:
     static void oweFor(std::string_view screen) {
         const bool isStage = screen == "StageCompletion";
         DatabaseManager::instance().oweCoins(
-            {std::string(isStage ? AppManager::StageCoinsSource : AppManager::LevelCoinsSource),
-             isStage ? stageReward() : AppManager::LevelCoins, 3});
+            {std::string(isStage ? LevelEnd::StageCoinsSource : LevelEnd::LevelCoinsSource),
+             isStage ? stageReward() : LevelEnd::LevelCoins, 3});
     }
     void open(const std::string& screen) {
         oweFor(screen);
@@ -226,7 +227,7 @@ TEST_F(CompletionTest, EveryWayOffACompletionScreenPaysWhatItShowedOnce) {
         untilCompletionScreen();
         play(std::string("until tappable onBtnNextLevel\n") + test.leave + "\n wait 3\n restart");
         game().awaitStartUp();
-        EXPECT_EQ(coinsWon(), AppManager::LevelCoins + (test.withStage ? stageReward() : 0));
+        EXPECT_EQ(coinsWon(), LevelEnd::LevelCoins + (test.withStage ? stageReward() : 0));
         EXPECT_TRUE(DatabaseManager::instance().allOwedCoins().empty());
         EXPECT_EQ(DatabaseManager::instance().GetLevelByNo(test.levelNo)->status, GameLevelStatus::COMPLETED);
     }
@@ -248,7 +249,7 @@ TEST_F(CompletionTest, AStagesRewardPaidWithoutItsScreenIsToldOfOnceWhenItIsPaid
         game().solve();
         untilCompletionScreen();
         play(std::string("until tappable onBtnNextLevel\n") + test.leave + "\n wait 3");
-        EXPECT_EQ(coinsWon(), AppManager::LevelCoins);
+        EXPECT_EQ(coinsWon(), LevelEnd::LevelCoins);
         if (test.paidAtStart) {
             play("restart\n until scene Home\n wait 0.6");
         } else {
@@ -257,7 +258,7 @@ TEST_F(CompletionTest, AStagesRewardPaidWithoutItsScreenIsToldOfOnceWhenItIsPaid
             game().wait(0.6s);
         }
         EXPECT_TRUE(game().shows(notice));
-        EXPECT_EQ(coinsWon(), stageReward() + AppManager::LevelCoins);
+        EXPECT_EQ(coinsWon(), stageReward() + LevelEnd::LevelCoins);
         play("wait 5\n restart\n until scene Home\n wait 0.6");
         EXPECT_FALSE(game().shows(notice));
     }
@@ -287,7 +288,7 @@ TEST_F(CompletionTest, NextAfterAStagesLastLevelShowsItsRewardOnItsScreenAlone) 
     EXPECT_FALSE(told || game().shows(notice));
     tap("OnBtnClaim");
     game().until([&] { return !game().isOpen("StageCompletion"); }, "the claim");
-    EXPECT_EQ(coinsWon(), stageReward() + AppManager::LevelCoins);
+    EXPECT_EQ(coinsWon(), stageReward() + LevelEnd::LevelCoins);
     game().untilScene("Game");
     game().untilBoardReady();
     game().solve();
@@ -295,7 +296,7 @@ TEST_F(CompletionTest, NextAfterAStagesLastLevelShowsItsRewardOnItsScreenAlone) 
     EXPECT_FALSE(game().shows(notice));
     play("restart\n until scene Home\n wait 0.6");
     EXPECT_FALSE(game().shows(notice));
-    EXPECT_EQ(coinsWon(), stageReward() + 2 * AppManager::LevelCoins);
+    EXPECT_EQ(coinsWon(), stageReward() + 2 * LevelEnd::LevelCoins);
 }
 
 TEST_F(CompletionTest, TheChallengesAndTheStagesScreensPayWhatTheyShowedHoweverTheyAreLeft) {
@@ -314,14 +315,14 @@ TEST_F(CompletionTest, TheChallengesAndTheStagesScreensPayWhatTheyShowedHoweverT
         open(test.screen);
         play(std::string("wait 3\n") + test.leave + "\n wait 1\n restart");
         game().awaitStartUp();
-        EXPECT_EQ(coinsWon(), test.isStage ? stageReward() : AppManager::LevelCoins);
+        EXPECT_EQ(coinsWon(), test.isStage ? stageReward() : LevelEnd::LevelCoins);
     }
 }
 
 TEST_F(CompletionTest, TheStagesScreenShowsAndPaysWhatWasBookedThoughTheRewardHasChangedSince) {
     startOnBoard();
     const int booked = stageReward() + 7;
-    DatabaseManager::instance().oweCoins({std::string(AppManager::StageCoinsSource), booked, 30});
+    DatabaseManager::instance().oweCoins({std::string(LevelEnd::StageCoinsSource), booked, 30});
     game().open("StageCompletion");
     game().wait(3s);
     EXPECT_TRUE(game().shows(fmt::format("+{}", booked)));
@@ -372,7 +373,7 @@ TEST_F(CompletionTest, TheCompletionScreenShowsTheDailyRewardClaimedOverIt) {
     play("tap onBtnNextLevel\nwait 0.3");
     EXPECT_GE(std::stoi(replaceAll(textsIn("Coins").at(0), ",", "")), claimed) << "a count-up starts from the balance";
     game().wait(3s);
-    EXPECT_EQ(storedCoins(), claimed + AppManager::LevelCoins);
+    EXPECT_EQ(storedCoins(), claimed + LevelEnd::LevelCoins);
 }
 
 TEST_F(CompletionTest, AResultKeepsItsSizeInAWindowTallerThanNineBySixteen) {
@@ -574,7 +575,7 @@ TEST_F(CompletionTest, AfterTheLastLevelBackAsksForARatingOnceAndThenPaysAsHomeD
     EXPECT_THAT(game().screens(), ElementsAre("NormalLevelCompletionScreen"));
     game().back();
     EXPECT_EQ(destination(), "Home");
-    EXPECT_EQ(coinsWon(), AppManager::LevelCoins);
+    EXPECT_EQ(coinsWon(), LevelEnd::LevelCoins);
 }
 
 TEST_F(CompletionTest, HoldingTheBackdropShowsTheSolution) {

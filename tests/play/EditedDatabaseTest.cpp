@@ -6,6 +6,7 @@
 #include "platform/Prefs.h"
 #include "play/PlayTest.h"
 #include "services/AppManager.h"
+#include "services/levels/LevelEnd.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
@@ -92,7 +93,7 @@ TEST_F(EditedDatabase, ARewardOfMoreThanTheGameGivesIsNotGiven) {
     EXPECT_TRUE(game().shows("+0"));
     tap("OnBtnClaim");
     game().until([&] { return !game().isOpen("StageCompletion"); }, "the claim");
-    EXPECT_EQ(storedCoins(), coins + AppManager::LevelCoins);
+    EXPECT_EQ(storedCoins(), coins + LevelEnd::LevelCoins);
 }
 
 TEST_F(EditedDatabase, APriceBelowNothingIsRefusedAndALifeCostsWhatItWould) {

@@ -8,6 +8,7 @@
 #include "play/GameTest.h"
 #include "services/account/CloudProfile.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/LevelEnd.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/board/BoardView.h"
@@ -165,7 +166,7 @@ TEST_F(HudTest, AWinThatCannotBeStoredIsNotShownAsWonAndARetryBooksIt) {
     EXPECT_EQ(state().levelNo, 4);
     tap("onBtnNextLevel");
     play("until text LEVEL 4 \n wait 1");
-    EXPECT_EQ(profile().coins, before.coins + AppManager::LevelCoins);
+    EXPECT_EQ(profile().coins, before.coins + LevelEnd::LevelCoins);
     EXPECT_EQ(prefs().getInt("LevelSinceIslands"), 1);
 }
 
@@ -389,7 +390,7 @@ TEST_F(HudTest, FiveSkipsAreExplainedAndASkipCarriesNoMovesOver) {
     tap("onBtnLevelSkipClick");
     game().untilText("LEVEL 6");
     // The win's coins, which loading the scene left unpaid, come with the next level's end.
-    EXPECT_EQ(profile().coins, coins + AppManager::LevelCoins - 2 * globals().levelSkipCost);
+    EXPECT_EQ(profile().coins, coins + LevelEnd::LevelCoins - 2 * globals().levelSkipCost);
     EXPECT_THAT(game().screens(), IsEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "model/records/Challenges.h"
 #include "model/records/Designer.h"
 #include "model/records/Rewards.h"
+#include "services/levels/LevelEnd.h"
 #include "services/levels/LevelStart.h"
 #include "store/Connection.h"
 
@@ -12,11 +13,12 @@ namespace {
 
 using testing::ElementsAre;
 
-class LevelEnd : public ServicesFixture {
+class LevelEndTest : public ServicesFixture {
 protected:
-    LevelEnd() { start(); }
+    LevelEndTest() { start(); }
 
     static GameState& state() { return *globals().currentGameState; }
+    static LevelEnd& levelEnd() { return LevelEnd::instance(); }
 
     /// Starts a level of the current play mode and ends it; 0 seconds is a skip. Gives the answer, or 0 for none.
     int play(int levelNo, int seconds, int hints = 0) {
@@ -38,10 +40,10 @@ protected:
     }
 
     /// What the last `play` answered.
-    AppManager::LevelEnding ending;
+    LevelEnding ending;
 };
 
-TEST_F(LevelEnd, ResultBecomesProgressAndTheNextLevelIsLoaded) {
+TEST_F(LevelEndTest, ResultBecomesProgressAndTheNextLevelIsLoaded) {
     state().gamePlayMode = GamePlayMode::NORMAL;
     EXPECT_EQ(play(1, 30, 2), Constants::Success);
 
@@ -62,7 +64,7 @@ TEST_F(LevelEnd, ResultBecomesProgressAndTheNextLevelIsLoaded) {
     EXPECT_TRUE(app().isGameCompleted());
 }
 
-TEST_F(LevelEnd, BestResultSurvivesASlowerReplayAndASkipInBothGroups) {
+TEST_F(LevelEndTest, BestResultSurvivesASlowerReplayAndASkipInBothGroups) {
     struct Case {
         int seconds, best, isSynced;
     };
@@ -81,7 +83,7 @@ TEST_F(LevelEnd, BestResultSurvivesASlowerReplayAndASkipInBothGroups) {
     }
 }
 
-TEST_F(LevelEnd, StageNeedsThirtyScoresAndMoreThanFortySeconds) {
+TEST_F(LevelEndTest, StageNeedsThirtyScoresAndMoreThanFortySeconds) {
     const auto lastOfStage = [this](int stage, int seconds) {
         database().dbConn().execute("UPDATE GameLevel SET score = 1, time = ? WHERE levelNo BETWEEN ? AND ?",
                                     {seconds == 0 ? 9 : 1, stage * 30 - 29, stage * 30 - 1});
@@ -93,7 +95,7 @@ TEST_F(LevelEnd, StageNeedsThirtyScoresAndMoreThanFortySeconds) {
     EXPECT_EQ(lastOfStage(3, 0), Status::NO);
 }
 
-TEST_F(LevelEnd, OnlyNewMilestonesAreReported) {
+TEST_F(LevelEndTest, OnlyNewMilestonesAreReported) {
     playNormal(90, 0);
     for (const int levelNo : {100, 110, 150, 160, 500, 550, 700, 20}) {
         playNormal(levelNo, 30);
@@ -111,9 +113,9 @@ TEST_F(LevelEnd, OnlyNewMilestonesAreReported) {
     EXPECT_EQ(logged("analytics", "level_up"), 17);
 }
 
-TEST_F(LevelEnd, RaceHearsThisPlayAndKeepsWhatItPays) {
+TEST_F(LevelEndTest, RaceHearsThisPlayAndKeepsWhatItPays) {
     std::vector<std::string> heard;
-    app().onNormalLevelCompleted.connect(*this, [&](const LevelStats& result, bool skipped, bool isReplay) {
+    levelEnd().onNormalLevelCompleted.connect(*this, [&](const LevelStats& result, bool skipped, bool isReplay) {
         heard.push_back(fmt::format("{} {} {}", result.time, skipped, isReplay));
         app().giveCurrency(10);
     });
@@ -124,15 +126,15 @@ TEST_F(LevelEnd, RaceHearsThisPlayAndKeepsWhatItPays) {
     playNormal(2, 0);
     EXPECT_THAT(heard, ElementsAre("30 false false", "45 false true", "0 true false"));
     // With no screen to pay them, each win's coins come with the next level's end.
-    EXPECT_EQ(profile().coins, 130 + 2 * AppManager::LevelCoins);
+    EXPECT_EQ(profile().coins, 130 + 2 * LevelEnd::LevelCoins);
 }
 
 // A write that the database refuses takes the whole end back, the profile and a skip's price too, whether it is
 // refused before ColorRace has heard the end or after. ColorRace keeps what it heard, so it hears an end that had to
 // be booked again only once.
-TEST_F(LevelEnd, ARefusedWriteTakesTheEndBackAndTheRaceHearsItsRetryOnce) {
+TEST_F(LevelEndTest, ARefusedWriteTakesTheEndBackAndTheRaceHearsItsRetryOnce) {
     int heard = 0;
-    app().onNormalLevelCompleted.connect(*this, [&](const LevelStats&, bool, bool) { ++heard; });
+    levelEnd().onNormalLevelCompleted.connect(*this, [&](const LevelStats&, bool, bool) { ++heard; });
     state().gamePlayMode = GamePlayMode::NORMAL;
     struct Case {
         std::string refused;
@@ -142,7 +144,7 @@ TEST_F(LevelEnd, ARefusedWriteTakesTheEndBackAndTheRaceHearsItsRetryOnce) {
                           {"INSERT ON OwedCoins", false},
                           {fmt::format("UPDATE ON GameLevel WHEN NEW.status = {}", GameLevelStatus::COMPLETED), false}};
     for (int levelNo = 1; const auto& [refused, skip] : cases) {
-        app().settleOwedCoins();
+        levelEnd().settleOwedCoins();
         app().giveCurrency(globals().levelSkipCost);
         const int coins = profile().coins;
         state().levelNo = levelNo;
@@ -167,20 +169,20 @@ TEST_F(LevelEnd, ARefusedWriteTakesTheEndBackAndTheRaceHearsItsRetryOnce) {
     EXPECT_EQ(heard, 4) << "the next end is heard";
 }
 
-TEST_F(LevelEnd, TheCoinsTheScreensWillShowAreBookedWithTheResultAndPaidOnce) {
+TEST_F(LevelEndTest, TheCoinsTheScreensWillShowAreBookedWithTheResultAndPaidOnce) {
     const auto owed = [](std::string_view source) { return database().owedCoins(source).value_or(OwedCoins{}).coins; };
     const int coins = profile().coins;
     playNormal(1, 30);
-    EXPECT_EQ(owed(AppManager::LevelCoinsSource), AppManager::LevelCoins);
+    EXPECT_EQ(owed(LevelEnd::LevelCoinsSource), LevelEnd::LevelCoins);
     EXPECT_EQ(profile().coins, coins);
-    EXPECT_EQ(app().collectOwedCoins(AppManager::LevelCoinsSource, 3), 3 * AppManager::LevelCoins);
-    EXPECT_EQ(app().collectOwedCoins(AppManager::LevelCoinsSource), 0);
-    EXPECT_EQ(profile().coins, coins + 3 * AppManager::LevelCoins);
+    EXPECT_EQ(levelEnd().collectOwedCoins(LevelEnd::LevelCoinsSource, 3), 3 * LevelEnd::LevelCoins);
+    EXPECT_EQ(levelEnd().collectOwedCoins(LevelEnd::LevelCoinsSource), 0);
+    EXPECT_EQ(profile().coins, coins + 3 * LevelEnd::LevelCoins);
 
     const int beforeSkip = profile().coins;
     app().giveCurrency(globals().levelSkipCost);
     playNormal(2, 0);
-    EXPECT_EQ(owed(AppManager::LevelCoinsSource), 0) << "a skip shows no coins";
+    EXPECT_EQ(owed(LevelEnd::LevelCoinsSource), 0) << "a skip shows no coins";
     EXPECT_EQ(profile().coins, beforeSkip) << "and costs its price";
 
     // A stage's last level books the stage's reward as well; a game that ends before the screens pays both at its
@@ -194,13 +196,13 @@ TEST_F(LevelEnd, TheCoinsTheScreensWillShowAreBookedWithTheResultAndPaidOnce) {
     const int stage = app().getReward(RewardTypes::STAGE).value().hints;
     EXPECT_TRUE(ending.endsStage);
     EXPECT_EQ(ending.stageCoins, stage);
-    EXPECT_EQ(owed(AppManager::StageCoinsSource), stage);
+    EXPECT_EQ(owed(LevelEnd::StageCoinsSource), stage);
     start();
-    EXPECT_EQ(profile().coins, coins + 4 * AppManager::LevelCoins + stage);
+    EXPECT_EQ(profile().coins, coins + 4 * LevelEnd::LevelCoins + stage);
     EXPECT_TRUE(database().allOwedCoins().empty());
 }
 
-TEST_F(LevelEnd, ChallengeCountsFirstCompletionsOnly) {
+TEST_F(LevelEndTest, ChallengeCountsFirstCompletionsOnly) {
     const auto idOf = [](int levelNo) { return database().GetLevelByNo(levelNo)->id; };
     database().SaveSingleDailyChallenge_Firestore(
         {.challengeId = "2020-01-01", .levels = fmt::format("{},{}", idOf(7), idOf(9))});
@@ -208,10 +210,10 @@ TEST_F(LevelEnd, ChallengeCountsFirstCompletionsOnly) {
     state().challengeId = "2020-01-01";
 
     EXPECT_EQ(play(1, 30), Constants::Success);
-    EXPECT_EQ(play(1, 10), AppManager::ChallengeLevelAlreadyFinished);
+    EXPECT_EQ(play(1, 10), LevelEnd::ChallengeLevelAlreadyFinished);
     EXPECT_EQ(profile().dailyChallengePlayed, 0);
     EXPECT_EQ(play(2, 20), Constants::Success);
-    EXPECT_EQ(play(2, 5), AppManager::ChallengeAlreadyFinished);
+    EXPECT_EQ(play(2, 5), LevelEnd::ChallengeAlreadyFinished);
 
     EXPECT_EQ(database().GetDailyChallengeById_Firestore("2020-01-01")->time, 50);
     EXPECT_EQ(profile().dailyChallengePlayed, 1);
@@ -219,7 +221,7 @@ TEST_F(LevelEnd, ChallengeCountsFirstCompletionsOnly) {
     EXPECT_EQ(logged("analytics", "DC_Play"), 2);
 }
 
-TEST_F(LevelEnd, DesignedAndTournamentLevelsKeepTheFasterTime) {
+TEST_F(LevelEndTest, DesignedAndTournamentLevelsKeepTheFasterTime) {
     database().SaveDesignedLevel({._id = "a", .packId = "pack", .levelNo = 1});
     database().SaveDesignedLevel({._id = "b", .packId = "pack", .levelNo = 2, .isLocked = Status::YES});
     database().SaveTournamentLevel({.id = 71, .tourId = 7, .levelNo = 1});
@@ -238,7 +240,7 @@ TEST_F(LevelEnd, DesignedAndTournamentLevelsKeepTheFasterTime) {
     EXPECT_EQ(database().GetTournamentLastPlayedLevel(7)->time, 40);
 }
 
-TEST_F(LevelEnd, PlayIsCountedEvenWithoutARowOrAnAnswer) {
+TEST_F(LevelEndTest, PlayIsCountedEvenWithoutARowOrAnAnswer) {
     database().SaveSingleDailyChallenge_Firestore({.challengeId = "empty"});
     state().challengeId = "empty";
     int playTime = 0;
@@ -250,17 +252,17 @@ TEST_F(LevelEnd, PlayIsCountedEvenWithoutARowOrAnAnswer) {
     EXPECT_EQ(profile().dailyChallengePlayed, 0);
 }
 
-TEST_F(LevelEnd, PraiseStopsAfterTenMinutes) {
+TEST_F(LevelEndTest, PraiseStopsAfterTenMinutes) {
     EXPECT_THAT(globals().levelEndMsg, testing::Contains(app().getLevelEndMsg({.time = 600})));
     EXPECT_FALSE(app().getLevelEndMsg({.time = 601}));
 }
 
-class IslandProgress : public LevelEnd {
+class IslandProgress : public LevelEndTest {
 protected:
     static void reach(int levelsCompleted) { profile().normalGameLevelsCompleted = levelsCompleted; }
     /// As the island screens read it, once the level's end has copied it into the settings.
     static std::pair<int, int> stored() {
-        app().copyStoredCounts();
+        levelEnd().copyStoredCounts();
         return {prefs().getInt("CurrentIslandIndex", -9), prefs().getInt("CurrentPieceIndex", -9)};
     }
 };
@@ -305,7 +307,7 @@ TEST_F(IslandProgress, OnlyTheNewestLevelEarnsAPieceAndOnlyTheLastPieceEndsTheGa
         reach(levelNo);
         EXPECT_EQ(app().CanUnlockIslandPiece(levelNo), levelNo <= 600) << levelNo;
         app().checkAndSetUnlockIsland();
-        app().copyStoredCounts();
+        levelEnd().copyStoredCounts();
     }
 }
 

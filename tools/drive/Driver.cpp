@@ -23,6 +23,7 @@
 #include "puzzle/Level.h"
 #include "puzzle/LevelSolution.h"
 #include "services/AppManager.h"
+#include "services/levels/LevelEnd.h"
 #include "services/levels/LevelStart.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
@@ -439,7 +440,7 @@ void Driver::complete(int levels) {
         AppManager::instance().editProfile([](UserProfile&) {});
         AppManager::instance().checkAndSetUnlockIsland();
     });
-    AppManager::instance().copyStoredCounts();
+    LevelEnd::instance().copyStoredCounts();
 }
 
 void Driver::awaitStartUp() {

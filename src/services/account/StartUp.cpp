@@ -80,11 +80,11 @@ void AppManager::appStartUp(const StatusCallBackDelegate& statusCallBack) {
         }
         setupUIRemoteConfigs();
         // The game ended on a screen that had shown coins as earned.
-        settleOwedCoins();
+        levelEnd_->settleOwedCoins();
         // Progress brought in by a sign-in or a restore has earned its pieces too.
         guarded("the island standing",
                 [this] { DatabaseManager::instance().dbConn().transaction([this] { checkAndSetUnlockIsland(); }); });
-        copyStoredCounts();
+        levelEnd_->copyStoredCounts();
         ApplovinManager::instance().initAppLovin();
         globals().isDeveloper = isDeveloperUser();
         ImageCacheManager::instance().checkAndUpdateImagesStorage();

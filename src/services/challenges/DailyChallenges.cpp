@@ -67,7 +67,7 @@ void AppManager::getMyDailyChlngLeaderBoardRank_Firestore(const DailyChallengeDe
                                                           ChallengeManager::RankCallback callBackMethod) {
     // A hidden player is counted against the visible ones, as on the other boards, without being listed.
     const auto stored = DatabaseManager::instance().GetDailyChallengeById_Firestore(dailyChallenge.challengeId);
-    if (!stored || !isDailyChallengeRanked(stored->challengeId)) {
+    if (!stored || !levelEnd_->isDailyChallengeRanked(stored->challengeId)) {
         return callBackMethod(Status::NO, {});
     }
     ChallengeManager::instance().getOwnDailyChlgLB(stored->challengeId, stored->time, std::move(callBackMethod));

@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "services/AppManager.h"
 #include "services/cloud/FirebaseManager.h"
+#include "services/levels/LevelEnd.h"
 #include "services/race/ColorRaceEventManager.h"
 #include "services/race/ColorRaceMobileClock.h"
 #include "services/race/ColorRacePresenter.h"
@@ -32,7 +33,7 @@ constexpr auto RemoteConfigKeyDebug = RemoteConfigKeys::ColorRaceConfig_Debug;
 ColorRaceBootstrap::ColorRaceBootstrap() : raceClock_(std::make_shared<VemmosColorRaceClock>()) {
     ColorRaceLog::instance().developmentEnvironment = settingFlag("developmentEnvironment");
     DatabaseManager::instance().onProfileReset.connect(*this, PrepareForProfileReset);
-    AppManager::instance().onNormalLevelCompleted.connect(
+    LevelEnd::instance().onNormalLevelCompleted.connect(
         *this, [](const LevelStats& stats, bool skipUsed, bool wasCompletedBefore) {
             ReportLevelCompleted(stats.levelNo, stats.time, skipUsed, wasCompletedBefore, stats.hintUsed,
                                  stats.colorRacePlayMs);

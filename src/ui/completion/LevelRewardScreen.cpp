@@ -7,6 +7,7 @@
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/economy/Wallet.h"
+#include "services/levels/LevelEnd.h"
 #include "ui/completion/CoinPayout.h"
 #include "ui/completion/MultiplierDial.h"
 #include "ui/completion/Parts.h"
@@ -21,7 +22,7 @@ namespace pellow {
 namespace {
 
 /// What going on pays, and what the dial multiplies.
-constexpr int WinAmount = AppManager::LevelCoins;
+constexpr int WinAmount = LevelEnd::LevelCoins;
 constexpr float FadeValue = 0.9F;
 
 }  // namespace
@@ -179,7 +180,7 @@ int LevelRewardScreen::pay(int multiplier) {
     if (std::exchange(isPaid_, true)) {
         return 0;
     }
-    return AppManager::instance().collectOwedCoins(AppManager::LevelCoinsSource, multiplier);
+    return LevelEnd::instance().collectOwedCoins(LevelEnd::LevelCoinsSource, multiplier);
 }
 
 void LevelRewardScreen::collect(int multiplier, const Node& from) {

@@ -9,6 +9,7 @@
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/economy/Wallet.h"
+#include "services/levels/LevelEnd.h"
 #include "store/DatabaseManager.h"
 #include "ui/completion/Actions.h"
 #include "ui/completion/CoinPayout.h"
@@ -111,7 +112,7 @@ void StageCompletion::Init(const std::any& data) {
 
 void StageCompletion::CleanUp() {
     // A stage's screen that is closed before its claim still pays what it has shown.
-    AppManager::instance().collectOwedCoins(AppManager::StageCoinsSource);
+    LevelEnd::instance().collectOwedCoins(LevelEnd::StageCoinsSource);
     StopAnimations();
     onPop_ = {};
 }
@@ -136,7 +137,7 @@ void StageCompletion::showReward() {
     rewardSource_ = reward.name.empty() ? "Stage" : reward.name;
     // What the level's end booked is what leaving pays, even if the definitions have changed since. A screen opened
     // on its own shows the definition's amount.
-    const int owed = app.coinsOwed(AppManager::StageCoinsSource);
+    const int owed = LevelEnd::instance().coinsOwed(LevelEnd::StageCoinsSource);
     claim_.Reset(owed > 0 ? owed : reward.hints);
     chest_->setPicture("chest_closed");
     rewardMsgText_->setText(fmt::format("+{}", claim_.amount()));
@@ -219,7 +220,7 @@ void StageCompletion::GrantReward(int multiplier) {
     }
     payout_->holdBalance();
     // The level's end has booked the reward; the claim pays it, once.
-    const int payout = AppManager::instance().collectOwedCoins(AppManager::StageCoinsSource, multiplier);
+    const int payout = LevelEnd::instance().collectOwedCoins(LevelEnd::StageCoinsSource, multiplier);
     AppManager::instance().ProcessHintsStats(rewardSource_, payout, stageId_, std::to_string(multiplier));
 
     rewardMsgText_->setText(fmt::format("+{}", payout));

@@ -55,11 +55,11 @@ bool isInterstitialDue(int levelNo) {
 void offerDailyReward() {
     const AppManager& app = AppManager::instance();
     if (!app.doShowNewDailyReward()) {
-        prefs().setInt(AppManager::DailyRewardOfferedKey, Status::YES);
+        prefs().setInt(LevelEnd::DailyRewardOfferedKey, Status::YES);
         pushScreen(ScreenType::DailyRewardManager, DailyRewardData{.fromLocal = false});
     } else if (const auto rewards = app.getNewDailyRewardsFromLocals()) {
         pushScreen(ScreenType::DailyRewardScreen, DailyRewardScreenData{.fromLocal = false, .rewardList = *rewards});
-        prefs().setInt(AppManager::DailyRewardOfferedKey, Status::YES);
+        prefs().setInt(LevelEnd::DailyRewardOfferedKey, Status::YES);
     }
 }
 

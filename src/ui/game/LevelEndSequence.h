@@ -6,6 +6,7 @@
 #include "model/records/Config.h"
 #include "model/records/Levels.h"
 #include "services/AppManager.h"
+#include "services/levels/LevelEnd.h"
 
 namespace pellow {
 
@@ -57,7 +58,7 @@ private:
     LevelStats levelStatsForLevelComplitionScreen_;
     PopUp currentPopUpObj_;
     /// What the level's end has booked, and so what the screens show.
-    AppManager::LevelEnding ending_;
+    LevelEnding ending_;
     bool hasBookedResult_ = false;
     bool showInterstitial_ = false;
 };

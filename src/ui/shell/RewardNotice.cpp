@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "model/Codes.h"
 #include "services/AppManager.h"
+#include "services/levels/LevelEnd.h"
 #include "ui/shell/Toast.h"
 
 namespace pellow {
@@ -20,13 +21,13 @@ void RewardNotice::onStart() {
     if (engine().sceneNumber() == GameScenes::Splash || engine().sceneNumber() == GameScenes::Empty) {
         return;
     }
-    AppManager::instance().onUnseenReward.connect(*this, [this] { tell(); });
+    LevelEnd::instance().onUnseenReward.connect(*this, [this] { tell(); });
     tell();
 }
 
 void RewardNotice::tell() {
     std::vector<std::string> lines;
-    for (const AppManager::UnseenReward& reward : AppManager::instance().takeUnseenRewards()) {
+    for (const LevelEnd::UnseenReward& reward : LevelEnd::instance().takeUnseenRewards()) {
         lines.push_back(fmt::format("Stage {} reward: +{} coins", reward.stageNo, reward.coins));
     }
     if (!lines.empty()) {

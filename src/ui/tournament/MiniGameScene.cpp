@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
 #include "services/AppManager.h"
+#include "services/levels/LevelEnd.h"
 #include "services/levels/LevelStart.h"
 #include "services/levels/RunningLevel.h"
 #include "ui/kit/Frames.h"
@@ -156,8 +157,7 @@ void MiniGameScene::completeLevel(int seconds, int moves, ScreenType screen) {
                            .hintUsed = state.hintUsed,
                            .hintPurchased = state.hintPurchased,
                            .RVShown = state.RVShown};
-    AppManager::LevelEnding ending =
-        AppManager::instance().levelCompleted(stats, {*this, levelCompletedCallBack}, false);
+    LevelEnding ending = AppManager::instance().levelCompleted(stats, {*this, levelCompletedCallBack}, false);
     if (!ending.booked) {
         // Nothing was stored, so nothing is shown as won. A retry waits for this dialog to close, since a screen is
         // not opened twice.

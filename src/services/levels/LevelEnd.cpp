@@ -1,3 +1,5 @@
+#include "services/levels/LevelEnd.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -28,6 +30,10 @@ constexpr int LastLevelWithIslandPiece = 601;
 
 DatabaseManager& database() {
     return DatabaseManager::instance();
+}
+
+AppManager& app() {
+    return AppManager::instance();
 }
 
 constexpr std::string_view IslandCountKey = "LevelSinceIslands";
@@ -61,10 +67,10 @@ void countTowardsIslands() {
 
 /// The most that a level's end books from this source; none for a source that the game does not write.
 std::optional<int> largestOwed(std::string_view source) {
-    if (source == AppManager::LevelCoinsSource) {
-        return AppManager::LevelCoins;
+    if (source == LevelEnd::LevelCoinsSource) {
+        return LevelEnd::LevelCoins;
     }
-    if (source == AppManager::StageCoinsSource) {
+    if (source == LevelEnd::StageCoinsSource) {
         // Not the stage's reward as it is now: that may have changed since the level's end booked it.
         return RewardDef::MostCoins;
     }
@@ -138,7 +144,7 @@ bool earnsIslandPiece(const LevelStats& result) {
         return false;
     }
     // Asked first, because the answer can change "LastIteration".
-    const bool earnsPiece = AppManager::instance().CanUnlockIslandPiece(result.levelNo);
+    const bool earnsPiece = app().CanUnlockIslandPiece(result.levelNo);
     return earnsPiece && prefs().getInt("LastIteration", Status::NO) != Status::YES &&
            result.levelNo <= LastLevelWithIslandPiece;
 }
@@ -168,7 +174,7 @@ bool isDailyRewardDue(const LevelStats& result) {
     const UserProfilePtr& profile = globals().userProfile;
     return result.gamePlayMode == GamePlayMode::NORMAL && profile && profile->normalGameLevelsCompleted > 20 &&
            profile->remainingHints <= 2 && profile->lastDRAvailedID == 0 &&
-           !prefs().hasKey(AppManager::DailyRewardOfferedKey);
+           !prefs().hasKey(LevelEnd::DailyRewardOfferedKey);
 }
 
 void clearStageIfDone(int levelId) {
@@ -186,8 +192,8 @@ void clearStageIfDone(int levelId) {
 class ResultKeeper {
 public:
     /// `placeInPack` is the designed level's node in its pack, whose next level a win unlocks.
-    ResultKeeper(AppManager& app, const LevelStats& result, std::shared_ptr<DesignedLevelNode> placeInPack)
-        : app_(app), result_(result), placeInPack_(std::move(placeInPack)) {}
+    ResultKeeper(LevelEnd& end, const LevelStats& result, std::shared_ptr<DesignedLevelNode> placeInPack)
+        : end_(end), result_(result), placeInPack_(std::move(placeInPack)) {}
 
     void store(bool skipUsed) {
         switch (result_.gamePlayMode) {
@@ -215,7 +221,7 @@ private:
         clearStageIfDone(result_.levelId);
         setAnswer(Constants::Success);
         if (!skipUsed) {
-            app_.logEventOnLevelCompleted(result_.levelNo, result_.time);
+            end_.logEventOnLevelCompleted(result_.levelNo, result_.time);
         }
         recordHints("NL", "");
     }
@@ -225,18 +231,18 @@ private:
         const auto challenge = database().GetDailyChallengeById_Firestore(result_.challengeId);
         const auto level = database().GetDailyChallengeLevel(result_.levelId, result_.challengeId);
         if (challenge && challenge->status == DailyChallengeStatus::COMPLETE) {
-            setAnswer(AppManager::ChallengeAlreadyFinished);
+            setAnswer(LevelEnd::ChallengeAlreadyFinished);
         } else if (level && level->status == GameLevelStatus::COMPLETED) {
-            setAnswer(AppManager::ChallengeLevelAlreadyFinished);
+            setAnswer(LevelEnd::ChallengeLevelAlreadyFinished);
         } else {
             markSolved(result_);
             database().UpdateDailyChallengeLevel(result_);
             if (challenge && level &&
-                app_.CheckAllDailyChallengeLevelsAreCompleted_Firestore(result_.challengeId) > 0) {
+                end_.CheckAllDailyChallengeLevelsAreCompleted_Firestore(result_.challengeId) > 0) {
                 finishChallenge(*challenge);
             }
             setAnswer(Constants::Success);
-            app_.logAnalyticsEvents("DC_Play", true);
+            app().logAnalyticsEvents("DC_Play", true);
         }
         recordHints("DC", result_.challengeId);
     }
@@ -247,7 +253,7 @@ private:
             challenge.time += level.time;
         }
         // A skipped level adds no time, so the day's total would beat those who played it all: it is not uploaded.
-        if (!app_.isDailyChallengeRanked(challenge.challengeId)) {
+        if (!end_.isDailyChallengeRanked(challenge.challengeId)) {
             challenge.isSynced = Status::YES;
         }
         challenge.status = DailyChallengeStatus::COMPLETE;
@@ -268,7 +274,7 @@ private:
             }
         }
         setAnswer(Constants::Success);
-        app_.logAnalyticsEvents("DL_Play", true);
+        app().logAnalyticsEvents("DL_Play", true);
     }
 
     void storeTournamentLevel(bool skipUsed) {
@@ -277,7 +283,7 @@ private:
             database().SaveTournamentLevel(*level);
         }
         setAnswer(Constants::Success);
-        app_.logAnalyticsEvents("TL_Play", true);
+        app().logAnalyticsEvents("TL_Play", true);
         recordHints("TM", std::to_string(result_.tourId));
     }
 
@@ -285,11 +291,11 @@ private:
 
     void recordHints(const std::string& source, const std::string& group) const {
         if (result_.hintUsed > 0) {
-            app_.ProcessHintsStats(source, -result_.hintUsed, std::to_string(result_.levelNo), group);
+            app().ProcessHintsStats(source, -result_.hintUsed, std::to_string(result_.levelNo), group);
         }
     }
 
-    AppManager& app_;
+    LevelEnd& end_;
     LevelStats result_;
     std::shared_ptr<DesignedLevelNode> placeInPack_;
     std::optional<int> answer_;
@@ -298,8 +304,8 @@ private:
 
 }  // namespace
 
-AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod,
-                                                   bool skipUsed, std::optional<int> skipPrice) {
+LevelEnding LevelEnd::levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
+                                     std::optional<int> skipPrice) {
     LevelEnding ending;
     guarded("the coins that an earlier level owed", [this] { settleOwedCoins(); });
     // The level's end reads what it needs of the level played, and changes the game state only once it is booked. A
@@ -319,7 +325,7 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
         bool finishedChallenge = false;
         database().dbConn().transaction([&] {
             if (skipUsed) {
-                onLevelSkipUsed(skipPrice.value_or(levelSkipPrice()));
+                app().onLevelSkipUsed(skipPrice.value_or(app().levelSkipPrice()));
             }
             // In every play mode, and for a skip as much as for a win.
             if (before && !wasCompletedBefore) {
@@ -339,21 +345,21 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
             answer = keeper.answer();
             finishedChallenge = keeper.finishedChallenge();
             if (levelStats.gamePlayMode == GamePlayMode::TOURNAMENT) {
-                tournamentCompleted(levelStats.tourId);
+                app().tournamentCompleted(levelStats.tourId);
             }
             if (offersLevelCoins(levelStats, skipUsed, ending.next.has_value())) {
                 ending.levelCoins = LevelCoins;
                 database().oweCoins({std::string(LevelCoinsSource), LevelCoins, levelStats.levelNo});
             }
             if (ending.endsStage) {
-                ending.stageCoins = std::max(getReward(RewardTypes::STAGE).value_or(RewardDef{}).hints, 0);
+                ending.stageCoins = std::max(app().getReward(RewardTypes::STAGE).value_or(RewardDef{}).hints, 0);
                 database().oweCoins({std::string(StageCoinsSource), ending.stageCoins, levelStats.levelNo});
             }
             if (const auto type = setReward(levelStats); type && onBoard && !skipUsed && ending.endsSet) {
-                const auto reward = giveReward(*type);
+                const auto reward = app().giveReward(*type);
                 ending.rewardMessage = reward ? std::optional(reward->msg) : std::nullopt;
             }
-            editProfile([&](UserProfile& profile) {
+            app().editProfile([&](UserProfile& profile) {
                 profile.linesCount += levelStats.moves;
                 profile.playTime += levelStats.time;
                 profile.dailyChallengePlayed += keeper.finishedChallenge() ? 1 : 0;
@@ -361,17 +367,17 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
             // The piece that the profile's new count earns is booked with it, for a skip as much as for a win; only a
             // win's completion screen shows it.
             ending.earnsIslandPiece = !skipUsed && onBoard && earnsIslandPiece(levelStats);
-            checkAndSetUnlockIsland();
+            app().checkAndSetUnlockIsland();
         });
         ending.booked = true;
         raceHeardUnbooked_.reset();
         RunningLevel::moveOn(std::move(following));
         if (globals().IsAppInFG) {
             guarded("the profile's daily copy",
-                    [this] { saveUserProfile(globals().userProfile, UserUpdateEndPoint::Daily); });
+                    [] { app().saveUserProfile(globals().userProfile, UserUpdateEndPoint::Daily); });
         }
         if (finishedChallenge) {
-            guarded("uploading the challenge's time", [this] { SyncDailyChallengesToCloud_Firestore(); });
+            guarded("uploading the challenge's time", [] { app().SyncDailyChallengesToCloud_Firestore(); });
         }
         // Only a committed result is answered. A caller's fault must not cost the player the rest of the bookkeeping.
         if (answer) {
@@ -382,13 +388,13 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
             raceHeardUnbooked_ = raceEnd;
         }
         logError("The level's end could not be stored: {}", error.what());
-        logExceptionOnCrashlytics(error);
+        app().logExceptionOnCrashlytics(error);
         globals().setUserProfile(profileBefore);
         globals().hintsStats.resize(std::min(globals().hintsStats.size(), hintsStatsBefore));
         return LevelEnding{};
     }
     ending.offersDailyReward = !skipUsed && !ending.endsStage && isDailyRewardDue(levelStats);
-    UpdatePlayerPrefsOnLevelEnd(levelStats);
+    app().UpdatePlayerPrefsOnLevelEnd(levelStats);
     guarded("the settings after a level", [&] {
         syncUserSessionOnLevelComplete();
         copyStoredCounts();
@@ -397,7 +403,7 @@ AppManager::LevelEnding AppManager::levelCompleted(LevelStats levelStats, const 
     return ending;
 }
 
-int AppManager::collectOwedCoins(std::string_view source, int multiplier) {
+int LevelEnd::collectOwedCoins(std::string_view source, int multiplier) {
     int paid = 0;
     const UserProfilePtr profileBefore = globals().userProfile;
     guarded("paying owed coins", [&] {
@@ -417,7 +423,7 @@ int AppManager::collectOwedCoins(std::string_view source, int multiplier) {
                 }
                 coins = owed->coins * std::max(multiplier, 1);
                 database().forgetOwedCoins(source);
-                editProfile([&](UserProfile& profile) { addCoins(profile, coins); });
+                app().editProfile([&](UserProfile& profile) { addCoins(profile, coins); });
             });
         } catch (...) {
             // Still owed, and so not paid.
@@ -429,7 +435,7 @@ int AppManager::collectOwedCoins(std::string_view source, int multiplier) {
     return paid;
 }
 
-int AppManager::coinsOwed(std::string_view source) const {
+int LevelEnd::coinsOwed(std::string_view source) const {
     int coins = 0;
     guarded("reading owed coins", [&] {
         const auto owed = database().owedCoins(source);
@@ -438,7 +444,7 @@ int AppManager::coinsOwed(std::string_view source) const {
     return coins;
 }
 
-void AppManager::copyStoredCounts() {
+void LevelEnd::copyStoredCounts() {
     const bool stored = database().storedCount(IslandCountKey).has_value();
     if (const int count = islandCount();
         (stored || prefs().hasKey(IslandCountKey)) && prefs().getInt(IslandCountKey) != count) {
@@ -458,7 +464,7 @@ void AppManager::copyStoredCounts() {
     }
 }
 
-void AppManager::settleOwedCoins() {
+void LevelEnd::settleOwedCoins() {
     // Only what the game itself books is paid. A row of any other source is forgotten with one statement, so that
     // however many a damaged or edited file holds, the start takes no longer.
     if (const int unknown = database().forgetOwedCoinsExcept({LevelCoinsSource, StageCoinsSource}); unknown > 0) {
@@ -481,7 +487,7 @@ void AppManager::settleOwedCoins() {
     }
 }
 
-void AppManager::logEventOnLevelCompleted(int levelNo, int time) {
+void LevelEnd::logEventOnLevelCompleted(int levelNo, int time) {
     guarded("the analytics of a level", [&] {
         const auto profile = globals().userProfile;
         const AnalyticsParameters levelUp{{"level", levelNo}, {"Time", time}};
@@ -492,29 +498,29 @@ void AppManager::logEventOnLevelCompleted(int levelNo, int time) {
                                                                     {"userId", profile->userId},
                                                                     {"currency", std::to_string(profile->coins)}});
             globals().SetAfLevelEventLogged(levelNo);
-            logAnalyticsEvents("level_up", levelUp);
+            app().logAnalyticsEvents("level_up", levelUp);
         }
         if (levelNo > profile->normalGameLevelsCompleted && isMilestone(levelNo)) {
-            logAnalyticsEvents(fmt::format("Level_Pass_{}", levelNo), true);
+            app().logAnalyticsEvents(fmt::format("Level_Pass_{}", levelNo), true);
         }
         if (globals().isFirebaseInit) {
-            logAnalyticsEvents("level_up", levelUp);
+            app().logAnalyticsEvents("level_up", levelUp);
         }
     });
 }
 
-void AppManager::syncUserSessionOnLevelComplete() {
+void LevelEnd::syncUserSessionOnLevelComplete() {
     if (Utillites::isInternetAvailable()) {
-        guarded("the session after a level", [this] { userSessionStarts(); });
+        guarded("the session after a level", [] { app().userSessionStarts(); });
     }
 }
 
-int AppManager::CheckAllDailyChallengeLevelsAreCompleted_Firestore(const std::string& challengeId) const {
+int LevelEnd::CheckAllDailyChallengeLevelsAreCompleted_Firestore(const std::string& challengeId) const {
     const auto isSolved = [](const DailyChallengeLevel& level) { return level.status == GameLevelStatus::COMPLETED; };
     return std::ranges::all_of(database().GetDailyChallengeLevels(challengeId), isSolved) ? Status::YES : Status::NO;
 }
 
-bool AppManager::isDailyChallengeRanked(const std::string& challengeId) const {
+bool LevelEnd::isDailyChallengeRanked(const std::string& challengeId) const {
     // A skip is booked with no score, and a win always has one.
     const auto isSkipped = [](const DailyChallengeLevel& level) {
         return level.status == GameLevelStatus::COMPLETED && level.score == 0;
@@ -522,7 +528,7 @@ bool AppManager::isDailyChallengeRanked(const std::string& challengeId) const {
     return std::ranges::none_of(database().GetDailyChallengeLevels(challengeId), isSkipped);
 }
 
-NullableText AppManager::getLevelEndMsg(const LevelStats& ls) const {
+NullableText LevelEnd::getLevelEndMsg(const LevelStats& ls) const {
     const auto& words = globals().levelEndMsg;
     if (ls.time > SlowestPraisedSeconds || words.empty()) {
         return std::nullopt;
@@ -530,17 +536,17 @@ NullableText AppManager::getLevelEndMsg(const LevelStats& ls) const {
     return words[gameRandom().range(0, static_cast<int>(words.size()))];
 }
 
-bool AppManager::isGameCompleted() const {
+bool LevelEnd::isGameCompleted() const {
     const auto last = database().GetLastGameLevel();
     return last && last->status == GameLevelStatus::COMPLETED;
 }
 
-bool AppManager::canGoToNextLevel(int levelNo) const {
+bool LevelEnd::canGoToNextLevel(int levelNo) const {
     const auto next = database().GetLevel(levelNo + 1);
     return next && next->isLocked != Status::YES;
 }
 
-bool AppManager::canGoToPreviousLevel(int levelNo) const {
+bool LevelEnd::canGoToPreviousLevel(int levelNo) const {
     return database().GetLevel(levelNo - 1).has_value();
 }
 
