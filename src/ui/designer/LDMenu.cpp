@@ -32,16 +32,18 @@ void LDMenu::build() {
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
     designer::addHelpButton(page);
 
-    // The picture takes what the buttons leave, and the buttons stand at the foot of the page.
+    // The picture's card takes what the buttons leave, and the picture grows with it, so that a tall window shows a
+    // larger picture rather than an empty band between it and the buttons at the foot.
     Node& column = kit::areaColumn(page.body, 40);
-    kit::picture(kit::grow(column.addChild("Picture").setHeight(680)), "designer", 640);
+    Node& stage = kit::grow(kit::card(column, kit::CardCorner).setOutline(4, kit::CardEdge).node().setHeight(680));
+    kit::picture(stage, "designer", 640).node().stretch(Insets::all(kit::Margin));
     kit::button(column, "onBtnDesignLevelClick", Texts::ldBtnDesignNewLevel, kit::Green, [this] {
         onBtnDesignLevelClick();
     }).setIcon("draw");
     kit::button(column, "onBtnFriendsPackClick", Texts::ldBtnFriendsPacks, kit::Violet, onBtnFriendsPackClick)
         .setIcon("group");
     kit::button(column, "onBtnMyPacksClick", Texts::ldBtnMyPacks, kit::Blue, onBtnMyPacksClick).setIcon("folder");
-    for (int i = 1; i < column.childCount(); ++i) {
+    for (int i = 0; i < column.childCount(); ++i) {
         column.child(i).setWidth(kit::DialogWidth).add<KeepSize>();
     }
 }
