@@ -11,6 +11,10 @@ constexpr int MinSide = 3;
 constexpr int MaxSide = Design::MaxSide;
 constexpr int FirstSide = 5;
 constexpr auto WelcomedKey = "FirstTimeOnLD";
+constexpr float WheelWidth = 300;
+/// A wheel's height until its card lays it out: it takes the card's height, and a taller window shows more sides.
+constexpr float WheelHeight = 580;
+constexpr float CaptionHeight = 64;
 
 }  // namespace
 
@@ -19,15 +23,18 @@ void GridSelector::build() {
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
     designer::addHelpButton(page);
 
-    // The choice keeps to the top, and its button stands at the foot of the page.
+    // The choice keeps to the top and its button stands at the foot of the page. The wheels' card takes the height
+    // between them, so that a tall window shows more of each wheel rather than an empty band above the button.
     Node& column = kit::areaColumn(page.body, 72);
     kit::label(column, Texts::ldGridSelectorMsg, kit::TextSize::Heading);
-    Node& wheels =
-        kit::row(kit::cardColumn(column).setWidth(kit::DialogWidth).add<KeepSize>().node(), 740, kit::Margin);
+    Node& card = kit::grow(kit::card(column).node().setWidth(kit::DialogWidth).add<KeepSize>().node());
+    Node& wheels = card.addChild("Wheels").stretch(Insets::all(kit::Gap));
+    wheels.add<Stack>(Axis::Horizontal, StackStyle{.spacing = kit::Margin, .fill = true});
     heightPicker_ = &buildWheel(wheels, "Rows", Texts::ldRows);
-    kit::icon(wheels.addChild("By").setSize({64, 64}), "close", 64, kit::QuietText).node().setY(-44);
+    // Level with the middle of the wheels, which stand below their captions.
+    Node& by = wheels.addChild("By").setSize({64, 64}).add<KeepSize>().node();
+    kit::icon(by, "close", 64, kit::QuietText).node().setY(-(CaptionHeight + kit::Gap) / 2);
     widthPicker_ = &buildWheel(wheels, "Columns", Texts::ldCols);
-    kit::grow(column.addChild("Room"));
     kit::button(column, "onBtnOkClick", Texts::ok, kit::Green, [this] { onBtnOkClick(); })
         .node()
         .setWidth(kit::DialogWidth)
@@ -41,9 +48,11 @@ PickerWheel& GridSelector::buildWheel(Node& row, std::string name, std::string c
     for (int side = MinSide; side <= MaxSide; ++side) {
         sides.push_back(std::to_string(side));
     }
-    Node& column = kit::column(row).setWidth(300);
-    kit::label(column, std::move(caption), kit::TextSize::Body, kit::QuietText);
-    PickerWheel& wheel = kit::picker(column, std::move(name), sides, {300, 580});
+    Node& column = row.addChild("Wheel").setWidth(WheelWidth);
+    column.add<Stack>(Axis::Vertical, StackStyle{.spacing = kit::Gap, .fill = true});
+    kit::label(column, std::move(caption), kit::TextSize::Body, kit::QuietText).node().setHeight(CaptionHeight);
+    PickerWheel& wheel = kit::picker(column, std::move(name), sides, {WheelWidth, WheelHeight});
+    kit::grow(*wheel.node().parent());
     wheel.select(FirstSide - MinSide);
     wheel.onChanged.connect(*this, [this](int) { onSelection(); });
     return wheel;
