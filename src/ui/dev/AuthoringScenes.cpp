@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/Strings.h"
 #include "engine/scene/Engine.h"
 #include "ui/dev/Parts.h"
 #include "ui/shell/ScreenRegistry.h"
@@ -15,40 +16,61 @@ namespace {
 /// Clear of the game's own scenes.
 constexpr int FirstSceneNumber = 100;
 
-/// Answers a column in the middle of a page whose back arrow leads to Home.
+/// Answers the body of a page whose back arrow leads to Home. It keeps clear of the banner, which every scene after
+/// Home shows.
 Node& scenePage(Component& scene, std::string title) {
     const auto goHome = [] { engine().loadScene(GameScenes::Home); };
     ScreensManager::instance().setBackHandler({scene, goHome});
-    return kit::column(dev::page(scene.node(), std::move(title), goHome), kit::Margin).setWidth(kit::DialogWidth);
+    const kit::Page page = kit::page(scene.node(), std::move(title), kit::BannerHeight);
+    kit::backButton(page, "OnBtnBack", goHome);
+    return page.body;
 }
 
-/// Builds one of every screen on a page beside the canvas, without opening any.
+/// A column over the page whose well takes the height that the buttons beneath it leave, and answers the well.
+Node& displayAndButtons(Node& body, Node*& buttons) {
+    Node& column = kit::areaColumn(body);
+    Node& display = kit::grow(kit::well(column).node());
+    buttons = &kit::column(column);
+    return display;
+}
+
+/// Builds one of every screen on a page beside the canvas, without opening any, and lists what it built.
 class PrefabBuilder : public Component {
     static constexpr Vec2 Aside{1600, 0};
 
-    void onCreate() override { summary_ = &kit::label(scenePage(*this, "Screen Gallery")); }
+    void onCreate() override {
+        const dev::Console console = dev::console(scenePage(*this, "Screen Gallery"), TextPane::Markup::Plain);
+        summary_ = &kit::label(console.controls);
+        built_ = &console.output;
+    }
 
     void onStart() override {
         // Hidden, because a dialog's backdrop reaches far beyond its screen.
         Node& main = engine().canvas().addChild("Test").setSize(Viewport::ReferenceSize).setHidden(true);
         main.setPosition(Aside);
+        std::vector<std::string> names;
         for (const ScreenRegistryRow& row : ScreenRegistry::instance().rows()) {
             if (auto screen = row.obj ? row.obj() : nullptr) {
-                main.addChild(std::string(screenName(row.type))).stretch().setPosition(Aside).attach(std::move(screen));
+                names.emplace_back(screenName(row.type));
+                main.addChild(names.back()).stretch().setPosition(Aside).attach(std::move(screen));
             }
         }
         summary_->setText(fmt::format("{} screens built", main.childCount()));
+        built_->setText(join(names, "\n"));
     }
 
     Text* summary_ = nullptr;
+    TextPane* built_ = nullptr;
 };
 
 /// Counts the taps on its button.
 class Test : public Component {
     void onCreate() override {
-        Node& column = scenePage(*this, "Counter");
-        Text& text = kit::label(column, "0", kit::TextSize::Hero);
-        kit::button(column, "onBtnCount", "Add 1", kit::Green,
+        Node* buttons = nullptr;
+        Node& display = displayAndButtons(scenePage(*this, "Counter"), buttons);
+        Text& text = kit::label(display, "0", kit::TextSize::Hero);
+        text.node().stretch();
+        kit::button(*buttons, "onBtnCount", "Add 1", kit::Green,
                     [this, &text] { text.setText(std::to_string(++count_)); });
     }
 
@@ -72,13 +94,14 @@ private:
     static constexpr int Num2 = 19;
 
     void onCreate() override {
-        Node& column = scenePage(*this, "Quiz");
-        Node& question = kit::row(column, kit::RowHeight);
+        Node* answers = nullptr;
+        Node& display = displayAndButtons(scenePage(*this, "Quiz"), answers);
+        Node& question = kit::row(display, kit::RowHeight);
         number1_ = &kit::word(question, "", kit::TextSize::Hero);
         kit::word(question, "×", kit::TextSize::Hero);
         number2_ = &kit::word(question, "", kit::TextSize::Hero);
         for (kit::ExButton*& answer : answer_) {
-            answer = &kit::button(column, "OnAnswerButtonClick", "", kit::Blue, {});
+            answer = &kit::button(*answers, "OnAnswerButtonClick", "", kit::Blue, {});
         }
     }
 
