@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
@@ -32,6 +34,37 @@ constexpr auto Rules =
     "     <b>¤</b><indent=120>Results will be announced shortly after the Tournament Ends. </indent>\n\n"
     "     <b>¤</b><indent=120>Anyone found guilty of cheating will be banned from the game. </indent>\n";
 
+/// The cup and its rays, which grow with the height that the page leaves them, so that a tall screen shows a larger
+/// cup rather than room between the texts and the buttons.
+class CupStage : public Component {
+public:
+    static constexpr float LeastHeight = 480;
+
+private:
+    static constexpr float CupShare = 0.6F;
+    static constexpr float LeastCup = 420;
+    static constexpr float MostCup = 640;
+    static constexpr float LeastRays = 700;
+
+    void onCreate() override {
+        rays_ = &kit::picture(node(), "rays", LeastRays);
+        rays_->setColor(kit::Gold.face.withAlpha(0.4F));
+        cup_ = &kit::picture(node(), "cup", LeastCup);
+    }
+
+    void layout() override {
+        const float height = std::max(node().height(), LeastHeight);
+        const float cup = std::clamp(height * CupShare, LeastCup, MostCup);
+        // The rays fade out towards their rim, so they may reach past the stage and the sides of the screen.
+        const float rays = std::max(height, LeastRays);
+        cup_->node().setSize({cup, cup});
+        rays_->node().setSize({rays, rays});
+    }
+
+    Image* rays_ = nullptr;
+    Image* cup_ = nullptr;
+};
+
 TourTheme themeOf(const Tournament& tournament) {
     try {
         return fromJsonText<TourTheme>(tournament.theme);
@@ -51,11 +84,9 @@ void TournamentMenu::build() {
     Icon& help = kit::flatButton(page.header.node(), "onBtnHelpClick", "help_outline", [this] { onBtnHelpClick(); });
     help.node().place(Anchor::Right, {-kit::Gap, 0});
 
-    // The buttons stand at the foot of the page, below the room that a tall screen leaves.
+    // The buttons stand at the foot of the page, and the cup takes the height that the texts and buttons leave.
     Node& column = kit::areaColumn(page.body, 44, {kit::Margin + 52, kit::Margin, kit::Margin + 52, kit::Margin});
-    Node& stage = column.addChild("Cup").setHeight(480);
-    kit::picture(stage, "rays", 700).setColor(kit::Gold.face.withAlpha(0.4F));
-    kit::picture(stage, "cup", 420);
+    kit::grow(column.addChild("Cup").setHeight(CupStage::LeastHeight)).add<CupStage>();
     titleText_ = &kit::label(column, "", kit::TextSize::Hero, kit::Gold.face);
     infoText_ = &kit::paragraph(column, "", kit::TextSize::Small, kit::QuietText, Align::MiddleCenter, 200);
     buildStatusPanel(column);
@@ -63,7 +94,6 @@ void TournamentMenu::build() {
     played_->node().add<KeepSize>();
     played_->node().getInChildren<Box>()->setOutline(4, kit::CardEdge);
     tourCompletedText_ = &kit::paragraph(column, "RESULTS will be announced after the Tournament ends.");
-    kit::grow(column.addChild("Room"));
     playBtn_ = &kit::button(column, "onBtnPlayClick", "Play", PlayTone, [this] { onBtnPlayClick(); }).node();
     resultBtn_ = &kit::button(column, "onBtnLBClick", "Results", ResultTone, [this] { onBtnLBClick(); }).node();
     for (Node* button : {playBtn_, resultBtn_}) {
