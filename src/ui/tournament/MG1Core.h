@@ -24,7 +24,7 @@ public:
 /// The board of the number-order game and its clock. The tiles fill its node as well as they can.
 class MG1Core : public Component, public Instance<MG1Core> {
 public:
-    static constexpr float MAX_TILE_SIZE = 200;
+    static constexpr float MAX_TILE_SIZE = 260;
 
     explicit MG1Core(MG1UIManager& ui) : ui_(ui) {}
 

@@ -11,43 +11,30 @@
 namespace pellow {
 namespace {
 
-constexpr float MessageHeight = 200;
-constexpr float BoardMargin = 30;
-/// The message's room in the card, above the tiles.
+/// The message's room at the top of the card, above the tiles.
 constexpr float CardMessageHeight = 150;
+/// Narrower than the card, so that a message of two lines breaks them evenly.
+constexpr float CardMessageWidth = 700;
 constexpr float CardEdgeWidth = 4;
-constexpr float CardLeastWidth = 760;
 
 }  // namespace
 
 void MG1UIManager::onCreate() {
     MiniGameScene::onCreate();
-    // Beneath the message and the tiles, and sized to them once a level is laid out.
+    // The card is the board: it takes the column between the bars, with the message at its top and the tiles in the
+    // room below, as large as that room allows.
     frame_ = &kit::card(node(), kit::CardCorner).setOutline(CardEdgeWidth, kit::CardEdge);
-    frame_->node().setActive(false);
-    levelMsg_ = &kit::label(node()).setWrap();
-    levelMsg_->node().dockTop(MessageHeight, kit::HeaderHeight + kit::Margin, kit::Margin);
-    const Insets around{BoardMargin, kit::HeaderHeight + MessageHeight + kit::Margin, BoardMargin,
-                        kit::BannerHeight + MessageHeight};
-    core_ = &node().addChild("Board").stretch(around).add<MG1Core>(*this);
+    Node& card = frame_->node().stretch(
+        {kit::Margin, kit::HeaderHeight + kit::Margin, kit::Margin, kit::BannerHeight + kit::Margin});
+    card.setActive(false);
+    levelMsg_ = &kit::label(card).setWrap();
+    levelMsg_->node().place(Anchor::Top, {0, -kit::Margin}, {CardMessageWidth, CardMessageHeight});
+    const Insets around{kit::Margin, kit::Margin + CardMessageHeight + kit::Gap, kit::Margin, kit::Margin};
+    core_ = &card.addChild("Board").stretch(around).add<MG1Core>(*this);
 }
 
 void MG1UIManager::frameBoard(Vec2 tilesSize) {
-    Node& board = core_->node();
     frame_->node().setActive(tilesSize.x > 0);
-    if (tilesSize.x <= 0) {
-        return;
-    }
-    // The board's node lies in the scene's; its tiles are centred in it.
-    const Vec2 centre = board.position();
-    const float width =
-        std::min(kit::ContentWidth, std::max(tilesSize.x, CardLeastWidth - 2 * kit::Margin)) + 2 * kit::Margin;
-    const float tilesTop = centre.y + tilesSize.y / 2;
-    const float top = tilesTop + kit::Gap + CardMessageHeight + kit::Margin;
-    const float bottom = centre.y - tilesSize.y / 2 - kit::Margin;
-    frame_->node().place(Anchor::Center, {centre.x, (top + bottom) / 2}, {width, top - bottom});
-    levelMsg_->node().place(Anchor::Center, {centre.x, tilesTop + kit::Gap + CardMessageHeight / 2},
-                            {width - 2 * kit::Margin, CardMessageHeight});
 }
 
 void MG1UIManager::onStart() {

@@ -12,7 +12,7 @@ class MG1UIManager : public MiniGameScene, public Instance<MG1UIManager> {
 public:
     void onLevelCompletion(int seconds, int moves);
     void onBtnBackGameClick() override;
-    /// Frames the message and the board's tiles, which take this room in the middle of the board, as one card.
+    /// Shows the card that holds the message and the board's tiles while there are tiles, which take this room.
     void frameBoard(Vec2 tilesSize);
 
 private:
