@@ -37,8 +37,6 @@ constexpr float MostBand = 120;
 /// The screens that still leave a band at their foot on a tall window, until their layouts take the height.
 constexpr std::string_view LeavesABand[] = {"Splash",
                                             "Second Home",
-                                            "Levels",
-                                            "MiniGame",
                                             "A design",
                                             "Older settings",
                                             "FriendsLeagueScreen",

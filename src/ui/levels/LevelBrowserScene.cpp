@@ -114,6 +114,9 @@ void LevelBrowserScene::loadLevels() {
     const int mode = playMode();
     bottomBtns_->setActive(mode == GamePlayMode::NORMAL || mode == GamePlayMode::TEST_DESIGNED_LEVELS ||
                            mode == GamePlayMode::OWN_DESIGNED_LEVELS);
+    // Without the buttons, the pages reach down to the banner.
+    pager_->node().stretch(
+        {.top = kit::HeaderHeight, .bottom = kit::BannerHeight + (bottomBtns_->active() ? BottomBarHeight : 0)});
     AppManager& app = AppManager::instance();
     const auto onChallengeLevels = [this](int status, const auto&) {
         if (status == Constants::Success) {

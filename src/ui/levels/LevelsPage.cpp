@@ -31,6 +31,7 @@ int playMode() {
 void LevelsPage::onCreate() {
     // The paged browser shows a stage at a time, often a short one: a card keeps it from floating on the page.
     if (kind_ == BrowserKind::Paged) {
+        node().stretch();
         frame_ = &kit::card(node(), kit::CardCorner).setOutline(FrameEdgeWidth, kit::CardEdge);
     }
     Node& heading = node().addChild("Heading").setSize({GridWidth, kit::Target});
@@ -54,19 +55,37 @@ void LevelsPage::applyTheme() {
 void LevelsPage::SetData(const LevelPage& page) {
     page_ = page;
     stageNoText_->setText(fmt::format("Stage {0}", page.stageNo));
-    const float firstRowY = GridY + buttonPosition(0, static_cast<int>(page.levels.size()), playMode()).y;
-    stageNoText_->node().parent()->setY(firstRowY + TitleRise);
-    if (frame_) {
-        const int count = std::max(static_cast<int>(page.levels.size()), 1);
-        const float top = firstRowY + TitleRise + kit::Target / 2 + FramePadding;
-        const float bottom =
-            GridY + buttonPosition(count - 1, count, playMode()).y - LevelButton::Size / 2 - FramePadding;
-        frame_->node().place(Anchor::Center, {0, (top + bottom) / 2}, {kit::ContentWidth, top - bottom});
-    }
+    placeParts();
     leaderboardBtn_->setActive(kind_ == BrowserKind::Scroller || playMode() == GamePlayMode::NORMAL);
     if (inView_) {
         fillButtons();
     }
+}
+
+void LevelsPage::layout() {
+    if (frame_) {
+        placeParts();
+    }
+}
+
+void LevelsPage::placeParts() {
+    const int count = std::max(static_cast<int>(page_.levels.size()), 1);
+    const float firstRowY = GridY + buttonPosition(0, count, playMode()).y;
+    float top = firstRowY + TitleRise + kit::Target / 2 + FramePadding;
+    float bottom = GridY + buttonPosition(count - 1, count, playMode()).y - LevelButton::Size / 2 - FramePadding;
+    // The paged browser's card keeps to the top of the page and reaches down to its foot, however few levels the
+    // stage has. A stage that hardly fits stays in the middle, as far from the bar above as from the buttons below.
+    float rise = 0;
+    if (frame_) {
+        const float room = node().height();
+        const float gap = std::min((room - (top - bottom)) / 2, kit::Margin);
+        rise = room / 2 - gap - top;
+        top += rise;
+        bottom = std::min(bottom + rise, -room / 2 + gap);
+        frame_->node().place(Anchor::Center, {0, (top + bottom) / 2}, {kit::ContentWidth, top - bottom});
+    }
+    stageNoText_->node().parent()->setY(firstRowY + TitleRise + rise);
+    grid_->setY(GridY + rise);
 }
 
 void LevelsPage::setInView(bool inView) {

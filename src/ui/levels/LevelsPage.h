@@ -31,6 +31,9 @@ public:
 
 private:
     void onCreate() override;
+    void layout() override;
+    /// Places the title and the levels, and the card around them.
+    void placeParts();
     void fillButtons();
     std::string designedLevelId(int index) const;
     void applyTheme();
