@@ -80,13 +80,15 @@ void MG1Core::layout() {
     const int cols = game_->level().cols;
     const Vec2 grid{cols, game_->level().rows};
     const float side = std::min({node().width() / grid.x, node().height() / grid.y, MAX_TILE_SIZE});
+    // The tiles keep to the top of the room, under the message that heads them.
+    const float rise = (node().height() - grid.y * side) / 2;
     for (int id = 0; id < std::ssize(tiles_); ++id) {
         const Vec2 cell{id % cols, id / cols};
         tiles_[id]->setTextSize(side * 0.4F).setRadius(side * 0.18F);
         tiles_[id]
             ->node()
             .setSize({side - TileGap, side - TileGap})
-            .setPosition((cell * 2 + Vec2{1, 1} - grid) * side / 2);
+            .setPosition((cell * 2 + Vec2{1, 1} - grid) * side / 2 + Vec2{0, rise});
     }
     ui_.frameBoard(grid * side);
 }
