@@ -396,17 +396,27 @@ TEST_F(CompletionTest, AResultKeepsItsSizeInAWindowTallerThanNineBySixteen) {
     }
 }
 
-TEST_F(CompletionTest, TheActionsCaptionsKeepAMarginAboveTheBannerAtEveryShape) {
+TEST_F(CompletionTest, AResultReachesDownToAMarginAboveTheBannerAtEveryShape) {
     startOnBoard();
+    // The lowest row of each: the hint under the actions, the store's link, or the actions' captions.
+    const auto isFoot = [](const SeenNode& seen) {
+        return seen.text() == "Share" || seen.text() == "+5 hints" || seen.text() == "Rate" ||
+               seen.text() == "Hold anywhere to see your solution" || seen.text() == "Visit our store page";
+    };
     for (const char* screen : {"DCstageCompletionScreen", "NormalLevelCompletionScreen",
-                               "DailyChallengeLevelCompletion", "AdNormalLevelCompletionScreen"}) {
-        for (const char* size : {"size 540x960", "size 720x960", "size 540x1200"}) {
+                               "DailyChallengeLevelCompletion", "AdNormalLevelCompletionScreen", "StageCompletion"}) {
+        for (const char* size : {"size 540x960", "size 720x960", "size 540x1200", "size 432x768"}) {
+            SCOPED_TRACE(std::string(screen) + " " + size);
             play(size);
             game().open(screen);
             game().wait(3s);
-            const float gap = gapAboveBanner(
-                [](const SeenNode& seen) { return seen.text() == "Share" || seen.text() == "+5 hints"; });
-            EXPECT_GE(gap, kit::Margin / 2) << screen << " " << size;
+            // In units of the canvas: a taller window must not leave a band between the result and the banner.
+            const float gap = gapAboveBanner(isFoot) / engine().viewport().scaleFactor();
+            EXPECT_GE(gap, kit::Gap - 1);
+            // The stage's screen keeps the room of a tablet's taller banner free in a tablet's shape.
+            if (std::string_view(screen) != "StageCompletion" || std::string_view(size) != "size 720x960") {
+                EXPECT_LE(gap, 120);
+            }
             const auto& screens = ScreensManager::instance();
             popScreen(screens.openScreens().back());
         }

@@ -96,7 +96,9 @@ void AdLevelCompletionScreen::setDialogSize() {
     // full friends board then keeps every row a whole target.
     constexpr float CardTop = kit::HeaderHeight / 2 + kit::Target / 2 + kit::Gap;
     constexpr float CardBottom = kit::BannerHeight + kit::Margin - kit::Gap / 2;
-    completion::placeDialog(*dialog_, 1, CardTop - completion::RibbonRise, CardBottom);
+    completion::fillRoom(
+        *dialog_, 1, [this](float spare) { board_->setExtraRoom(spare); }, CardTop - completion::RibbonRise,
+        CardBottom);
 }
 
 Color AdLevelCompletionScreen::backdropColor(Color background) const {

@@ -56,7 +56,9 @@ void DCstageCompletionScreen::Init(const DCstageCompletionData& data) {
 
 void DCstageCompletionScreen::setDialogSize() {
     cancelTweens(*dialog_);
-    completion::placeDialog(*dialog_, completion::dialogFactor(), DialogTop, DialogBottom);
+    completion::fillRoom(
+        *dialog_, completion::dialogFactor(), [this](float spare) { board_->setExtraRoom(spare); }, DialogTop,
+        DialogBottom);
 }
 
 void DCstageCompletionScreen::startMainAnim() {

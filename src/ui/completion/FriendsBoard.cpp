@@ -34,6 +34,11 @@ void FriendsBoard::onCreate() {
     lbLoader_ = &status_->spawn<LoaderDots>("Loader");
     lbMsgPanel_ = &kit::label(*status_, "No times from friends yet.", kit::TextSize::Small).node().stretch();
     lbMsgPanel_->setActive(false);
+    extraRoom_ = &node().addChild("ExtraRoom").setActive(false);
+}
+
+void FriendsBoard::setExtraRoom(float extra) {
+    extraRoom_->setHeight(extra).setActive(extra > 0);
 }
 
 void FriendsBoard::showLBAnim() {

@@ -30,6 +30,8 @@ public:
     /// Below the rows, where there is room, a player who is not logged in is invited to.
     void populateLB(const std::vector<LeaderBoard>& rows, int limit);
     void hideLoginRow();
+    /// Lengthens the board by `extra` below its rows, as a list takes the height that it is given.
+    void setExtraRoom(float extra);
 
 private:
     void onCreate() override;
@@ -43,6 +45,7 @@ private:
     Node* rows_ = nullptr;
     Node* status_ = nullptr;
     Node* lbMsgPanel_ = nullptr;
+    Node* extraRoom_ = nullptr;
     LoaderDots* lbLoader_ = nullptr;
     Weak<Node> loginRow_;
 };

@@ -59,7 +59,9 @@ Node& LevelRewardScreen::buildCard() {
     const kit::Dialog card = completion::card(*dialogPanel_, kit::Violet);
     levelNoText_ = &card.title.setSize(kit::TextSize::Title);
     levelTimeText_ = &completion::timeRow(card.body);
-    dial_ = &card.body.spawn<MultiplierDial>("Dial", [this](int multiplier) { showMultiplier(multiplier); });
+    dialStage_ = &card.body.addChild("DialStage");
+    dial_ = &dialStage_->spawn<MultiplierDial>("Dial", [this](int multiplier) { showMultiplier(multiplier); });
+    dial_->node().place(Anchor::Center);
     revealElements_ = {&card.panel, &dial_->node()};
     return card.body;
 }
@@ -74,7 +76,8 @@ void LevelRewardScreen::buildButtons(Node& body) {
 }
 
 void LevelRewardScreen::setDialogSize() {
-    completion::placeDialog(*dialogPanel_, completion::dialogFactor());
+    completion::fillRoom(*dialogPanel_, completion::dialogFactor(),
+                         [this](float spare) { dialStage_->setHeight(dial_->node().height() + spare); });
 }
 
 void LevelRewardScreen::showMultiplier(int multiplier) {

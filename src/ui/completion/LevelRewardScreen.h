@@ -80,6 +80,8 @@ private:
     Node* dialogPanel_ = nullptr;
     Text* levelNoText_ = nullptr;
     Text* levelTimeText_ = nullptr;
+    /// Holds the dial in its middle, and takes the height that a tall window has to spare.
+    Node* dialStage_ = nullptr;
     MultiplierDial* dial_ = nullptr;
     kit::ExButton* btnVideoAd_ = nullptr;
     kit::ExButton* btnNext_ = nullptr;

@@ -88,6 +88,18 @@ void placeDialog(Node& dialog, float scale, float top, float bottom) {
     dialog.setOffset({0, (bottom - top + kit::Gap) / 2}).setScale(fitting);
 }
 
+void fillRoom(Node& dialog, float scale, const std::function<void(float spare)>& give, float top, float bottom) {
+    give(0);
+    placeDialog(dialog, scale, top, bottom);
+    // placeDialog keeps a dialog a gap higher than the middle of the room: one that fills the room then meets the
+    // header and keeps that gap above the banner.
+    const float room = engine().viewport().canvasSize().y - top - bottom - kit::Gap;
+    if (const float spare = room / dialog.scale().y - dialog.height(); spare > 0) {
+        give(spare);
+        dialog.layoutNow();
+    }
+}
+
 void hideForReveal(Graphic& backdrop, const std::vector<Node*>& elements) {
     cancelTweens(backdrop);
     backdrop.setAlpha(0);

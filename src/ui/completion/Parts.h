@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "ui/kit/Kit.h"
@@ -43,6 +44,11 @@ float dialogFactor();
 /// far from the window's top the dialog may begin, the header's height unless told, and `bottom` how far from the
 /// window's bottom it may end, the banner's height unless told.
 void placeDialog(Node& dialog, float scale, float top = kit::HeaderHeight, float bottom = kit::BannerHeight);
+/// The same for a result that takes the whole room: `give` hands a part of `dialog` the height that the room has to
+/// spare, so that on a window taller than 9:16 the dialog reaches from under the header to a gap above the banner
+/// rather than floating between two empty bands. It is called with 0 first, for the dialog's own height.
+void fillRoom(Node& dialog, float scale, const std::function<void(float spare)>& give, float top = kit::HeaderHeight,
+              float bottom = kit::BannerHeight);
 
 /// Hides what `fadeIn` and `popIn` bring in.
 void hideForReveal(Graphic& backdrop, const std::vector<Node*>& elements);

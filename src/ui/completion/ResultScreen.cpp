@@ -45,11 +45,12 @@ void showText(Text& label, std::string text) {
 
 void ResultScreen::build() {
     themeFullPanelBackground_ = &kit::backdrop(node(), kit::DimColor.withAlpha(0.9F));
+    // The confetti falls behind the card, as on the other results, and never over the ranks.
+    celebration_ = &node().addChild("Celebration").stretch().add<Particles>();
     dialog_ = &kit::column(node(), kit::Gap, {.top = completion::RibbonRise}).setWidth(CardWidth);
     buildCard();
     buildActions();
     buildExtras();
-    celebration_ = &node().addChild("Celebration").stretch().add<Particles>();
 }
 
 void ResultScreen::buildCard() {

@@ -27,6 +27,10 @@ namespace {
 
 constexpr float BackgroundAlpha = 0.9F;
 constexpr Vec2 LayoutBounds{1012.48F, 1520};
+constexpr float PrizeHeight = 520;
+/// The chest and its rays grow with the room that a tall window gives them, up to this much, which keeps the rays
+/// within the card.
+constexpr float MostPrizeGrowth = 1.2F;
 constexpr Seconds AvailabilityCheckInterval = 0.5s;
 /// The count-up starts after this long even if no coin has reported.
 constexpr Seconds ClaimFallback = 2.5s;
@@ -46,12 +50,13 @@ void StageCompletion::build() {
     Node& header = root.addChild("CoinHeader").dockTop(kit::HeaderHeight - 2 * kit::Gap);
     Node& area = root.addChild("ContentArea");
     Node& content = kit::column(area, 30, {.top = completion::RibbonRise}).setWidth(kit::DialogWidth);
-    layout_ = {&root, &header, &area, &content, nullptr, LayoutBounds};
+    layout_ = {&root, &header, &area, &content, nullptr, LayoutBounds, nullptr, PrizeHeight};
 
     const kit::Dialog card = completion::card(content, kit::Gold);
     stageText_ = &card.title;
     stageTimeText_ = &completion::timeRow(card.body, kit::TextSize::Heading);
     Node& prize = buildPrize(card.body);
+    layout_.stage = &prize;
     doubleClaimButton_ =
         &kit::button(card.body, "OnBtnClaimDouble", "Claim x2", kit::Blue, [this] { OnBtnClaimDouble(); });
     doubleClaimButton_->setIcon("smart_display");
@@ -66,11 +71,13 @@ void StageCompletion::build() {
 }
 
 Node& StageCompletion::buildPrize(Node& body) {
-    Node& prize = body.addChild("Prize").setHeight(520);
-    completion::sunburst(prize, 660, kit::Gold.face.withAlpha(0.55F)).setY(50);
-    chest_ = &kit::picture(prize, "chest_closed", 380);
+    Node& prize = body.addChild("Prize").setHeight(PrizeHeight);
+    // The chest, its rays and the amount keep together in the middle of the prize's room.
+    prizeGroup_ = &prize.addChild("Group").setSize({body.width(), PrizeHeight});
+    completion::sunburst(*prizeGroup_, 660, kit::Gold.face.withAlpha(0.55F)).setY(50);
+    chest_ = &kit::picture(*prizeGroup_, "chest_closed", 380);
     chest_->node().setY(60);
-    Node& amount = kit::row(prize, 120).dockBottom(120);
+    Node& amount = kit::row(*prizeGroup_, 120).dockBottom(120);
     rewardMsgText_ = &kit::coinAmount(amount, "", kit::TextSize::Hero, kit::Gold.face);
     return prize;
 }
@@ -86,6 +93,8 @@ void StageCompletion::buildActions(Node& footer) {
 
 void StageCompletion::ApplySafeArea() const {
     layout_.ApplySafeArea(engine().viewport().safeArea());
+    const float growth = std::clamp(layout_.stage->height() / PrizeHeight, 1.0F, MostPrizeGrowth);
+    prizeGroup_->setScale(growth);
 }
 
 // ---- Opening and closing

@@ -61,6 +61,7 @@ private:
     Text* stageText_ = nullptr;
     Text* stageTimeText_ = nullptr;
     Text* rewardMsgText_ = nullptr;
+    Node* prizeGroup_ = nullptr;
     Image* chest_ = nullptr;
     kit::ExButton* claimButton_ = nullptr;
     kit::ExButton* doubleClaimButton_ = nullptr;

@@ -50,6 +50,14 @@ void StageLayout::ApplySafeArea(const Rect& safeArea, float bannerTopPixels, con
 
     const float scale = std::max(SmallestScale, std::min(room.x / layoutBounds.x, room.y / layoutBounds.y));
     content->setScale(scale).setOffset({});
+    if (stage) {
+        stage->setHeight(stageHeight);
+        content->layoutNow();
+        if (const float spare = room.y / scale - content->height(); spare > 0) {
+            stage->setHeight(stageHeight + spare);
+            content->layoutNow();
+        }
+    }
     MatchLevelCompletionActionSize(scale);
 }
 

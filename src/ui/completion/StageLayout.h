@@ -14,6 +14,10 @@ struct StageLayout {
     Node* actionButtons = nullptr;
     /// The extent that `content` was designed for.
     Vec2 layoutBounds;
+    /// A part of `content` that takes the height a tall window has to spare, so that the content reaches from the
+    /// coin counter down to the banner; `stageHeight` is its height when there is none.
+    Node* stage = nullptr;
+    float stageHeight = 0;
 
     /// A tablet's banner is taller than a phone's. `density` is the pixels for each of the ad service's units.
     static float bannerHeightPixels(Vec2 screenSize, float density);
