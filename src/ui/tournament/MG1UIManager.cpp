@@ -24,8 +24,12 @@ void MG1UIManager::onCreate() {
     // The card is the board: it takes the column between the bars, with the message at its top and the tiles in the
     // room below, as large as that room allows.
     frame_ = &kit::card(node(), kit::CardCorner).setOutline(CardEdgeWidth, kit::CardEdge);
-    Node& card = frame_->node().stretch(
-        {kit::Margin, kit::HeaderHeight + kit::Margin, kit::Margin, kit::BannerHeight + kit::Margin});
+    // As wide as the content of a page, also where the window is wider.
+    Node& card = frame_->node().setAnchors(Anchor::Bottom, Anchor::Top);
+    card.setInsets({.left = -kit::ContentWidth / 2,
+                    .top = kit::HeaderHeight + kit::Margin,
+                    .right = -kit::ContentWidth / 2,
+                    .bottom = kit::BannerHeight + kit::Margin});
     card.setActive(false);
     levelMsg_ = &kit::label(card).setWrap();
     levelMsg_->node().place(Anchor::Top, {0, -kit::Margin}, {CardMessageWidth, CardMessageHeight});
