@@ -79,8 +79,15 @@ void LDGridScript::layout() {
     if (view_) {
         const Vec2 margins{2 * PaperMargin, 2 * PaperMargin};
         view_->fit(node().size() - margins);
-        paper_->node().setSize(view_->node().size() + margins);
+        // The board stands on the foot of its room, as the game's board comes down to its boosters, so that what a
+        // tall window has to spare lies above it rather than between it and the banner.
+        paper_->node().place(centred_ ? Anchor::Center : Anchor::Bottom, {}, view_->node().size() + margins);
     }
+}
+
+void LDGridScript::centreForPicture(bool centred) {
+    centred_ = centred;
+    layout();
 }
 
 std::string LDGridScript::title() const {

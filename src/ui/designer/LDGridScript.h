@@ -45,6 +45,9 @@ public:
     /// Shows the design as the puzzle that it would be saved as, and back.
     void hideLines();
     void restoreLines();
+    /// On the screen the board stands on the foot of its room; in a picture for sharing it lies in the middle, between
+    /// the picture's banners.
+    void centreForPicture(bool centred);
 
     void onThemeChange();
     /// Shows a disc in the current line's colour under the finger until it lifts.
@@ -78,6 +81,7 @@ private:
     BoardView* view_ = nullptr;
     Weak<Node> hover_;
     std::set<int> shownDots_;
+    bool centred_ = false;
     bool isGridFull_ = false;
     int gridFillEventCount_ = 0;
 };

@@ -19,8 +19,10 @@ namespace pellow {
 namespace {
 
 constexpr float DragThreshold = 30;
-/// The room above and below the board, where a screenshot has its banners.
+/// The room above the board, where a screenshot has the game's name.
 constexpr float BannerRoom = 300;
+/// The room below it: the banner and a margin, where a screenshot has its question.
+constexpr float FootRoom = kit::BannerHeight + kit::Margin;
 
 }  // namespace
 
@@ -28,8 +30,7 @@ constexpr float BannerRoom = 300;
 
 void LDSceneManager::onCreate() {
     kit::background(node());
-    Node& board =
-        node().addChild("Grid").stretch({BoardView::SideMargin, BannerRoom, BoardView::SideMargin, BannerRoom});
+    Node& board = node().addChild("Grid").stretch({BoardView::SideMargin, BannerRoom, BoardView::SideMargin, FootRoom});
     controls_ = &node().addChild("Controls").stretch();
     dropMenu_ = &controls_->spawn<DropMenu>("dropMenu");
     dropMenu_->addButton("onBtnSaveClick", "save", kit::Green);
@@ -69,7 +70,7 @@ void LDSceneManager::buildTopBanner() {
 void LDSceneManager::buildScreenshotBanners() {
     bannersForSS_ = &node().addChild("BannersForSS").stretch().setActive(false);
     kit::logo(bannersForSS_->addChild("topBannerForSS").dockTop(BannerRoom)).setScale(0.75F);
-    Node& bottom = bannersForSS_->addChild("bottomBannerForSS").dockBottom(BannerRoom);
+    Node& bottom = bannersForSS_->addChild("bottomBannerForSS").dockBottom(FootRoom);
     kit::label(bottom, "Can you solve my level?", kit::TextSize::Title).node().stretch();
 }
 
@@ -301,8 +302,10 @@ Picture LDSceneManager::captureScreenShot() {
     controls_->setHidden(true);
     bannersForSS_->setActive(true);
     grid_->hideLines();
+    grid_->centreForPicture(true);
     Picture picture;
     guarded("the screenshot of a design", [&] { picture = takeScreenshot(); });
+    grid_->centreForPicture(false);
     grid_->restoreLines();
     bannersForSS_->setActive(false);
     controls_->setHidden(false);
