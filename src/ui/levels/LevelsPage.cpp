@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
@@ -21,6 +23,10 @@ constexpr float TitleRise = 185;
 /// Around the title and the levels, inside the card.
 constexpr float FramePadding = kit::Margin;
 constexpr float FrameEdgeWidth = 4;
+/// The scrolling browser's buttons stand this far up into the foot of its pages.
+constexpr float ButtonsRise = 15;
+/// However tall the window, the rows are pulled no further apart than this.
+constexpr float MostPitch = 2 * Pitch;
 
 int playMode() {
     return RunningLevel::state().gamePlayMode;
@@ -55,8 +61,8 @@ void LevelsPage::applyTheme() {
 void LevelsPage::SetData(const LevelPage& page) {
     page_ = page;
     stageNoText_->setText(fmt::format("Stage {0}", page.stageNo));
-    placeParts();
     leaderboardBtn_->setActive(kind_ == BrowserKind::Scroller || playMode() == GamePlayMode::NORMAL);
+    placeParts();
     if (inView_) {
         fillButtons();
     }
@@ -65,14 +71,34 @@ void LevelsPage::SetData(const LevelPage& page) {
 void LevelsPage::layout() {
     if (frame_) {
         placeParts();
+    } else if (std::exchange(arrangedHeight_, node().height()) != node().height()) {
+        // The rows' pitch follows the page's height, and the buttons with it.
+        placeParts();
+        if (inView_) {
+            fillButtons();
+        }
     }
 }
 
 void LevelsPage::placeParts() {
     const int count = std::max(static_cast<int>(page_.levels.size()), 1);
-    const float firstRowY = GridY + buttonPosition(0, count, playMode()).y;
+    if (kind_ == BrowserKind::Scroller) {
+        // The title keeps to the top of the page, and the rows share the height down to the buttons at its foot
+        // evenly, the last row keeping as far above them as the rows are apart.
+        const float top = node().height() / 2 - kit::Margin;
+        const float gridTop = top - kit::Target - kit::Gap;
+        const float room = gridTop - (ButtonsRise - node().height() / 2);
+        const int rows = rowCount(count, playMode());
+        const float gap = (room - static_cast<float>(rows) * LevelButton::Size) / static_cast<float>(rows);
+        rowPitch_ = std::clamp(LevelButton::Size + gap, Pitch, MostPitch);
+        stageNoText_->node().parent()->setY(top - kit::Target / 2);
+        grid_->setY(gridTop - (static_cast<float>(rows - 1) * rowPitch_ + LevelButton::Size) / 2);
+        return;
+    }
+    rowPitch_ = Pitch;
+    const float firstRowY = GridY + buttonPosition(0, count).y;
     float top = firstRowY + TitleRise + kit::Target / 2 + FramePadding;
-    float bottom = GridY + buttonPosition(count - 1, count, playMode()).y - LevelButton::Size / 2 - FramePadding;
+    float bottom = GridY + buttonPosition(count - 1, count).y - LevelButton::Size / 2 - FramePadding;
     // The paged browser's card keeps to the top of the page and reaches down to its foot, however few levels the
     // stage has. A stage that hardly fits stays in the middle, as far from the bar above as from the buttons below.
     float rise = 0;
@@ -113,7 +139,7 @@ void LevelsPage::fillButtons() {
         }
         const LevelBrowser& level = page_.levels[index];
         marked = page_.marks(level, playMode()) || (marked && kind_ == BrowserKind::Paged);
-        button.SetHomePosition(buttonPosition(index, count, playMode()));
+        button.SetHomePosition(buttonPosition(index, count));
         button.init(level, marked, designedLevelId(index));
     }
 }
@@ -124,11 +150,15 @@ std::string LevelsPage::designedLevelId(int index) const {
     return playMode() == GamePlayMode::FRIEND_DESIGNED_LEVELS && position < levels.size() ? levels[position]._id : "";
 }
 
-Vec2 LevelsPage::buttonPosition(int index, int count, int gamePlayMode) {
+int LevelsPage::rowCount(int count, int gamePlayMode) {
+    return gamePlayMode == GamePlayMode::NORMAL ? pageCols : std::max((count + pageRows - 1) / pageRows, 1);
+}
+
+Vec2 LevelsPage::buttonPosition(int index, int count) const {
     const int row = index / pageRows;
     const int inRow = std::min(count - row * pageRows, pageRows);
-    const int rows = gamePlayMode == GamePlayMode::NORMAL ? pageCols : (count + pageRows - 1) / pageRows;
-    return Vec2{2 * (index % pageRows) - (inRow - 1), (rows - 1) - 2 * row} * (Pitch / 2);
+    const int rows = rowCount(count, playMode());
+    return Vec2{2 * (index % pageRows) - (inRow - 1), (rows - 1) - 2 * row} * (Vec2{Pitch, rowPitch_} / 2);
 }
 
 int LevelsPage::getLevelButtonIndex(int levelNo) {

@@ -24,8 +24,6 @@ public:
     int stageNo() const { return page_.stageNo; }
     void onStageLbClick() const { openLeaderboard_(stageNo()); }
 
-    /// Where a button lies among `count`: each row is centred, and outside the campaign so is the block.
-    static Vec2 buttonPosition(int index, int count, int gamePlayMode);
     /// In the campaign, reverses the first five of every ten.
     static int getLevelButtonIndex(int levelNo);
 
@@ -34,6 +32,10 @@ private:
     void layout() override;
     /// Places the title and the levels, and the card around them.
     void placeParts();
+    /// The rows of a page of `count` levels: a stage of the campaign always shows six.
+    static int rowCount(int count, int gamePlayMode);
+    /// Where a button lies among `count`, from the middle of the grid: each row is centred.
+    Vec2 buttonPosition(int index, int count) const;
     void fillButtons();
     std::string designedLevelId(int index) const;
     void applyTheme();
@@ -42,6 +44,9 @@ private:
     std::function<void(int)> openLeaderboard_;
     LevelPage page_;
     bool inView_ = false;
+    /// From one row's middle to the next.
+    float rowPitch_ = 0;
+    float arrangedHeight_ = 0;
 
     /// The card that holds the older browser's title and levels.
     Box* frame_ = nullptr;
