@@ -4,6 +4,7 @@
 
 #include "base/Numbers.h"
 #include "engine/scene/Engine.h"
+#include "engine/widgets/Layout.h"
 #include "model/Globals.h"
 #include "services/AppManager.h"
 #include "services/levels/LevelStart.h"
@@ -97,6 +98,43 @@ std::vector<ListViewItemDesc> comingDays(const std::vector<DailyChallengeDef>& l
     return rows;
 }
 
+/// Lets the days share what a tall window gives the week, up to half again their own height, so that the week reaches
+/// down to the buttons under it rather than leaving a band above them.
+class DaysShareTheHeight : public Component {
+public:
+    explicit DaysShareTheHeight(ListViewManager& week) : week_(week) {}
+
+private:
+    static constexpr float MostGrowth = 1.5F;
+
+    // The view's height is read each frame, for a resize does not lay the week out again.
+    void lateUpdate() override {
+        const Node& content = week_.view().content();
+        const Stack* stack = content.get<Stack>();
+        std::vector<Node*> days;
+        for (const auto& row : content.children()) {
+            if (row->active()) {
+                days.push_back(row.get());
+            }
+        }
+        if (!stack || days.empty()) {
+            return;
+        }
+        const StackStyle& style = stack->style();
+        const auto count = static_cast<float>(days.size());
+        const float room =
+            week_.view().node().height() - style.padding.top - style.padding.bottom - (count - 1) * style.spacing;
+        const float height = std::clamp(room / count, ListviewItem::Height, ListviewItem::Height * MostGrowth);
+        for (Node* day : days) {
+            if (day->height() != height) {
+                day->setHeight(height);
+            }
+        }
+    }
+
+    ListViewManager& week_;
+};
+
 void buildIntro(Node& body) {
     Node& card = kit::card(body).setGradient(kit::Violet.face, kit::Violet.edge).node();
     card.dockTop(IntroHeight, kit::Gap, kit::Margin);
@@ -117,6 +155,7 @@ void DailyChallengeScreen::build() {
     Node& list = page.body.addChild("Week");
     list.stretch({.top = IntroHeight + kit::Gap, .bottom = kit::ButtonHeight + kit::Margin + kit::Gap});
     listViewDailyChallenges_ = &list.add<ListViewManager>(RowTemplate::Challenge);
+    list.add<DaysShareTheHeight>(*listViewDailyChallenges_);
 
     const auto weekly = [this] { onPeriodClick(DailyLeaderBoardTypes::CURRENTWEEK, SceneTypes::WEEKLY_LEADERBOARD); };
     const auto lastWeek = [this] { onPeriodClick(DailyLeaderBoardTypes::LASTWEEK, SceneTypes::LAST_WEEK_LEADERBOARD); };
