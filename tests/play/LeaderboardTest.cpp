@@ -147,6 +147,27 @@ TEST_F(LeaderboardTest, AHundredOfManyComeInBatchesAndTheOwnRankIsCountedBeyondT
     EXPECT_EQ(ownRow(), "");
 }
 
+// The own row reads as the board's next line while the board fits, and stays in sight at the foot once it scrolls.
+TEST_F(LeaderboardTest, TheOwnRowFollowsAShortBoardAndStaysAtTheFootOfOneThatScrolls) {
+    startWith(305);
+    seedMany(4, 1500);
+    openBoard();
+    game().wait(1s);
+    ASSERT_THAT(listed(), SizeIs(2));
+    const Rect last = ranking().list().itemList()[1]->node().worldRect();
+    const Rect own = ranking().userLb().node().worldRect();
+    EXPECT_GT(last.y - own.max().y, 0);
+    EXPECT_LT(last.y - own.max().y, kit::Margin + kit::Gap);
+
+    seedMany(150, 1500);
+    openTab("Global");
+    game().wait(3s);
+    const Rect area = ranking().node().worldRect();
+    const Rect foot = ranking().userLb().node().worldRect();
+    EXPECT_LT(foot.y - area.y, kit::Margin);
+    EXPECT_GE(ranking().list().node().worldRect().y, foot.max().y);
+}
+
 TEST_F(LeaderboardTest, OfflineAFirstLoadClosesTheScreenAndALaterOneKeepsTheRows) {
     startWith(5);
     play("set online=false");

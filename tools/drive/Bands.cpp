@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/board/BoardView.h"
 #include "ui/kit/Frames.h"
+#include "ui/social/ListViewManager.h"
 #include "ui/tournament/MazeView.h"
 
 namespace pellow {
@@ -23,10 +24,11 @@ bool isFloor(const Node& node) {
     return node.name() == "Banner" || node.name() == "BottomPanel" || node.name() == "BottomBanner";
 }
 
-/// A list of rows takes the height it is given, and what it leaves empty is its own. So does a column that scrolls
-/// because it holds more than it shows, and the area in whose middle an empty list says that it is empty.
+/// A list of rows takes the height it is given, and what it leaves empty is its own, be it one that holds only the rows
+/// in view or the pool of a ranking. So does a column that scrolls because it holds more than it shows, and the area in
+/// whose middle an empty list says that it is empty.
 bool takesItsHeight(const Node& node) {
-    if (node.get<RecyclingList>()) {
+    if (node.get<RecyclingList>() || node.get<ListViewManager>()) {
         return true;
     }
     if (const ScrollView* view = node.get<ScrollView>()) {

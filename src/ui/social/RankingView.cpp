@@ -34,7 +34,8 @@ void RankingView::onCreate() {
     if (style_.themed) {
         kit::followTheme(*empty_->get<kit::EmptyState>());
     }
-    userLb_ = &node().spawn<ListviewItem>("userLb");
+    ownRowRoom_ = &node().addChild("OwnRowRoom").dockBottom(OwnRowRoom);
+    userLb_ = &ownRowRoom_->spawn<ListviewItem>("userLb");
     userLb_->node().dockBottom(ListviewItem::Height, 0, kit::Margin);
     userLb_->onLeftBtnClick = {*this, social::clickProfile};
     hideOwnRow();
@@ -71,7 +72,7 @@ void RankingView::showOwnRow(int rank, std::string score) {
     if (style_.themed) {
         userLb_->applyTheme();
     }
-    list_->node().stretch({.bottom = OwnRowRoom});
+    lateUpdate();
     tween(userLb_->node().setActive(true))
         .offsetTo(OwnRowShown, OwnRowTime)
         .ease(Ease::OutElastic)
@@ -82,7 +83,34 @@ void RankingView::showOwnRow(int rank, std::string score) {
 void RankingView::hideOwnRow() {
     cancelTweens(userLb_->node());
     userLb_->node().setOffset(OwnRowParked).setActive(false);
-    list_->node().stretch();
+    lateUpdate();
+}
+
+float RankingView::contentDepth() const {
+    float depth = list_->view().content().height();
+    if (empty_->active()) {
+        // A note under the podium lies over the list; one without a podium fills the area, and nothing follows it.
+        depth = podium_ ? std::max(depth, empty_->height() - empty_->offset().y + kit::Gap) : node().height();
+    }
+    return depth;
+}
+
+// Read each frame, for the rows come a few at a time and a resize lays nothing out again.
+void RankingView::lateUpdate() {
+    if (!userLb_->node().active()) {
+        list_->node().stretch();
+        ownRowRoom_->dockBottom(OwnRowRoom);
+        return;
+    }
+    const float spare = node().height() - OwnRowRoom - contentDepth();
+    if (spare > 0) {
+        // Nothing scrolls, so the list may keep the whole area and the own row stand just beneath its last row.
+        list_->node().stretch();
+        ownRowRoom_->dockBottom(OwnRowRoom, spare);
+    } else {
+        list_->node().stretch({.bottom = OwnRowRoom});
+        ownRowRoom_->dockBottom(OwnRowRoom);
+    }
 }
 
 }  // namespace pellow

@@ -10,6 +10,10 @@ class Podium;
 
 /// The body of every leaderboard: the list of players, with or without a podium that scrolls with it, and the player's
 /// own row, which slides in beneath it. It fills its node.
+///
+/// The own row reads as the board's next line: while the whole board fits, it follows the last row (or the note that
+/// nobody else is there) rather than standing alone at the foot across an empty band; once the list scrolls, it stays
+/// at the foot, so that the player always sees where they stand.
 class RankingView : public Component {
 public:
     struct Style {
@@ -39,11 +43,16 @@ public:
 
 private:
     void onCreate() override;
+    void lateUpdate() override;
+    /// How far down the area the board's rows and note reach.
+    float contentDepth() const;
 
     Style style_;
     ListViewManager* list_ = nullptr;
     Podium* podium_ = nullptr;
     Node* empty_ = nullptr;
+    /// The room that the own row slides into, under the list or at the foot.
+    Node* ownRowRoom_ = nullptr;
     ListviewItem* userLb_ = nullptr;
 };
 
