@@ -35,8 +35,7 @@ constexpr int SheetRows = 2;
 /// The most height that a full screen may leave empty at its foot or between two of its parts.
 constexpr float MostBand = 120;
 /// The screens that still leave a band at their foot on a tall window, until their layouts take the height.
-constexpr std::string_view LeavesABand[] = {
-    "Splash", "Second Home", "Older settings", "FriendsLeagueScreen", "DailyChallengeLBScreen", "ColorRaceMainScreen"};
+constexpr std::string_view LeavesABand[] = {"Splash", "Second Home", "Older settings"};
 /// The screens that still leave a band between two of their parts, as between a list and the buttons at the foot, until
 /// their parts keep together.
 constexpr std::string_view LeavesABandBetween[] = {"Splash",
@@ -49,7 +48,6 @@ constexpr std::string_view LeavesABandBetween[] = {"Splash",
                                                    "MazeGame",
                                                    "A design",
                                                    "Older daily reward",
-                                                   "TourLB",
                                                    "GiftsManager",
                                                    "SettingScreen",
                                                    "AboutScreen",
@@ -57,8 +55,7 @@ constexpr std::string_view LeavesABandBetween[] = {"Splash",
                                                    "PublicPolicy",
                                                    "Profile",
                                                    "MoreGamesScreen",
-                                                   "MetaDisplayScreen",
-                                                   "ColorRaceMainScreen"};
+                                                   "MetaDisplayScreen"};
 /// How long a dialog's card takes to grow in.
 constexpr Seconds CardSettled = 1s;
 /// The day whose challenge the sample player has just finished: the week before the driver's first day, which the

@@ -10,6 +10,19 @@ namespace pellow {
 namespace {
 
 constexpr int OpponentRows = 4;
+constexpr float Pitch = RacerRow::Height + 16;
+/// The player's row stands a little apart from the opponents'.
+constexpr float OwnRowGap = 16;
+constexpr float HeaderHeight = 660;
+constexpr float PrizesHeight = 290;
+constexpr float ButtonsHeight = 180;
+/// What a tall window has over is shared among the gaps between the rows, the one above the titles and, by half, the
+/// one between the titles and the prizes.
+constexpr float SharedGaps = OpponentRows + 1.5F;
+/// What the column's own gaps take of it first: so much leaves Play within a button's height of the rows and the foot.
+constexpr float GapsGrowth = 132;
+/// Beyond this, the column's gaps take the rest again.
+constexpr float MostSpread = 120;
 constexpr float RefreshSeconds = 1;
 constexpr float PulseScale = 1.06F;
 constexpr Seconds PulseTime = 0.25s;
@@ -24,31 +37,57 @@ void ColorRaceBoardPopUp::onCreate() {
     Node& header = buildHeader();
     Node& rows = buildRows();
     Node& buttons = buildButtons();
-    node().add<ColorRaceScreenFitter>(header, rows, buttons, ColorRaceScreenFitter::Style{.balancePlaySpacing = true});
+    fitter_ = &node().add<ColorRaceScreenFitter>(header, rows, buttons,
+                                                 ColorRaceScreenFitter::Style{.balancePlaySpacing = true});
+}
+
+// A tall window's height goes between the rows of the standings and above the prizes, as a list takes the height it
+// is given, rather than into wide bands around Play. Read each frame, for a resize lays nothing out again.
+void ColorRaceBoardPopUp::lateUpdate() {
+    const float over = fitter_->Slack() + spread_ * SharedGaps;
+    const float spread = std::clamp((over - GapsGrowth) / SharedGaps, 0.0F, MostSpread);
+    if (std::abs(spread - spread_) > 0.5F) {
+        spreadRows(spread);
+        fitter_->Apply();
+    }
+}
+
+void ColorRaceBoardPopUp::spreadRows(float spread) {
+    spread_ = spread;
+    header_->setHeight(HeaderHeight + 1.5F * spread);
+    titles_->dockTop(HeaderHeight - PrizesHeight, spread);
+    const float pitch = Pitch + spread;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i]->node().dockTop(RacerRow::Height, pitch * static_cast<float>(i));
+    }
+    standings_->setHeight(OpponentRows * pitch + OwnRowGap + RacerRow::Height);
+    ownRow_->node().setY((RacerRow::Height - standings_->height()) / 2);
 }
 
 Node& ColorRaceBoardPopUp::buildHeader() {
-    Node& header = raceui::block(node(), "Header", 0, {kit::ContentWidth, 660});
-    kit::label(header, raceui::EventName, kit::TextSize::Body, kit::QuietText).node().place(Anchor::Top, {0, -40});
-    leagueLabel_ = &kit::label(header, "", kit::TextSize::Hero);
+    header_ = &raceui::block(node(), "Header", 0, {kit::ContentWidth, HeaderHeight});
+    titles_ = &header_->addChild("Titles").dockTop(HeaderHeight - PrizesHeight);
+    Node& titles = *titles_;
+    kit::label(titles, raceui::EventName, kit::TextSize::Body, kit::QuietText).node().place(Anchor::Top, {0, -40});
+    leagueLabel_ = &kit::label(titles, "", kit::TextSize::Hero);
     leagueLabel_->node().place(Anchor::Top, {0, -105}, {720, 120});
-    timerLabel_ = &raceui::timerChip(header);
+    timerLabel_ = &raceui::timerChip(titles);
     timerLabel_->node().parent()->place(Anchor::Top, {0, -245});
 
     closeButton_ = &kit::iconButton(
-        header, "OnBtnBack", "close", kit::Slate, [this] { CloseRequested.emit(); }, kit::Target);
+        titles, "OnBtnBack", "close", kit::Slate, [this] { CloseRequested.emit(); }, kit::Target);
     closeButton_->node().place(Anchor::TopLeft, {0, -36});
     infoButton_ = &kit::iconButton(
-        header, "OpenInfo", "question_mark", kit::Slate, [this] { InfoRequested.emit(); }, kit::Target);
+        titles, "OpenInfo", "question_mark", kit::Slate, [this] { InfoRequested.emit(); }, kit::Target);
     infoButton_->node().place(Anchor::TopRight, {0, -36});
-    buildPrizes(header);
-    return header;
+    buildPrizes(*header_);
+    return *header_;
 }
 
 void ColorRaceBoardPopUp::buildPrizes(Node& header) {
     constexpr std::pair<const char*, const char*> Places[] = {
         {"1st Place", "medal_gold"}, {"2nd Place", "medal_silver"}, {"3rd Place", "medal_bronze"}};
-    Node& row = kit::row(header, 290).place(Anchor::Bottom);
+    Node& row = kit::row(header, PrizesHeight).place(Anchor::Bottom);
     for (const auto& [place, medal] : Places) {
         Node& card = kit::well(row).setOutline(4, kit::CardEdge).node().setName("Prize").setSize({312, 290});
         kit::picture(card, medal, 130).node().setY(66);
@@ -59,19 +98,19 @@ void ColorRaceBoardPopUp::buildPrizes(Node& header) {
 }
 
 Node& ColorRaceBoardPopUp::buildRows() {
-    constexpr float Pitch = RacerRow::Height + 16;
-    Node& band = raceui::block(node(), "Standings", 0, {kit::ContentWidth, (OpponentRows + 1) * Pitch + 8});
+    standings_ = &raceui::block(node(), "Standings", 0, {kit::ContentWidth, 0});
     for (int i = 0; i < OpponentRows; ++i) {
-        rows_.push_back(&band.spawn<RacerRow>("Opponent", RacerRow::Kind::Opponent));
-        rows_.back()->node().dockTop(RacerRow::Height, Pitch * static_cast<float>(i)).setActive(false);
+        rows_.push_back(&standings_->spawn<RacerRow>("Opponent", RacerRow::Kind::Opponent));
+        rows_.back()->node().setActive(false);
     }
-    ownRow_ = &band.spawn<RacerRow>("OwnRow", RacerRow::Kind::Own);
-    ownRow_->node().setWidth(band.width()).setY((RacerRow::Height - band.height()) / 2);
-    return band;
+    ownRow_ = &standings_->spawn<RacerRow>("OwnRow", RacerRow::Kind::Own);
+    ownRow_->node().setWidth(standings_->width());
+    spreadRows(0);
+    return *standings_;
 }
 
 Node& ColorRaceBoardPopUp::buildButtons() {
-    Node& band = raceui::block(node(), "Buttons", 0, {640, 180});
+    Node& band = raceui::block(node(), "Buttons", 0, {640, ButtonsHeight});
     playButton_ = &kit::button(band, "OnPlayClick", "Play", kit::Green, [this] { PlayRequested.emit(); });
     nextButton_ = &kit::button(band, "ShowResult", "Next", kit::Gold, [this] { NextRequested.emit(); });
     for (kit::ExButton* button : {playButton_, nextButton_}) {
@@ -79,7 +118,10 @@ Node& ColorRaceBoardPopUp::buildButtons() {
     }
     nextButton_->node().setActive(false);
     endedNotice_ = &kit::label(band, "This event has ended", kit::TextSize::Heading, kit::Gold.face).node();
-    endedNotice_->setActive(false);
+    endedNotice_->stretch().setActive(false);
+    // A race lost to the opponents leaves nothing to play, and the board says why rather than leave its foot empty.
+    lostNotice_ = &kit::label(band, "Race lost", kit::TextSize::Heading, kit::Red.face).node();
+    lostNotice_->stretch().setActive(false);
     return band;
 }
 
@@ -154,6 +196,7 @@ void ColorRaceBoardPopUp::bindState(const ColorRaceService& race) {
     nextButton_->node().setActive(offersResult);
     closeButton_->node().setActive(!offersResult);
     endedNotice_->setActive(race.EventEnded() && !offersResult);
+    lostNotice_->setActive(race.IsUncappedLoss() && !race.EventEnded() && !offersResult);
     playButton_->node().setActive(!race.HasPendingResult() && !race.EventEnded() && !race.IsUncappedLoss());
     playButton_->setText(race.CanStartFreePurpleReplay() ? "Play Again" : "Play");
 }

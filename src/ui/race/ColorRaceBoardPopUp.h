@@ -7,6 +7,7 @@
 
 namespace pellow {
 
+class ColorRaceScreenFitter;
 class ColorRaceService;
 class RacerRow;
 class Text;
@@ -39,6 +40,9 @@ private:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
+    void lateUpdate() override;
+    /// Spaces the rows `spread` apart beyond their design, and the prizes from the title.
+    void spreadRows(float spread);
 
     Node& buildHeader();
     void buildPrizes(Node& header);
@@ -56,6 +60,11 @@ private:
     Text* leagueLabel_ = nullptr;
     Text* timerLabel_ = nullptr;
     std::vector<PrizeEntry> prizes_;
+    ColorRaceScreenFitter* fitter_ = nullptr;
+    Node* header_ = nullptr;
+    Node* titles_ = nullptr;
+    Node* standings_ = nullptr;
+    float spread_ = 0;
     std::vector<RacerRow*> rows_;
     RacerRow* ownRow_ = nullptr;
     kit::ExButton* playButton_ = nullptr;
@@ -63,6 +72,7 @@ private:
     kit::ExButton* infoButton_ = nullptr;
     kit::ExButton* closeButton_ = nullptr;
     Node* endedNotice_ = nullptr;
+    Node* lostNotice_ = nullptr;
     RoutineHandle highlighting_;
 };
 

@@ -54,6 +54,16 @@ void ColorRaceScreenFitter::Apply() {
     }
 }
 
+float ColorRaceScreenFitter::Slack() const {
+    const Insets insets = measureInsets(0);
+    const float available = node().height() - insets.top - insets.bottom;
+    const float gaps = style_.topGap + 2 * style_.bottomGap;
+    const float total = style_.safeAreaPadding + topBand_.height() + middleBand_.height() + bottomBand_.height() + gaps;
+    const float widest = std::min(horizontalRoom().width / std::max(style_.designWidth, 1.0F), style_.maxScale);
+    const float scale = std::max(std::min(widest, available / std::max(total, 1.0F)), MinScale);
+    return std::max(available - total * scale, 0.0F) / scale;
+}
+
 ColorRaceScreenFitter::Room ColorRaceScreenFitter::horizontalRoom() const {
     const float width = node().width();
     const Viewport* camera = CanvasCamera(node());

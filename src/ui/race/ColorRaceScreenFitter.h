@@ -30,6 +30,9 @@ public:
         : topBand_(topBand), middleBand_(middleBand), bottomBand_(bottomBand), style_(style) {}
 
     void Apply();
+    /// The height that the balanced column leaves over beyond its bands and its gaps, in the units of the design: what
+    /// a band could grow by without the gaps growing.
+    float Slack() const;
 
     /// What a node is seen through; null for one that is in no scene.
     static const Viewport* CanvasCamera(const Node& rect);
