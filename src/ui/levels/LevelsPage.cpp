@@ -69,14 +69,13 @@ void LevelsPage::SetData(const LevelPage& page) {
 }
 
 void LevelsPage::layout() {
-    if (frame_) {
+    // The rows' pitch follows the page's height, and the buttons with it.
+    const bool resized = std::exchange(arrangedHeight_, node().height()) != node().height();
+    if (frame_ || resized) {
         placeParts();
-    } else if (std::exchange(arrangedHeight_, node().height()) != node().height()) {
-        // The rows' pitch follows the page's height, and the buttons with it.
-        placeParts();
-        if (inView_) {
-            fillButtons();
-        }
+    }
+    if (resized && inView_) {
+        fillButtons();
     }
 }
 
@@ -109,9 +108,15 @@ void LevelsPage::placeParts() {
         top += rise;
         bottom = std::min(bottom + rise, -room / 2 + gap);
         frame_->node().place(Anchor::Center, {0, (top + bottom) / 2}, {kit::ContentWidth, top - bottom});
+        // The rows share the card's height, as the scrolling browser's share its page. Rows too few to fill it even
+        // that far apart keep together under the title.
+        const int rows = rowCount(count, playMode());
+        const float rowsRoom = firstRowY + rise + LevelButton::Size / 2 - (bottom + FramePadding);
+        const float shared = rowsRoom / static_cast<float>(rows);
+        rowPitch_ = shared <= MostPitch ? std::max(shared, Pitch) : Pitch;
     }
     stageNoText_->node().parent()->setY(firstRowY + TitleRise + rise);
-    grid_->setY(GridY + rise);
+    grid_->setY(firstRowY + rise - buttonPosition(0, count).y);
 }
 
 void LevelsPage::setInView(bool inView) {
