@@ -80,6 +80,24 @@ TEST_F(ThemedLook, TheCardsStillToWinAndTheirScrollBarTakeTheThemeNotTheNavy) {
     uiGlobals().gameTheme = UIGlobals::defaultTheme();
 }
 
+TEST_F(ThemedLook, AThemedResultsFriendsBoardIsAWellOfItsCard) {
+    startOnHome(4);
+    for (const Theme& theme : {UIGlobals::defaultTheme(), lightTheme()}) {
+        uiGlobals().gameTheme = theme;
+        play("open AdNormalLevelCompletionScreen\nwait 3");
+        const std::vector<SeenNode> seen = seenNodes();
+        const auto board = std::ranges::find(seen, "FriendsBoard", &SeenNode::name);
+        ASSERT_NE(board, seen.end());
+        // In the middle of the board's lower padding, where no row draws.
+        const Rect rect = board->pixelRect();
+        const Vec2 size = engine().viewport().windowSize();
+        const Color shown = shownAt({(rect.x + rect.width / 2) / size.x, (rect.max().y - 2) / size.y});
+        EXPECT_THAT(distance(shown, kit::surfaceOf(theme).well), Le(3));
+        popScreen(ScreenType::AdNormalLevelCompletionScreen);
+    }
+    uiGlobals().gameTheme = UIGlobals::defaultTheme();
+}
+
 TEST_F(ThemedLook, AnEmptyBoardsPictureTakesTheThemeOfItsPage) {
     startOnHome(4);
     // Nothing answers; once the player gives up waiting, the board shows its empty picture.

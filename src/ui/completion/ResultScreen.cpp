@@ -119,6 +119,8 @@ void ResultScreen::applyTheme() {
     const kit::Surface surface = kit::themedSurface();
     themeFullPanelBackground_->setColor(backdropColor(surface.backgroundBottom));
     kit::paintCard(*themeBackground_, surface);
+    // The friends board is a well of the card, in the card's colours.
+    kit::paintWell(*board_->node().get<Box>(), surface);
     for (Text* text : {levelTimeText_, totalTimeText_, topWarnText_}) {
         text->setColor(surface.text);
     }
