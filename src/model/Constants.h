@@ -21,6 +21,8 @@ inline constexpr int Success = 100;
 inline constexpr int Failure = -100;
 /// The answer came, but what it held cannot be read.
 inline constexpr int Unreadable = -200;
+/// The answer came, but the saved game refused to keep it.
+inline constexpr int NotStored = -300;
 inline constexpr int INFO = 200;
 inline constexpr int VideoPlayStarts = 300;
 inline constexpr int VideoClosedBeforePlay = 400;

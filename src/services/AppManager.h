@@ -206,7 +206,8 @@ public:
 
     // ---- Tournaments (challenges/Tournaments.cpp). With no tournament server, the two requests are never answered.
 
-    /// Stores the current tournament, and answers it with the player's progress.
+    /// Stores the current tournament, and answers it with the player's progress. Both answer `Constants::NotStored`
+    /// when the saved game refused what came.
     void getTournamentFromCloud(Callback<int, const Tournament&> callback);
     /// Stores the levels, and keeps the player's results on them.
     void GetTournamentLevelsFromCloud(int tourId, StatusCallBackDelegate callback);

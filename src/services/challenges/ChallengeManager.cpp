@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "model/Codes.h"
+#include "model/Constants.h"
 #include "model/DataTypeExtension.h"
 #include "model/Globals.h"
 #include "model/records/Levels.h"
@@ -107,6 +108,9 @@ void ChallengeManager::getDailyChallenge(WeekCallback onCompletes) {
                 throw std::runtime_error(result.error);
             }
             saveLocalDailyChanllenges(readWeek(*result.value.data));
+        } catch (const DatabaseError& error) {
+            logError("The week could not be stored: {}", error.what());
+            return onCompletes(Constants::NotStored, {});
         } catch (const std::exception& error) {
             logError("FireStore Error : {0}", error.what());
             return onCompletes(Status::NO, {});

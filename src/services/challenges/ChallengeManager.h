@@ -21,7 +21,8 @@ public:
     using BoardCallback = Callback<int, const std::vector<LeaderBoard>&>;
     using RankCallback = Callback<int, const std::optional<LeaderBoard>&>;
 
-    /// Fetches this week, stores it and answers with its days up to today. A failure leaves the stored week as it was.
+    /// Fetches this week, stores it and answers with its days up to today. A failure leaves the stored week as it was;
+    /// a week that came but that the saved game refused is answered `Constants::NotStored`.
     void getDailyChallenge(WeekCallback onCompletes);
     /// Replaces the stored week, keeping the progress of the days that both hold.
     void saveLocalDailyChanllenges(const std::vector<DailyChallengeDef>& week);

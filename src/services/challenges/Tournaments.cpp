@@ -13,18 +13,29 @@
 namespace pellow {
 namespace {
 
-/// Stores the rows of an answer, all or none, and keeps the player's results. Gives nothing after a failure.
-std::optional<std::any> storeRows(int apiCode, const platform::Result<std::string>& answer) {
-    std::optional<std::any> stored;
+/// What an answer left in the saved game: its result when the rows were stored, and else why not.
+struct Stored {
+    int status = Constants::Failure;
+    std::any result;
+};
+
+/// Stores the rows of an answer, all or none, and keeps the player's results. An answer that did not come or cannot be
+/// read is a Failure, and one that the saved game refused is NotStored.
+Stored storeRows(int apiCode, const platform::Result<std::string>& answer) {
+    if (!answer.ok()) {
+        return {};
+    }
     try {
-        if (answer.ok()) {
-            DatabaseManager::instance().dbConn().transaction(
-                [&] { stored = applyLegacyAnswer(apiCode, ZOBUResponse{.data = answer.value}); });
-        }
+        Stored stored{.status = Constants::Success};
+        DatabaseManager::instance().dbConn().transaction(
+            [&] { stored.result = applyLegacyAnswer(apiCode, ZOBUResponse{.data = answer.value}); });
         return stored;
+    } catch (const DatabaseError& error) {
+        logError("The tournament could not be stored: {}", error.what());
+        return {.status = Constants::NotStored};
     } catch (const std::exception& error) {
         logError("The tournament could not be stored: {}", error.what());
-        return std::nullopt;
+        return {};
     }
 }
 
@@ -32,16 +43,17 @@ std::optional<std::any> storeRows(int apiCode, const platform::Result<std::strin
 
 void AppManager::getTournamentFromCloud(Callback<int, const Tournament&> callback) {
     const auto onAnswer = [callback](const platform::Result<std::string>& answer) {
-        const std::any stored = storeRows(Constants::GetTournament, answer).value_or(std::any());
-        const auto* tournament = std::any_cast<Tournament>(&stored);
-        callback(tournament ? Constants::Success : Constants::Failure, tournament ? *tournament : Tournament{});
+        const Stored stored = storeRows(Constants::GetTournament, answer);
+        const auto* tournament = std::any_cast<Tournament>(&stored.result);
+        const int failure = stored.status == Constants::NotStored ? Constants::NotStored : Constants::Failure;
+        callback(tournament ? Constants::Success : failure, tournament ? *tournament : Tournament{});
     };
     platform::tournaments().fetchCurrent({*this, onAnswer});
 }
 
 void AppManager::GetTournamentLevelsFromCloud(int tourId, StatusCallBackDelegate callback) {
     const auto onAnswer = [callback](const platform::Result<std::string>& answer) {
-        callback(storeRows(Constants::GetTournamentLevels, answer) ? Constants::Success : Constants::Failure);
+        callback(storeRows(Constants::GetTournamentLevels, answer).status);
     };
     platform::tournaments().fetchLevels(tourId, {*this, onAnswer});
 }

@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Layout.h"
+#include "model/Constants.h"
 #include "model/Globals.h"
 #include "services/AppManager.h"
 #include "services/levels/LevelStart.h"
@@ -195,10 +196,10 @@ void DailyChallengeScreen::getDailyChallenges() {
         social::showLoader(leaver());
     }
     AppManager::instance().getDailyChallengesFromCloud_Firestore(
-        {*this, [this](int, const auto&) { getDailyChallengesCallback(); }});
+        {*this, [this](int status, const auto&) { getDailyChallengesCallback(status); }});
 }
 
-void DailyChallengeScreen::getDailyChallengesCallback() {
+void DailyChallengeScreen::getDailyChallengesCallback(int status) {
     if (!std::exchange(waitingForResponse_, false)) {
         return;
     }
@@ -207,7 +208,9 @@ void DailyChallengeScreen::getDailyChallengesCallback() {
     if (hasOwnLoader) {
         popScreen(ScreenType::Loader);
     }
-    if (dailyChallengesList_.empty()) {
+    if (dailyChallengesList_.empty() && status == Constants::NotStored) {
+        tellNotOpened("the daily challenges", leaver());
+    } else if (dailyChallengesList_.empty()) {
         social::showConnectivityError(leaver());
     } else {
         std::exchange(onWeekLoaded_, {})();

@@ -24,7 +24,8 @@ private:
     Callback<bool> leaver();
 
     void getDailyChallenges();
-    void getDailyChallengesCallback();
+    /// Reads the stored week again; `status` tells why it may still be empty.
+    void getDailyChallengesCallback(int status);
     void populateLVDailyChallenges();
 
     void lvDailyChallengesBtnClickHandler(const std::string& btnText, const std::string& id);

@@ -12,6 +12,7 @@
 #include "services/AppManager.h"
 #include "services/levels/RunningLevel.h"
 #include "ui/kit/Frames.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Social.h"
 
@@ -156,6 +157,10 @@ void TournamentMenu::requestTournament() {
 
 void TournamentMenu::onTournament(int status, const Tournament& tournament) {
     popScreen(ScreenType::Loader);
+    if (status == Constants::NotStored) {
+        tellNotOpened("the tournament", {*this, [](bool) { engine().loadScene(GameScenes::Home); }});
+        return;
+    }
     if (status != Constants::Success) {
         showError();
         return;
@@ -257,14 +262,26 @@ void TournamentMenu::onBtnPlayClick() {
     MusicController::playClickEffects();
     beginRequest();
     // Whatever the answer, the levels that are stored can be played.
-    AppManager::instance().GetTournamentLevelsFromCloud(tournamentObj_._id,
-                                                        {waitingForResponse_, [this](int) { onLevels(); }});
+    AppManager::instance().GetTournamentLevelsFromCloud(
+        tournamentObj_._id, {waitingForResponse_, [this](int status) { onLevels(status); }});
 }
 
-void TournamentMenu::onLevels() {
+void TournamentMenu::onLevels(int status) {
     popScreen(ScreenType::Loader);
     const int tourId = tournamentObj_._id;
-    if (AppManager::instance().GetTournamentLevelsFromLocal(tourId).empty()) {
+    std::vector<TournamentLevel> levels;
+    try {
+        levels = AppManager::instance().GetTournamentLevelsFromLocal(tourId);
+    } catch (const std::exception& error) {
+        logError("The tournament's levels cannot be opened: {}", error.what());
+        status = Constants::NotStored;
+    }
+    if (levels.empty() && status == Constants::NotStored) {
+        // The menu stays, so that Play can try again.
+        tellNotOpened("the tournament's levels", {});
+        return;
+    }
+    if (levels.empty()) {
         showError();
         return;
     }

@@ -35,7 +35,8 @@ private:
     void beginRequest();
     void requestTournament();
     void onTournament(int status, const Tournament& tournament);
-    void onLevels();
+    /// Plays the stored levels, whatever the request answered, as long as there are some.
+    void onLevels(int status);
     void hideState();
     void showProgress();
     void countDownTo(const std::string& date, DateTime serverTime, const char* status, Color color);

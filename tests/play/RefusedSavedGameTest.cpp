@@ -1,0 +1,118 @@
+// A screen whose saved game refuses what it opens with says so, rather than blame the network or show an empty list,
+// and leads the player out of it.
+
+#include <fmt/format.h>
+
+#include "base/Strings.h"
+#include "model/Constants.h"
+#include "model/Texts.h"
+#include "play/PlayTest.h"
+#include "store/Connection.h"
+#include "store/DatabaseManager.h"
+
+namespace pellow::test {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+struct Refusal {
+    std::string name;
+    /// Played on Home before the game quits, to have the saved game hold what the screen needs.
+    std::string before;
+    /// Run on the saved game while the game is closed: the trigger that refuses, and what it needs beside.
+    std::string refuse;
+    /// From Home, as a player.
+    std::string open;
+    std::string said;
+    /// Where OK leads.
+    std::string scene;
+    std::vector<std::string> screens;
+    /// Answers the same before the screen opens and after it has been left.
+    std::string kept;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+std::string refused(std::string_view change, std::string_view table) {
+    return fmt::format("CREATE TRIGGER refuse BEFORE {} ON {} BEGIN SELECT RAISE(ABORT, 'refused'); END;", change,
+                       table);
+}
+
+std::string notShown(std::string_view what) {
+    return fmt::format("The saved game could not be read or changed, so {} cannot be shown.", what);
+}
+
+const Refusal Refusals[] = {
+    {.name = "DailyChallenges",
+     .refuse = refused("INSERT", "DailyChallengeDef"),
+     .open = "tap onBtnDailyChallengesClick",
+     .said = notShown("the daily challenges"),
+     .scene = "Home",
+     .kept = "SELECT count(*) FROM DailyChallengeDef"},
+    {.name = "Tournament",
+     .refuse = refused("INSERT", "Tournament"),
+     .open = "tap onBtnTournamentClick",
+     .said = notShown("the tournament"),
+     .scene = "Home",
+     .kept = "SELECT count(*) FROM Tournament"},
+    // The new levels are not kept, and there are none stored to play instead.
+    {.name = "NewTournamentLevels",
+     .refuse = refused("INSERT", "TournamentLevel"),
+     .open = "tap onBtnTournamentClick\nuntil screen Help\nback\ntap onBtnPlayClick",
+     .said = notShown("the tournament's levels"),
+     .scene = "Tournament",
+     .screens = {"TournamentMenu"},
+     .kept = "SELECT count(*) FROM TournamentLevel"},
+    // The stored levels are there, but their locks cannot be brought up to date.
+    {.name = "StoredTournamentLevels",
+     .before = "tap onBtnTournamentClick\nuntil screen Help\nback\ntap onBtnPlayClick\nuntil scene Levels",
+     .refuse = refused("UPDATE", "TournamentLevel"),
+     .open = "tap onBtnTournamentClick\ntap onBtnPlayClick",
+     .said = notShown("the tournament's levels"),
+     .scene = "Tournament",
+     .screens = {"TournamentMenu"},
+     .kept = "SELECT group_concat(isLocked) FROM TournamentLevel"},
+};
+
+class RefusedSavedGame : public PlayTest, public testing::WithParamInterface<Refusal> {
+protected:
+    /// Driver commands, one a line, of which each tap waits until it can be made.
+    void playWaiting(std::string_view commands) {
+        for (const std::string& command : split(commands, "\n")) {
+            if (command.starts_with("tap ")) {
+                tap(command.substr(4));
+            } else if (!command.empty()) {
+                play(command);
+            }
+        }
+    }
+};
+
+TEST_P(RefusedSavedGame, SaysSoAndLeadsOut) {
+    const Refusal& refusal = GetParam();
+    startOnHome(5);
+    playWaiting(refusal.before);
+    game().quit();
+    Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite).executeScript(refusal.refuse);
+    start().awaitStartUp();
+    game().load("Home");
+    const auto kept = DatabaseManager::instance().dbConn().texts(refusal.kept);
+
+    playWaiting(refusal.open);
+    game().untilText(refusal.said);
+    EXPECT_FALSE(game().shows(Texts::noInternetMsg));
+    tap("OK");
+    game().untilScene(refusal.scene);
+    // Past the loader that Home keeps under the achievements for a while.
+    game().wait(3s);
+    EXPECT_THAT(game().screens(), ElementsAreArray(refusal.screens));
+    EXPECT_EQ(DatabaseManager::instance().dbConn().texts(refusal.kept), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RefusedSavedGame, testing::ValuesIn(Refusals),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace pellow::test
