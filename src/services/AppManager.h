@@ -326,7 +326,8 @@ public:
 
     // ---- Daily rewards (economy/DailyRewards.cpp; the calendar's rules are in economy/RewardCalendar.h)
 
-    /// This month's rows, with `isActive` set for claiming them one after the other. Empty means "ask again".
+    /// This month's rows, with `isActive` set for claiming them one after the other. Empty means "ask again"; a saved
+    /// game that refuses them throws.
     std::vector<DailyRewardDef> GetDailyRewardsListLocal();
     /// Stores the month that a configuration row defines; claims survive.
     void HandleDailyRewardResponseFromCloud(const FeaturesConfig& fc) const;
@@ -344,10 +345,12 @@ public:
 
     // ---- Achievements (economy/Achievements.cpp)
 
+    /// Throws when the saved game refuses the achievements.
     void SetUpAchievements() const;
     /// Takes over the definitions of a configuration row; the flags of known achievements survive.
     void HandleAchievementResponseFromCloud(const FeaturesConfig& fc) const;
-    /// Those that can be claimed, then each chain's current one with its `progress`.
+    /// Those that can be claimed, then each chain's current one with its `progress`. Throws when the saved game refuses
+    /// them.
     std::vector<Achievement> GetUnAvailedAchievements() const;
     /// 0 to 100.
     int GetAchievementProgress(const Achievement& ach) const;

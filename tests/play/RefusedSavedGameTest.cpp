@@ -45,6 +45,12 @@ std::string notShown(std::string_view what) {
 }
 
 const Refusal Refusals[] = {
+    {.name = "Achievements",
+     .refuse = refused("INSERT", "Achievement"),
+     .open = "tap onBtnAchievements",
+     .said = notShown("the achievements"),
+     .scene = "Home",
+     .kept = "SELECT count(*) FROM Achievement"},
     {.name = "DailyChallenges",
      .refuse = refused("INSERT", "DailyChallengeDef"),
      .open = "tap onBtnDailyChallengesClick",
@@ -74,6 +80,14 @@ const Refusal Refusals[] = {
      .scene = "Tournament",
      .screens = {"TournamentMenu"},
      .kept = "SELECT group_concat(isLocked) FROM TournamentLevel"},
+    // A day taken is marked on the calendar each time it opens.
+    {.name = "DailyRewards",
+     .refuse = "UPDATE UserProfile SET lastDRAvailedID = 20260301, lastDRAvailedDT = '2026-03-01 09:00:00';" +
+               refused("UPDATE", "DailyRewardDef"),
+     .open = "tap onBtnDailyReward",
+     .said = notShown("the daily rewards"),
+     .scene = "Home",
+     .kept = "SELECT group_concat(isAvailed) FROM DailyRewardDef"},
 };
 
 class RefusedSavedGame : public PlayTest, public testing::WithParamInterface<Refusal> {

@@ -322,7 +322,7 @@ void AccountLinker::startOverAsGuest(Provider provider, const StatusCallBackDele
             globals().setUserProfile(guest);
         }
         guarded("a sign-out's answer", [&] { callback(status); });
-        AppManager::instance().GetDailyRewardsListLocal();
+        guarded("the daily rewards after a sign-out", [] { AppManager::instance().GetDailyRewardsListLocal(); });
         AppManager::instance().getDailyChallengesFromCloud_Firestore({});
     };
     app.appStartUp({app, started});

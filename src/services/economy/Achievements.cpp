@@ -46,11 +46,29 @@ void takeStoredFlags(Achievement& definition) {
     definition.progress = 0;
 }
 
+/// Stores the definitions of a configuration row. Definitions that cannot be read are logged and store nothing, which
+/// answers false; a saved game that refuses them throws.
+bool mergeDefinitions(const FeaturesConfig& fc) {
+    std::vector<Achievement> definitions;
+    try {
+        definitions = fromJsonText<ListOfAchievement>(fc.tag1).Achievement;
+        if (definitions.empty()) {
+            throw JsonError("it lists no achievements");
+        }
+    } catch (const JsonError& error) {
+        logError("HandleAchievementResponseFromCloud: {}", error.what());
+        return false;
+    }
+    std::ranges::for_each(definitions, takeStoredFlags);
+    DatabaseManager::instance().SaveAchievements(definitions);
+    return true;
+}
+
 }  // namespace
 
 void AppManager::SetUpAchievements() const {
     if (const auto row = GetFeaturesConfig(FeaturesTypes::Achievement)) {
-        HandleAchievementResponseFromCloud(*row);
+        mergeDefinitions(*row);
         // Also when the definitions could not be read.
         DatabaseManager::instance().UnlockDefaultAchievements();
     }
@@ -58,13 +76,9 @@ void AppManager::SetUpAchievements() const {
 
 void AppManager::HandleAchievementResponseFromCloud(const FeaturesConfig& fc) const {
     try {
-        auto definitions = fromJsonText<ListOfAchievement>(fc.tag1).Achievement;
-        if (definitions.empty()) {
-            throw JsonError("it lists no achievements");
+        if (mergeDefinitions(fc)) {
+            DatabaseManager::instance().UnlockDefaultAchievements();
         }
-        std::ranges::for_each(definitions, takeStoredFlags);
-        DatabaseManager::instance().SaveAchievements(definitions);
-        DatabaseManager::instance().UnlockDefaultAchievements();
     } catch (const std::exception& error) {
         logError("HandleAchievementResponseFromCloud: {}", error.what());
     }

@@ -7,6 +7,7 @@
 #include "services/economy/DefaultDailyReward.h"
 #include "services/economy/RewardCalendar.h"
 #include "services/economy/Wallet.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -68,6 +69,10 @@ std::vector<DailyRewardDef> AppManager::GetDailyRewardsListLocal() {
         if (globals().isFirebaseInit) {
             logOnCrashlytics("GetDailyRewardsListLocal");
             logExceptionOnCrashlytics(error);
+        }
+        // Asking again would not help: the saved game itself refused.
+        if (dynamic_cast<const DatabaseError*>(&error)) {
+            throw;
         }
         return {};
     }

@@ -1,5 +1,6 @@
 #include "ui/rewards/achievements/AchievementsScreen.h"
 
+#include "base/Log.h"
 #include "engine/widgets/Particles.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
@@ -8,6 +9,7 @@
 #include "store/DatabaseManager.h"
 #include "ui/rewards/Parts.h"
 #include "ui/rewards/achievements/AchComponentManager.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 
 namespace pellow {
@@ -70,14 +72,28 @@ void AchievementsScreen::Init(const AchievementData& data) {
 
 void AchievementsScreen::showAchievements() {
     endHintAnimation();
-    inCompleteAchvList_ = AppManager::instance().GetUnAvailedAchievements();
     selectTab(true);
+    try {
+        inCompleteAchvList_ = AppManager::instance().GetUnAvailedAchievements();
+    } catch (const std::exception& error) {
+        // Not the empty list: the saved game would not give them.
+        logError("The achievements cannot be opened: {}", error.what());
+        inCompleteAchvList_.clear();
+        scrollRect_->node().setActive(false);
+        errorText_->node().setActive(false);
+        tellNotOpened("the achievements", {*this, [this](bool) { leave(); }});
+        return;
+    }
     populateNewAchv(inCompleteAchvList_, 0, "No Data is Available.");
     scrollRect_->scrollTo(0);
 }
 
 void AchievementsScreen::OnBtnBack() {
     MusicController::playClickEffects();
+    leave();
+}
+
+void AchievementsScreen::leave() {
     onPop_(true);
     close();
 }

@@ -24,7 +24,9 @@ private:
     void Init(const AchievementData& data) override;
     void CleanUp() override;
 
+    /// Says so, and closes the screen, when the saved game refuses the list.
     void showAchievements();
+    void leave();
     void selectTab(bool pending);
     void onBtnPending() { onTab(true); }
     void onBtnCompleted() { onTab(false); }

@@ -1,11 +1,13 @@
 #include "ui/rewards/daily/RewardMonthScreen.h"
 
+#include "base/Log.h"
 #include "model/Codes.h"
 #include "model/Constants.h"
 #include "model/Texts.h"
 #include "services/AppManager.h"
 #include "ui/rewards/Parts.h"
 #include "ui/rewards/daily/CoinBalance.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 
 namespace pellow {
@@ -23,27 +25,45 @@ void RewardMonthScreen::open(const DailyRewardData& data) {
     if (!data.fromLocal) {
         AppManager::instance().currentScene(SceneTypes::DAILY_REWARD);
         showRewards();
-    } else if (readMonth()) {
+    } else if (const Month month = readMonth(); month == Month::Shown) {
         AppManager::instance().currentScene(SceneTypes::DAILY_REWARD);
-    } else {
+    } else if (month == Month::Missing) {
         pellow::after(whileOpen(), NothingLocalDelay, [this] { leave(); });
     }
 }
 
-bool RewardMonthScreen::readMonth() {
-    auto rewards = AppManager::instance().GetDailyRewardsListLocal();
+RewardMonthScreen::Month RewardMonthScreen::readMonth() {
+    std::vector<DailyRewardDef> rewards;
+    try {
+        rewards = AppManager::instance().GetDailyRewardsListLocal();
+    } catch (const std::exception& error) {
+        // Not the empty month: the saved game would not give it.
+        logError("The daily rewards cannot be opened: {}", error.what());
+        tellNotOpened("the daily rewards", {*this, [this](bool) {
+                                                popScreen(ScreenType::Loader);
+                                                leave();
+                                            }});
+        return Month::Refused;
+    }
     if (rewards.empty()) {
-        return false;
+        return Month::Missing;
     }
     listReward_ = std::move(rewards);
     showMonth();
-    return true;
+    return Month::Shown;
 }
 
 void RewardMonthScreen::showRewards() {
-    if (readMonth()) {
-        popScreen(ScreenType::Loader);
-    } else if (std::exchange(isDelayUsed_, true)) {
+    switch (readMonth()) {
+        case Month::Shown:
+            popScreen(ScreenType::Loader);
+            return;
+        case Month::Refused:
+            return;  // The player is being told so, over the loader if there is one.
+        case Month::Missing:
+            break;
+    }
+    if (std::exchange(isDelayUsed_, true)) {
         giveUp("Info", "No data is available.");
     } else {
         pushScreen(ScreenType::Loader, LoaderData{{*this, [this](bool) { OnBtnBack(); }}});

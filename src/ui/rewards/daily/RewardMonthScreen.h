@@ -31,7 +31,10 @@ protected:
     bool noVideoAd_ = false;
 
 private:
-    bool readMonth();
+    enum class Month { Shown, Missing, Refused };
+
+    /// Shows the month when it is there. When the saved game refuses it, the player is told so and then led out.
+    Month readMonth();
     void showRewards();
     void giveUp(std::string title, std::string text);
 
