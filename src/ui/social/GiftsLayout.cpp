@@ -25,6 +25,9 @@ void GiftsManager::build() {
     hintsBadge_->node().stretch();
 
     list_ = &page.body.spawn<GiftListViewManager>("List");
+    // The list takes the height down to its buttons, and the well shows it however few the gifts are.
+    listWell_ = &kit::well(list_->node(), kit::CardCorner).node().stretch({.left = kit::Gap, .right = kit::Gap});
+    listWell_->sendToBack();
     textPanel_ = &kit::emptyState(page.body, "card_giftcard", "");
     emptyInboxButton_ = &kit::button(textPanel_->node(), "onBtnEmptyInboxClick", "Request Gift", kit::Violet, [this] {
                              onTabClick(RequestGifts);
@@ -71,6 +74,7 @@ void GiftsManager::currentTab(TopScreen tab) {
     const bool isInbox = tab == InboxGifts;
     markTab(tab);
     textPanel_->node().setActive(false);
+    listWell_->setActive(true);
     toggleAllRow_->setActive(!isInbox);
     toggleAll_->setOn(true);
 
@@ -89,6 +93,7 @@ void GiftsManager::showTextPanel(TopScreen tab, std::string text) {
         part->setActive(false);
     }
     textPanel_->node().setActive(!text.empty());
+    listWell_->setActive(false);
     textPanel_->set("card_giftcard", std::move(text));
     list_->Clear();
 }

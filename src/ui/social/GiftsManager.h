@@ -86,6 +86,7 @@ private:
     kit::Badge* inboxBadge_ = nullptr;
     Text* hintsBadge_ = nullptr;
     GiftListViewManager* list_ = nullptr;
+    Node* listWell_ = nullptr;
     kit::EmptyState* textPanel_ = nullptr;
     Node* emptyInboxButton_ = nullptr;
     Node* toggleAllRow_ = nullptr;
