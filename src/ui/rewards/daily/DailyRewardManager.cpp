@@ -17,7 +17,12 @@ namespace {
 constexpr int Positions = 30;
 constexpr int Columns = 5;
 constexpr Vec2 Pitch{188, 216};
+constexpr int Rows = Positions / Columns;
+/// Above the first row and below the last, inside the card.
+constexpr float CardRoom = 64;
 constexpr float ButtonSize = 156;
+/// From the top of the card to the middle of the first row.
+constexpr float FirstRowDrop = 70 + ButtonSize / 2;
 constexpr Vec2 BannerOffset{-4, 112};
 /// A reward above this gets a filled face with a second circle.
 constexpr int SmallReward = 30;
@@ -45,7 +50,10 @@ Color shadeOf(const DailyRewardDef& reward) {
 void DailyRewardManager::build() {
     const kit::Page page = kit::page(node(), "Rewards");
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
-    drPanel_ = &kit::column(page.body).setName("DRPanel").setWidth(kit::ContentWidth);
+    // The month keeps to the top, and its days share the height that is left down to the foot.
+    Node& month = page.body.addChild("Month").setAnchors({0.5F, 0}, {0.5F, 1});
+    month.setInsets({.left = -kit::ContentWidth / 2, .right = -kit::ContentWidth / 2});
+    drPanel_ = &kit::areaColumn(month, kit::Gap, {.top = kit::Margin, .bottom = kit::Margin}).setName("DRPanel");
 
     Node& title = kit::row(*drPanel_, 90);
     currentMonth_ = &kit::word(title, "", kit::TextSize::Title);
@@ -56,7 +64,8 @@ void DailyRewardManager::build() {
     kit::followProfile(*this,
                        [this](const UserProfile& profile) { totalHintsText_->setText(groupedText(profile.coins)); });
 
-    btnPanel_ = &kit::card(*drPanel_, kit::CardCorner).node().setHeight(Pitch.y * Positions / Columns + 64);
+    btnPanel_ = &kit::grow(kit::card(*drPanel_, kit::CardCorner).node());
+    rowPitch_ = Pitch.y;
     for (int index = 0; index < Positions; ++index) {
         btnArray_.push_back(buildDay(index));
     }
@@ -74,9 +83,8 @@ Text& DailyRewardManager::buildFigure(Node& row, std::string caption) {
 
 DailyRewardManager::DayButton DailyRewardManager::buildDay(int index) {
     Box& face = btnPanel_->spawn<Box>("onBtnDailyRewardClick:" + std::to_string(index + 1), Color::Clear, Box::Round);
-    const Vec2 offset = Pitch * Vec2{index % Columns - Columns / 2, -(index / Columns)} - Vec2{0, 70};
     Node& day = face.node().setAnchor(Anchor::Top).setSize({ButtonSize, ButtonSize}).setActive(false);
-    day.setOffset(offset - Vec2{0, ButtonSize / 2});
+    day.setOffset(dayOffset(index));
     Box& inner = day.spawn<Box>("Circle", Color::Clear, Box::Round).setOutline(4, Color::White.withAlpha(0.6F));
     Text& quantity = kit::label(day, "", kit::TextSize::Body);
     quantity.node().setWidth(120).setY(16);
@@ -84,6 +92,23 @@ DailyRewardManager::DayButton DailyRewardManager::buildDay(int index) {
     description.node().setWidth(120).setY(-32);
     return {&day.add<Button>([this, index] { onBtnDailyRewardClick(index); }), &face,
             &inner.node().stretch(Insets::all(8)), &quantity, &description};
+}
+
+Vec2 DailyRewardManager::dayOffset(int index) const {
+    return Vec2{Pitch.x, rowPitch_} * Vec2{index % Columns - Columns / 2, -(index / Columns)} - Vec2{0, FirstRowDrop};
+}
+
+void DailyRewardManager::layout() {
+    const float pitch = std::max(Pitch.y, (btnPanel_->height() - CardRoom) / Rows);
+    if (std::exchange(rowPitch_, pitch) == pitch) {
+        return;
+    }
+    for (int index = 0; index < std::ssize(btnArray_); ++index) {
+        btnArray_[index].face->node().setOffset(dayOffset(index));
+    }
+    if (currentRewardBtn_ && collectBanner_->active()) {
+        collectBanner_->setOffset(currentRewardBtn_->offset() + BannerOffset);
+    }
 }
 
 void DailyRewardManager::buildBanner() {

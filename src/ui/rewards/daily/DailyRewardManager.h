@@ -29,6 +29,10 @@ private:
     Text& buildFigure(Node& row, std::string caption);
     DayButton buildDay(int index);
     void buildBanner();
+    /// Where a day's button lies from the top of the card, for the rows' pitch in force.
+    Vec2 dayOffset(int index) const;
+    /// The rows of days share the card's height.
+    void layout() override;
 
     void Init(const DailyRewardData& data) override;
     void CleanUp() override;
@@ -60,6 +64,7 @@ private:
     std::vector<DayButton> btnArray_;
 
     Node* currentRewardBtn_ = nullptr;
+    float rowPitch_ = 0;
     int checkInCount_ = 0;
     /// The screen closes when the claim's dialog and video are over.
     bool reloadRewards_ = false;
