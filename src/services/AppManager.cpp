@@ -10,6 +10,7 @@
 #include "services/account/CloudProfile.h"
 #include "services/account/DataRestore.h"
 #include "services/cloud/AnalyticsQueues.h"
+#include "services/levels/RunningLevel.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -31,7 +32,7 @@ AppManager::~AppManager() = default;
 
 LevelEnding AppManager::levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
                                        std::optional<int> skipPrice) {
-    return levelEnd_->levelCompleted(std::move(levelStats), callBackMethod, skipUsed, skipPrice);
+    return RunningLevel::end(levelStats, callBackMethod, skipUsed, skipPrice);
 }
 
 void AppManager::connectLowerLayers() {

@@ -191,7 +191,7 @@ public:
 
     // ---- The end of a level (levels/LevelEnd.cpp, which holds the rest of its operations)
 
-    /// See `LevelEnd::levelCompleted`.
+    /// Books the end of the running level and moves it on: see `RunningLevel::end`.
     LevelEnding levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
                                std::optional<int> skipPrice = std::nullopt);
     void logEventOnLevelCompleted(int levelNo, int time) { levelEnd_->logEventOnLevelCompleted(levelNo, time); }

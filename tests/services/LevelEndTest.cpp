@@ -6,6 +6,7 @@
 #include "model/records/Rewards.h"
 #include "services/levels/LevelEnd.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/RunningLevel.h"
 #include "store/Connection.h"
 
 namespace pellow::test {
@@ -62,6 +63,37 @@ TEST_F(LevelEndTest, ResultBecomesProgressAndTheNextLevelIsLoaded) {
     EXPECT_EQ(state().levelDetail, "");
     EXPECT_FALSE(ending.next);
     EXPECT_TRUE(app().isGameCompleted());
+}
+
+TEST_F(LevelEndTest, TheBookingTakesTheLevelPlayedAndLeavesTheRunningLevelAndTheSettingsAlone) {
+    GameState played;
+    played.gamePlayMode = GamePlayMode::NORMAL;
+    played.levelNo = 1;
+    loadStoredLevel(played, false);
+    played.time = 30;
+    played.moves = 6;
+    played.score = Constants::SuperScore - 30;
+    // The running level is another one: only the level handed over is booked, and the running one stays as it is.
+    RunningLevel::choose({.gamePlayMode = GamePlayMode::DAILY_CHALLENGE, .challengeId = "elsewhere"});
+    const int levelsSinceAd = prefs().getInt("levelSinceLastAd");
+
+    const LevelEnd::Booking booking = levelEnd().book(played, played, false);
+
+    ASSERT_TRUE(booking.ending.booked);
+    EXPECT_EQ(database().GetLevelByNo(1)->status, GameLevelStatus::COMPLETED);
+    EXPECT_EQ(profile().normalGameLevelsCompleted, 1);
+    EXPECT_EQ(booking.answer, Constants::Success);
+    ASSERT_TRUE(booking.ending.next);
+    EXPECT_EQ(booking.ending.next->levelNo, 2);
+    EXPECT_EQ(booking.following.levelDetail, database().GetLevelByNo(2)->levelDetail);
+    EXPECT_EQ(booking.following.time, 30) << "the screens after the level show what it counted";
+    EXPECT_EQ(state().gamePlayMode, GamePlayMode::DAILY_CHALLENGE);
+    EXPECT_EQ(state().challengeId, "elsewhere");
+    EXPECT_EQ(prefs().getInt("levelSinceLastAd"), levelsSinceAd);
+
+    levelEnd().announce(booking, played, {});
+    EXPECT_EQ(prefs().getInt("levelSinceLastAd"), levelsSinceAd + 1);
+    EXPECT_EQ(state().challengeId, "elsewhere");
 }
 
 TEST_F(LevelEndTest, BestResultSurvivesASlowerReplayAndASkipInBothGroups) {

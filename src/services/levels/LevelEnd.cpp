@@ -16,7 +16,6 @@
 #include "services/economy/Wallet.h"
 #include "services/islands/IslandProgress.h"
 #include "services/levels/LevelStart.h"
-#include "services/levels/RunningLevel.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
@@ -304,15 +303,13 @@ private:
 
 }  // namespace
 
-LevelEnding LevelEnd::levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
-                                     std::optional<int> skipPrice) {
-    LevelEnding ending;
+LevelEnd::Booking LevelEnd::book(const GameState& played, LevelStats levelStats, bool skipUsed,
+                                 std::optional<int> skipPrice) {
+    Booking booking{.following = played};
+    LevelEnding& ending = booking.ending;
     guarded("the coins that an earlier level owed", [this] { settleOwedCoins(); });
-    // The level's end reads what it needs of the level played, and changes the game state only once it is booked. A
-    // commit that fails must leave the game as it was, so that what the screens show is what is stored, and the same
+    // A commit that fails must leave the game as it was, so that what the screens show is what is stored, and the same
     // level can be booked again.
-    const GameState played = RunningLevel::state();
-    GameState following = played;
     const UserProfilePtr profileBefore = globals().userProfile;
     const std::size_t hintsStatsBefore = globals().hintsStats.size();
     const bool onBoard = played.levelType != LevelType::MiniGame && played.levelType != LevelType::Maze;
@@ -321,8 +318,6 @@ LevelEnding LevelEnd::levelCompleted(LevelStats levelStats, const CallBackDelega
     try {
         const UserProfilePtr before = database().GetUserProfile();
         const bool wasCompletedBefore = before && levelStats.levelNo <= before->normalGameLevelsCompleted;
-        std::optional<int> answer;
-        bool finishedChallenge = false;
         database().dbConn().transaction([&] {
             if (skipUsed) {
                 app().onLevelSkipUsed(skipPrice.value_or(app().levelSkipPrice()));
@@ -332,9 +327,9 @@ LevelEnding LevelEnd::levelCompleted(LevelStats levelStats, const CallBackDelega
                 countTowardsIslands();
             }
             ending.endsStage = !skipUsed && endsOpenStage(levelStats);
-            loadStoredLevel(following, true);
-            const bool hasNext = !following.levelDetail.empty();
-            ending.next = hasNext ? std::optional(choiceOf(following)) : std::nullopt;
+            loadStoredLevel(booking.following, true);
+            const bool hasNext = !booking.following.levelDetail.empty();
+            ending.next = hasNext ? std::optional(choiceOf(booking.following)) : std::nullopt;
             ending.endsSet = endsSet(levelStats, hasNext);
             if (levelStats.gamePlayMode == GamePlayMode::NORMAL && !raceHeard) {
                 raceHeard = true;
@@ -342,8 +337,8 @@ LevelEnding LevelEnd::levelCompleted(LevelStats levelStats, const CallBackDelega
             }
             ResultKeeper keeper(*this, levelStats, played.designedLevelLLNode);
             keeper.store(skipUsed);
-            answer = keeper.answer();
-            finishedChallenge = keeper.finishedChallenge();
+            booking.answer = keeper.answer();
+            booking.finishedChallenge = keeper.finishedChallenge();
             if (levelStats.gamePlayMode == GamePlayMode::TOURNAMENT) {
                 app().tournamentCompleted(levelStats.tourId);
             }
@@ -369,20 +364,6 @@ LevelEnding LevelEnd::levelCompleted(LevelStats levelStats, const CallBackDelega
             ending.earnsIslandPiece = !skipUsed && onBoard && earnsIslandPiece(levelStats);
             app().checkAndSetUnlockIsland();
         });
-        ending.booked = true;
-        raceHeardUnbooked_.reset();
-        RunningLevel::moveOn(std::move(following));
-        if (globals().IsAppInFG) {
-            guarded("the profile's daily copy",
-                    [] { app().saveUserProfile(globals().userProfile, UserUpdateEndPoint::Daily); });
-        }
-        if (finishedChallenge) {
-            guarded("uploading the challenge's time", [] { app().SyncDailyChallengesToCloud_Firestore(); });
-        }
-        // Only a committed result is answered. A caller's fault must not cost the player the rest of the bookkeeping.
-        if (answer) {
-            guarded("the answer to a completed level", [&] { callBackMethod(*answer, {}); });
-        }
     } catch (const std::exception& error) {
         if (raceHeard) {
             raceHeardUnbooked_ = raceEnd;
@@ -391,16 +372,35 @@ LevelEnding LevelEnd::levelCompleted(LevelStats levelStats, const CallBackDelega
         app().logExceptionOnCrashlytics(error);
         globals().setUserProfile(profileBefore);
         globals().hintsStats.resize(std::min(globals().hintsStats.size(), hintsStatsBefore));
-        return LevelEnding{};
+        return Booking{.following = played};
     }
+    ending.booked = true;
+    raceHeardUnbooked_.reset();
     ending.offersDailyReward = !skipUsed && !ending.endsStage && isDailyRewardDue(levelStats);
+    return booking;
+}
+
+void LevelEnd::announce(const Booking& booking, const LevelStats& levelStats, const CallBackDelegate& callBackMethod) {
+    if (!booking.ending.booked) {
+        return;
+    }
+    if (globals().IsAppInFG) {
+        guarded("the profile's daily copy",
+                [] { app().saveUserProfile(globals().userProfile, UserUpdateEndPoint::Daily); });
+    }
+    if (booking.finishedChallenge) {
+        guarded("uploading the challenge's time", [] { app().SyncDailyChallengesToCloud_Firestore(); });
+    }
+    // Only a committed result is answered. A caller's fault must not cost the player the rest of the bookkeeping.
+    if (booking.answer) {
+        guarded("the answer to a completed level", [&] { callBackMethod(*booking.answer, {}); });
+    }
     app().UpdatePlayerPrefsOnLevelEnd(levelStats);
     guarded("the settings after a level", [&] {
         syncUserSessionOnLevelComplete();
         copyStoredCounts();
         prefs().save();
     });
-    return ending;
 }
 
 int LevelEnd::collectOwedCoins(std::string_view source, int multiplier) {

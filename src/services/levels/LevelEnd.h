@@ -58,15 +58,31 @@ public:
 
     LevelEnd() = default;
 
-    /// Books the end of the running level, and answers the next level of its play mode. Once that is booked, and only
-    /// then, the running level moves on to it.
-    /// Modes that store no result (friend challenges, test play, the player's own levels) get no answer. The result,
-    /// the next level's unlock, the stage, the profile's counters, a skip's price, the reward for a finished set and
-    /// the coins that the completion screens will show are committed together, before anything is shown. What an
-    /// earlier level still owed is paid first. A commit that fails changes nothing, and says so in `booked`. A skip
-    /// costs `skipPrice`, or the level's price `AppManager::levelSkipPrice` when it is not given.
-    LevelEnding levelCompleted(LevelStats levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
-                               std::optional<int> skipPrice = std::nullopt);
+    /// A level's end as it is committed, before anyone has heard of it.
+    struct Booking {
+        LevelEnding ending;
+        /// What the running level becomes once the end is booked: the level that follows it, or the same one with no
+        /// text when its set is over. It keeps what the level played has counted, which the screens after it show.
+        GameState following;
+        /// What the caller is answered; none for the modes that store no result.
+        std::optional<int> answer;
+        /// The level finished its daily challenge, whose time goes to the cloud.
+        bool finishedChallenge = false;
+    };
+
+    /// Turns the end of `played`, solved or skipped, into progress, and answers the next level of its play mode. The
+    /// result, the next level's unlock, the stage, the profile's counters, a skip's price, the reward for a finished
+    /// set and the coins that the completion screens will show are committed together, before anything is shown; what
+    /// an earlier level still owed is paid first. Besides what it commits, the profile by `editProfile`, it writes only
+    /// the analytics' notes of the level: the running level is its owner's to move on, and the settings wait for
+    /// `announce`. A commit that fails changes nothing, and says so in `booked`. A skip costs `skipPrice`, or the
+    /// level's price `AppManager::levelSkipPrice` when it is not given.
+    Booking book(const GameState& played, LevelStats levelStats, bool skipUsed,
+                 std::optional<int> skipPrice = std::nullopt);
+    /// Once the running level has moved on, tells of a booked end: the profile's daily copy and a finished challenge's
+    /// time go to the cloud, the caller hears the answer, and the settings count the level and copy the stored counts.
+    /// An end that was not booked tells nothing.
+    void announce(const Booking& booking, const LevelStats& levelStats, const CallBackDelegate& callBackMethod);
 
     /// Pays the coins owed from this source, times `multiplier` for a video, and forgets them, in one commit. Answers
     /// the coins paid: 0 when nothing is owed, as after an earlier payment. What a level's end could not have booked

@@ -57,8 +57,15 @@ void RunningLevel::keepResult(int time, int moves) {
     state.score = Constants::SuperScore - time;
 }
 
-void RunningLevel::moveOn(GameState following) {
-    running() = std::move(following);
+LevelEnding RunningLevel::end(const LevelStats& levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
+                              std::optional<int> skipPrice) {
+    LevelEnd& levelEnd = LevelEnd::instance();
+    LevelEnd::Booking booking = levelEnd.book(state(), levelStats, skipUsed, skipPrice);
+    if (booking.ending.booked) {
+        running() = std::move(booking.following);
+    }
+    levelEnd.announce(booking, levelStats, callBackMethod);
+    return booking.ending;
 }
 
 std::optional<DesignDraft> RunningLevel::takeDraft() {

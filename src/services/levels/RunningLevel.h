@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "model/Delegates.h"
 #include "model/records/Levels.h"
+#include "services/levels/LevelEnd.h"
 
 namespace pellow {
 
@@ -28,9 +30,12 @@ public:
     static void countVideo();
     /// The whole seconds and moves of a solved level, which the screens after it show with its score.
     static void keepResult(int time, int moves);
-    /// Once a level's end is booked, the level that follows it, or the same one with no text when its set is over. It
-    /// keeps what the level played has counted, which the screens after it show.
-    static void moveOn(GameState following);
+    /// Books the end of this level, solved or skipped (`LevelEnd::book`), and once it is booked, and only then, moves
+    /// on to the level that follows it, or to the same one with no text when its set is over; then tells the others
+    /// (`LevelEnd::announce`). Answers what the screens after the level show. Modes that store no result (friend
+    /// challenges, test play, the player's own levels) get no answer on `callBackMethod`.
+    static LevelEnding end(const LevelStats& levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
+                           std::optional<int> skipPrice = std::nullopt);
     /// The drawing that a test play went out with, taken once by the designer, which then no longer plays a test.
     static std::optional<DesignDraft> takeDraft();
 };
