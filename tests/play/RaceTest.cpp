@@ -1,5 +1,7 @@
 #include "base/Numbers.h"
 #include "colorrace/ColorRaceService.h"
+#include "drive/Sight.h"
+#include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "play/PlayTest.h"
@@ -354,6 +356,44 @@ TEST_F(Race, AResultThatWaitsLeavesATestPlayToGoBackToItsDrawing) {
     EXPECT_EQ(LDGridScript::instance().design().levelData().dots, drawn);
     EXPECT_EQ(globals().currentGameState->gamePlayMode, GamePlayMode::NORMAL);
     EXPECT_TRUE(race().HasPendingResult());
+}
+
+// A tall window takes the result from its top down to its foot rather than leave it in a band in the middle.
+class TallResult : public Race {
+protected:
+    static constexpr float Height = 1200;
+
+    void finishAs(int rank) {
+        startOnHome(UnlockLevel);
+        join();
+        play("size 540x1200");
+        race().DebugForceRank(rank);
+        race().DebugFinishAttempt();
+        tap("ShowResult");
+        game().wait(2s);
+    }
+
+    /// In units of the canvas, from the window's top to the text's top and from its foot to the window's foot.
+    static std::pair<float, float> distances(const std::string& text) {
+        const float units = engine().viewport().scaleFactor();
+        for (const SeenNode& seen : seenNodes()) {
+            if (seen.text() == text) {
+                return {seen.pixelRect().y / units, (Height - seen.pixelRect().max().y) / units};
+            }
+        }
+        throw DriverError(text + " does not show");
+    }
+};
+
+TEST_F(TallResult, APrizeGreetsAtTheTopAndAsksForATapAtTheFoot) {
+    finishAs(1);
+    EXPECT_LT(distances("Congratulations!").first, 300);
+    EXPECT_LT(distances("Tap to claim").second, 250);
+}
+
+TEST_F(TallResult, ALossOffersItsWayOutAtTheFoot) {
+    finishAs(5);
+    EXPECT_LT(distances("Exit").second, 250);
 }
 
 TEST_F(Race, TheWholeScenarioSuitePasses) {

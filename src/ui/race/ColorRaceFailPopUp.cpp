@@ -20,6 +20,15 @@ constexpr float CrossFrom = 2.6F;
 constexpr float ChestShakeDegrees = 14;
 constexpr Seconds ChestShakeTime = 0.3s;
 
+constexpr float FlagSize = 280;
+constexpr float TitleHeight = 420;
+constexpr float TitleY = 560;
+constexpr float LeagueY = 240;
+constexpr float TrackY = -60;
+constexpr float ProgressY = -310;
+constexpr float RetryY = -500;
+constexpr float ExitY = -680;
+
 /// Arrives briskly, without swinging past the end.
 float landing(float t) {
     return std::min(outBack(t), 1.0F);
@@ -30,26 +39,43 @@ float landing(float t) {
 void ColorRaceFailPopUp::onCreate() {
     backdrop_ = &raceui::resultBackdrop(node());
     buildHeading();
-    track_ = &raceui::block(node(), "Track", -60, {}).add<LeagueTrack>();
+    track_ = &raceui::block(node(), "Track", TrackY, {}).add<LeagueTrack>();
     cross_ = &kit::picture(track_->node(), "cross", 170).node();
 
     revealGroup_ = &raceui::block(node(), "Choices", 0, {kit::ContentWidth, 1920});
     progressLabel_ = &kit::label(*revealGroup_, "", kit::TextSize::Body, kit::QuietText);
-    progressLabel_->node().setY(-310);
+    progressLabel_->node().setY(ProgressY);
     retryButton_ =
         &kit::button(*revealGroup_, "OnRetryRequested", "Try Again", kit::Green, [this] { answer(RetryRequested); });
-    retryButton_->node().setY(-500);
+    retryButton_->node().setY(RetryY);
     exitButton_ = &kit::button(*revealGroup_, "OnExitRequested", "Exit", kit::Slate, [this] { answer(ExitRequested); });
-    exitButton_->node().setY(-680);
+    exitButton_->node().setY(ExitY);
 }
 
 void ColorRaceFailPopUp::buildHeading() {
-    title_ = &raceui::block(node(), "Title", 560, {kit::ContentWidth, 420});
-    kit::picture(*title_, "race_flag", 280).node().place(Anchor::Top);
+    title_ = &raceui::block(node(), "Title", TitleY, {kit::ContentWidth, TitleHeight});
+    flag_ = &kit::picture(*title_, "race_flag", FlagSize).node().place(Anchor::Top);
     kit::label(*title_, "Race lost", kit::TextSize::Hero, kit::Red.face).node().place(Anchor::Bottom);
-    leagueTitle_ = &raceui::block(node(), "LeagueTitle", 240, {760, 150}).add<Image>();
+    leagueTitle_ = &raceui::block(node(), "LeagueTitle", LeagueY, {760, 150}).add<Image>();
     leagueLabel_ = &kit::label(leagueTitle_->node(), "", kit::TextSize::Heading);
     leagueLabel_->node().stretch({.left = 110, .right = 110, .bottom = 34});
+}
+
+// A tall window keeps the title at the top and the buttons at the foot: most of its height over goes to a larger flag
+// and the rest to the gaps between the parts. Read each frame, for a resize lays nothing out again.
+void ColorRaceFailPopUp::lateUpdate() {
+    const auto [over, growth, gap] = raceui::tallResult(node().height());
+    if (std::abs(over - spread_) < 0.5F) {
+        return;
+    }
+    spread_ = over;
+    flag_->setSize({FlagSize + growth, FlagSize + growth});
+    title_->setHeight(TitleHeight + growth).setY(TitleY + over / 2 - growth / 2);
+    leagueTitle_->node().setY(LeagueY + over / 2 - growth - gap);
+    track_->node().setY(TrackY + over / 2 - growth - 2 * gap);
+    progressLabel_->node().setY(ProgressY + over / 2 - growth - 3 * gap);
+    retryButton_->node().setY(RetryY - over / 2);
+    exitButton_->node().setY(ExitY - over / 2);
 }
 
 void ColorRaceFailPopUp::Play() {

@@ -22,6 +22,7 @@ public:
 
 private:
     void onCreate() override;
+    void lateUpdate() override;
 
     void buildHeading();
     void bind();
@@ -32,6 +33,9 @@ private:
 
     Node* backdrop_ = nullptr;
     Node* title_ = nullptr;
+    Node* flag_ = nullptr;
+    /// How much taller than its design the page is laid out.
+    float spread_ = 0;
     Image* leagueTitle_ = nullptr;
     Text* leagueLabel_ = nullptr;
     LeagueTrack* track_ = nullptr;

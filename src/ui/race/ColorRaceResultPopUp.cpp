@@ -22,6 +22,16 @@ constexpr Seconds TapFade = 0.25s;
 constexpr Seconds FadeOut = 0.35s;
 constexpr int FlyingCoins = 14;
 constexpr float CountUpTimeout = 8;
+
+constexpr float CongratulationsY = 660;
+constexpr float PrizeY = 270;
+constexpr float PrizeSize = 700;
+constexpr float RaysSize = 820;
+constexpr float ChestSize = 440;
+constexpr float RewardY = -60;
+constexpr float TrackY = -370;
+constexpr float PromotionY = -630;
+constexpr float TapY = -790;
 const std::vector<Color> ConfettiColors{kit::Green.face, kit::Blue.face, kit::Violet.face, kit::Red.face,
                                         kit::Gold.face};
 
@@ -43,27 +53,47 @@ std::string promotionText(ColorRaceService& race) {
 void ColorRaceResultPopUp::onCreate() {
     backdrop_ = &raceui::resultBackdrop(node());
     buildHero();
-    track_ = &raceui::block(node(), "Track", -370, {}).add<LeagueTrack>();
+    track_ = &raceui::block(node(), "Track", TrackY, {}).add<LeagueTrack>();
     promotionLabel_ = &kit::label(node(), "", kit::TextSize::Heading).setRich();
-    promotionLabel_->node().setWidth(kit::ContentWidth).setY(-630);
+    promotionLabel_->node().setWidth(kit::ContentWidth).setY(PromotionY);
     balance_ = &kit::coinCounter(node());
     revealGroups_ = {&track_->node(), &promotionLabel_->node(), &balance_->node()};
 
-    tapGroup_ = &kit::label(node(), "Tap to claim", kit::TextSize::Body, kit::QuietText).node().setY(-790);
+    tapGroup_ = &kit::label(node(), "Tap to claim", kit::TextSize::Body, kit::QuietText).node().setY(TapY);
     particles_ = &node().addChild("Particles").stretch().add<Particles>();
     tapCatcher_ = &node().addChild("OnTap").stretch().add<Touchable>();
     tapCatcher_->onClick.connect(*this, [this] { OnTap(); });
 }
 
 void ColorRaceResultPopUp::buildHero() {
-    Node& prize = raceui::block(node(), "Prize", 270, {700, 700});
-    kit::picture(prize, "rays", 820).setColor(kit::Gold.face.withAlpha(0.55F));
-    prize_ = &raceui::block(prize, "Chest", 0, {440, 440}).add<Image>();
+    Node& prize = raceui::block(node(), "Prize", PrizeY, {PrizeSize, PrizeSize});
+    rays_ = &kit::picture(prize, "rays", RaysSize).setColor(kit::Gold.face.withAlpha(0.55F)).node();
+    prize_ = &raceui::block(prize, "Chest", 0, {ChestSize, ChestSize}).add<Image>();
 
     Node& congratulations = kit::label(node(), "Congratulations!", kit::TextSize::Hero, kit::Gold.face).node();
-    rewardRoot_ = &kit::row(node(), 130).setName("Reward").setY(-60);
+    rewardRoot_ = &kit::row(node(), 130).setName("Reward").setY(RewardY);
     rewardLabel_ = &kit::coinAmount(*rewardRoot_, "", kit::TextSize::Hero);
-    heroes_ = {&congratulations.setY(660), &prize, rewardRoot_};
+    heroes_ = {&congratulations.setY(CongratulationsY), &prize, rewardRoot_};
+}
+
+// A tall window keeps the greeting at the top and the hint to tap at the foot: most of its height over goes to a larger
+// prize and the rest to the gaps between the parts. Read each frame, for a resize lays nothing out again.
+void ColorRaceResultPopUp::lateUpdate() {
+    const auto [over, growth, gap] = raceui::tallResult(node().height());
+    if (std::abs(over - spread_) < 0.5F) {
+        return;
+    }
+    spread_ = over;
+    const float scale = (PrizeSize + growth) / PrizeSize;
+    Node& prize = *heroes_[1];
+    heroes_[0]->setY(CongratulationsY + over / 2);
+    prize.setSize({PrizeSize * scale, PrizeSize * scale}).setY(PrizeY + over / 2 - growth / 2);
+    rays_->setSize({RaysSize * scale, RaysSize * scale});
+    prize_->node().setSize({ChestSize * scale, ChestSize * scale});
+    rewardRoot_->setY(RewardY + over / 2 - growth - gap);
+    track_->node().setY(TrackY + over / 2 - growth - 2 * gap);
+    promotionLabel_->node().setY(PromotionY + over / 2 - growth - 3 * gap);
+    tapGroup_->setY(TapY - over / 2);
 }
 
 void ColorRaceResultPopUp::onDisable() {

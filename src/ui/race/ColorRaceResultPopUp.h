@@ -29,6 +29,7 @@ public:
 private:
     void onCreate() override;
     void onDisable() override;
+    void lateUpdate() override;
 
     void buildHero();
     void bind(ColorRaceService& race);
@@ -46,6 +47,9 @@ private:
     std::vector<Node*> heroes_;
     std::vector<Node*> revealGroups_;
     Image* prize_ = nullptr;
+    Node* rays_ = nullptr;
+    /// How much taller than its design the page is laid out.
+    float spread_ = 0;
     Node* rewardRoot_ = nullptr;
     Text* rewardLabel_ = nullptr;
     LeagueTrack* track_ = nullptr;

@@ -35,6 +35,16 @@ Node& block(Node& parent, std::string name, float y, Vec2 size) {
     return parent.addChild(std::move(name)).setSize(size).setOffset({0, y});
 }
 
+TallResult tallResult(float height) {
+    constexpr float DesignHeight = 1920;
+    // The picture takes most of it, so that no gap grows wide.
+    constexpr float PictureShare = 0.65F;
+    // Between the picture and the three parts under it; the foot keeps under the last.
+    constexpr float Gaps = 3;
+    const float over = std::max(height - DesignHeight, 0.0F);
+    return {.over = over, .growth = over * PictureShare, .gap = over * (1 - PictureShare) / Gaps};
+}
+
 Node& resultBackdrop(Node& screen) {
     // The navy of the race's other screens, not the black of a dimmed one.
     return kit::background(screen).node();
