@@ -76,10 +76,8 @@ TEST_F(GalleryMeasureTest, FindsATextShownUnderTheSmallestSizeByShrinkingOrScali
 // What the gallery holds a full screen's height to: no band higher than allowed between two parts that follow each
 // other down it, though parts side by side and the inside of a card are no band.
 TEST_F(GalleryMeasureTest, FindsABandBetweenPartsButNoneAlongARowOrInsideACard) {
+    // The pad's background hides Home beneath it, with its tab bar and its parts, which show nothing of its bands.
     Node& pad = this->pad();
-    for (const auto& other : engine().canvas().children()) {
-        other->setActive(other.get() == &pad);
-    }
     constexpr float Tile = 200;
     pad.spawn<Box>("Header", kit::CardColor).node().dockTop(Tile);
     for (const float x : {-340.0F, 0.0F, 340.0F}) {

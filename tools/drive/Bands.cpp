@@ -64,11 +64,30 @@ std::string nameOf(const SeenNode& seen) {
     return text.empty() ? seen.name() : "'" + text + "'";
 }
 
+/// Whether it hides all that is drawn before it, as a full screen's background hides the scene it opens over.
+bool coversTheWindow(const SeenNode& one, const Rect& canvas) {
+    const Graphic* graphic = one.node->get<Graphic>();
+    return graphic && graphic->alpha() > 0.99F && one.rect.width >= canvas.width - 1 &&
+           one.rect.height >= canvas.height - 1;
+}
+
+/// What shows in the window: what a full screen covers, such as the tab bar and the parts of the scene beneath it,
+/// shows nothing of the screen's bands.
+std::vector<SeenNode> shownNodes(const Rect& canvas) {
+    std::vector<SeenNode> seen = seenNodes();
+    const auto front = std::ranges::find_if(seen.rbegin(), seen.rend(),
+                                            [&](const SeenNode& one) { return coversTheWindow(one, canvas); });
+    if (front != seen.rend()) {
+        seen.erase(seen.begin(), std::prev(front.base()));
+    }
+    return seen;
+}
+
 }  // namespace
 
 BandFaults bandFaults(float most) {
-    const std::vector<SeenNode> seen = seenNodes();
     const Rect canvas = engine().canvas().worldRect();
+    const std::vector<SeenNode> seen = shownNodes(canvas);
     float floor = canvas.y;
     std::vector<const Node*> floors;
     for (const SeenNode& one : seen) {
