@@ -293,7 +293,8 @@ public:
     // ---- The shop and small lookups (economy/Shop.cpp)
 
     /// The rows in the order to show them, each with the price that is charged. `refreshed` is always answered, on a
-    /// later frame, once the table is as fresh as it can be.
+    /// later frame, once the table is as fresh as it can be: `Constants::NotStored` when the saved game refused new
+    /// rows.
     std::vector<IAPProductDef> getInAppProductListFromLocal(StatusCallBackDelegate refreshed = {});
     std::vector<FeaturesConfig> getAllThemes() const;
     std::optional<Theme> getGameTheme(int type) const;

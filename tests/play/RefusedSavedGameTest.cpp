@@ -3,9 +3,14 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "base/Strings.h"
 #include "model/Constants.h"
 #include "model/Texts.h"
+#include "platform/Cloud.h"
+#include "platform/local/LocalPlatform.h"
+#include "platform/local/LocalRemoteConfig.h"
 #include "play/PlayTest.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
@@ -29,6 +34,8 @@ struct Refusal {
     std::vector<std::string> screens;
     /// Answers the same before the screen opens and after it has been left.
     std::string kept;
+    /// Set up once the game runs again.
+    std::function<void()> prepare = [] {};
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {
@@ -88,6 +95,20 @@ const Refusal Refusals[] = {
      .said = notShown("the daily rewards"),
      .scene = "Home",
      .kept = "SELECT group_concat(isAvailed) FROM DailyRewardDef"},
+    // The items that the remote configuration brings are the only ones the shop would have, as it offers no video.
+    {.name = "Shop",
+     .refuse = "DELETE FROM IAPProductDef; UPDATE FeaturesConfig SET tag3 = '0' WHERE type = 0;" +
+               refused("INSERT", "IAPProductDef"),
+     .open = "tap tabShop",
+     .said = notShown("the shop"),
+     .scene = "Home",
+     .kept = "SELECT count(*) FROM IAPProductDef",
+     .prepare =
+         [] {
+             platform::LocalPlatform::instance().localRemoteConfig().publish(
+                 "Android_Shop_Live", [](const auto&, auto) { return R"([{"productId":"hints","type":50}])"; });
+             platform::remoteConfig().fetchAndActivate({});
+         }},
 };
 
 class RefusedSavedGame : public PlayTest, public testing::WithParamInterface<Refusal> {
@@ -111,6 +132,7 @@ TEST_P(RefusedSavedGame, SaysSoAndLeadsOut) {
     game().quit();
     Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite).executeScript(refusal.refuse);
     start().awaitStartUp();
+    refusal.prepare();
     game().load("Home");
     const auto kept = DatabaseManager::instance().dbConn().texts(refusal.kept);
 

@@ -102,6 +102,9 @@ std::vector<IAPProductDef> AppManager::getInAppProductListFromLocal(StatusCallBa
         int status = Constants::Success;
         try {
             refreshShopTable();
+        } catch (const DatabaseError& error) {
+            logError("The shop cannot be stored: {}", error.what());
+            status = Constants::NotStored;
         } catch (const std::exception& error) {
             logError("The shop cannot be refreshed: {}", error.what());
             status = Constants::Failure;

@@ -1,5 +1,6 @@
 #include "ui/rewards/shop/ShopManager.h"
 
+#include "model/Constants.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "model/Texts.h"
@@ -9,6 +10,7 @@
 #include "ui/rewards/Parts.h"
 #include "ui/rewards/shop/ShopUIComponents.h"
 #include "ui/shell/HomeLink.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
 
@@ -145,7 +147,7 @@ void ShopManager::loadShop() {
     }
     delayedFill_.stop();
     auto rows = AppManager::instance().getInAppProductListFromLocal(
-        {whileOpen(), [this](int) { getInAppProductListCallBack(); }});
+        {whileOpen(), [this](int status) { getInAppProductListCallBack(status); }});
     if (rows.empty()) {
         ShowShopLoader({*this, [this](bool) { onLoaderPopAtStart(); }});
         waitingForResponse_ = true;
@@ -162,12 +164,16 @@ Routine ShopManager::PopulateShopAfterFrame(std::vector<IAPProductDef> rows) {
     populateLVShop(rows);
 }
 
-void ShopManager::getInAppProductListCallBack() {
+void ShopManager::getInAppProductListCallBack(int status) {
     if (!std::exchange(waitingForResponse_, false)) {
         return;
     }
     const auto rows = AppManager::instance().getInAppProductListFromLocal();
-    if (rows.empty()) {
+    if (rows.empty() && status == Constants::NotStored) {
+        // Not the empty shop: the saved game would not keep its items.
+        ToogleFooter(false);
+        tellNotOpened("the shop", {*this, [this](bool) { onCallbackErrorDialogPop(); }});
+    } else if (rows.empty()) {
         showError(ErrorType::NoDataInShop);
     } else {
         populateLVShop(rows);

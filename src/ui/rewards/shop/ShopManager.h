@@ -33,7 +33,7 @@ private:
 
     void loadShop();
     Routine PopulateShopAfterFrame(std::vector<IAPProductDef> rows);
-    void getInAppProductListCallBack();
+    void getInAppProductListCallBack(int status);
     void populateLVShop(const std::vector<IAPProductDef>& rows);
     void ShowShopLoader(Callback<bool> onPop);
     void HideShopLoader();
