@@ -95,6 +95,13 @@ const Refusal Refusals[] = {
      .said = notShown("the daily rewards"),
      .scene = "Home",
      .kept = "SELECT group_concat(isAvailed) FROM DailyRewardDef"},
+    // A month that begins writes its days.
+    {.name = "DailyRewardsOfANewMonth",
+     .refuse = "DELETE FROM DailyRewardDef;" + refused("INSERT", "DailyRewardDef"),
+     .open = "tap onBtnDailyReward",
+     .said = notShown("the daily rewards"),
+     .scene = "Home",
+     .kept = "SELECT count(*) FROM DailyRewardDef"},
     // The items that the remote configuration brings are the only ones the shop would have, as it offers no video.
     {.name = "Shop",
      .refuse = "DELETE FROM IAPProductDef; UPDATE FeaturesConfig SET tag3 = '0' WHERE type = 0;" +

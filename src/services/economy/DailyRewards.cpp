@@ -58,7 +58,9 @@ std::vector<DailyRewardDef> AppManager::GetDailyRewardsListLocal() {
         auto rows = database.GetDailyRewardForMonth(today.year(), today.month());
         if (rows.empty()) {
             ServerTime::PopulateServerTime();
-            Utillites::setDefaultDailyReward();
+            if (!Utillites::setDefaultDailyReward()) {
+                throw DatabaseError("This month's daily rewards could not be stored");
+            }
         }
         for (DailyRewardDef& row : rows) {
             row.confMsg = replaceAll(row.confMsg, "XXX", std::to_string(row.itemQty));

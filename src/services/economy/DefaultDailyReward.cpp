@@ -4,6 +4,7 @@
 #include "model/DataTypeExtension.h"
 #include "model/Globals.h"
 #include "model/records/Rewards.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -50,7 +51,7 @@ void saveRewardMonth(const DailyRewardDef& month, const std::vector<DailyReward>
     database.SaveDailyRewardDef(rows);
 }
 
-void Utillites::setDefaultDailyReward() {
+bool Utillites::setDefaultDailyReward() {
     globals().NewDailyRewardAvailableForToday = false;
     globals().DailyRewards.clear();
     globals().isDrRvAbTestActive = false;
@@ -73,9 +74,13 @@ void Utillites::setDefaultDailyReward() {
                          .year = today.year(),
                          .confMsg = "XXX coins rewarded"},
                         days);
+    } catch (const DatabaseError& error) {
+        logError("setDefaultDailyReward: {}", error.what());
+        return false;
     } catch (const std::exception& error) {
         logError("setDefaultDailyReward: {}", error.what());
     }
+    return true;
 }
 
 }  // namespace pellow

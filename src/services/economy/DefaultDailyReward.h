@@ -17,7 +17,7 @@ namespace pellow::Utillites {
 /// Writes this month's daily rewards from the built-in month, keeping what has been taken, and deletes last month's.
 ///
 /// The built-in month has 30 days whatever the calendar says: a 31st has no reward, and February's run on into the ids
-/// of March. An error is only logged.
-void setDefaultDailyReward();
+/// of March. An error is only logged; false tells that the saved game refused the month.
+bool setDefaultDailyReward();
 
 }  // namespace pellow::Utillites
