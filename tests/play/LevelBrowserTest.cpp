@@ -68,11 +68,11 @@ protected:
         state().gamePlayMode = mode;
         game().load(scene);
     }
-    /// Stores a friend's pack of three levels, "level1" to "level3", of which the first ones are open, and opens it.
-    void browsePack(int open) {
+    /// Stores a friend's pack of levels, "level1" to "level3" or more, of which the first ones are open, and opens it.
+    void browsePack(int open, int count = 3) {
         DatabaseManager& db = DatabaseManager::instance();
         const GameLevel board = db.GetLevelByNo(3).value();
-        for (int levelNo = 1; levelNo <= 3; ++levelNo) {
+        for (int levelNo = 1; levelNo <= count; ++levelNo) {
             db.SaveDesignedLevel({._id = "level" + std::to_string(levelNo),
                                   .packId = "pack",
                                   .levelNo = levelNo,
@@ -158,6 +158,33 @@ TEST_F(LevelBrowserTest, TheButtonsBelowThePagesLeaveAGapAboveTheBannerAndTheLev
         // Window pixels, two units each.
         EXPECT_GE(bannerTop - captionsBottom, kit::Gap / 2) << size;
         EXPECT_GE(buttonsTop - levelsBottom, kit::Gap / 2) << size;
+    }
+}
+
+TEST_F(LevelBrowserTest, AShortStagesLevelsGrowToFillItsCardDownToTheBanner) {
+    startOnHome(124);
+    browsePack(1, 10);
+    game().untilTappable("Level 1");
+    for (const char* size : {"size 540x960", "size 720x960", "size 540x1200", "size 432x768"}) {
+        play(std::string(size) + "\nwait 0.1");
+        float titleBottom = 0;
+        float levelsBottom = 0;
+        float bannerTop = 0;
+        float levelWidth = 0;
+        for (const SeenNode& seen : seenNodes()) {
+            const Rect shown = seen.pixelRect();
+            if (seen.text() == "Stage 1") {
+                titleBottom = shown.max().y;
+            } else if (seen.name() == "Level 10") {
+                levelsBottom = shown.max().y;
+                levelWidth = seen.rect.width;
+            } else if (seen.name() == "Banner") {
+                bannerTop = shown.y;
+            }
+        }
+        // Two rows of the campaign's buttons would leave the card three quarters empty.
+        EXPECT_GT((levelsBottom - titleBottom) / (bannerTop - titleBottom), 0.75F) << size;
+        EXPECT_GT(levelWidth, 1.5F * LevelButton::Size) << size;
     }
 }
 

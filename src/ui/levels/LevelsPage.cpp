@@ -17,16 +17,23 @@ namespace {
 
 constexpr float Pitch = 190;
 constexpr float GridWidth = (LevelsPage::pageRows - 1) * Pitch + LevelButton::Size;
-constexpr float GridY = -80;
 /// From the centre of the first row.
 constexpr float TitleRise = 185;
-/// Around the title and the levels, inside the card.
-constexpr float FramePadding = kit::Margin;
+/// In the paged browser's card, from its padding to the top of the first row: the title and the gap beneath it.
+constexpr float CardAbove = kit::Target / 2 + TitleRise - LevelButton::Size / 2;
+/// Around the title and the levels, inside the card: as much above and below them as at their sides.
+constexpr float FramePadding = (kit::ContentWidth - GridWidth) / 2;
 constexpr float FrameEdgeWidth = 4;
-/// The scrolling browser's buttons stand this far up into the foot of its pages.
+/// The browser's buttons stand this far up into the foot of its pages.
 constexpr float ButtonsRise = 15;
 /// However tall the window, the rows are pulled no further apart than this.
 constexpr float MostPitch = 2 * Pitch;
+/// Rows that hardly fit come no closer than this.
+constexpr float LeastPitch = LevelButton::Size + kit::Gap / 2;
+/// A short stage's buttons grow to fill its card, up to this much, with fewer of them to a row where that makes them
+/// larger by more than `LeastGain`.
+constexpr float MostScale = 1.75F;
+constexpr float LeastGain = 1.15F;
 
 int playMode() {
     return RunningLevel::state().gamePlayMode;
@@ -45,7 +52,7 @@ void LevelsPage::onCreate() {
     const auto open = [this] { onStageLbClick(); };
     leaderboardBtn_ = &kit::iconButton(heading, "onStageLbClick", "leaderboard", kit::Violet, open, kit::Target).node();
     leaderboardBtn_->place(Anchor::Right);
-    grid_ = &node().addChild("Levels").setY(GridY);
+    grid_ = &node().addChild("Levels");
 
     EventBusManager::subscribe(EvtType::ThemeChange, *this, [this] { applyTheme(); });
     applyTheme();
@@ -94,29 +101,53 @@ void LevelsPage::placeParts() {
         grid_->setY(gridTop - (static_cast<float>(rows - 1) * rowPitch_ + LevelButton::Size) / 2);
         return;
     }
-    rowPitch_ = Pitch;
-    const float firstRowY = GridY + buttonPosition(0, count).y;
-    float top = firstRowY + TitleRise + kit::Target / 2 + FramePadding;
-    float bottom = GridY + buttonPosition(count - 1, count).y - LevelButton::Size / 2 - FramePadding;
-    // The paged browser's card keeps to the top of the page and reaches down to its foot, however few levels the
-    // stage has. A stage that hardly fits stays in the middle, as far from the bar above as from the buttons below.
-    float rise = 0;
-    if (frame_) {
-        const float room = node().height();
-        const float gap = std::min((room - (top - bottom)) / 2, kit::Margin);
-        rise = room / 2 - gap - top;
-        top += rise;
-        bottom = std::min(bottom + rise, -room / 2 + gap);
-        frame_->node().place(Anchor::Center, {0, (top + bottom) / 2}, {kit::ContentWidth, top - bottom});
-        // The rows share the card's height, as the scrolling browser's share its page. Rows too few to fill it even
-        // that far apart keep together under the title.
-        const int rows = rowCount(count, playMode());
-        const float rowsRoom = firstRowY + rise + LevelButton::Size / 2 - (bottom + FramePadding);
-        const float shared = rowsRoom / static_cast<float>(rows);
-        rowPitch_ = shared <= MostPitch ? std::max(shared, Pitch) : Pitch;
+    // The paged browser's card keeps under the bar and reaches down to the foot of the page, clear of the buttons that
+    // stand up into it, however few levels the stage has. It takes a margin from both where the window leaves room.
+    columns_ = pageRows;
+    const float room = node().height();
+    const float natural =
+        CardAbove + 2 * FramePadding + static_cast<float>(rowCount(count, playMode()) - 1) * Pitch + LevelButton::Size;
+    const float gap = std::clamp((room - natural) / 2, kit::Gap, kit::Margin);
+    const float top = room / 2 - gap;
+    const float bottom = -room / 2 + std::max(gap, kit::Gap + ButtonsRise);
+    frame_->node().place(Anchor::Center, {0, (top + bottom) / 2}, {kit::ContentWidth, top - bottom});
+    const float gridTop = top - CardAbove - FramePadding;
+    const float rowsRoom = gridTop - (bottom + FramePadding);
+    // A short stage's buttons grow, fewer to a row, to fill the card.
+    float scale = 1;
+    if (playMode() != GamePlayMode::NORMAL) {
+        const Fit fit = largestFit(count, rowsRoom);
+        columns_ = fit.columns;
+        scale = fit.scale;
     }
-    stageNoText_->node().parent()->setY(firstRowY + TitleRise + rise);
-    grid_->setY(firstRowY + rise - buttonPosition(0, count).y);
+    // The rows share the card's height, as the scrolling browser's share its page. Rows too few to fill it even that
+    // far apart keep together under the title, and rows that hardly fit come closer together.
+    const int rows = rowCount(count, playMode());
+    const float shared = rowsRoom / scale / static_cast<float>(rows);
+    if (shared > MostPitch) {
+        rowPitch_ = Pitch;
+    } else if (shared >= Pitch || rows == 1) {
+        rowPitch_ = std::max(shared, Pitch);
+    } else {
+        rowPitch_ = std::max((rowsRoom / scale - LevelButton::Size) / static_cast<float>(rows - 1), LeastPitch);
+    }
+    stageNoText_->node().parent()->setY(top - FramePadding - kit::Target / 2);
+    grid_->setScale(scale).setY(gridTop - scale * (LevelButton::Size / 2 + buttonPosition(0, count).y));
+}
+
+LevelsPage::Fit LevelsPage::largestFit(int count, float height) {
+    Fit best;
+    for (int columns = pageRows; columns >= 1; --columns) {
+        const int rows = (count + columns - 1) / columns;
+        const float wide = GridWidth / (static_cast<float>(columns - 1) * Pitch + LevelButton::Size);
+        const float tall = height / (static_cast<float>(rows - 1) * Pitch + LevelButton::Size);
+        const float scale = std::min({wide, tall, MostScale});
+        // Fewer buttons to a row only for buttons clearly larger, so that a row stays as full as it can.
+        if (scale > best.scale * LeastGain) {
+            best = {columns, scale};
+        }
+    }
+    return best;
 }
 
 void LevelsPage::setInView(bool inView) {
@@ -155,15 +186,15 @@ std::string LevelsPage::designedLevelId(int index) const {
     return playMode() == GamePlayMode::FRIEND_DESIGNED_LEVELS && position < levels.size() ? levels[position]._id : "";
 }
 
-int LevelsPage::rowCount(int count, int gamePlayMode) {
-    return gamePlayMode == GamePlayMode::NORMAL ? pageCols : std::max((count + pageRows - 1) / pageRows, 1);
+int LevelsPage::rowCount(int count, int gamePlayMode) const {
+    return gamePlayMode == GamePlayMode::NORMAL ? pageCols : std::max((count + columns_ - 1) / columns_, 1);
 }
 
 Vec2 LevelsPage::buttonPosition(int index, int count) const {
-    const int row = index / pageRows;
-    const int inRow = std::min(count - row * pageRows, pageRows);
+    const int row = index / columns_;
+    const int inRow = std::min(count - row * columns_, columns_);
     const int rows = rowCount(count, playMode());
-    return Vec2{2 * (index % pageRows) - (inRow - 1), (rows - 1) - 2 * row} * (Vec2{Pitch, rowPitch_} / 2);
+    return Vec2{2 * (index % columns_) - (inRow - 1), (rows - 1) - 2 * row} * (Vec2{Pitch, rowPitch_} / 2);
 }
 
 int LevelsPage::getLevelButtonIndex(int levelNo) {
