@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/widgets/Particles.h"
 #include "model/Globals.h"
 #include "services/AppManager.h"
@@ -59,6 +61,7 @@ Node& LevelRewardScreen::buildCard() {
     const kit::Dialog card = completion::card(*dialogPanel_, kit::Violet);
     levelNoText_ = &card.title.setSize(kit::TextSize::Title);
     levelTimeText_ = &completion::timeRow(card.body);
+    cardBody_ = &card.body;
     dialStage_ = &card.body.addChild("DialStage");
     dial_ = &dialStage_->spawn<MultiplierDial>("Dial", [this](int multiplier) { showMultiplier(multiplier); });
     dial_->node().place(Anchor::Center);
@@ -76,8 +79,22 @@ void LevelRewardScreen::buildButtons(Node& body) {
 }
 
 void LevelRewardScreen::setDialogSize() {
-    completion::fillRoom(*dialogPanel_, completion::dialogFactor(),
-                         [this](float spare) { dialStage_->setHeight(dial_->node().height() + spare); });
+    completion::fillRoom(*dialogPanel_, completion::dialogFactor(), [this](float spare) { giveRoom(spare); });
+}
+
+void LevelRewardScreen::giveRoom(float spare) {
+    // The dial grows first, until it is as wide as the card's buttons. What is left parts the card's rows evenly:
+    // under the title, between the time and the dial and between the dial and the buttons, which keep together.
+    dial_->setGrowth(1);
+    const float height = dial_->node().height();
+    const float widest = std::max(1.0F, dialStage_->width() / MultiplierDial::span());
+    const float growth = std::min(1 + std::max(spare, 0.0F) / height, widest);
+    const float apart = std::max(spare - (growth - 1) * height, 0.0F) / 3;
+    dial_->setGrowth(growth);
+    dialStage_->setHeight(dial_->node().height() + 2 * apart);
+    StackStyle style = cardBody_->get<Stack>()->style();
+    style.padding.top = apart;
+    cardBody_->get<Stack>()->setStyle(style);
 }
 
 void LevelRewardScreen::showMultiplier(int multiplier) {

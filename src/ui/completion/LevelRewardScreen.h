@@ -63,6 +63,8 @@ private:
     Node& buildCard();
     void buildButtons(Node& body);
     void onResize() override { setDialogSize(); }
+    /// Hands the card the height that a tall window has to spare.
+    void giveRoom(float spare);
     Routine reveal(bool skipInactive);
     void showMultiplier(int multiplier);
     void setTouches(bool allowed);
@@ -80,7 +82,8 @@ private:
     Node* dialogPanel_ = nullptr;
     Text* levelNoText_ = nullptr;
     Text* levelTimeText_ = nullptr;
-    /// Holds the dial in its middle, and takes the height that a tall window has to spare.
+    Node* cardBody_ = nullptr;
+    /// Holds the dial in its middle.
     Node* dialStage_ = nullptr;
     MultiplierDial* dial_ = nullptr;
     kit::ExButton* btnVideoAd_ = nullptr;

@@ -15,6 +15,8 @@ constexpr float Radius = 255;
 constexpr float BandWidth = 116;
 constexpr float BandGap = 1.6F;
 constexpr float HubRadius = 38;
+/// How far the band under the needle stands out.
+constexpr float LitRise = 14;
 
 /// A stretch of the dial, in the needle's angles.
 struct Band {
@@ -48,10 +50,14 @@ int MultiplierDial::multiplierAt(float angle) {
     return away <= GoodAngle ? 3 : 2;
 }
 
+float MultiplierDial::span() {
+    return 2 * (Radius + LitRise / 2 + (BandWidth + LitRise) / 2);
+}
+
 void MultiplierDial::onCreate() {
-    node().setHeight(Radius + BandWidth / 2 + HubRadius + 16);
     Node& face = node().spawn<Drawing>("Face", [this](Canvas& canvas) { drawFace(canvas); }).node();
-    face.setAnchor(Anchor::Bottom).setOffset({0, HubRadius + 6}).setSize(Vec2{2, 2} * (Radius + BandWidth));
+    face_ = &face.setAnchor(Anchor::Bottom).setSize(Vec2{2, 2} * (Radius + BandWidth));
+    setGrowth(1);
     for (const Band& band : Bands) {
         const float angle = radians(band.middle());
         kit::label(face, "x" + std::to_string(multiplierAt(band.middle())))
@@ -62,12 +68,17 @@ void MultiplierDial::onCreate() {
     needle_ = &face.spawn<Drawing>("Needle", drawNeedle).node().setSize(face.size());
 }
 
+void MultiplierDial::setGrowth(float growth) {
+    node().setHeight((Radius + BandWidth / 2 + HubRadius + 16) * growth);
+    face_->setOffset({0, (HubRadius + 6) * growth}).setScale(growth);
+}
+
 void MultiplierDial::drawFace(Canvas& canvas) const {
     const float angle = needle_->rotation();
     for (const Band& band : Bands) {
         // The band under the needle lights up and stands out.
         const bool lit = angle >= band.from && angle < band.to;
-        const float rise = lit ? 14 : 0;
+        const float rise = lit ? LitRise : 0;
         const float start = 90 + band.from + BandGap / 2;
         const float sweep = band.to - band.from - BandGap;
         const Color face = lit ? lerp(band.tone.face, Color::White, 0.12F) : band.tone.face;

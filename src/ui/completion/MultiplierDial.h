@@ -14,7 +14,11 @@ public:
 
     /// The angle is in degrees from the middle, in either direction.
     static int multiplierAt(float angle);
+    /// How wide the dial draws at its own scale, its lit band standing out included.
+    static float span();
 
+    /// Draws the dial `growth` times its own size, and makes its node as much higher.
+    void setGrowth(float growth);
     /// Starts the needle from one end.
     void swing();
     /// Stops the needle where it is, and answers its multiplier.
@@ -26,6 +30,7 @@ private:
     void pointAt(float angle);
 
     std::function<void(int)> onChanged_;
+    Node* face_ = nullptr;
     Node* needle_ = nullptr;
     int multiplier_ = 0;
 };
