@@ -1,5 +1,7 @@
+#include "drive/Sight.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Graphics.h"
+#include "model/Texts.h"
 #include "platform/Prefs.h"
 #include "play/ShellFixture.h"
 #include "services/ads/AdsManager.h"
@@ -57,6 +59,34 @@ TEST_F(Dialogs, EachWayOutTellsTheCallerItsOwnAnswer) {
         play(way.command);
         EXPECT_EQ(takeCalls(), way.calls);
         ASSERT_THAT(game().screens(), IsEmpty());
+    }
+}
+
+TEST_F(Dialogs, AHelpPageScrollsAndShowsItsBarOnlyWhenItsTextRunsPastIt) {
+    std::string longText;
+    for (int line = 0; line < 40; ++line) {
+        longText += fmt::format("¤ Rule {}\n", line);
+    }
+    // The designer's help fits the page to within what its text keeps in hand below its last line.
+    const std::pair<std::string, bool> pages[] = {{Texts::ldHelpText, false}, {longText, true}};
+    for (const auto& [text, scrolls] : pages) {
+        SCOPED_TRACE(scrolls ? "long" : "fits");
+        open(ScreenType::Help, HelpData{"HELP", text});
+        const auto firstLine = [this] {
+            const std::vector<SeenNode> seen = seenNodes();
+            const auto text =
+                std::ranges::find_if(seen, [](const SeenNode& one) { return one.text().starts_with("•"); });
+            return text == seen.end() ? 0.0F : text->node->worldRect().max().y;
+        };
+        const std::vector<SeenNode> seen = seenNodes();
+        EXPECT_EQ(std::ranges::any_of(seen, [](const SeenNode& one) { return one.name() == "Bar"; }), scrolls);
+        const auto page = std::ranges::find(seen, "Page", &SeenNode::name);
+        ASSERT_NE(page, seen.end());
+        const float top = firstLine();
+        const Vec2 middle = page->pixelRect().center();
+        play(fmt::format("wheel {} {} -3\nwait 1", middle.x, middle.y));
+        EXPECT_EQ(firstLine() > top, scrolls);
+        game().back();
     }
 }
 

@@ -16,6 +16,9 @@ constexpr float WheelStep = 220;
 constexpr Seconds SettleTime = 0.25s;
 constexpr float BarWidth = 8;
 constexpr float ShortestBar = 80;
+/// A text that fits its height keeps up to this much in hand below its last line. Content that runs past the view by
+/// no more than that has nothing beyond the view to show: it neither scrolls nor shows a bar.
+constexpr float KeptInHand = 2;
 
 }  // namespace
 
@@ -48,7 +51,8 @@ void ScrollView::onCreate() {
 }
 
 float ScrollView::maxScroll() const {
-    return std::max(along(content_->size()) - viewLength(), 0.0F);
+    const float overrun = along(content_->size()) - viewLength();
+    return overrun > KeptInHand ? overrun : 0;
 }
 
 float ScrollView::restingScroll() const {
