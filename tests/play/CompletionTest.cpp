@@ -420,6 +420,30 @@ TEST_F(CompletionTest, AResultReachesDownToAMarginAboveTheBannerAtEveryShape) {
     }
 }
 
+TEST_F(CompletionTest, ALevelCardPartsItsRowsEvenlyRatherThanLeaveEmptyCardAroundItsDial) {
+    startOnBoard();
+    for (const char* size : {"size 540x960", "size 540x1200", "size 432x768"}) {
+        SCOPED_TRACE(size);
+        play(size);
+        open("NormalLevelCompletionScreen");
+        game().wait(3s);
+        const std::vector<SeenNode> seen = seenNodes();
+        const auto rectOf = [&](std::string_view name) {
+            const auto found = std::ranges::find(seen, name, &SeenNode::name);
+            return found == seen.end() ? Rect{} : found->pixelRect();
+        };
+        // Down the card, in units of the canvas: under the title, between the time and the dial, and between the
+        // dial and the buttons.
+        const float scale = engine().viewport().scaleFactor();
+        const float gaps[] = {(rectOf("Time").y - rectOf("Ribbon").max().y) / scale,
+                              (rectOf("Dial").y - rectOf("Time").max().y) / scale,
+                              (rectOf("onBtnVideoAdClick").y - rectOf("Dial").max().y) / scale};
+        EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), kit::Margin)
+            << gaps[0] << " " << gaps[1] << " " << gaps[2];
+        popScreen(ScreenType::NormalLevelCompletionScreen);
+    }
+}
+
 TEST_F(CompletionTest, TheVideoPaysWhatTheNeedleShowedAndAFailedOneLeavesNextAlive) {
     startOnBoard();
     scriptVideos();
