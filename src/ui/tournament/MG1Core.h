@@ -24,7 +24,8 @@ public:
 /// The board of the number-order game and its clock. The tiles fill its node as well as they can.
 class MG1Core : public Component, public Instance<MG1Core> {
 public:
-    static constexpr float MAX_TILE_SIZE = 260;
+    /// Three columns take the whole width of their card; fewer stop short of it, so that a tile stays a tile.
+    static constexpr float MAX_TILE_SIZE = 300;
 
     explicit MG1Core(MG1UIManager& ui) : ui_(ui) {}
 
