@@ -461,25 +461,6 @@ TEST_F(EngineTest, AColumnFollowsItsTextAndSkipsHiddenChildren) {
     EXPECT_FLOAT_EQ(last.worldRect().y, column.worldRect().y);
 }
 
-TEST_F(EngineTest, AColumnShorterThanItsLeastLengthSpreadsItsChildrenDownIt) {
-    Node& column = canvas().addChild().setWidth(400);
-    column.add<Stack>(
-        Axis::Vertical,
-        StackStyle{.spacing = 10, .padding = {.top = 20, .bottom = 20}, .fill = true, .fit = true, .least = 1000});
-    const Node& first = column.addChild().setHeight(100);
-    const Node& last = column.addChild().setHeight(100);
-    run(0.1s);
-    EXPECT_EQ(column.height(), 1000);
-    EXPECT_FLOAT_EQ(column.worldRect().max().y - first.worldRect().max().y, 20);
-    EXPECT_FLOAT_EQ(last.worldRect().y - column.worldRect().y, 20);
-
-    // A column that holds more than the least keeps its own spacing.
-    column.addChild().setHeight(900);
-    run(0.1s);
-    EXPECT_EQ(column.height(), 1160);
-    EXPECT_FLOAT_EQ(first.worldRect().y - last.worldRect().max().y, 10);
-}
-
 TEST_F(EngineTest, ARowSharesWhatIsLeftByWeightAndAGridFillsRowsFromTheTop) {
     Node& row = canvas().addChild().setSize({1000, 100});
     row.add<Stack>(Axis::Horizontal, StackStyle{.spacing = 10, .fill = true});

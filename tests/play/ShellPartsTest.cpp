@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "platform/local/LocalDevice.h"
 #include "play/ShellFixture.h"
+#include "ui/kit/Kit.h"
 #include "ui/shell/LayoutHelpers.h"
 #include "ui/shell/NavigationController.h"
 #include "ui/shell/ScreenAids.h"
@@ -151,6 +152,44 @@ TEST_F(ShellParts, PanelsTakeTurnsUnderTheBanner) {
     game().wait(1.5s);
     EXPECT_TRUE(game().shows("Panel Three"));
     EXPECT_FALSE(game().shows("Panel Two"));
+}
+
+// A page of a few parts keeps them to its top. On a taller window its picture comes in first, then its rows grow
+// alike up to half as high again, then its gaps widen up to twice a margin; a page that holds more than its view
+// grows nothing and scrolls.
+TEST_F(ShellParts, APageGrowsItsPictureThenItsRowsThenItsGapsIntoATallView) {
+    struct Case {
+        float view;
+        bool pictured;
+        float picture;
+        float row;
+        float gap;
+    };
+    for (const Case& expected : {Case{500, false, 0, 100, kit::Gap}, Case{992, true, 400, 100, kit::Gap},
+                                 Case{1600, true, 400, 150, 2 * kit::Margin}}) {
+        Node& view = stage_->addChild("View").setSize({1080, expected.view});
+        Node& column = kit::pageColumn(view);
+        Node& picture = kit::stage(column, "shield", 400);
+        std::vector<Node*> rows;
+        for (int i = 0; i < 3; ++i) {
+            rows.push_back(&kit::roomy(column.addChild("Row").setHeight(100)));
+        }
+        const Node& fixed = column.addChild("Fixed").setHeight(100);
+        game().wait(0.1s);
+
+        SCOPED_TRACE(expected.view);
+        EXPECT_EQ(picture.active(), expected.pictured);
+        EXPECT_FLOAT_EQ(picture.height(), expected.picture);
+        for (const Node* row : rows) {
+            EXPECT_FLOAT_EQ(row->height(), expected.row);
+        }
+        EXPECT_FLOAT_EQ(fixed.height(), 100);
+        EXPECT_FLOAT_EQ(rows[1]->worldRect().y - rows[2]->worldRect().max().y, expected.gap);
+        const Node& first = expected.pictured ? picture : *rows[0];
+        EXPECT_FLOAT_EQ(view.worldRect().max().y - first.worldRect().max().y, kit::Margin);
+        view.destroy();
+        game().frame();
+    }
 }
 
 TEST_F(ShellParts, AListReportsRowsByTheirPlaceAsShown) {

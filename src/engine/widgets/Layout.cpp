@@ -65,15 +65,9 @@ float Stack::measure(const std::vector<Node*>& children, Vec2 room) const {
 void Stack::layout() {
     const auto children = laidOutChildren(node());
     const Insets& padding = style_.padding;
-    float length = measure(children, padded(node().rect(), padding).size());
-    float spacing = style_.spacing;
+    const float length = measure(children, padded(node().rect(), padding).size());
     if (style_.fit) {
-        const float edges = along({padding.left + padding.right, padding.top + padding.bottom});
-        if (const float spare = style_.least - edges - length; spare > 0 && children.size() > 1) {
-            spacing += spare / static_cast<float>(children.size() - 1);
-            length += spare;
-        }
-        setAlong(node(), length + edges);
+        setAlong(node(), length + along({padding.left + padding.right, padding.top + padding.bottom}));
     }
 
     const Rect area = padded(node().rect(), padding);
@@ -83,7 +77,7 @@ void Stack::layout() {
         const Vec2 across = area.min() + (area.size() - size) * style_.gravity;
         const Vec2 corner = vertical_ ? Vec2{across.x, cursor - size.y} : Vec2{cursor, across.y};
         placeIn(*child, Rect::between(corner, corner + size));
-        cursor += (along(size) + spacing) * (vertical_ ? -1.0F : 1.0F);
+        cursor += (along(size) + style_.spacing) * (vertical_ ? -1.0F : 1.0F);
     }
 }
 

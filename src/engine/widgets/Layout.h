@@ -14,8 +14,6 @@ struct StackStyle {
     bool fill = false;
     /// A column takes the height of its children, a row their width.
     bool fit = false;
-    /// The least length of a stack that fits. What its children leave of it is shared among the spacings.
-    float least = 0;
 };
 
 /// Lines up the active children of its node: in a column from the top, or in a row from the left.

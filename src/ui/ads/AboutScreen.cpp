@@ -31,8 +31,10 @@ void AboutScreen::build() {
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
 
     Node& column = kit::pageColumn(page.body, kit::Margin);
-    kit::logo(column.addChild("Brand").setHeight(300));
+    Node& brand = column.addChild("Brand").setHeight(300);
+    kit::roomy(brand, &kit::logo(brand));
     versionText_ = &kit::label(column, "", kit::TextSize::Small, kit::QuietText);
+    kit::roomy(versionText_->node());
     buildLinks(kit::cardColumn(column, 0));
     kit::label(column, "Follow us", kit::TextSize::Body, kit::QuietText);
     buildSocialButtons(kit::row(column, 150, 110));
@@ -41,7 +43,10 @@ void AboutScreen::build() {
 
 void AboutScreen::buildLinks(Node& card) {
     const auto link = [&card](std::string name, std::string icon, std::string text, kit::Action action) {
-        return &kit::linkRow(card, std::move(name), std::move(icon), std::move(text), withClick(std::move(action)));
+        Text& label =
+            kit::linkRow(card, std::move(name), std::move(icon), std::move(text), withClick(std::move(action)));
+        kit::roomy(*label.node().parent());
+        return &label;
     };
     btnReviewText_ = link("onBtnReviewClick", "star", "", [this] { onBtnReviewClick(); });
     link("onBtnEmailClick", "mail", "Contact us", [this] { links_->openSoon(OutsideLinks::supportMailUrl()); });

@@ -60,13 +60,13 @@ private:
         constexpr float TextLeft = Padding + IconSize + Padding;
         Node& card = node().setHeight(380);
         kit::picture(card, game_.gameIcon, IconSize).node().place(Anchor::TopLeft, {Padding, -Padding});
-        kit::label(card, game_.name, kit::TextSize::Heading, kit::TextColor, Align::MiddleLeft)
-            .node()
-            .stretch({TextLeft, Padding, Padding, 270});
-        kit::label(card, game_.description, kit::TextSize::Small, kit::QuietText, Align::UpperLeft)
+        // The name keeps to the top of a card that has grown, and the description takes the height between.
+        Node& texts = card.addChild("Texts").stretch({.left = TextLeft, .top = Padding, .right = Padding});
+        kit::label(texts, game_.name, kit::TextSize::Heading, kit::TextColor, Align::MiddleLeft).node().dockTop(74);
+        kit::label(texts, game_.description, kit::TextSize::Small, kit::QuietText, Align::UpperLeft)
             .setWrap(true)
             .node()
-            .stretch({TextLeft, 120, Padding, 150});
+            .stretch({.top = 120 - Padding, .bottom = 150});
         buildRating(kit::row(card, 60, 8, Anchor::Left).place(Anchor::BottomLeft, {Padding, 54}, {600, 60}));
         kit::button(card, "onBtnInstallClick", "Install", kit::Green, [this] { onBtnInstallClick(); })
             .setTextSize(kit::TextSize::Body)
@@ -103,7 +103,7 @@ void MoreGamesScreen::build() {
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
     Node& containerParent = kit::pageColumn(page.body);
     for (MoreGamesStruct& game : gamesData()) {
-        kit::card(containerParent).node().add<MoreGamesItem>(std::move(game));
+        kit::roomy(kit::card(containerParent).node().add<MoreGamesItem>(std::move(game)).node());
     }
     if (containerParent.childCount() == 0) {
         kit::emptyState(page.body, "sports_esports", "More games are on their way.");

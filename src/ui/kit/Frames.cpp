@@ -1,5 +1,9 @@
 #include "ui/kit/Frames.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace pellow::kit {
 namespace {
 
@@ -37,22 +41,116 @@ private:
     Node& body_;
 };
 
-/// Keeps a scrolling column at least as high as its view, so that a column that holds less than the view spreads its
-/// parts down the view rather than leaving the foot of the view empty.
+/// Marks a row that may grow: it remembers the height that it was made with.
+struct Roomy : Component {
+    Roomy(float height, Node* art) : height(height), art(art) {}
+    float height;
+    Node* art;
+};
+
+/// A row keeps to this much taller than it was made, however much room a page has.
+constexpr float MostRowGrowth = 0.5F;
+/// What the rows leave is shared among the gaps between a page's parts up to this, and the rest is left at the foot.
+constexpr float MostGap = 2 * Margin;
+
+/// The spacing that a page's column was made with.
+struct MadeSpacing : Component {
+    explicit MadeSpacing(float spacing) : spacing(spacing) {}
+    float spacing;
+};
+
+void findRoomyRows(Node& node, std::vector<std::pair<Node*, const Roomy*>>& rows) {
+    if (!node.active()) {
+        return;
+    }
+    if (const Roomy* roomy = node.get<Roomy>()) {
+        rows.emplace_back(&node, roomy);
+    }
+    for (const auto& child : node.children()) {
+        findRoomyRows(*child, rows);
+    }
+}
+
+/// The parts of a haloed picture, as an empty list shows it.
+struct Halo {
+    Node& picture;
+    Box& halo;
+    Box& disc;
+    Icon& icon;
+};
+
+Halo halo(Node& parent, float size) {
+    const float dot = size * 40 / EmptyState::PictureSize;
+    Node& picture = parent.addChild("Picture").setSize({size, size});
+    picture.add<KeepSize>();
+    Box& ring = picture.spawn<Box>("Halo", CardEdge.withAlpha(HaloAlpha), Box::Round);
+    ring.node().stretch();
+    const float discSize = size * 240 / EmptyState::PictureSize;
+    Box& disc = picture.spawn<Box>("Disc", CardColor, Box::Round);
+    disc.node().place(Anchor::Center, {}, {discSize, discSize});
+    // Two of the game's dots on the halo, as if a line were still to be drawn between them.
+    const float rim = size / 2 * 0.7071F;
+    picture.spawn<Box>("Dot", Blue.face, Box::Round).node().place(Anchor::Center, {rim, rim}, {dot, dot});
+    picture.spawn<Box>("Dot", Green.face, Box::Round).node().place(Anchor::Center, {-rim, -rim}, {dot, dot});
+    Icon& glyph = icon(disc.node(), "", size * 132 / EmptyState::PictureSize, QuietText);
+    return {picture, ring, disc, glyph};
+}
+
+/// The head of a page, which takes the height that its column leaves, and scales its picture to it.
+class Stage : public Component {
+public:
+    Stage(Node& picture, float most) : picture_(picture), most_(most) {}
+
+    float most() const { return most_; }
+
+private:
+    void layout() override { picture_.setScale(node().height() / most_); }
+
+    Node& picture_;
+    float most_;
+};
+
+/// What a page's column holds that may grow, and the height that it would take if nothing had grown.
+struct PageParts {
+    PageParts(Node& column, const Stack& stack) {
+        const MadeSpacing* made = column.get<MadeSpacing>();
+        spacing = made ? made->spacing : column.add<MadeSpacing>(stack.style().spacing).spacing;
+        natural = column.height() - static_cast<float>(gaps(column)) * (stack.style().spacing - spacing);
+        for (const auto& child : column.children()) {
+            if (const Stage* stage = child->get<Stage>()) {
+                stages.emplace_back(child.get(), stage);
+                natural -= child->active() ? child->height() + spacing : 0;
+            }
+        }
+        findRoomyRows(column, rows);
+        for (const auto& [row, roomy] : rows) {
+            rowsMade += roomy->height;
+            natural -= row->height() - roomy->height;
+        }
+    }
+
+    /// The spaces between the parts that show.
+    static int gaps(const Node& column) {
+        const auto shown = std::ranges::count_if(
+            column.children(), [](const auto& child) { return child->active() && !child->ignoresLayout(); });
+        return std::max(static_cast<int>(shown) - 1, 0);
+    }
+
+    float spacing = 0;
+    float natural = 0;
+    float rowsMade = 0;
+    std::vector<std::pair<Node*, const Stage*>> stages;
+    std::vector<std::pair<Node*, const Roomy*>> rows;
+};
+
+/// Lets a page's rows grow into the height of its view.
 class FillsView : public Component {
 public:
     explicit FillsView(Node& view) : view_(view) {}
 
 private:
     // The view's height is read each frame, for a resize does not lay the column out again.
-    void lateUpdate() override {
-        auto* stack = node().get<Stack>();
-        if (stack && stack->style().least != view_.height()) {
-            StackStyle style = stack->style();
-            style.least = view_.height();
-            stack->setStyle(style);
-        }
-    }
+    void lateUpdate() override { fillWithRows(node(), view_.height()); }
 
     Node& view_;
 };
@@ -119,6 +217,62 @@ Node& pageColumn(Node& parent, float spacing, Insets padding) {
     return column;
 }
 
+Node& roomy(Node& row, Node* art) {
+    return row.add<Roomy>(row.height(), art).node();
+}
+
+Node& stage(Node& column, std::string icon, float most) {
+    Node& stage = column.addChild("Stage").setHeight(0).setActive(false);
+    Halo picture = halo(stage, most);
+    picture.icon.setIcon(std::move(icon));
+    stage.add<Stage>(picture.picture, most);
+    return stage;
+}
+
+void fillWithRows(Node& column, float room) {
+    auto* stack = column.get<Stack>();
+    if (!stack) {
+        return;
+    }
+    const PageParts parts(column, *stack);
+    float spare = room - parts.natural;
+    bool changed = false;
+    for (const auto& [node, stage] : parts.stages) {
+        const float height = std::min(spare - parts.spacing, stage->most());
+        const bool shown = height >= stage->most() / 2;
+        if (shown != node->active() || (shown && std::abs(node->height() - height) > 0.5F)) {
+            node->setActive(shown).setHeight(shown ? height : 0);
+            changed = true;
+        }
+        spare -= shown ? height + parts.spacing : 0;
+    }
+    const float growth = parts.rowsMade > 0 ? std::clamp(spare / parts.rowsMade, 0.0F, MostRowGrowth) : 0;
+    spare -= parts.rowsMade * growth;
+    for (const auto& [row, roomy] : parts.rows) {
+        if (std::abs(row->height() - roomy->height * (1 + growth)) > 0.5F) {
+            row->setHeight(roomy->height * (1 + growth));
+            if (roomy->art) {
+                roomy->art->setScale(1 + growth);
+            }
+            changed = true;
+        }
+    }
+    // Counted again, for a stage may have come or gone.
+    const int gaps = PageParts::gaps(column);
+    const float most = std::max(MostGap, parts.spacing);
+    const float gap =
+        gaps > 0 ? std::clamp(parts.spacing + spare / static_cast<float>(gaps), parts.spacing, most) : parts.spacing;
+    if (std::abs(stack->style().spacing - gap) > 0.5F) {
+        StackStyle style = stack->style();
+        style.spacing = gap;
+        stack->setStyle(style);
+        changed = true;
+    }
+    if (changed) {
+        column.layoutNow();
+    }
+}
+
 RecyclingList& list(Node& parent) {
     auto& list = parent.addChild("List").stretch().add<RecyclingList>();
     list.setBarColor(CardEdge);
@@ -126,20 +280,10 @@ RecyclingList& list(Node& parent) {
 }
 
 void EmptyState::onCreate() {
-    const float halo = pictureSize_;
-    const float dot = halo * 40 / PictureSize;
-    Node& picture = node().addChild("Picture").setSize({halo, halo});
-    picture.add<KeepSize>();
-    halo_ = &picture.spawn<Box>("Halo", CardEdge.withAlpha(HaloAlpha), Box::Round);
-    halo_->node().stretch();
-    const float discSize = halo * 240 / PictureSize;
-    disc_ = &picture.spawn<Box>("Disc", CardColor, Box::Round);
-    Node& disc = disc_->node().place(Anchor::Center, {}, {discSize, discSize});
-    // Two of the game's dots on the halo, as if a line were still to be drawn between them.
-    const float rim = halo / 2 * 0.7071F;
-    picture.spawn<Box>("Dot", Blue.face, Box::Round).node().place(Anchor::Center, {rim, rim}, {dot, dot});
-    picture.spawn<Box>("Dot", Green.face, Box::Round).node().place(Anchor::Center, {-rim, -rim}, {dot, dot});
-    icon_ = &icon(disc, "", halo * 132 / PictureSize, QuietText);
+    const Halo picture = halo(node(), pictureSize_);
+    halo_ = &picture.halo;
+    disc_ = &picture.disc;
+    icon_ = &picture.icon;
     message_ = &paragraph(node(), "", TextSize::Body, QuietText);
 }
 

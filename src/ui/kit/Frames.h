@@ -42,9 +42,18 @@ Icon& backButton(const Page& page, std::string name, Action action);
 Node& areaColumn(Node& area, float spacing = Gap, Insets padding = Insets::all(Margin));
 /// Fills `parent` with a scrolling view and answers the column inside it, which keeps the margins.
 Node& scrollColumn(Node& parent, float spacing = Gap, Insets padding = Insets::all(Margin));
-/// The same for a page of a few parts, such as cards of settings: when they take less than the view, the height left
-/// over is shared among the spacings, so that they reach down the page and leave no band empty at its foot.
+/// The same for a page of a few parts, such as cards of settings, which keep to its top: when they take less than the
+/// view, the rows marked `roomy` grow into the height left over, so that the page reaches down a tall window.
 Node& pageColumn(Node& parent, float spacing = Gap, Insets padding = Insets::all(Margin));
+/// Marks a row of a page, at the height it has now, as one that grows with the others when the page has room. `art`,
+/// if given, is scaled as the row grows.
+Node& roomy(Node& row, Node* art = nullptr);
+/// A picture at the head of a page column: a haloed icon that takes the room that the page leaves, up to `most` high,
+/// and shows only when it has half of that.
+Node& stage(Node& column, std::string icon, float most);
+/// Fits a column of a page into `room`: its stage takes what the column leaves of it first, and then its roomy rows
+/// grow alike, up to half as high again as they were made. Nothing grows where the column holds more than the room.
+void fillWithRows(Node& column, float room);
 /// Fills `parent` with a list that holds only the rows in view.
 RecyclingList& list(Node& parent);
 

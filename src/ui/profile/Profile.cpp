@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/scene/Engine.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
@@ -52,6 +53,7 @@ void Profile::Init(const ProfileData& data) {
     const UserProfilePtr own = globals().userProfile;
     globals().isDeveloper = AppManager::instance().isDeveloperUser();
     backBtn_->setActive(!data.isfromHome);
+    keepClearOfTabBar(data.isfromHome);
     onPop_ = data.onPop;
     openedBy_ = own->userId;
     if (activeLogin() == Login::Facebook) {
@@ -68,6 +70,15 @@ void Profile::Init(const ProfileData& data) {
             EventBusManager::subscribe(change, whileOpen(), [this] { loadOwnProfile(); });
         }
     }
+}
+
+void Profile::keepClearOfTabBar(bool underTabBar) {
+    // Under Home's tab bar the end of the list rises above the bar and its raised plate.
+    constexpr float FootRoom = kit::TabBarHeight + 60;
+    auto& stack = *list_->get<Stack>();
+    StackStyle style = stack.style();
+    style.padding.bottom = underTabBar ? FootRoom : kit::Margin;
+    stack.setStyle(style);
 }
 
 void Profile::CleanUp() {

@@ -31,6 +31,8 @@ class Profile : public Screen<ProfileData> {
     void pop();
     Callback<bool> popper();
 
+    /// Keeps the end of the list clear of Home's tab bar when the profile is its tab.
+    void keepClearOfTabBar(bool underTabBar);
     void loadUserProfile(const std::string& userId);
     void loadOwnProfile();
     void getPlayerProfileCallback(int status, const std::shared_ptr<UserProfile>& profile);
@@ -66,6 +68,7 @@ class Profile : public Screen<ProfileData> {
     kit::Badge* giftNoti_ = nullptr;
     kit::Badge* dRNoti_ = nullptr;
     Node* privacyCard_ = nullptr;
+    Node* list_ = nullptr;
     /// Those that work on the player's own profile only.
     std::vector<Button*> ownButtons_;
     AccountPanel* account_ = nullptr;

@@ -16,8 +16,6 @@ namespace Labels = Texts::ProfileTexts;
 constexpr float PortraitSize = 210;
 constexpr float NameWidth = 560;
 constexpr float RowHeight = 116;
-/// Lets the end of the list rise above Home's tab bar and its raised plate.
-constexpr float FootRoom = kit::TabBarHeight + 60;
 constexpr Insets RowPadding{kit::Gap, 10, kit::Gap, 10};
 /// The line of a figure's caption.
 constexpr float CaptionHeight = 40;
@@ -42,7 +40,7 @@ Node& modeCard(Node& row, std::string icon, Color color, std::string heading) {
 
 /// A row with a picture, two lines and a count at its end. Answers the count.
 Text& tally(Node& card, std::string_view picture, std::string heading, std::string caption) {
-    Node& row = kit::row(card, RowHeight, kit::Gap, Anchor::Left, 12);
+    Node& row = kit::roomy(kit::row(card, RowHeight, kit::Gap, Anchor::Left, 12));
     kit::picture(row, picture, 84);
     Node& lines = kit::grow(kit::column(row, 0));
     kit::label(lines, std::move(heading), kit::TextSize::Small, kit::TextColor, Align::MiddleLeft);
@@ -64,7 +62,8 @@ void Profile::build() {
     kit::badge(gift).setText("!").node().setOffset({-8, -20});
     giftManager_ = &node().add<GiftManager>(gift);
 
-    Node& list = kit::pageColumn(page.body, kit::Gap, {kit::Margin, 36, kit::Margin, FootRoom});
+    Node& list = kit::pageColumn(page.body, kit::Gap, {kit::Margin, 36, kit::Margin, kit::Margin});
+    list_ = &list;
     buildPlayerCard(list);
     account_ =
         &kit::cardColumn(list, 16).add<AccountPanel>(*giftManager_, Callback<>(*this, [this] { loadOwnProfile(); }));
@@ -74,7 +73,7 @@ void Profile::build() {
 
 void Profile::buildPlayerCard(Node& list) {
     Node& card = kit::cardColumn(list);
-    Node& top = kit::row(card, PortraitSize, 36);
+    Node& top = kit::roomy(kit::row(card, PortraitSize, 36));
     profileImage_ = &kit::avatar(top, PortraitSize);
     ownButtons_.push_back(&profileImage_->node().add<Button>([this] { onPlayerNameClick(); }));
 
@@ -99,7 +98,7 @@ void Profile::buildStats(Node& list) {
     constexpr float Size = kit::TextSize::Heading;
     kit::label(list, toUpper(Labels::playerStats), kit::TextSize::Caption, kit::QuietText);
 
-    Node& modes = kit::row(list, 218);
+    Node& modes = kit::roomy(kit::row(list, 218));
     Node& classic = modeCard(modes, "grid_view", kit::Green.face, "Classic");
     freePlayLevelsCompletedText_ = &figure(classic, Labels::levelsCompleted, Size, kit::TextColor);
     freePlayStagesCompletedText_ = &figure(classic, Labels::stagesCompleted, Size, kit::TextColor);
@@ -121,10 +120,10 @@ void Profile::buildStats(Node& list) {
 
 void Profile::buildLinks(Node& list) {
     privacyCard_ = &kit::cardColumn(list, 0, RowPadding);
-    kit::linkRow(*privacyCard_, "onBtnPrivacy", "shield", "Privacy Settings", [this] { onBtnPrivacy(); })
-        .node()
-        .parent()
-        ->setHeight(RowHeight);
+    kit::roomy(kit::linkRow(*privacyCard_, "onBtnPrivacy", "shield", "Privacy Settings", [this] { onBtnPrivacy(); })
+                   .node()
+                   .parent()
+                   ->setHeight(RowHeight));
 
     // Kept out of sight for as long as no service supplies friends.
     const auto bottomBtns = kit::buttonRow(

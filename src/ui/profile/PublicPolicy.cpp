@@ -17,6 +17,9 @@ constexpr auto TurnConsentOn = "Turn ON Consent";
 constexpr auto TurnConsentOff = "Turn OFF Consent";
 
 /// A card for rows, under a quiet heading.
+/// The most that the picture at the head of the page takes of a tall window.
+constexpr float StageHeight = 560;
+
 Node& section(Node& list, std::string heading) {
     Node& column = kit::column(list, kit::Gap / 2);
     kit::label(column, std::move(heading), kit::TextSize::Small, kit::QuietText, Align::MiddleLeft);
@@ -37,12 +40,15 @@ void PublicPolicy::build() {
     const kit::Page page = kit::page(node(), "Privacy Settings");
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
     Node& list = kit::pageColumn(page.body, kit::Margin);
+    kit::stage(list, "admin_panel_settings", StageHeight);
     const auto addRow = [this](Node& card, std::string name, std::string icon, std::string text,
                                void (PublicPolicy::*handler)()) {
-        return &kit::linkRow(card, std::move(name), std::move(icon), std::move(text), [this, handler] {
+        Text& label = kit::linkRow(card, std::move(name), std::move(icon), std::move(text), [this, handler] {
             MusicController::playClickEffects();
             (this->*handler)();
         });
+        kit::roomy(*label.node().parent());
+        return &label;
     };
 
     Node& pages = section(list, "How we treat your data");

@@ -4,8 +4,9 @@
 
 namespace pellow {
 
-/// Shrinks a list until it ends clear of Home's tab bar. Its node holds the list and takes the height that shows;
-/// the list keeps the node's whole width.
+/// Fits a list between its top and its foot: clear of Home's tab bar, or the foot of its view in any other scene. A
+/// list that holds less lets its roomy rows grow, and one that holds more shrinks. Its node holds the list and takes
+/// the height that shows; the list keeps the node's whole width.
 class SettingsFooterLayout : public Component {
 public:
     explicit SettingsFooterLayout(Node& content) : content_(content) {}
@@ -13,6 +14,8 @@ public:
 private:
     void lateUpdate() override;
     void layout() override;
+    /// Where the list must end, in world space.
+    float foot() const;
 
     Node& content_;
 };

@@ -11,7 +11,8 @@ namespace {
 
 using enum SettingsItemType;
 
-/// Lower than the kit's rows, so that the usual list fits above the tab bar at full size.
+/// Lower than the kit's rows, so that the usual list fits above the tab bar at full size. On a taller window the rows
+/// grow into the room.
 constexpr float RowHeight = 122;
 
 Node& rowCard(Node& list) {
@@ -51,7 +52,7 @@ void Settings::buildSwitches(Node& list) {
     const auto addSwitch = [&](SettingsItemType type, std::string icon, std::string text) {
         auto& toggle = kit::toggleRow(card, nodeName(type), std::move(icon), std::move(text), false,
                                       [this, type](bool) { onSettingsItemClick(type); });
-        buttons_[type] = &toggle.node().setHeight(RowHeight);
+        buttons_[type] = &kit::roomy(toggle.node().setHeight(RowHeight));
     };
     addSwitch(Music, "music_note", "Music");
     addSwitch(Sound_Effects, "volume_up", "Sounds");
@@ -61,7 +62,7 @@ void Settings::buildSwitches(Node& list) {
 Text& Settings::addLink(Node& card, SettingsItemType type, std::string icon, std::string text) {
     Text& label = kit::linkRow(card, nodeName(type), std::move(icon), std::move(text),
                                [this, type] { onSettingsItemClick(type); });
-    buttons_[type] = &label.node().parent()->setHeight(RowHeight);
+    buttons_[type] = &kit::roomy(label.node().parent()->setHeight(RowHeight));
     return label;
 }
 
@@ -81,7 +82,7 @@ void Settings::buildPrivacyRows(Node& card) {
     btnConsentText_ = &addLink(card, Turn_Off_Consent, "verified_user", "");
     Text& form = kit::linkRow(card, "onBtnPrivacyPolicySettingsClick", "verified_user", "Privacy Settings",
                               [this] { onBtnPrivacyPolicySettingsClick(); });
-    btnConsentForm_ = &form.node().parent()->setHeight(RowHeight);
+    btnConsentForm_ = &kit::roomy(form.node().parent()->setHeight(RowHeight));
     addLink(card, Delete_Your_Data, "delete", Texts::PolicyContents::deleteTitle);
 }
 
