@@ -35,18 +35,14 @@ constexpr int SheetRows = 2;
 /// The most height that a full screen may leave empty at its foot or between two of its parts.
 constexpr float MostBand = 120;
 /// The screens that still leave a band at their foot on a tall window, until their layouts take the height.
-constexpr std::string_view LeavesABand[] = {
-    "A stand-in ad", "AchievementsScreen",    "SettingScreen", "AboutScreen", "ShopManager",
-    "Profile",       "ColorRaceResultScreen", "Splash",        "Second Home", "Older settings"};
+constexpr std::string_view LeavesABand[] = {"A stand-in ad", "AchievementsScreen", "ShopManager",
+                                            "ColorRaceResultScreen", "Splash"};
 /// The screens that still leave a band between two of their parts, as between a list and the buttons at the foot, until
 /// their parts keep together.
 constexpr std::string_view LeavesABandBetween[] = {
-    "A stand-in ad",      "Splash",           "Home",
-    "Second Home",        "Level 1",          "A solved level with a bridge",
-    "A three-colour dot", "The last level",   "MazeGame",
-    "A design",           "SettingScreen",    "AboutScreen",
-    "ShopManager",        "PublicPolicy",     "Profile",
-    "MoreGamesScreen",    "MetaDisplayScreen"};
+    "A stand-in ad",      "Splash",         "Home",     "Level 1",  "A solved level with a bridge",
+    "A three-colour dot", "The last level", "MazeGame", "A design", "ShopManager",
+    "MetaDisplayScreen"};
 /// How long a dialog's card takes to grow in.
 constexpr Seconds CardSettled = 1s;
 /// The day whose challenge the sample player has just finished: the week before the driver's first day, which the

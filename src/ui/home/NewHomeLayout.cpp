@@ -23,7 +23,7 @@ Node& pill(Node& parent, std::string name, std::string_view picture, kit::Action
 
 /// A card that can be tapped, with an icon and a title; its status goes on the right.
 Node& taskCard(Node& parent, std::string name, std::string icon, std::string title, Color color, kit::Action action) {
-    Node& card = kit::row(parent, 170, kit::Gap, Anchor::Left, 36).setName(std::move(name));
+    Node& card = kit::roomy(kit::row(parent, 170, kit::Gap, Anchor::Left, 36).setName(std::move(name)));
     card.add<Box>(kit::CardColor, kit::Corner).setOutline(4, kit::CardEdge);
     card.add<Button>(std::move(action));
     kit::icon(card, std::move(icon), 84, color);
@@ -70,9 +70,13 @@ void NewHomeUIManager::buildTopBanner() {
     btnsImages_.push_back(&kit::flatButton(row, "onBtnSettingsClick", "settings", [this] { onBtnSettingsClick(); }));
 }
 
+// The column keeps to the top, under the banner, and its parts grow into a taller window.
 void NewHomeUIManager::buildMiddle() {
-    Node& column = kit::column(node(), 44).setWidth(ColumnWidth);
-    kit::logo(column).add<KeepSize>();
+    Node& middle = node().addChild("Middle").setAnchors({0.5F, 0}, {0.5F, 1});
+    middle.setInsets({.top = kit::HeaderHeight, .bottom = kit::TabBarHeight}).setWidth(ColumnWidth);
+    Node& column = kit::pageColumn(middle, 44, {0, kit::Margin, 0, kit::Margin});
+    Node& brand = column.addChild("Brand").setHeight(300);
+    kit::roomy(brand, &kit::logo(brand));
 
     Node& progress = kit::row(column, kit::Target);
     kit::picture(progress, "star", 84);
@@ -82,7 +86,7 @@ void NewHomeUIManager::buildMiddle() {
     kit::grow(levelBarImage_->node());
 
     auto& play = kit::button(column, "onBtnFreePlayClick", "Play", kit::Green, [this] { onBtnFreePlayClick(); });
-    btnFreePlay_ = &play.setTextSize(kit::TextSize::Hero).setRadius(56).node().setHeight(204);
+    btnFreePlay_ = &kit::roomy(play.setTextSize(kit::TextSize::Hero).setRadius(56).node().setHeight(204));
 
     Node& challenges = taskCard(column, "onBtnDailyChallengesClick", "event", "Daily Challenge", kit::Violet.face,
                                 [this] { onBtnDailyChallengesClick(); });
@@ -95,7 +99,7 @@ void NewHomeUIManager::buildMiddle() {
     dailyRewardNImage_ = &kit::badge(reward);
 
     btnVideoAd_ = &kit::button(column, "onBtnVideoAdClick", "Free coins", kit::Blue, [this] { onBtnVideoAdClick(); });
-    btnVideoAd_->setIcon("smart_display");
+    kit::roomy(btnVideoAd_->setIcon("smart_display").node());
 }
 
 void NewHomeUIManager::buildBottomBanner() {

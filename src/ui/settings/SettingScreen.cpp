@@ -36,7 +36,7 @@ int selectedThemeId() {
 void SettingScreen::build() {
     const kit::Page page = kit::page(node(), "Settings");
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
-    Node& list = kit::scrollColumn(page.body);
+    Node& list = kit::pageColumn(page.body);
     Node& card = kit::cardColumn(list, 0);
     musicText_ = &addSwitch(card, "onBtnMusic", "music_note", "Music", &SettingScreen::onBtnMusic);
     soundsText_ = &addSwitch(card, "onBtnSounds", "volume_up", "Sounds", &SettingScreen::onBtnSounds);
@@ -49,7 +49,7 @@ void SettingScreen::build() {
 
 Text& SettingScreen::addSwitch(Node& card, std::string name, std::string icon, std::string text,
                                void (SettingScreen::*onTap)()) {
-    Node& row = kit::row(card, kit::RowHeight, 40, Anchor::Left, kit::Gap).setName(std::move(name));
+    Node& row = kit::roomy(kit::row(card, kit::RowHeight, 40, Anchor::Left, kit::Gap).setName(std::move(name)));
     row.add<Button>([this, onTap] {
         (this->*onTap)();
         showSwitches();
@@ -65,7 +65,7 @@ void SettingScreen::buildThemePicker(Node& list) {
         themeIds_.push_back(row.type);
         names.push_back(row.title);
     }
-    Node& row = kit::row(kit::cardColumn(list), 420, kit::Margin);
+    Node& row = kit::roomy(kit::row(kit::cardColumn(list), 420, kit::Margin));
     themePicker_ = &kit::picker(row, "Themes", names, {480, 420});
     themePicker_->onChanged.connect(*this, [this](int index) { onThemeSelect(index); });
 
