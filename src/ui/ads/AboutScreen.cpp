@@ -31,10 +31,9 @@ void AboutScreen::build() {
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
 
     Node& column = kit::pageColumn(page.body, kit::Margin);
-    Node& brand = column.addChild("Brand").setHeight(300);
+    Node& brand = column.addChild("Brand").setHeight(260);
     kit::roomy(brand, &kit::logo(brand));
     versionText_ = &kit::label(column, "", kit::TextSize::Small, kit::QuietText);
-    kit::roomy(versionText_->node());
     buildLinks(kit::cardColumn(column, 0));
     kit::label(column, "Follow us", kit::TextSize::Body, kit::QuietText);
     buildSocialButtons(kit::row(column, 150, 110));

@@ -50,8 +50,9 @@ struct Roomy : Component {
 
 /// A row keeps to this much taller than it was made, however much room a page has.
 constexpr float MostRowGrowth = 0.5F;
-/// What the rows leave is shared among the gaps between a page's parts up to this, and the rest is left at the foot.
-constexpr float MostGap = 2 * Margin;
+/// What the rows leave is shared among the gaps between a page's parts, which widen by this at most, and the rest is
+/// left at the foot.
+constexpr float MostGapGrowth = Margin;
 
 /// The spacing that a page's column was made with.
 struct MadeSpacing : Component {
@@ -259,7 +260,7 @@ void fillWithRows(Node& column, float room) {
     }
     // Counted again, for a stage may have come or gone.
     const int gaps = PageParts::gaps(column);
-    const float most = std::max(MostGap, parts.spacing);
+    const float most = parts.spacing + MostGapGrowth;
     const float gap =
         gaps > 0 ? std::clamp(parts.spacing + spare / static_cast<float>(gaps), parts.spacing, most) : parts.spacing;
     if (std::abs(stack->style().spacing - gap) > 0.5F) {

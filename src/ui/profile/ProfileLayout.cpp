@@ -98,7 +98,7 @@ void Profile::buildStats(Node& list) {
     constexpr float Size = kit::TextSize::Heading;
     kit::label(list, toUpper(Labels::playerStats), kit::TextSize::Caption, kit::QuietText);
 
-    Node& modes = kit::roomy(kit::row(list, 218));
+    Node& modes = kit::row(list, 218);
     Node& classic = modeCard(modes, "grid_view", kit::Green.face, "Classic");
     freePlayLevelsCompletedText_ = &figure(classic, Labels::levelsCompleted, Size, kit::TextColor);
     freePlayStagesCompletedText_ = &figure(classic, Labels::stagesCompleted, Size, kit::TextColor);

@@ -36,7 +36,7 @@ int selectedThemeId() {
 void SettingScreen::build() {
     const kit::Page page = kit::page(node(), "Settings");
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
-    Node& list = kit::pageColumn(page.body);
+    Node& list = kit::pageColumn(page.body, kit::Margin);
     Node& card = kit::cardColumn(list, 0);
     musicText_ = &addSwitch(card, "onBtnMusic", "music_note", "Music", &SettingScreen::onBtnMusic);
     soundsText_ = &addSwitch(card, "onBtnSounds", "volume_up", "Sounds", &SettingScreen::onBtnSounds);
