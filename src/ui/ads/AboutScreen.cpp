@@ -37,7 +37,6 @@ void AboutScreen::build() {
     buildLinks(kit::cardColumn(column, 0));
     kit::label(column, "Follow us", kit::TextSize::Body, kit::QuietText);
     buildSocialButtons(kit::row(column, 150, 110));
-    kit::spacer(column, kit::Gap);
 }
 
 void AboutScreen::buildLinks(Node& card) {

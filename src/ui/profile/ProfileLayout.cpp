@@ -20,6 +20,15 @@ constexpr Insets RowPadding{kit::Gap, 10, kit::Gap, 10};
 /// The line of a figure's caption.
 constexpr float CaptionHeight = 40;
 
+/// Gives the cards of a row its height, as the row grows with the page.
+struct CardsTakeTheRow : Component {
+    void layout() override {
+        for (const auto& card : node().children()) {
+            card->setHeight(node().height());
+        }
+    }
+};
+
 /// A value over its caption, which takes its share of a row. Answers the value.
 Text& figure(Node& row, std::string_view caption, float size, Color color, Align align = Align::MiddleCenter) {
     Node& cell = kit::grow(row.addChild("Figure").setHeight(row.height()));
@@ -87,7 +96,7 @@ void Profile::buildPlayerCard(Node& list) {
     rankValue_ = &figure(titles, Labels::rank, kit::TextSize::Small, kit::Gold.face, Align::MiddleLeft);
     skillLevel_ = &figure(titles, Labels::league, kit::TextSize::Small, kit::Gold.face, Align::MiddleLeft);
 
-    Node& id = kit::row(card, kit::Target, 0);
+    Node& id = kit::roomy(kit::row(card, kit::Target, 0));
     userID_ = &id.add<UserIdCopyController>();
     kit::flatButton(
         id, "onBtnShareProfileUserId", "share", [this] { onBtnShareProfileUserId(); }, kit::QuietText)
@@ -98,7 +107,8 @@ void Profile::buildStats(Node& list) {
     constexpr float Size = kit::TextSize::Heading;
     kit::label(list, toUpper(Labels::playerStats), kit::TextSize::Caption, kit::QuietText);
 
-    Node& modes = kit::row(list, 218);
+    Node& modes = kit::roomy(kit::row(list, 218));
+    modes.add<CardsTakeTheRow>();
     Node& classic = modeCard(modes, "grid_view", kit::Green.face, "Classic");
     freePlayLevelsCompletedText_ = &figure(classic, Labels::levelsCompleted, Size, kit::TextColor);
     freePlayStagesCompletedText_ = &figure(classic, Labels::stagesCompleted, Size, kit::TextColor);

@@ -20,6 +20,8 @@ constexpr int LightThemeId = 701;
 constexpr int DarkThemeId = 702;
 constexpr Color OnColor = kit::Green.face;
 constexpr Color OffColor = kit::Red.face;
+/// The most that the picture at the head of the page takes of a tall window.
+constexpr float StageHeight = 400;
 
 void showSwitch(Text& label, bool on) {
     label.setText(on ? "ON" : "OFF").setColor(on ? OnColor : OffColor);
@@ -37,6 +39,7 @@ void SettingScreen::build() {
     const kit::Page page = kit::page(node(), "Settings");
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
     Node& list = kit::pageColumn(page.body, kit::Margin);
+    kit::stage(list, "tune", StageHeight);
     Node& card = kit::cardColumn(list, 0);
     musicText_ = &addSwitch(card, "onBtnMusic", "music_note", "Music", &SettingScreen::onBtnMusic);
     soundsText_ = &addSwitch(card, "onBtnSounds", "volume_up", "Sounds", &SettingScreen::onBtnSounds);

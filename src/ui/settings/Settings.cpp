@@ -19,6 +19,7 @@ using enum SettingsItemType;
 void Settings::Init(const SettingsData& data) {
     onPop_ = data.onPop;
     btnBack_->setActive(!data.isfromHome);
+    footer_->setUnderTabBar(data.isfromHome);
     initSettingItems();
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "ui/settings/SettingsFooterLayout.h"
 #include "ui/settings/SettingsItem.h"
 #include "ui/shell/Screen.h"
 #include "ui/shell/records/Settings.h"
@@ -52,6 +53,7 @@ private:
     void onBtnTargetAds();
 
     Node* btnBack_ = nullptr;
+    SettingsFooterLayout* footer_ = nullptr;
     Text* versionText_ = nullptr;
     Text* btnHideText_ = nullptr;
     Text* btnConsentText_ = nullptr;

@@ -32,12 +32,12 @@ void SettingsFooterLayout::lateUpdate() {
 }
 
 float SettingsFooterLayout::foot() const {
-    if (const HomeLink* home = HomeLink::find()) {
+    if (const HomeLink* home = HomeLink::find(); home && underTabBar_) {
         // Measured to where the bar rests, or the list would swell behind each dialog that sends the bar away.
         const Node& bar = home->bottomBar();
         return bar.toWorld(Vec2{0, bar.height()} - bar.offset()).y + footerClearance;
     }
-    // Over any other scene the list has the whole of its view.
+    // Elsewhere the list has the whole of its view.
     const ScrollView* view = node().getInParents<ScrollView>();
     return view ? view->node().worldRect().y : node().parent()->worldRect().y;
 }

@@ -34,7 +34,7 @@ void Settings::build() {
 
     Node& holder = kit::scrollColumn(page.body, 0, {}).addChild("Holder");
     Node& list = kit::column(holder, kit::Gap, {kit::Margin, 36, kit::Margin, 0}).place(Anchor::Top);
-    holder.add<SettingsFooterLayout>(list);
+    footer_ = &holder.add<SettingsFooterLayout>(list);
     buildSwitches(list);
     buildLinks(list);
     buildSocialPages(list);
