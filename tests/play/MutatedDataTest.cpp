@@ -216,7 +216,9 @@ TEST_P(MutatedData, Levels) {
             game().until([&] { return globals().currentGameState->levelNo == levelNo + 1; }, "the next level");
             continue;
         }
-        play("wait 1.5\n drag 100 400 400 400\n tap onBtnHintClick\n wait 1");
+        // The HUD's buttons come before the board: a level plays once its dots have appeared.
+        game().untilBoardReady();
+        play("drag 100 400 400 400\n tap onBtnHintClick\n wait 1");
         draw();
     }
     play("load Home\n wait 1");
