@@ -142,7 +142,7 @@ bool earnsIslandPiece(const LevelStats& result) {
     if (result.gamePlayMode != GamePlayMode::NORMAL) {
         return false;
     }
-    // Asked first, because the answer can change "LastIteration".
+    // Asked first, because on the last island it books "IsIslandEnd", whatever the other conditions answer.
     const bool earnsPiece = app().CanUnlockIslandPiece(result.levelNo);
     return earnsPiece && prefs().getInt("LastIteration", Status::NO) != Status::YES &&
            result.levelNo <= LastLevelWithIslandPiece;
