@@ -4,6 +4,7 @@
 #include "ui/completion/Actions.h"
 #include "ui/completion/MultiplierDial.h"
 #include "ui/completion/StageCompletionClaim.h"
+#include "ui/completion/StageLayout.h"
 #include "ui/completion/Standings.h"
 #include "ui/kit/TimeText.h"
 
@@ -60,6 +61,11 @@ TEST(CompletionRules, TimesShowTotalMinutes) {
     EXPECT_EQ(kit::timeText(75, 2), "01:15");
     EXPECT_EQ(kit::timeText(6000, 2), "100:00");
     EXPECT_EQ(kit::timeText(-5), "0:00");
+}
+
+TEST(CompletionRules, ATabletKeepsMoreRoomForTheBanner) {
+    EXPECT_EQ(StageLayout::bannerHeightPixels({1080, 1920}, 3), 150);
+    EXPECT_EQ(StageLayout::bannerHeightPixels({1536, 2048}, 0.5F), 90);
 }
 
 TEST(CompletionRules, NamesAreCutAtTheBlankOrAtThirteenCharacters) {

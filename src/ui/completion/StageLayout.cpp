@@ -8,19 +8,26 @@
 namespace pellow {
 namespace {
 
+constexpr float PhoneBanner = 50;
+constexpr float TabletBanner = 90;
+constexpr float TabletShape = 0.62F;
 constexpr float FullHeaderWidth = 500;
 constexpr float SmallestScale = 0.01F;
 
 }  // namespace
 
+float StageLayout::bannerHeightPixels(Vec2 screenSize, float density) {
+    const float shape = std::min(screenSize.x, screenSize.y) / std::max(screenSize.x, screenSize.y);
+    return (shape >= TabletShape ? TabletBanner : PhoneBanner) * std::max(density, 1.0F);
+}
+
 void StageLayout::ApplySafeArea(const Rect& safeArea) const {
     const Viewport& viewport = engine().viewport();
     const Vec2 screenSize = viewport.screenSize();
     float bannerTop = CompletionScreenIOSLayout::BannerTopPixels();
-    // The room of the banner that the game draws, which has one height at every shape: room kept for the taller
-    // banner that an ad service sends to a tablet would only be a band above the banner.
     if (globals().isBannerActive && globals().userProfile) {
-        bannerTop = safeArea.y + kit::BannerHeight * viewport.scaleFactor();
+        const float density = kit::BannerHeight * viewport.scaleFactor() / PhoneBanner;
+        bannerTop = safeArea.y + bannerHeightPixels(screenSize, density);
     }
     // From the screen's size, not its corners: those move while it grows in or is covered.
     const Vec2 covered = safeAreaRoot->parent()->size() * viewport.scaleFactor();

@@ -19,6 +19,9 @@ struct StageLayout {
     Node* stage = nullptr;
     float stageHeight = 0;
 
+    /// A tablet's banner is taller than a phone's. `density` is the pixels for each of the ad service's units.
+    static float bannerHeightPixels(Vec2 screenSize, float density);
+
     /// For the window as it is now.
     void ApplySafeArea(const Rect& safeArea) const;
     /// `viewport` is the part of the screen that the stage screen covers.
