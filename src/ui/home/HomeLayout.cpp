@@ -1,4 +1,7 @@
 // What Home looks like.
+#include <algorithm>
+
+#include "engine/scene/Engine.h"
 #include "engine/scene/Viewport.h"
 #include "ui/home/HomeUIManager.h"
 #include "ui/home/TournamentNotice.h"
@@ -15,6 +18,20 @@ namespace {
 constexpr float SideWidth = 260;
 constexpr float SideStep = 220;
 constexpr Vec2 DailyButtonSize{420, 164};
+constexpr Vec2 IslandSize{620, 700};
+/// How much larger the island grows in a window taller than 9:16, where the parts around it spread out.
+constexpr float MostIslandGrowth = 1.2F;
+
+/// Lets the island take a share of a taller window, so that the parts spread out around a larger island rather than
+/// leave empty bands between them.
+class IslandFitsHeight : public Component {
+    void lateUpdate() override {
+        const float growth = std::clamp(engine().canvas().height() / Viewport::ReferenceSize.y, 1.0F, MostIslandGrowth);
+        if (const Vec2 size = IslandSize * growth; size != node().size()) {
+            node().setSize(size);
+        }
+    }
+};
 
 /// The anchor this far below the top at 9:16. In a taller window the parts spread out evenly.
 Vec2 anchorAt(float x, float depth) {
@@ -109,7 +126,8 @@ Node& HomeUIManager::buildRightPanel() {
 }
 
 void HomeUIManager::buildMainButtons(HomePanels::Parts& parts) {
-    parts.btnIsland = &homePanel_->addChild("Island").setAnchor(anchorAt(0.5F, 822)).setSize({620, 700});
+    parts.btnIsland = &homePanel_->addChild("Island").setAnchor(anchorAt(0.5F, 822)).setSize(IslandSize);
+    parts.btnIsland->add<IslandFitsHeight>();
     // The button shrinks while it is held, so it is not the node that the intro scales.
     Node& tile = parts.btnIsland->addChild("onBtnIslandClick").stretch();
     tile.add<Button>([this] { onBtnIslandClick(); });

@@ -30,7 +30,8 @@ const MetaIslandsDef* downloadedIsland(int index) {
 }  // namespace
 
 void IslandHomeUi::onCreate() {
-    Node& area = node().addChild("Island").stretch({.bottom = PlateSize.y + kit::Gap / 2});
+    // The island's rocks hang below its area, so the plate keeps a gap's distance from them.
+    Node& area = node().addChild("Island").stretch({.bottom = PlateSize.y + kit::Gap});
     islandImage_ = &area.addChild("Placeholder").stretch().add<Image>("island");
     view_ = &area.addChild("Parts").stretch().add<IslandView>(IslandView::Kind::Tile);
     spinnerObj_ = &kit::spinner(area).setActive(false);
