@@ -31,13 +31,14 @@ void refreshShopTable() {
     if (text.empty()) {
         return;
     }
-    prefs().setDate(RefreshedAtKey, DateTime::now());
     const auto rows = fromJsonText<std::vector<IAPProductDef>>(text);
     Connection& db = DatabaseManager::instance().dbConn();
     db.transaction([&] {
         db.deleteAll<IAPProductDef>();
         db.insertOrReplace(rows);
     });
+    // Only now: rows that were not kept are asked for again at the next opening.
+    prefs().setDate(RefreshedAtKey, DateTime::now());
 }
 
 std::optional<IAPProductDef> videoRow(AppManager& app) {
