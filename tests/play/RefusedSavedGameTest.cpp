@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "base/Strings.h"
@@ -47,6 +48,13 @@ std::string refused(std::string_view change, std::string_view table) {
                        table);
 }
 
+/// Keeps the table's rows but fails every read of it, as a damaged file does.
+std::string unreadable(std::string_view table) {
+    return fmt::format(
+        "ALTER TABLE {0} RENAME TO {0}Kept; CREATE VIEW {0} AS SELECT * FROM {0}Kept WHERE json('{{') IS NOT NULL;",
+        table);
+}
+
 std::string notShown(std::string_view what) {
     return fmt::format("The saved game could not be read or changed, so {} cannot be shown.", what);
 }
@@ -64,6 +72,12 @@ const Refusal Refusals[] = {
      .said = notShown("the daily challenges"),
      .scene = "Home",
      .kept = "SELECT count(*) FROM DailyChallengeDef"},
+    {.name = "UnreadableDailyChallenges",
+     .refuse = unreadable("DailyChallengeDef"),
+     .open = "tap onBtnDailyChallengesClick",
+     .said = notShown("the daily challenges"),
+     .scene = "Home",
+     .kept = "SELECT count(*) FROM DailyChallengeDefKept"},
     {.name = "Tournament",
      .refuse = refused("INSERT", "Tournament"),
      .open = "tap onBtnTournamentClick",
@@ -116,6 +130,12 @@ const Refusal Refusals[] = {
                  "Android_Shop_Live", [](const auto&, auto) { return R"([{"productId":"hints","type":50}])"; });
              platform::remoteConfig().fetchAndActivate({});
          }},
+    {.name = "UnreadableShop",
+     .refuse = unreadable("IAPProductDef"),
+     .open = "tap tabShop",
+     .said = notShown("the shop"),
+     .scene = "Home",
+     .kept = "SELECT group_concat(productId) FROM IAPProductDefKept"},
 };
 
 class RefusedSavedGame : public PlayTest, public testing::WithParamInterface<Refusal> {
@@ -130,28 +150,47 @@ protected:
             }
         }
     }
+
+    /// Plays until the player is told of the refusal.
+    void refuseAndOpen(const Refusal& refusal) {
+        startOnHome(5);
+        playWaiting(refusal.before);
+        game().quit();
+        Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite).executeScript(refusal.refuse);
+        start().awaitStartUp();
+        refusal.prepare();
+        game().load("Home");
+        kept_ = DatabaseManager::instance().dbConn().texts(refusal.kept);
+
+        playWaiting(refusal.open);
+        game().untilText(refusal.said);
+    }
+
+    std::vector<std::string> kept_;
 };
 
 TEST_P(RefusedSavedGame, SaysSoAndLeadsOut) {
     const Refusal& refusal = GetParam();
-    startOnHome(5);
-    playWaiting(refusal.before);
-    game().quit();
-    Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite).executeScript(refusal.refuse);
-    start().awaitStartUp();
-    refusal.prepare();
-    game().load("Home");
-    const auto kept = DatabaseManager::instance().dbConn().texts(refusal.kept);
-
-    playWaiting(refusal.open);
-    game().untilText(refusal.said);
+    refuseAndOpen(refusal);
     EXPECT_FALSE(game().shows(Texts::noInternetMsg));
     tap("OK");
     game().untilScene(refusal.scene);
     // Past the loader that Home keeps under the achievements for a while.
     game().wait(3s);
     EXPECT_THAT(game().screens(), ElementsAreArray(refusal.screens));
-    EXPECT_EQ(DatabaseManager::instance().dbConn().texts(refusal.kept), kept);
+    EXPECT_EQ(DatabaseManager::instance().dbConn().texts(refusal.kept), kept_);
+}
+
+// Once the saved game takes the new items again, the next opening shows them, rather than half a day later.
+TEST_F(RefusedSavedGame, ShopThatWasRefusedTakesItsItemsAtTheNextOpening) {
+    refuseAndOpen(*std::ranges::find(Refusals, "Shop", &Refusal::name));
+    tap("OK");
+    game().untilScene("Home");
+    DatabaseManager::instance().dbConn().executeScript("DROP TRIGGER refuse");
+    tap("tabShop");
+    game().untilTappable("onListViewBtnClick:hints");
+    EXPECT_THAT(DatabaseManager::instance().dbConn().texts("SELECT productId FROM IAPProductDef"),
+                ElementsAreArray({"hints"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RefusedSavedGame, testing::ValuesIn(Refusals),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Layout.h"
@@ -189,8 +190,11 @@ Callback<bool> DailyChallengeScreen::leaver() {
 // ---- The week
 
 void DailyChallengeScreen::getDailyChallenges() {
+    if (!populateLVDailyChallenges()) {
+        tellNotOpened("the daily challenges", leaver());
+        return;
+    }
     waitingForResponse_ = true;
-    populateLVDailyChallenges();
     // Before the fetch, whose answer may come at once.
     if (dailyChallengesList_.empty()) {
         social::showLoader(leaver());
@@ -204,11 +208,11 @@ void DailyChallengeScreen::getDailyChallengesCallback(int status) {
         return;
     }
     const bool hasOwnLoader = dailyChallengesList_.empty();
-    populateLVDailyChallenges();
+    const bool read = populateLVDailyChallenges();
     if (hasOwnLoader) {
         popScreen(ScreenType::Loader);
     }
-    if (dailyChallengesList_.empty() && status == Constants::NotStored) {
+    if (!read || (dailyChallengesList_.empty() && status == Constants::NotStored)) {
         tellNotOpened("the daily challenges", leaver());
     } else if (dailyChallengesList_.empty()) {
         social::showConnectivityError(leaver());
@@ -217,8 +221,15 @@ void DailyChallengeScreen::getDailyChallengesCallback(int status) {
     }
 }
 
-void DailyChallengeScreen::populateLVDailyChallenges() {
-    dailyChallengesList_ = AppManager::instance().getDailyChallengesFromLocal_Firestore();
+bool DailyChallengeScreen::populateLVDailyChallenges() {
+    bool read = true;
+    try {
+        dailyChallengesList_ = AppManager::instance().getDailyChallengesFromLocal_Firestore();
+    } catch (const std::exception& error) {
+        logError("The week cannot be opened: {}", error.what());
+        dailyChallengesList_.clear();
+        read = false;
+    }
     // Until the week is there, the loader or the error says so alone.
     const auto coming =
         dailyChallengesList_.empty() ? std::vector<ListViewItemDesc>{} : comingDays(dailyChallengesList_);
@@ -233,6 +244,7 @@ void DailyChallengeScreen::populateLVDailyChallenges() {
         list.addItem(day);
     }
     list.itemsCompleted();
+    return read;
 }
 
 // ---- Buttons

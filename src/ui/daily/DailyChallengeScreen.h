@@ -26,7 +26,8 @@ private:
     void getDailyChallenges();
     /// Reads the stored week again; `status` tells why it may still be empty.
     void getDailyChallengesCallback(int status);
-    void populateLVDailyChallenges();
+    /// Lists the stored week; false, with the list empty, when the saved game would not give it.
+    bool populateLVDailyChallenges();
 
     void lvDailyChallengesBtnClickHandler(const std::string& btnText, const std::string& id);
     void startDailyChallengeLevel(const std::string& challengeId, int levelNo);

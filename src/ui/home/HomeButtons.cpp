@@ -166,7 +166,13 @@ void HomeUIManager::setNotification() {
     if (!showMarkers) {
         return;
     }
-    dailyChlngNImage_->setCount(DatabaseManager::instance().GetUnplayedDailyChallengesCount_Firestore());
+    try {
+        dailyChlngNImage_->setCount(DatabaseManager::instance().GetUnplayedDailyChallengesCount_Firestore());
+    } catch (const std::exception& error) {
+        // No count rather than none of the markers: the week's own screen says why.
+        logError("The week's count cannot be read: {}", error.what());
+        dailyChlngNImage_->setCount(0);
+    }
     giftNImage_->setCount(hideGifts ? 0 : std::max(globals().GiftInboxCount, 0));
     dailyRewardNImage_->setCount(AppManager::instance().isTodayDailyRewardAvailed() ? 0 : 1);
 }

@@ -93,8 +93,16 @@ void NewHomeUIManager::setNotification() {
     setUserImage(*userImage_);
     showDailyReward();
 
-    const auto total = DatabaseManager::instance().GetDailyChallenges_Firestore().size();
-    const auto played = DatabaseManager::instance().GetPlayedDailyChallenges_Firestore().size();
+    std::size_t total = 0;
+    std::size_t played = 0;
+    try {
+        total = DatabaseManager::instance().GetDailyChallenges_Firestore().size();
+        played = DatabaseManager::instance().GetPlayedDailyChallenges_Firestore().size();
+    } catch (const std::exception& error) {
+        // No count rather than none of the markers: the week's own screen says why.
+        logError("The week's count cannot be read: {}", error.what());
+        total = played = 0;
+    }
     txtDailyChlngCount_->setText(fmt::format("{}/{}", played, total));
     dailyChlgBarImage_->setValue(total == 0 ? 0 : static_cast<float>(played) / static_cast<float>(total));
 }

@@ -1,5 +1,6 @@
 #include "ui/rewards/shop/ShopManager.h"
 
+#include "base/Log.h"
 #include "model/Constants.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
@@ -146,17 +147,35 @@ void ShopManager::loadShop() {
         return;
     }
     delayedFill_.stop();
-    auto rows = AppManager::instance().getInAppProductListFromLocal(
-        {whileOpen(), [this](int status) { getInAppProductListCallBack(status); }});
-    if (rows.empty()) {
+    auto rows = readRows({whileOpen(), [this](int status) { getInAppProductListCallBack(status); }});
+    if (!rows) {
+        return;
+    }
+    if (rows->empty()) {
         ShowShopLoader({*this, [this](bool) { onLoaderPopAtStart(); }});
         waitingForResponse_ = true;
     } else if (hasShopPopulatedOnce_) {
-        populateLVShop(rows);
+        populateLVShop(*rows);
     } else {
         ShowShopLoader({});
-        delayedFill_ = startRoutine(whileOpen(), PopulateShopAfterFrame(std::move(rows)));
+        delayedFill_ = startRoutine(whileOpen(), PopulateShopAfterFrame(std::move(*rows)));
     }
+}
+
+std::optional<std::vector<IAPProductDef>> ShopManager::readRows(StatusCallBackDelegate refreshed) {
+    try {
+        return AppManager::instance().getInAppProductListFromLocal(std::move(refreshed));
+    } catch (const std::exception& error) {
+        logError("The shop cannot be opened: {}", error.what());
+        tellNotStored();
+        return std::nullopt;
+    }
+}
+
+void ShopManager::tellNotStored() {
+    // Not the empty shop: the saved game would not give or keep its items.
+    ToogleFooter(false);
+    tellNotOpened("the shop", {*this, [this](bool) { onCallbackErrorDialogPop(); }});
 }
 
 Routine ShopManager::PopulateShopAfterFrame(std::vector<IAPProductDef> rows) {
@@ -168,15 +187,16 @@ void ShopManager::getInAppProductListCallBack(int status) {
     if (!std::exchange(waitingForResponse_, false)) {
         return;
     }
-    const auto rows = AppManager::instance().getInAppProductListFromLocal();
-    if (rows.empty() && status == Constants::NotStored) {
-        // Not the empty shop: the saved game would not keep its items.
-        ToogleFooter(false);
-        tellNotOpened("the shop", {*this, [this](bool) { onCallbackErrorDialogPop(); }});
-    } else if (rows.empty()) {
+    const auto rows = readRows();
+    if (!rows) {
+        return;
+    }
+    if (rows->empty() && status == Constants::NotStored) {
+        tellNotStored();
+    } else if (rows->empty()) {
         showError(ErrorType::NoDataInShop);
     } else {
-        populateLVShop(rows);
+        populateLVShop(*rows);
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "model/Delegates.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/Screen.h"
 #include "ui/shell/records/Rewards.h"
@@ -33,6 +37,10 @@ private:
 
     void loadShop();
     Routine PopulateShopAfterFrame(std::vector<IAPProductDef> rows);
+    /// The rows to show, or nothing when the saved game refuses them, which the player is then told.
+    std::optional<std::vector<IAPProductDef>> readRows(StatusCallBackDelegate refreshed = {});
+    /// Says that the saved game refused the shop's items; closing the message closes the shop.
+    void tellNotStored();
     void getInAppProductListCallBack(int status);
     void populateLVShop(const std::vector<IAPProductDef>& rows);
     void ShowShopLoader(Callback<bool> onPop);
