@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "engine/input/Touchable.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Box.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
@@ -16,6 +17,7 @@
 #include "ui/game/board/BoardHud.h"
 #include "ui/game/board/StrokeEffects.h"
 #include "ui/kit/Look.h"
+#include "ui/kit/Surface.h"
 
 namespace pellow {
 namespace {
@@ -57,6 +59,8 @@ Level GridScript::loadLevelData() {
 }
 
 void GridScript::onCreate() {
+    tray_ = &node().spawn<Box>("BoardTray", kit::themedSurface().well, kit::Corner);
+    kit::followTheme(tray_->node(), [tray = tray_](const kit::Surface& surface) { tray->setColor(surface.well); });
     view_ = &node().spawn<BoardView>("gamePanelRect", levelData(), loadTheme(levelData(), state_.levelNo));
     effects_ = &view_->node().spawn<StrokeEffects>("effects", *view_);
     touchBlockPanel_ = &node().spawn<Touchable>("touchBlockPanel").node().stretch().setActive(false);

@@ -14,6 +14,7 @@ namespace pellow {
 
 class BoardHud;
 class BoardView;
+class Box;
 class StrokeEffects;
 
 /// The board of the Game scene: it lays out the current game state's level, hands touches to the rules, shows what they
@@ -91,8 +92,9 @@ private:
 
     // GridScriptLayout.cpp.
     void setBoardSize();
-    /// Closes up a gap between the fitted board and the strip of boosters that is wider than the usual one.
-    void keepBoostersByTheBoard(Node& strip);
+    /// Spreads the tray over the column between the bars and centres the fitted board in it, so that the boosters
+    /// stand right under the tray however tall the screen.
+    void placeOnTray(const Node& banner, const Node& strip);
     /// The height that the board may take between the bars, and at least `least`.
     float roomDown(float least) const;
 
@@ -117,6 +119,8 @@ private:
     Hints hints_;
     LevelClock clock_;
 
+    /// The play area behind the board.
+    Box* tray_ = nullptr;
     BoardView* view_ = nullptr;
     StrokeEffects* effects_ = nullptr;
     Node* touchBlockPanel_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/widgets/Box.h"
 #include "ui/board/BoardView.h"
 #include "ui/game/board/BoardHud.h"
 #include "ui/game/board/GridScript.h"
@@ -19,9 +20,6 @@ constexpr float ReferenceAspect = 16.0f / 9;
 constexpr float TallAspect = 2.1f;
 constexpr float NotchHeight = 50;
 constexpr float TallBoardDrop = 30;
-/// The most room between the board and the boosters below it. The boosters keep their place above the banner, and
-/// the board comes down to them, so that what a tall screen has to spare lies above the board and not at the foot.
-constexpr float MostBoosterGap = 120;
 /// The least room between the board and the bars above and below it.
 constexpr float BarClearance = kit::Margin;
 
@@ -55,9 +53,10 @@ void GridScript::setBoardSize() {
     const float shift = isTall ? stripOffset.y - bottomStripOffset_.y - TallBoardDrop : 0;
     view_->node().setOffset({0, BoardY * stretch + shift});
     view_->fit({roomAcross(), roomDown(BoardHeight - (isTall ? NotchHeight : 0))});
-    if (bars.bottomStrip) {
-        keepBoostersByTheBoard(*bars.bottomStrip);
+    if (bars.topBanner && bars.bottomStrip) {
+        placeOnTray(*bars.topBanner, *bars.bottomStrip);
     }
+    tray_->node().setActive(bars.topBanner && bars.bottomStrip);
 }
 
 float GridScript::roomDown(float least) const {
@@ -72,19 +71,21 @@ float GridScript::roomDown(float least) const {
     return std::max(least, column / worldScale(*view_->node().parent()));
 }
 
-void GridScript::keepBoostersByTheBoard(Node& strip) {
-    view_->node().parent()->layoutNow();
+void GridScript::placeOnTray(const Node& banner, const Node& strip) {
+    Node& area = *tray_->node().parent();
+    area.layoutNow();
+    banner.parent()->layoutNow();
     strip.parent()->layoutNow();
-    const Rect board = view_->node().worldRect();
-    const float gap = board.y - strip.worldRect().max().y;
-    float drop = std::max(gap - MostBoosterGap, 0.0F);
-    // A board that grew into the column may have to come down from under the top banner.
-    if (const Node* banner = hud_.bars().topBanner) {
-        drop = std::max(drop, std::min(board.max().y - banner->worldRect().y + BarClearance, gap - BarClearance));
-    }
-    if (drop > 0) {
-        view_->node().setOffset(view_->node().offset() - Vec2{0, drop / worldScale(*view_->node().parent())});
-    }
+    Node& board = view_->node();
+    // In the area's own space, where the tray and the board lie: one gap under the banner and one over the boosters.
+    const float top = area.toLocal({0, banner.worldRect().y}).y - kit::Gap;
+    const float bottom = area.toLocal({0, strip.worldRect().max().y}).y + kit::Gap;
+    const float across = roomAcross() / worldScale(area);
+    const float middle = (top + bottom) / 2;
+    board.setPosition({board.position().x, middle});
+    // The tray keeps to the margins, as every page's content does; a board as wide as the column reaches its sides.
+    const float height = std::max(top - bottom, board.height() + 2 * kit::Gap);
+    tray_->node().setSize({std::max(across, board.width()), height}).setPosition({board.position().x, middle});
 }
 
 void GridScript::setBoardSize_test() {
