@@ -68,6 +68,7 @@ void LDGridScript::CreateTiles() {
     const Theme theme = defaultThemeDef();
     paper_ = &node().spawn<Box>("Paper", theme.gameBackgroundColor, 1.5F * PaperMargin);
     paper_->node().setActive(design_.levelData().tileCount() > 0);
+    tray_.setHidden(!paper_->node().active() || centred_);
     view_ = &paper_->node().spawn<BoardView>("gamePanelRect", design_.levelData(), theme);
     view_->onCellDown.connect(*this, [this](int tileId) { doMouseDown(tileId); });
     view_->onCellEnter.connect(*this, [this](int tileId) { design_.doMouseEnter(tileId); });
@@ -79,14 +80,19 @@ void LDGridScript::layout() {
     if (view_) {
         const Vec2 margins{2 * PaperMargin, 2 * PaperMargin};
         view_->fit(node().size() - margins);
-        // The board stands on the foot of its room, as the game's board comes down to its boosters, so that what a
-        // tall window has to spare lies above it rather than between it and the banner.
-        paper_->node().place(centred_ ? Anchor::Center : Anchor::Bottom, {}, view_->node().size() + margins);
+        // The board stands in the middle of its tray, which takes what a tall window has to spare; the picture that
+        // is shared has no tray and keeps the board in the middle of the room between its captions.
+        Vec2 middle;
+        if (!centred_) {
+            middle = node().toLocal(tray_.worldRect().center()) - node().rect().center();
+        }
+        paper_->node().place(Anchor::Center, middle, view_->node().size() + margins);
     }
 }
 
 void LDGridScript::centreForPicture(bool centred) {
     centred_ = centred;
+    tray_.setHidden(!paper_ || !paper_->node().active() || centred_);
     layout();
 }
 

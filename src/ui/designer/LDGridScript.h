@@ -19,7 +19,8 @@ class DropMenu;
 /// publishes OnGridCompletion when every cell is covered. The board takes as much of the node as it can.
 class LDGridScript : public Component, public Instance<LDGridScript> {
 public:
-    explicit LDGridScript(DropMenu& dropMenu) : dropMenu_(dropMenu) {}
+    /// `tray` is the play area that the board stands in the middle of, behind the board's node.
+    LDGridScript(DropMenu& dropMenu, Node& tray) : dropMenu_(dropMenu), tray_(tray) {}
 
     /// Starts a new design.
     void loadDesigner(int height, int width);
@@ -77,6 +78,7 @@ private:
     MultiDotGroups groups_;
     std::string lastSaveValidationError_;
     /// The sheet that the board lies on.
+    Node& tray_;
     Box* paper_ = nullptr;
     BoardView* view_ = nullptr;
     Weak<Node> hover_;

@@ -13,6 +13,7 @@
 #include "ui/designer/DesignerScreens.h"
 #include "ui/designer/DropMenu.h"
 #include "ui/designer/LDGridScript.h"
+#include "ui/kit/Surface.h"
 #include "ui/shell/Toast.h"
 
 namespace pellow {
@@ -30,6 +31,12 @@ constexpr float FootRoom = kit::BannerHeight + kit::Margin;
 
 void LDSceneManager::onCreate() {
     kit::background(node());
+    // The play area spans the column from one gap under the bar to one gap over the banner.
+    Node& tray = node()
+                     .spawn<Box>("BoardTray", kit::Navy.well, kit::Corner)
+                     .node()
+                     .stretch({kit::Margin, kit::HeaderHeight + kit::Gap, kit::Margin, kit::BannerHeight + kit::Gap})
+                     .setHidden(true);
     Node& board = node().addChild("Grid").stretch({BoardView::SideMargin, BannerRoom, BoardView::SideMargin, FootRoom});
     controls_ = &node().addChild("Controls").stretch();
     dropMenu_ = &controls_->spawn<DropMenu>("dropMenu");
@@ -39,7 +46,7 @@ void LDSceneManager::onCreate() {
     buildTopBanner();
     toast_ = &controls_->spawn<Toast>("Toast");
     buildScreenshotBanners();
-    grid_ = &board.add<LDGridScript>(*dropMenu_);
+    grid_ = &board.add<LDGridScript>(*dropMenu_, tray);
 
     outerDragThreshold_ = engine().pointer().dragThreshold();
     EventBusManager::subscribe(EvtType::OnGridCompletion, *this, [this] { onLDGridCompletion(); });

@@ -2,10 +2,12 @@
 
 #include "base/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/widgets/Box.h"
 #include "model/Globals.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/levels/RunningLevel.h"
+#include "ui/kit/Surface.h"
 #include "ui/kit/TimeText.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
@@ -22,8 +24,11 @@ constexpr float ButtonsHeight = 240;
 /// Around the maze, as around the board.
 constexpr Insets PanelInsets{kit::Margin, kit::HeaderHeight + kit::Margin, kit::Margin,
                              kit::BannerHeight + ButtonsHeight};
-/// The most room between the maze and its buttons, as between the board and the boosters.
-constexpr float MostButtonGap = 120;
+/// The buttons stand in the middle of their row.
+constexpr float ButtonsRim = (ButtonsHeight - ButtonSize) / 2;
+/// The play area spans the column from one gap under the banner to one gap over the buttons, as the board's does.
+constexpr Insets TrayInsets{kit::Margin, kit::HeaderHeight + kit::Gap, kit::Margin,
+                            kit::BannerHeight + ButtonsRim + ButtonSize + kit::Gap};
 constexpr Seconds HintRest = 2s;
 
 /// How a trail is animated: wider mazes have fewer points in a step.
@@ -59,6 +64,7 @@ MazeSwipe mazeSwipe(Swipe swipe) {
 void GameCore::onCreate() {
     auto& detector = node().addChild("SwipeDetector").stretch().add<Touchable>().setDragAxis(Axis::Both);
     detector.onSwipe.connect(*this, [this](Swipe swipe) { OnSwipeDetected(mazeSwipe(swipe)); });
+    tray_ = &node().spawn<Box>("MazeTray", kit::Navy.well, kit::Corner).node().stretch(TrayInsets);
     gamePanel_ = &node().addChild("GamePanel").stretch(PanelInsets);
     MiniGameScene::onCreate();
     buildButtons();
@@ -82,23 +88,18 @@ void GameCore::buildButtons() {
 
 void GameCore::keepButtonsByTheMaze() {
     Insets panel = PanelInsets;
-    float buttonsOffset = kit::BannerHeight;
     if (maze_ && maze_->cols > 0 && maze_->rows > 0) {
         const Vec2 room =
             node().size() - Vec2{PanelInsets.left + PanelInsets.right, PanelInsets.top + PanelInsets.bottom};
         const float height = std::min(room.x / maze_->cols, room.y / maze_->rows) * maze_->rows;
-        // The buttons stand in the middle of their row.
-        const float rim = (ButtonsHeight - ButtonSize) / 2;
-        const float gap = std::min((room.y - height) / 2 + rim, MostButtonGap);
-        // The buttons keep their place above the banner and the maze comes down to them, so that what a tall screen
-        // leaves lies above the maze and not at the foot. The panel is the maze's own height, which keeps the maze as
-        // large as it was.
-        panel.bottom = kit::BannerHeight + rim + ButtonSize + gap;
-        panel.top = node().height() - panel.bottom - height;
-        buttonsOffset = kit::BannerHeight;
+        // The maze keeps the size that fits its room and stands in the middle of its tray, which takes what a tall
+        // screen has to spare, so the buttons stay right under the tray and above the banner.
+        const float tray = node().height() - TrayInsets.top - TrayInsets.bottom;
+        panel.top = TrayInsets.top + (tray - height) / 2;
+        panel.bottom = node().height() - panel.top - height;
     }
     gamePanel_->stretch(panel);
-    buttons_->dockBottom(ButtonsHeight, buttonsOffset);
+    buttons_->dockBottom(ButtonsHeight, kit::BannerHeight);
 }
 
 void GameCore::onStart() {
@@ -113,6 +114,7 @@ void GameCore::onStart() {
         checkDemo();
     } else {
         buttons_->setActive(false);
+        tray_->setActive(false);
         showUnplayableLevel();
     }
     MiniGameScene::onStart();

@@ -62,6 +62,8 @@ private:
     RoutineHandle animation_;
     bool isDemoLevel_ = false;
 
+    /// The play area behind the maze.
+    Node* tray_ = nullptr;
     Node* gamePanel_ = nullptr;
     MazeView* view_ = nullptr;
     MazeDemoHand* demoHand_ = nullptr;
