@@ -316,46 +316,54 @@ TEST_F(TournamentTest, AMazeThatSharesItsNumberWithTheLastCampaignLevelEarnsNoIs
     EXPECT_FALSE(game().isOpen("MetaVerseManager"));
 }
 
-TEST_F(TournamentTest, TheMazeKeepsItsButtonsByItInATallWindowAndBothStandOnTheBanner) {
-    struct Gaps {
-        float aboveMaze;
-        float mazeToButtons;
-        float belowButtons;
+TEST_F(TournamentTest, TheMazeStandsInTheMiddleOfATrayThatSpansItsColumnWithTheButtonsRightUnderIt) {
+    struct Layout {
+        Rect tray;
+        Rect maze;
+        float headerBottom = 0;
+        float buttonsTop = 0;
+        float belowButtons = 0;
     };
     // In window pixels, two units each.
-    const auto gaps = [] {
+    const auto layout = [] {
         const LevelData& maze = *globals().ldata;
+        Layout seen;
         Rect panel;
-        Rect buttons;
-        float headerBottom = 0;
-        float bannerTop = 0;
-        for (const SeenNode& seen : seenNodes()) {
-            if (seen.name() == "GamePanel") {
-                panel = seen.pixelRect();
-            } else if (seen.name() == "TopBanner") {
-                headerBottom = seen.pixelRect().max().y;
-            } else if (seen.name() == "Banner") {
-                bannerTop = seen.pixelRect().y;
-            } else if (seen.name() == "onBtnUndoClick") {
-                buttons = seen.pixelRect();
+        for (const SeenNode& one : seenNodes()) {
+            if (one.name() == "GamePanel") {
+                panel = one.pixelRect();
+            } else if (one.name() == "MazeTray") {
+                seen.tray = one.pixelRect();
+            } else if (one.name() == "TopBanner") {
+                seen.headerBottom = one.pixelRect().max().y;
+            } else if (one.name() == "onBtnUndoClick") {
+                seen.buttonsTop = one.pixelRect().y;
+                seen.belowButtons = -one.pixelRect().max().y;
+            } else if (one.name() == "Banner") {
+                seen.belowButtons += one.pixelRect().y;
             }
         }
         // The maze is as large as its panel lets it be, in the middle of it.
-        const float height = std::min(panel.width / maze.cols, panel.height / maze.rows) * maze.rows;
-        const float top = panel.center().y - height / 2;
-        return Gaps{top - headerBottom, buttons.y - top - height, bannerTop - buttons.max().y};
+        const float side = std::min(panel.width / maze.cols, panel.height / maze.rows);
+        const Vec2 size{side * maze.cols, side * maze.rows};
+        seen.maze = Rect::around(panel.center(), size);
+        return seen;
     };
     startOnHome();
     play("size 540x960");
     enterLevel(FirstMaze);
-    const Gaps usual = gaps();
+    const Layout usual = layout();
     play("size 540x1200\nwait 0.1");
-    const Gaps tall = gaps();
-    EXPECT_LE(tall.mazeToButtons, 60 + 1);
-    // What the tall window gives lies above the maze, and no band opens beneath the buttons.
+    const Layout tall = layout();
+    for (const Layout& seen : {usual, tall}) {
+        EXPECT_NEAR(seen.tray.y - seen.headerBottom, kit::Gap / 2, 1);
+        EXPECT_NEAR(seen.buttonsTop - seen.tray.max().y, kit::Gap / 2, 1);
+        EXPECT_NEAR(seen.maze.center().y, seen.tray.center().y, 1);
+        EXPECT_GE(seen.maze.y - seen.tray.y, kit::Gap / 2 - 2);
+    }
+    // The tall window's height goes to the tray, and the buttons keep their place on the banner.
+    EXPECT_GT(tall.tray.height, usual.tray.height + 100);
     EXPECT_NEAR(tall.belowButtons, usual.belowButtons, 2);
-    EXPECT_LE(tall.belowButtons, 60);
-    EXPECT_GT(tall.aboveMaze, usual.aboveMaze + 100);
 }
 
 TEST_F(TournamentTest, AMazeWhoseResultCannotBeStoredSaysSoAndARetryStoresIt) {

@@ -8,6 +8,7 @@
 #include "support/BoardStage.h"
 #include "support/Boards.h"
 #include "ui/board/DotView.h"
+#include "ui/kit/Look.h"
 
 namespace pellow {
 namespace {
@@ -207,19 +208,27 @@ TEST_F(GridScriptTest, TheBoardFitsTheScreen) {
         EXPECT_GT(pixelOf(0).y, pixelOf(size.width).y) << "row 0 is the lowest";
     }
 
+    Node& banner = theEngine.persistent().addChild().dockTop(kit::HeaderHeight);
     Node& strip = theEngine.persistent().addChild().place(Anchor::Bottom, {0, 160});
-    hud.hudBars.bottomStrip = &strip;
-    play({{6, 12}});
-    // The boosters keep their place above the banner, and the board comes down to them until the usual gap is left
-    // between, so that a tall screen leaves no band at its foot.
-    const auto gapBelowBoard = [&] { return grid->view().node().worldRect().y - strip.worldRect().max().y; };
-    theEngine.resize({1080, 2400});
-    EXPECT_FLOAT_EQ(grid->view().node().height(), 1150);
-    EXPECT_FLOAT_EQ(strip.offset().y, 200);
-    EXPECT_NEAR(gapBelowBoard(), 120, 0.5);
-    theEngine.resize({1080, 1920});
-    EXPECT_FLOAT_EQ(strip.offset().y, 160);
-    EXPECT_NEAR(gapBelowBoard(), 120, 0.5);
+    hud.hudBars = {.topBanner = &banner, .bottomStrip = &strip};
+    // The board is the play area: its tray spans the column from one gap under the banner to one gap over the
+    // boosters, which keep their place above the foot, and the board stands in the tray's middle.
+    for (const Grid shape : {Grid{6, 12}, Grid{5, 5}}) {
+        play({shape});
+        for (const auto& [size, stripOffset] : {std::pair{Vec2{1080, 2400}, 200.0F}, {{1080, 1920}, 160.0F}}) {
+            theEngine.resize(size);
+            const Rect board = grid->view().node().worldRect();
+            const Node* tray = grid->node().find("BoardTray");
+            ASSERT_NE(tray, nullptr);
+            const Rect area = tray->worldRect();
+            EXPECT_FLOAT_EQ(strip.offset().y, stripOffset) << size.y;
+            EXPECT_NEAR(banner.worldRect().y - area.max().y, kit::Gap, 0.5) << size.y;
+            EXPECT_NEAR(area.y - strip.worldRect().max().y, kit::Gap, 0.5) << size.y;
+            EXPECT_NEAR(area.center().y, board.center().y, 0.5) << size.y;
+            EXPECT_NEAR(area.width, 1080 - 2 * kit::Margin, 0.5) << size.y;
+            EXPECT_GE(area.max().y - board.max().y, kit::Gap) << size.y;
+        }
+    }
 }
 
 TEST_F(GridScriptTest, ABridgeShowsBothOfItsLinesWithTheHorizontalOneOnTop) {

@@ -39,10 +39,7 @@ constexpr std::string_view LeavesABand[] = {
     "A stand-in ad", "AchievementsScreen", "ShopManager", "ColorRaceResultScreen", "Splash", "AboutScreen"};
 /// The screens that still leave a band between two of their parts, as between a list and the buttons at the foot, until
 /// their parts keep together.
-constexpr std::string_view LeavesABandBetween[] = {
-    "A stand-in ad",      "Splash",           "Level 1",  "A solved level with a bridge",
-    "A three-colour dot", "The last level",   "MazeGame", "A design",
-    "ShopManager",        "MetaDisplayScreen"};
+constexpr std::string_view LeavesABandBetween[] = {"A stand-in ad", "Splash", "ShopManager", "MetaDisplayScreen"};
 /// How long a dialog's card takes to grow in.
 constexpr Seconds CardSettled = 1s;
 /// The day whose challenge the sample player has just finished: the week before the driver's first day, which the

@@ -24,11 +24,6 @@ constexpr float ButtonsHeight = 240;
 /// Around the maze, as around the board.
 constexpr Insets PanelInsets{kit::Margin, kit::HeaderHeight + kit::Margin, kit::Margin,
                              kit::BannerHeight + ButtonsHeight};
-/// The buttons stand in the middle of their row.
-constexpr float ButtonsRim = (ButtonsHeight - ButtonSize) / 2;
-/// The play area spans the column from one gap under the banner to one gap over the buttons, as the board's does.
-constexpr Insets TrayInsets{kit::Margin, kit::HeaderHeight + kit::Gap, kit::Margin,
-                            kit::BannerHeight + ButtonsRim + ButtonSize + kit::Gap};
 constexpr Seconds HintRest = 2s;
 
 /// How a trail is animated: wider mazes have fewer points in a step.
@@ -64,7 +59,7 @@ MazeSwipe mazeSwipe(Swipe swipe) {
 void GameCore::onCreate() {
     auto& detector = node().addChild("SwipeDetector").stretch().add<Touchable>().setDragAxis(Axis::Both);
     detector.onSwipe.connect(*this, [this](Swipe swipe) { OnSwipeDetected(mazeSwipe(swipe)); });
-    tray_ = &node().spawn<Box>("MazeTray", kit::Navy.well, kit::Corner).node().stretch(TrayInsets);
+    tray_ = &node().spawn<Box>("MazeTray", kit::Navy.well, kit::Corner).node();
     gamePanel_ = &node().addChild("GamePanel").stretch(PanelInsets);
     MiniGameScene::onCreate();
     buildButtons();
@@ -87,6 +82,12 @@ void GameCore::buildButtons() {
 }
 
 void GameCore::keepButtonsByTheMaze() {
+    // The play area spans the column from one gap under the banner to one gap over the buttons, which stand in the
+    // middle of their row, as the board's does.
+    const float buttonHeight = buttons_->childCount() > 0 ? buttons_->child(0).height() : ButtonSize;
+    const Insets tray{kit::Margin, kit::HeaderHeight + kit::Gap, kit::Margin,
+                      kit::BannerHeight + (ButtonsHeight + buttonHeight) / 2 + kit::Gap};
+    tray_->stretch(tray);
     Insets panel = PanelInsets;
     if (maze_ && maze_->cols > 0 && maze_->rows > 0) {
         const Vec2 room =
@@ -94,8 +95,7 @@ void GameCore::keepButtonsByTheMaze() {
         const float height = std::min(room.x / maze_->cols, room.y / maze_->rows) * maze_->rows;
         // The maze keeps the size that fits its room and stands in the middle of its tray, which takes what a tall
         // screen has to spare, so the buttons stay right under the tray and above the banner.
-        const float tray = node().height() - TrayInsets.top - TrayInsets.bottom;
-        panel.top = TrayInsets.top + (tray - height) / 2;
+        panel.top = tray.top + (node().height() - tray.top - tray.bottom - height) / 2;
         panel.bottom = node().height() - panel.top - height;
     }
     gamePanel_->stretch(panel);
