@@ -94,6 +94,55 @@ TEST_F(GalleryMeasureTest, FindsABandBetweenPartsButNoneAlongARowOrInsideACard) 
     EXPECT_EQ(faults.atFoot, std::vector<std::string>{});
 }
 
+// Three ways a band could hide from the measure: a screen with no header keeps its content low, a text's node reaches
+// far below its line, or a pill higher up bears the banner's name, beneath which nothing was measured.
+struct HiddenBand {
+    const char* name;
+    void (*build)(Node& pad);
+    BandFaults expected;
+};
+
+void PrintTo(const HiddenBand& band, std::ostream* out) {
+    *out << band.name;
+}
+
+const HiddenBand HiddenBands[] = {
+    {"NoHeader",
+     [](Node& pad) {
+         kit::label(pad, "Low").node().place(Anchor::Top, {0, -400}, {800, 60});
+         kit::label(pad, "At the foot").node().dockBottom(60, 48);
+     },
+     {.between = {"a band of 400 units lies between the top and 'Low'",
+                  "a band of 1352 units lies between 'Low' and 'At the foot'"}}},
+    {"TallText",
+     [](Node& pad) {
+         pad.spawn<Box>("Header", kit::CardColor).node().dockTop(200);
+         kit::label(pad, "Under the header").setAlign(Align::UpperCenter).node().stretch({.top = 200, .bottom = 600});
+         kit::label(pad, "At the foot").node().dockBottom(60, 48);
+     },
+     {.between = {"a band of 1550 units lies between 'Under the header' and 'At the foot'"}}},
+    {"PillCalledBanner",
+     [](Node& pad) {
+         pad.spawn<Box>("Header", kit::CardColor).node().dockTop(200);
+         pad.spawn<Box>("Banner", kit::Gold.face).node().place(Anchor::Top, {0, -200}, {400, 100});
+         kit::label(pad, "Under the pill").node().place(Anchor::Top, {0, -300}, {800, 60});
+     },
+     {.atFoot = {"a band of 1560 units lies between 'Under the pill' and the foot"}}},
+};
+
+class GalleryBandTest : public GalleryMeasureTest, public ::testing::WithParamInterface<HiddenBand> {};
+
+TEST_P(GalleryBandTest, FindsABandThatAPartWouldHide) {
+    GetParam().build(pad());
+    game().wait(0.1s);
+    const BandFaults faults = bandFaults(120);
+    EXPECT_EQ(faults.between, GetParam().expected.between);
+    EXPECT_EQ(faults.atFoot, GetParam().expected.atFoot);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GalleryBandTest, ::testing::ValuesIn(HiddenBands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The lives' dialog shows the countdown and the buying buttons only while a life is missing. A life that comes back
 // between two openings changes the card, which says nothing of how the window reached its shape.
 class GalleryReopeningTest : public PlayTest {};

@@ -13,22 +13,25 @@
 #include "engine/widgets/Text.h"
 #include "ui/board/BoardView.h"
 #include "ui/kit/Frames.h"
+#include "ui/social/GiftListViewManager.h"
 #include "ui/social/ListViewManager.h"
 #include "ui/tournament/MazeView.h"
 
 namespace pellow {
 namespace {
 
-/// What lies over the foot of a screen in every scene that has it.
-bool isFloor(const Node& node) {
-    return node.name() == "Banner" || node.name() == "BottomPanel" || node.name() == "BottomBanner";
+/// What lies over the foot of a screen in every scene that has it. The name alone is not enough, for a ribbon or a pill
+/// higher up may be called so too: a floor stands on the window's foot.
+bool isFloor(const SeenNode& seen, const Rect& canvas) {
+    const std::string& name = seen.name();
+    return (name == "Banner" || name == "BottomPanel" || name == "BottomBanner") && seen.rect.y <= canvas.y + 1;
 }
 
 /// A list of rows takes the height it is given, and what it leaves empty is its own, be it one that holds only the rows
 /// in view or the pool of a ranking. So does a column that scrolls because it holds more than it shows, and the area in
 /// whose middle an empty list says that it is empty.
 bool takesItsHeight(const Node& node) {
-    if (node.get<RecyclingList>() || node.get<ListViewManager>()) {
+    if (node.get<RecyclingList>() || node.get<ListViewManager>() || node.get<GiftListViewManager>()) {
         return true;
     }
     if (const ScrollView* view = node.get<ScrollView>()) {
@@ -58,6 +61,14 @@ struct Part {
     float high;
     std::string name;
 };
+
+/// What a part covers: a text only the height of its lines, since its node may reach far beyond them.
+Rect coveredBy(const SeenNode& seen) {
+    if (const Text* text = seen.node->get<Text>()) {
+        return seen.node->worldTransform().bounds(text->textBounds()).intersection(seen.rect);
+    }
+    return seen.rect;
+}
 
 std::string nameOf(const SeenNode& seen) {
     const std::string text = seen.text();
@@ -95,7 +106,7 @@ BandFaults bandFaults(float most) {
         if (one.name() == kit::DialogCardName || one.name() == "Backdrop") {
             return {};
         }
-        if (isFloor(*one.node)) {
+        if (isFloor(one, canvas)) {
             floor = std::max(floor, one.rect.max().y);
             floors.push_back(one.node);
         }
@@ -116,23 +127,26 @@ BandFaults bandFaults(float most) {
         const bool onFloor = std::ranges::any_of(floors, [&](const Node* f) { return one.node->isWithin(*f); });
         // A background covers the whole height and shows nothing of where the content ends.
         const bool background = one.rect.height >= canvas.height - 1;
-        if (onFloor || background || isFloor(*one.node) || !drawsSomething(*one.node)) {
+        if (onFloor || background || isFloor(one, canvas) || !drawsSomething(*one.node)) {
             continue;
         }
         // Only what shows above the floor.
-        if (one.rect.max().y > floor) {
-            parts.push_back({std::max(one.rect.y, floor), one.rect.max().y, nameOf(one)});
+        const Rect covered = coveredBy(one);
+        if (!covered.empty() && covered.max().y > floor) {
+            parts.push_back({std::max(covered.y, floor), covered.max().y, nameOf(one)});
         }
     }
     BandFaults faults;
     if (parts.empty()) {
         return faults;
     }
-    // Down the screen from its highest part: a part whose top lies lower than all that is above it reaches down to
-    // leaves a band over it. Parts side by side, and what lies inside a card, overlap and so leave none.
+    // Down the screen from the window's top, which a screen's header covers: a part whose top lies lower than all that
+    // is above it reaches down to leaves a band over it. Parts side by side, and what lies inside a card, overlap and
+    // so leave none.
     std::ranges::sort(parts, std::greater{}, &Part::high);
-    float reach = parts.front().low;
-    const std::string* above = &parts.front().name;
+    const std::string top = "the top";
+    float reach = canvas.max().y;
+    const std::string* above = &top;
     for (const Part& part : parts) {
         if (reach - part.high > most) {
             faults.between.push_back(

@@ -36,10 +36,13 @@ constexpr int SheetRows = 2;
 constexpr float MostBand = 120;
 /// The screens that still leave a band at their foot on a tall window, until their layouts take the height.
 constexpr std::string_view LeavesABand[] = {
-    "A stand-in ad", "AchievementsScreen", "ShopManager", "ColorRaceResultScreen", "Splash", "AboutScreen"};
+    "A stand-in ad", "AchievementsScreen", "ShopManager",      "ColorRaceResultScreen", "Splash", "AboutScreen",
+    "Home",          "MetaVerseManager",   "MetaDisplayScreen"};
 /// The screens that still leave a band between two of their parts, as between a list and the buttons at the foot, until
 /// their parts keep together.
-constexpr std::string_view LeavesABandBetween[] = {"A stand-in ad", "Splash", "ShopManager", "MetaDisplayScreen"};
+constexpr std::string_view LeavesABandBetween[] = {"A stand-in ad",        "Splash",           "ShopManager",
+                                                   "MetaDisplayScreen",    "MetaVerseManager", "ColorRaceMainScreen",
+                                                   "ColorRaceResultScreen"};
 /// How long a dialog's card takes to grow in.
 constexpr Seconds CardSettled = 1s;
 /// The day whose challenge the sample player has just finished: the week before the driver's first day, which the
