@@ -35,7 +35,8 @@ void LDMenu::build() {
     // The picture's card takes what the buttons leave, and the picture grows with it, so that a tall window shows a
     // larger picture rather than an empty band between it and the buttons at the foot.
     Node& column = kit::areaColumn(page.body, 40);
-    Node& stage = kit::grow(kit::card(column, kit::CardCorner).setOutline(4, kit::CardEdge).node().setHeight(680));
+    Node& stage = kit::grow(
+        kit::card(column, kit::CardCorner).setOutline(kit::CardEdgeWidth, kit::CardEdge).node().setHeight(680));
     kit::picture(stage, "designer", 640).node().stretch(Insets::all(kit::Margin));
     kit::button(column, "onBtnDesignLevelClick", Texts::ldBtnDesignNewLevel, kit::Green, [this] {
         onBtnDesignLevelClick();

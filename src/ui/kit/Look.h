@@ -26,6 +26,8 @@ inline constexpr Color BackgroundTop = Color::hex(0x23286B);
 inline constexpr Color BackgroundBottom = Color::hex(0x0E1030);
 inline constexpr Color CardColor = Color::hex(0x272C66);
 inline constexpr Color CardEdge = Color::hex(0x3A4190);
+/// The width of the edge that outlines a card.
+inline constexpr float CardEdgeWidth = 4;
 inline constexpr Color WellColor = Color::hex(0x171A45);
 inline constexpr Color TextColor = Color::White;
 inline constexpr Color QuietText = Color::hex(0xA9B0E8);

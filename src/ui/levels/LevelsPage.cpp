@@ -23,7 +23,6 @@ constexpr float TitleRise = 185;
 constexpr float CardAbove = kit::Target / 2 + TitleRise - LevelButton::Size / 2;
 /// Around the title and the levels, inside the card: as much above and below them as at their sides.
 constexpr float FramePadding = (kit::ContentWidth - GridWidth) / 2;
-constexpr float FrameEdgeWidth = 4;
 /// The browser's buttons stand this far up into the foot of its pages.
 constexpr float ButtonsRise = 15;
 /// However tall the window, the rows are pulled no further apart than this.
@@ -45,7 +44,7 @@ void LevelsPage::onCreate() {
     // The paged browser shows a stage at a time, often a short one: a card keeps it from floating on the page.
     if (kind_ == BrowserKind::Paged) {
         node().stretch();
-        frame_ = &kit::card(node(), kit::CardCorner).setOutline(FrameEdgeWidth, kit::CardEdge);
+        frame_ = &kit::card(node(), kit::CardCorner).setOutline(kit::CardEdgeWidth, kit::CardEdge);
     }
     Node& heading = node().addChild("Heading").setSize({GridWidth, kit::Target});
     stageNoText_ = &kit::label(heading, "", kit::TextSize::Heading, kit::TextColor, Align::MiddleLeft);

@@ -15,7 +15,6 @@ namespace {
 constexpr float CardMessageHeight = 150;
 /// Narrower than the card, so that a message of two lines breaks them evenly.
 constexpr float CardMessageWidth = 700;
-constexpr float CardEdgeWidth = 4;
 
 }  // namespace
 
@@ -23,7 +22,7 @@ void MG1UIManager::onCreate() {
     MiniGameScene::onCreate();
     // The card is the board: it takes the column between the bars, with the message at its top and the tiles in the
     // room below, as large as that room allows.
-    frame_ = &kit::card(node(), kit::CardCorner).setOutline(CardEdgeWidth, kit::CardEdge);
+    frame_ = &kit::card(node(), kit::CardCorner).setOutline(kit::CardEdgeWidth, kit::CardEdge);
     // As wide as the content of a page, also where the window is wider.
     Node& card = frame_->node().setAnchors(Anchor::Bottom, Anchor::Top);
     card.setInsets({.left = -kit::ContentWidth / 2,

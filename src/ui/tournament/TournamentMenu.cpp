@@ -93,7 +93,7 @@ void TournamentMenu::build() {
     buildStatusPanel(column);
     played_ = &kit::progressBar(column, {640, 64});
     played_->node().add<KeepSize>();
-    played_->node().getInChildren<Box>()->setOutline(4, kit::CardEdge);
+    played_->node().getInChildren<Box>()->setOutline(kit::CardEdgeWidth, kit::CardEdge);
     tourCompletedText_ = &kit::paragraph(column, "RESULTS will be announced after the Tournament ends.");
     playBtn_ = &kit::button(column, "onBtnPlayClick", "Play", PlayTone, [this] { onBtnPlayClick(); }).node();
     resultBtn_ = &kit::button(column, "onBtnLBClick", "Results", ResultTone, [this] { onBtnLBClick(); }).node();
