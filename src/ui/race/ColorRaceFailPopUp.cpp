@@ -61,21 +61,22 @@ void ColorRaceFailPopUp::buildHeading() {
     leagueLabel_->node().stretch({.left = 110, .right = 110, .bottom = 34});
 }
 
-// A tall window keeps the title at the top and the buttons at the foot: most of its height over goes to a larger flag
-// and the rest to the gaps between the parts. Read each frame, for a resize lays nothing out again.
+// The title keeps to the top and the buttons to the foot: most of the height between goes to a larger flag and the
+// rest to the gaps between the parts. Read each frame, for a resize lays nothing out again.
 void ColorRaceFailPopUp::lateUpdate() {
-    const auto [over, growth, gap] = raceui::tallResult(node().height());
-    if (std::abs(over - spread_) < 0.5F) {
+    constexpr float FootRoom = raceui::DesignHeight / 2 + ExitY - kit::ButtonHeight / 2;
+    const auto [top, foot, growth, gap] = raceui::tallResult(node().height(), FootRoom);
+    if (std::abs(top - spread_) < 0.5F) {
         return;
     }
-    spread_ = over;
+    spread_ = top;
     flag_->setSize({FlagSize + growth, FlagSize + growth});
-    title_->setHeight(TitleHeight + growth).setY(TitleY + over / 2 - growth / 2);
-    leagueTitle_->node().setY(LeagueY + over / 2 - growth - gap);
-    track_->node().setY(TrackY + over / 2 - growth - 2 * gap);
-    progressLabel_->node().setY(ProgressY + over / 2 - growth - 3 * gap);
-    retryButton_->node().setY(RetryY - over / 2);
-    exitButton_->node().setY(ExitY - over / 2);
+    title_->setHeight(TitleHeight + growth).setY(TitleY + top - growth / 2);
+    leagueTitle_->node().setY(LeagueY + top - growth - gap);
+    track_->node().setY(TrackY + top - growth - 2 * gap);
+    progressLabel_->node().setY(ProgressY + top - growth - 3 * gap);
+    retryButton_->node().setY(RetryY - foot);
+    exitButton_->node().setY(ExitY - foot);
 }
 
 void ColorRaceFailPopUp::Play() {

@@ -34,8 +34,8 @@ private:
     Node* backdrop_ = nullptr;
     Node* title_ = nullptr;
     Node* flag_ = nullptr;
-    /// How much taller than its design the page is laid out.
-    float spread_ = 0;
+    /// How far above its design the top part is laid out; none yet at first.
+    float spread_ = -1;
     Image* leagueTitle_ = nullptr;
     Text* leagueLabel_ = nullptr;
     LeagueTrack* track_ = nullptr;

@@ -76,24 +76,25 @@ void ColorRaceResultPopUp::buildHero() {
     heroes_ = {&congratulations.setY(CongratulationsY), &prize, rewardRoot_};
 }
 
-// A tall window keeps the greeting at the top and the hint to tap at the foot: most of its height over goes to a larger
-// prize and the rest to the gaps between the parts. Read each frame, for a resize lays nothing out again.
+// The greeting keeps to the top and the hint to tap to the foot: most of the height between goes to a larger prize and
+// the rest to the gaps between the parts. Read each frame, for a resize lays nothing out again.
 void ColorRaceResultPopUp::lateUpdate() {
-    const auto [over, growth, gap] = raceui::tallResult(node().height());
-    if (std::abs(over - spread_) < 0.5F) {
+    const float footRoom = raceui::DesignHeight / 2 + TapY - tapGroup_->height() / 2;
+    const auto [top, foot, growth, gap] = raceui::tallResult(node().height(), footRoom);
+    if (std::abs(top - spread_) < 0.5F) {
         return;
     }
-    spread_ = over;
+    spread_ = top;
     const float scale = (PrizeSize + growth) / PrizeSize;
     Node& prize = *heroes_[1];
-    heroes_[0]->setY(CongratulationsY + over / 2);
-    prize.setSize({PrizeSize * scale, PrizeSize * scale}).setY(PrizeY + over / 2 - growth / 2);
+    heroes_[0]->setY(CongratulationsY + top);
+    prize.setSize({PrizeSize * scale, PrizeSize * scale}).setY(PrizeY + top - growth / 2);
     rays_->setSize({RaysSize * scale, RaysSize * scale});
     prize_->node().setSize({ChestSize * scale, ChestSize * scale});
-    rewardRoot_->setY(RewardY + over / 2 - growth - gap);
-    track_->node().setY(TrackY + over / 2 - growth - 2 * gap);
-    promotionLabel_->node().setY(PromotionY + over / 2 - growth - 3 * gap);
-    tapGroup_->setY(TapY - over / 2);
+    rewardRoot_->setY(RewardY + top - growth - gap);
+    track_->node().setY(TrackY + top - growth - 2 * gap);
+    promotionLabel_->node().setY(PromotionY + top - growth - 3 * gap);
+    tapGroup_->setY(TapY - foot);
 }
 
 void ColorRaceResultPopUp::onDisable() {

@@ -48,8 +48,8 @@ private:
     std::vector<Node*> revealGroups_;
     Image* prize_ = nullptr;
     Node* rays_ = nullptr;
-    /// How much taller than its design the page is laid out.
-    float spread_ = 0;
+    /// How far above its design the top part is laid out; none yet at first.
+    float spread_ = -1;
     Node* rewardRoot_ = nullptr;
     Text* rewardLabel_ = nullptr;
     LeagueTrack* track_ = nullptr;

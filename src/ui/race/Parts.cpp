@@ -35,14 +35,15 @@ Node& block(Node& parent, std::string name, float y, Vec2 size) {
     return parent.addChild(std::move(name)).setSize(size).setOffset({0, y});
 }
 
-TallResult tallResult(float height) {
-    constexpr float DesignHeight = 1920;
+TallResult tallResult(float height, float footRoom) {
     // The picture takes most of it, so that no gap grows wide.
-    constexpr float PictureShare = 0.65F;
+    constexpr float PictureShare = 0.75F;
     // Between the picture and the three parts under it; the foot keeps under the last.
     constexpr float Gaps = 3;
-    const float over = std::max(height - DesignHeight, 0.0F);
-    return {.over = over, .growth = over * PictureShare, .gap = over * (1 - PictureShare) / Gaps};
+    const float top = std::max(height - DesignHeight, 0.0F) / 2;
+    const float foot = top + std::max(footRoom - kit::Margin, 0.0F);
+    const float over = top + foot;
+    return {.top = top, .foot = foot, .growth = over * PictureShare, .gap = over * (1 - PictureShare) / Gaps};
 }
 
 Node& resultBackdrop(Node& screen) {

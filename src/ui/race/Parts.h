@@ -26,15 +26,21 @@ Node& block(Node& parent, std::string name, float y, Vec2 size);
 /// Stops touches, and hides Home, whose title would show through a result's bare text.
 Node& resultBackdrop(Node& screen);
 
-/// How a result page, laid out about its middle for a phone's height, takes a taller window: its top part keeps to the
-/// top and its foot to the foot, its picture grows by `growth`, and each gap between the parts in between by `gap`.
+/// The height that a result page is laid out for.
+inline constexpr float DesignHeight = 1920;
+/// How a result page, laid out about its middle for a phone's height, takes the window: its top part keeps to the top
+/// and its lowest part stands a margin above the foot, its picture grows by `growth`, and each gap between the parts in
+/// between by `gap`.
 struct TallResult {
-    /// What the window has over the design's height.
-    float over = 0;
+    /// How far the top part moves up from where the design has it.
+    float top = 0;
+    /// How far the lowest part moves down from where the design has it.
+    float foot = 0;
     float growth = 0;
     float gap = 0;
 };
-TallResult tallResult(float height);
+/// `footRoom` is what the design leaves under its lowest part.
+TallResult tallResult(float height, float footRoom);
 /// The picture of a league's chest; a plain one for a league that does not exist or names none.
 std::string chestPicture(int leagueIndex, bool open);
 
