@@ -16,11 +16,11 @@ constexpr float OwnRowGap = 16;
 constexpr float HeaderHeight = 660;
 constexpr float PrizesHeight = 290;
 constexpr float ButtonsHeight = 180;
+/// Over and under the buttons at the foot.
+constexpr float FootGap = ColorRaceScreenFitter::Style{}.bottomGap;
 /// What a tall window has over is shared among the gaps between the rows, the one above the titles and, by half, the
 /// one between the titles and the prizes.
 constexpr float SharedGaps = OpponentRows + 1.5F;
-/// What the column's own gaps take of it first: so much leaves Play within a button's height of the rows and the foot.
-constexpr float GapsGrowth = 132;
 /// Beyond this, the column's gaps take the rest again.
 constexpr float MostSpread = 120;
 constexpr float RefreshSeconds = 1;
@@ -45,7 +45,10 @@ void ColorRaceBoardPopUp::onCreate() {
 // is given, rather than into wide bands around Play. Read each frame, for a resize lays nothing out again.
 void ColorRaceBoardPopUp::lateUpdate() {
     const float over = fitter_->Slack() + spread_ * SharedGaps;
-    const float spread = std::clamp((over - GapsGrowth) / SharedGaps, 0.0F, MostSpread);
+    // The column's own gaps, over and under the foot, first take as much again as they are, which leaves Play within a
+    // button's height of the rows and the foot.
+    const float gapsGrowth = 2 * fitter_->BottomGap();
+    const float spread = std::clamp((over - gapsGrowth) / SharedGaps, 0.0F, MostSpread);
     if (std::abs(spread - spread_) > 0.5F) {
         spreadRows(spread);
         fitter_->Apply();
@@ -110,7 +113,8 @@ Node& ColorRaceBoardPopUp::buildRows() {
 }
 
 Node& ColorRaceBoardPopUp::buildButtons() {
-    Node& band = raceui::block(node(), "Buttons", 0, {640, ButtonsHeight});
+    buttons_ = &raceui::block(node(), "Buttons", 0, {640, ButtonsHeight});
+    Node& band = *buttons_;
     playButton_ = &kit::button(band, "OnPlayClick", "Play", kit::Green, [this] { PlayRequested.emit(); });
     nextButton_ = &kit::button(band, "ShowResult", "Next", kit::Gold, [this] { NextRequested.emit(); });
     for (kit::ExButton* button : {playButton_, nextButton_}) {
@@ -119,9 +123,6 @@ Node& ColorRaceBoardPopUp::buildButtons() {
     nextButton_->node().setActive(false);
     endedNotice_ = &kit::label(band, "This event has ended", kit::TextSize::Heading, kit::Gold.face).node();
     endedNotice_->stretch().setActive(false);
-    // A race lost to the opponents leaves nothing to play, and the board says why rather than leave its foot empty.
-    lostNotice_ = &kit::label(band, "Race lost", kit::TextSize::Heading, kit::Red.face).node();
-    lostNotice_->stretch().setActive(false);
     return band;
 }
 
@@ -196,9 +197,16 @@ void ColorRaceBoardPopUp::bindState(const ColorRaceService& race) {
     nextButton_->node().setActive(offersResult);
     closeButton_->node().setActive(!offersResult);
     endedNotice_->setActive(race.EventEnded() && !offersResult);
-    lostNotice_->setActive(race.IsUncappedLoss() && !race.EventEnded() && !offersResult);
     playButton_->node().setActive(!race.HasPendingResult() && !race.EventEnded() && !race.IsUncappedLoss());
     playButton_->setText(race.CanStartFreePurpleReplay() ? "Play Again" : "Play");
+    // With nothing left at the foot, as after a race lost to the opponents, the standings take its height.
+    const bool footShows = playButton_->node().active() || offersResult || endedNotice_->active();
+    const float footHeight = footShows ? ButtonsHeight : 0;
+    if (buttons_->height() != footHeight) {
+        buttons_->setHeight(footHeight);
+        fitter_->SetBottomGap(footShows ? FootGap : kit::Gap);
+        fitter_->Apply();
+    }
 }
 
 void ColorRaceBoardPopUp::updateTimer(const ColorRaceService& race) {

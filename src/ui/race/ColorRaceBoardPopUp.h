@@ -64,6 +64,7 @@ private:
     Node* header_ = nullptr;
     Node* titles_ = nullptr;
     Node* standings_ = nullptr;
+    Node* buttons_ = nullptr;
     float spread_ = 0;
     std::vector<RacerRow*> rows_;
     RacerRow* ownRow_ = nullptr;
@@ -72,7 +73,6 @@ private:
     kit::ExButton* infoButton_ = nullptr;
     kit::ExButton* closeButton_ = nullptr;
     Node* endedNotice_ = nullptr;
-    Node* lostNotice_ = nullptr;
     RoutineHandle highlighting_;
 };
 
