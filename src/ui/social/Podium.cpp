@@ -9,18 +9,20 @@ struct PlaceLook {
     const char* name;
     const char* medal;
     Color metal;
-    float x;
+    /// Left to right, 0 to 2.
+    int column;
     float stepHeight;
     float portraitSize;
 };
 
 constexpr float Height = 590;
-constexpr float StepWidth = 316;
+/// Where the steps stand on the floor of the podium.
+constexpr float StepFloor = 8;
 constexpr float NameHeight = 64;
 constexpr PlaceLook Looks[Podium::Places] = {
-    {"firstPlace", "medal_gold", kit::Gold.face, 0, 240, 190},
-    {"secondPlace", "medal_silver", Color::hex(0xC9D2EE), -334, 200, 156},
-    {"thirdPlace", "medal_bronze", Color::hex(0xE0935A), 334, 176, 156},
+    {"firstPlace", "medal_gold", kit::Gold.face, 1, 240, 190},
+    {"secondPlace", "medal_silver", Color::hex(0xC9D2EE), 0, 200, 156},
+    {"thirdPlace", "medal_bronze", Color::hex(0xE0935A), 2, 176, 156},
 };
 
 }  // namespace
@@ -36,7 +38,13 @@ void Podium::onCreate() {
 void Podium::buildPlace(std::size_t index) {
     const PlaceLook& look = Looks[index];
     Node& step = kit::card(node()).setGradient(kit::CardEdge, kit::CardColor).node();
-    step.place(Anchor::Bottom, {look.x, 8}, {StepWidth, look.stepHeight});
+    // The steps share the podium's width, as wide as the rows beneath it at every shape, a gap apart.
+    const auto column = static_cast<float>(look.column);
+    step.setAnchors({column / 3, 0}, {(column + 1) / 3, 1})
+        .setInsets({.left = column * kit::Gap / 3,
+                    .top = Height - StepFloor - look.stepHeight,
+                    .right = (2 - column) * kit::Gap / 3,
+                    .bottom = StepFloor});
     const float medalSize = look.stepHeight * 0.5F;
     kit::picture(step, look.medal, medalSize).node().place(Anchor::Top, {0, -14});
 
