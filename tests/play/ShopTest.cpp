@@ -109,8 +109,10 @@ TEST_F(ShopScreen, TheOffersUseTheWindowsHeightAndKeepToTheColumn) {
                 underTabs ? BottomBarAnim::instance().node().find("Plate")->worldRect().max().y : view.min().y;
             const float above = view.max().y - first.max().y - kit::Margin;
             const float below = last.min().y - floor - kit::Margin;
-            EXPECT_NEAR(above, below, 1);
-            EXPECT_LT(above + below, 300);
+            // No band of more than 120 units is left above or below the offers.
+            constexpr float MostBand = 120;
+            EXPECT_LE(above, MostBand);
+            EXPECT_LE(below, MostBand);
             EXPECT_LE(last.size().x, kit::ContentWidth + 1);
             popScreen(ScreenType::ShopManager);
             game().wait(1s);

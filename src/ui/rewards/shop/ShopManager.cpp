@@ -21,9 +21,9 @@ namespace {
 /// The offers keep to the width of a phone's column in a wider window.
 constexpr float ColumnWidth = 1080;
 /// The showcase above the offers takes the height that they leave, within these bounds; with less it is left out
-/// and the offers are centred.
+/// and the few offers share what they leave above and below them.
 constexpr float LeastShowcase = 240;
-constexpr float MostShowcase = 620;
+constexpr float MostShowcase = 920;
 
 /// A kind of row keeps its colour wherever it stands in the list.
 std::size_t colorIndexFor(int rowType) {
@@ -77,7 +77,7 @@ void ShopManager::fitToWindow() {
     showcase_->setActive(false);
     column_->layoutNow();
     // Under Home's tab bar, the plate of the shop's own tab stands above the bar and takes that much of the room.
-    float spare = room.y - column_->height() - (fromHome_ ? kit::TabRise : 0);
+    const float spare = room.y - column_->height() - (fromHome_ ? kit::TabRise : 0);
     const float showcase = std::min(spare - style.spacing, MostShowcase);
     if (showcase >= LeastShowcase) {
         showcase_->setActive(true).setHeight(showcase);
@@ -87,10 +87,10 @@ void ShopManager::fitToWindow() {
             const float side = i == 0 ? -1.0F : 1.0F;
             sparkles_[i]->setSize(Vec2{showcase, showcase} * 0.15F).setPosition(Vec2{side * 0.5F, 0.2F} * showcase);
         }
-        spare -= showcase + style.spacing;
+    } else {
+        style.padding.top += std::max(spare, 0.0F) / 2;
+        stack.setStyle(style);
     }
-    style.padding.top += std::max(spare, 0.0F) / 2;
-    stack.setStyle(style);
 }
 
 Node& ShopManager::buildHolding(Node& parent, std::string_view picture, std::string caption, int UserProfile::*count) {
