@@ -26,7 +26,7 @@ void GiftsManager::build() {
 
     list_ = &page.body.spawn<GiftListViewManager>("List");
     // The list takes the height down to its buttons, and the well shows it however few the gifts are.
-    listWell_ = &kit::well(list_->node(), kit::CardCorner).node().stretch({.left = kit::Gap, .right = kit::Gap});
+    listWell_ = &kit::well(list_->node(), kit::Corner).node().stretch({.left = kit::Gap, .right = kit::Gap});
     listWell_->sendToBack();
     textPanel_ = &kit::emptyState(page.body, "card_giftcard", "");
     emptyInboxButton_ = &kit::button(textPanel_->node(), "onBtnEmptyInboxClick", "Request Gift", kit::Violet, [this] {
