@@ -1,5 +1,5 @@
 // A screen whose saved game refuses what it opens with says so, rather than blame the network or show an empty list,
-// and leads the player out of it.
+// and leads the player out of it. A tap whose write it refuses says so too, rather than act as if it were done.
 
 #include <fmt/format.h>
 
@@ -9,10 +9,13 @@
 #include "base/Strings.h"
 #include "model/Constants.h"
 #include "model/Texts.h"
+#include "model/records/Config.h"
+#include "model/records/Rewards.h"
 #include "platform/Cloud.h"
 #include "platform/local/LocalPlatform.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "play/PlayTest.h"
+#include "services/AppManager.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
@@ -138,7 +141,7 @@ const Refusal Refusals[] = {
      .kept = "SELECT group_concat(productId) FROM IAPProductDefKept"},
 };
 
-class RefusedSavedGame : public PlayTest, public testing::WithParamInterface<Refusal> {
+class Refusing : public PlayTest {
 protected:
     /// Driver commands, one a line, of which each tap waits until it can be made.
     void playWaiting(std::string_view commands) {
@@ -150,7 +153,10 @@ protected:
             }
         }
     }
+};
 
+class RefusedSavedGame : public Refusing, public testing::WithParamInterface<Refusal> {
+protected:
     /// Plays until the player is told of the refusal.
     void refuseAndOpen(const Refusal& refusal) {
         startOnHome(5);
@@ -194,6 +200,96 @@ TEST_F(RefusedSavedGame, ShopThatWasRefusedTakesItsItemsAtTheNextOpening) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RefusedSavedGame, testing::ValuesIn(Refusals),
+                         [](const auto& info) { return info.param.name; });
+
+// A tap whose write the saved game refuses says so and leaves everything as it was: nothing paid, nothing taken, and
+// the screen still takes taps.
+struct RefusedTap {
+    std::string name;
+    std::vector<std::string> settings;
+    /// Run on the saved game while the game runs, before the screen opens.
+    std::function<void()> prepare = [] {};
+    std::string refuse;
+    /// From Home, as a player, up to the tap.
+    std::string open;
+    std::string tap;
+    std::string said;
+    /// Beside the coins and the hints, answers the same before the tap and after it.
+    std::string kept;
+};
+
+void PrintTo(const RefusedTap& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+/// Refuses a profile whose coins or hints differ from those stored, and so lets its other changes through.
+const std::string RefusedPay =
+    "CREATE TRIGGER refuse BEFORE INSERT ON UserProfile WHEN EXISTS (SELECT 1 FROM UserProfile WHERE coins <> "
+    "NEW.coins OR remainingHints <> NEW.remainingHints) BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+
+std::string notChanged(std::string_view what) {
+    return fmt::format("The saved game could not be changed, so {}.", what);
+}
+
+void completeAchievement() {
+    DatabaseManager& database = DatabaseManager::instance();
+    FeaturesConfig row = database.GetFeaturesConfig(FeaturesTypes::Achievement).value();
+    row.tag1 = R"({"Achievement": [{"id": 1, "type": 10, "title": "Only", "target": 10, "reward": 3}]})";
+    database.SaveFeaturesConfig(row);
+    database.dbConn().deleteAll<Achievement>();
+    AppManager::instance().SetUpAchievements();
+    Achievement achievement = database.GetAchievementById(1).value();
+    achievement.isCompleted = Status::YES;
+    database.updateAchievement(achievement);
+}
+
+const RefusedTap RefusedTaps[] = {
+    {.name = "AchievementClaim",
+     .prepare = completeAchievement,
+     .refuse = "CREATE TRIGGER refuse BEFORE INSERT ON Achievement WHEN NEW.isAvailed > 0 "
+               "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+     .open = "tap onBtnAchievements",
+     .tap = "onBtnClaimClick:1",
+     .said = notChanged("the achievement was not claimed"),
+     .kept = "SELECT isAvailed FROM Achievement"},
+    // The claim is stored, but not the hints that it pays.
+    {.name = "AchievementHints",
+     .prepare = completeAchievement,
+     .refuse = RefusedPay,
+     .open = "tap onBtnAchievements",
+     .tap = "onBtnClaimClick:1",
+     .said = notChanged("the achievement was not claimed"),
+     .kept = "SELECT isAvailed FROM Achievement"},
+};
+
+class RefusedTapTest : public Refusing, public testing::WithParamInterface<RefusedTap> {};
+
+TEST_P(RefusedTapTest, SaysSoAndChangesNothing) {
+    const RefusedTap& refusal = GetParam();
+    startOnHome(12, "player", refusal.settings);
+    refusal.prepare();
+    Connection& db = DatabaseManager::instance().dbConn();
+    const auto kept = [&] {
+        std::vector<std::string> texts =
+            db.texts("SELECT coins || ' coins ' || remainingHints || ' hints' FROM UserProfile");
+        std::ranges::copy(db.texts(refusal.kept), std::back_inserter(texts));
+        return texts;
+    };
+    const std::vector<std::string> before = kept();
+    db.executeScript(refusal.refuse);
+    playWaiting(refusal.open);
+    tap(refusal.tap);
+    game().untilText(refusal.said);
+    tap("OK");
+    game().until([&] { return !game().shows(refusal.said); }, "the dialog to close");
+    EXPECT_EQ(kept(), before);
+    // Once the saved game takes it again, the same tap does what it should.
+    db.executeScript("DROP TRIGGER refuse");
+    tap(refusal.tap);
+    game().until([&] { return kept() != before; }, "the tap to be stored");
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, RefusedTapTest, testing::ValuesIn(RefusedTaps),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -112,12 +112,15 @@ void AppManager::AvailAchievement(Achievement& ach) {
         return;
     }
     ach.isSynced = Status::NO;
-    DatabaseManager::instance().updateAchievement(ach);
 
     const bool payable = isWithinBounds(ach.reward, "the hints of an achievement", Achievement::MostHints);
-    editProfile([&](UserProfile& profile) {
-        profile.remainingHints += payable ? ach.reward : 0;
-        ++profile.noOfAchievements;
+    // One step, so that a claim is never stored without its hints, nor hints paid for a claim that was not stored.
+    storeTogether([&] {
+        DatabaseManager::instance().updateAchievement(ach);
+        editProfile([&](UserProfile& profile) {
+            profile.remainingHints += payable ? ach.reward : 0;
+            ++profile.noOfAchievements;
+        });
     });
     SyncUserAchievementsToCloud();
 }

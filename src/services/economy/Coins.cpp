@@ -11,6 +11,7 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/economy/Wallet.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -89,6 +90,18 @@ bool isWithinBounds(std::int64_t amount, std::string_view what, std::int64_t mos
 
 void spendCoins(UserProfile& profile, int cost) {
     addCoins(profile, -std::int64_t{cost});
+}
+
+void storeTogether(const std::function<void()>& changes) {
+    const UserProfilePtr profileBefore = globals().userProfile;
+    const std::size_t hintsStatsBefore = globals().hintsStats.size();
+    try {
+        DatabaseManager::instance().dbConn().transaction(changes);
+    } catch (...) {
+        globals().setUserProfile(profileBefore);
+        globals().hintsStats.resize(std::min(globals().hintsStats.size(), hintsStatsBefore));
+        throw;
+    }
 }
 
 void reportPowerupUse(const std::string& event) {

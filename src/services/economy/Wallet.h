@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ void spendCoins(UserProfile& profile, int cost);
 /// Whether an amount that a table or the configuration gives lies between 0 and `most`. One that does not comes of a
 /// damaged or edited file: it is logged as refused, and neither paid nor charged.
 bool isWithinBounds(std::int64_t amount, std::string_view what, std::int64_t most);
+/// Stores all that `changes` writes, the profile's edits among it, or none of it. When the saved game refuses a part,
+/// what is stored, the profile in Globals and the hints' statistics are left as they were, and the error is thrown.
+void storeTogether(const std::function<void()>& changes);
 /// Sends the attribution event with the current level as a value, and again with the level in its name.
 void reportPowerupUse(const std::string& event);
 

@@ -97,6 +97,12 @@ void tellNotOpened(std::string_view what, Callback<bool> onBack) {
                  .onPop = std::move(onBack)});
 }
 
+void tellNotChanged(std::string_view what) {
+    pushScreen(
+        ScreenType::InfoDialogSmall,
+        InfoData{.title = "Not saved", .infoText = fmt::format("The saved game could not be changed, so {}.", what)});
+}
+
 bool canOpenLeaderboard() {
     const bool online = Utillites::isInternetAvailable();
     if (!online) {

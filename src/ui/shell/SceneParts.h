@@ -57,6 +57,9 @@ void tellSkipNotSaved();
 /// Tells the player that the saved game refused to give or to keep what a screen opens with, such as "the levels", so
 /// that the screen cannot show them. Leaving the dialog, however it is left, calls `onBack`.
 void tellNotOpened(std::string_view what, Callback<bool> onBack);
+/// Tells the player that the saved game refused what a tap would have stored, which has therefore not happened:
+/// `what` says so, as "the reward was not claimed".
+void tellNotChanged(std::string_view what);
 
 /// False without a network, which is logged.
 bool canOpenLeaderboard();

@@ -164,9 +164,16 @@ void AchievementsScreen::populateNewAchv(const std::vector<Achievement>& achvLis
 void AchievementsScreen::onBtnClaimClick(Achievement achv, int index) {
     MusicController::playClickEffects();
     AchComponentManager& row = *achvComponentList_[index];
+    try {
+        AppManager::instance().AvailAchievement(achv);
+    } catch (const std::exception& error) {
+        // The row stays to be claimed again.
+        logError("The achievement could not be claimed: {}", error.what());
+        tellNotChanged("the achievement was not claimed");
+        return;
+    }
     showHintAnimation(achv.reward, row.btnClaim().worldPosition(), ClaimFlightTime);
     rewards::celebrate(*effects_, row.btnClaim().setActive(false));
-    AppManager::instance().AvailAchievement(achv);
     selectTab(true);
     inCompleteAchvList_ = AppManager::instance().GetUnAvailedAchievements();
 
