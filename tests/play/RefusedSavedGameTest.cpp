@@ -260,6 +260,26 @@ const RefusedTap RefusedTaps[] = {
      .tap = "onBtnClaimClick:1",
      .said = notChanged("the achievement was not claimed"),
      .kept = "SELECT isAvailed FROM Achievement"},
+    {.name = "DailyRewardClaim",
+     .refuse = RefusedPay,
+     .open = "tap onBtnDailyReward",
+     .tap = "OnClaimClick",
+     .said = notChanged("the reward was not claimed"),
+     .kept = "SELECT group_concat(isAvailed) FROM DailyRewardDef"},
+    // The video has been watched, but what it doubles is not kept.
+    {.name = "DailyRewardDoubled",
+     .refuse = RefusedPay,
+     .open = "tap onBtnDailyReward",
+     .tap = "OnClaim2XClick",
+     .said = notChanged("the reward was not claimed"),
+     .kept = "SELECT group_concat(isAvailed) FROM DailyRewardDef"},
+    {.name = "OlderDailyReward",
+     .settings = {"ui.olderDailyReward=true"},
+     .refuse = RefusedPay,
+     .open = "tap onBtnDailyReward",
+     .tap = "onBtnDailyRewardClick:1",
+     .said = notChanged("the reward was not claimed"),
+     .kept = "SELECT group_concat(isAvailed) FROM DailyRewardDef"},
 };
 
 class RefusedTapTest : public Refusing, public testing::WithParamInterface<RefusedTap> {};

@@ -8,12 +8,10 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
-#include "model/Globals.h"
 #include "model/records/Rewards.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
-#include "store/Connection.h"
-#include "store/DatabaseManager.h"
+#include "services/economy/Wallet.h"
 
 namespace pellow::RewardCalendar {
 namespace {
@@ -91,15 +89,15 @@ std::optional<int> claim(DailyRewardDef& reward, int multiplier) {
     const int amount = static_cast<int>(product);
     // One step, so that a day is never marked as claimed without its coins. A day that could not be stored stays
     // to be claimed, and the profile as it was.
-    const UserProfilePtr profileBefore = globals().userProfile;
+    const DailyRewardDef unclaimed = reward;
     try {
-        DatabaseManager::instance().dbConn().transaction([&] {
+        storeTogether([&] {
             AppManager::instance().AvailDailyReward(reward, reward.itemOrder < DateTime::now().day());
             AppManager::instance().GiveDailyReward({.itemOrder = reward.itemOrder, .itemQty = amount});
         });
     } catch (const std::exception& error) {
         logError("The daily reward could not be stored: {}", error.what());
-        globals().setUserProfile(profileBefore);
+        reward = unclaimed;
         return std::nullopt;
     }
 

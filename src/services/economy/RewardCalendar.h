@@ -26,7 +26,8 @@ RewardState stateOf(const DailyRewardDef& reward, const std::set<int>& claimedDa
 /// The row is today's or a missed day's of this month, and has not been claimed.
 bool IsRewardClaimable(const DailyRewardDef& reward);
 /// Claims the row, pays its quantity times `multiplier` and records the day. Answers the coins paid, or nothing when
-/// the row cannot be claimed. Throws std::overflow_error for an amount beyond an int.
+/// the row cannot be claimed or the saved game refused the claim, which leaves the row and the profile as they were.
+/// Throws std::overflow_error for an amount beyond an int.
 std::optional<int> claim(DailyRewardDef& reward, int multiplier);
 
 }  // namespace pellow::RewardCalendar

@@ -8,6 +8,7 @@
 #include "ui/rewards/daily/DailyRewardMilestones.h"
 #include "ui/rewards/daily/DailyRewardScreenLayout.h"
 #include "ui/rewards/daily/RewardItem.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
 
@@ -170,10 +171,14 @@ void DRManagerNew::OnClaimClick() {
 
 void DRManagerNew::ProcessClaim(int day, int multiplier) {
     DailyRewardDef* reward = rewardOfDay(day);
-    if (reward && RewardCalendar::claim(*reward, multiplier)) {
+    const bool isClaimable = reward && RewardCalendar::IsRewardClaimable(*reward);
+    if (isClaimable && RewardCalendar::claim(*reward, multiplier)) {
         MusicController::playClickEffects();
         const RewardItem* cell = cellOfDay(day);
         balance_->PlayRewardCoinEffect(cell ? &cell->coinObj() : nullptr);
+    } else if (isClaimable) {
+        // The saved game refused it, which has changed nothing.
+        tellNotChanged("the reward was not claimed");
     }
     FinalizeClaim();
 }

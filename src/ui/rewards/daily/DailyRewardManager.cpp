@@ -5,9 +5,11 @@
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/economy/Wallet.h"
 #include "ui/game/hud/HandDemoManager.h"
 #include "ui/rewards/Parts.h"
 #include "ui/rewards/daily/CoinBalance.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
 
@@ -242,8 +244,20 @@ void DailyRewardManager::onBtnDailyRewardClick(int index) {
 
 void DailyRewardManager::claim(int index) {
     DailyRewardDef& availReward = listReward_[index];
-    AppManager::instance().AvailDailyReward(availReward, false);
-    AppManager::instance().GiveDailyReward(availReward);
+    // One step, so that a day is never marked as claimed without its coins. One that the saved game refused stays to
+    // be claimed, and the profile as it was.
+    const DailyRewardDef unclaimed = availReward;
+    try {
+        storeTogether([&] {
+            AppManager::instance().AvailDailyReward(availReward, false);
+            AppManager::instance().GiveDailyReward(availReward);
+        });
+    } catch (const std::exception& error) {
+        logError("The daily reward could not be stored: {}", error.what());
+        availReward = unclaimed;
+        tellNotChanged("the reward was not claimed");
+        return;
+    }
     btnArray_.at(index).paint(availReward, ClaimedShade);
     ++checkInCount_;
     showTotals();
