@@ -12,6 +12,7 @@
 #include "model/records/Config.h"
 #include "model/records/Rewards.h"
 #include "platform/Cloud.h"
+#include "platform/Prefs.h"
 #include "platform/local/LocalPlatform.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "play/PlayTest.h"
@@ -207,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, RefusedSavedGame, testing::ValuesIn(Refusals),
 struct RefusedTap {
     std::string name;
     std::vector<std::string> settings;
+    DateTime now{2026, 3, 2, 9};
     /// Run on the saved game while the game runs, before the screen opens.
     std::function<void()> prepare = [] {};
     std::string refuse;
@@ -214,7 +216,7 @@ struct RefusedTap {
     std::string open;
     std::string tap;
     std::string said;
-    /// Beside the coins and the hints, answers the same before the tap and after it.
+    /// Beside the coins and the hints, answers the same before the tap and after it, when set.
     std::string kept;
 };
 
@@ -273,6 +275,14 @@ const RefusedTap RefusedTaps[] = {
      .tap = "OnClaim2XClick",
      .said = notChanged("the reward was not claimed"),
      .kept = "SELECT group_concat(isAvailed) FROM DailyRewardDef"},
+    // A week of days claimed opens the first chest.
+    {.name = "DailyRewardChest",
+     .now = {2026, 3, 8, 9},
+     .prepare = [] { prefs().setString("DRClaimedDays_2026_3", "1,2,3,4,5,6,7"); },
+     .refuse = RefusedPay,
+     .open = "tap onBtnDailyReward",
+     .tap = "OnChestClick:7",
+     .said = notChanged("the chest was not opened")},
     {.name = "OlderDailyReward",
      .settings = {"ui.olderDailyReward=true"},
      .refuse = RefusedPay,
@@ -286,13 +296,16 @@ class RefusedTapTest : public Refusing, public testing::WithParamInterface<Refus
 
 TEST_P(RefusedTapTest, SaysSoAndChangesNothing) {
     const RefusedTap& refusal = GetParam();
+    now_ = refusal.now;
     startOnHome(12, "player", refusal.settings);
     refusal.prepare();
     Connection& db = DatabaseManager::instance().dbConn();
     const auto kept = [&] {
         std::vector<std::string> texts =
             db.texts("SELECT coins || ' coins ' || remainingHints || ' hints' FROM UserProfile");
-        std::ranges::copy(db.texts(refusal.kept), std::back_inserter(texts));
+        if (!refusal.kept.empty()) {
+            std::ranges::copy(db.texts(refusal.kept), std::back_inserter(texts));
+        }
         return texts;
     };
     const std::vector<std::string> before = kept();

@@ -62,7 +62,9 @@ void MilestoneCycle::MarkClaimed(int index) const {
 std::optional<int> MilestoneCycle::claim(int index) const {
     const auto coins = TryGetClaimableReward(index);
     if (coins) {
-        AppManager::instance().editProfile([&](UserProfile& profile) { addCoins(profile, *coins); });
+        // Marked only once the coins are stored, so that a save that is refused leaves the chest to be claimed.
+        storeTogether(
+            [&] { AppManager::instance().editProfile([&](UserProfile& profile) { addCoins(profile, *coins); }); });
         MarkClaimed(index);
     }
     return coins;

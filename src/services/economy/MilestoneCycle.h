@@ -24,7 +24,8 @@ public:
     std::optional<int> TryGetClaimableReward(int index) const;
     /// Does nothing to a chest that cannot be claimed.
     void MarkClaimed(int index) const;
-    /// Pays the chest and marks it. Answers the coins paid, or nothing when it cannot be claimed.
+    /// Pays the chest and marks it. Answers the coins paid, or nothing when it cannot be claimed. Throws when the saved
+    /// game refuses the coins, which leaves the chest and the profile as they were.
     std::optional<int> claim(int index) const;
 
     std::vector<Milestone> milestones{{7, 150}, {14, 300}, {21, 450}, {28, 750}};

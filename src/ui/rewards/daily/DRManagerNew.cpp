@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "ui/rewards/daily/CoinBalance.h"
@@ -218,7 +219,18 @@ void DRManagerNew::ShowVideoAdForDouble(int day) {
 }
 
 bool DRManagerNew::TryClaimMilestone(const DailyRewardMilestones& sender, int index) {
-    const Node* chest = &sender == milestoneRewards_ && !isClaimInProgress_ ? milestoneRewards_->claim(index) : nullptr;
+    if (&sender != milestoneRewards_ || isClaimInProgress_) {
+        return false;
+    }
+    const Node* chest = nullptr;
+    try {
+        chest = milestoneRewards_->claim(index);
+    } catch (const std::exception& error) {
+        // The chest stays shut, to be opened again.
+        logError("The chest could not be opened: {}", error.what());
+        tellNotChanged("the chest was not opened");
+        return false;
+    }
     if (chest) {
         balance_->PlayRewardCoinEffect(chest);
     }
