@@ -39,7 +39,9 @@ class PrefabBuilder : public Component {
     static constexpr Vec2 Aside{1600, 0};
 
     void onCreate() override {
-        const dev::Console console = dev::console(scenePage(*this, "Screen Gallery"), TextPane::Markup::Plain);
+        // A list of names, not a log: it reads at the size of the other pages' lists.
+        const dev::Console console =
+            dev::console(scenePage(*this, "Screen Gallery"), TextPane::Markup::Plain, kit::TextSize::Small);
         summary_ = &kit::label(console.controls);
         built_ = &console.output;
     }

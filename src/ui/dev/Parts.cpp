@@ -15,11 +15,12 @@ void buttonGrid(Node& parent, int columns, const std::vector<kit::ButtonDef>& bu
     }
 }
 
-Console console(Node& body, TextPane::Markup markup) {
+Console console(Node& body, TextPane::Markup markup, float textSize) {
     body.add<Stack>(Axis::Vertical, StackStyle{.spacing = kit::Gap, .padding = Insets::all(kit::Margin), .fill = true});
     Node& controls = kit::column(body);
-    return {controls,
-            kit::grow(kit::well(body).node()).setName("Output").add<TextPane>(markup, "Nothing to show yet.")};
+    return {
+        controls,
+        kit::grow(kit::well(body).node()).setName("Output").add<TextPane>(markup, "Nothing to show yet.", textSize)};
 }
 
 }  // namespace pellow::dev

@@ -19,6 +19,7 @@ struct Console {
     TextPane& output;
 };
 
-Console console(Node& body, TextPane::Markup markup);
+/// `textSize` is that of the output's rows.
+Console console(Node& body, TextPane::Markup markup, float textSize = kit::TextSize::Caption);
 
 }  // namespace pellow::dev

@@ -9,22 +9,26 @@
 namespace pellow {
 namespace {
 
-constexpr float FontSize = kit::TextSize::Caption;
-constexpr float LineHeight = 40;
-/// What fits between the margins in ordinary words; a row of wider letters shrinks a little.
-constexpr std::size_t Columns = 63;
+/// A row's height for each unit of its text's size.
+constexpr float LineSpacing = 4.0F / 3;
+/// What fits between the margins in ordinary words at the smallest text; a row of wider letters shrinks a little.
+constexpr std::size_t CaptionColumns = 63;
 
-/// Where the row that starts at `from` ends: at a line break, else after the last blank that fits.
-std::size_t rowEnd(std::u32string_view text, std::size_t from) {
-    const std::u32string_view ahead = text.substr(from, Columns + 1);
+std::size_t columnsAt(float textSize) {
+    return static_cast<std::size_t>(CaptionColumns * kit::TextSize::Caption / textSize);
+}
+
+/// Where the row that starts at `from` ends: at a line break, else after the last blank of the `columns` that fit.
+std::size_t rowEnd(std::u32string_view text, std::size_t from, std::size_t columns) {
+    const std::u32string_view ahead = text.substr(from, columns + 1);
     if (const std::size_t lineBreak = ahead.find(U'\n'); lineBreak != ahead.npos) {
         return from + lineBreak;
     }
-    if (ahead.size() <= Columns) {
+    if (ahead.size() <= columns) {
         return text.size();
     }
-    const std::size_t blank = ahead.rfind(U' ', Columns - 1);
-    return from + (blank != ahead.npos && blank > Columns / 2 ? blank + 1 : Columns);
+    const std::size_t blank = ahead.rfind(U' ', columns - 1);
+    return from + (blank != ahead.npos && blank > columns / 2 ? blank + 1 : columns);
 }
 
 /// Each row names its own colours, since a tag may have been opened many rows above.
@@ -41,10 +45,10 @@ std::string rowMarkup(const StyledText& text, std::size_t from, std::size_t to) 
     return row;
 }
 
-std::vector<std::string> rowsOf(const StyledText& text) {
+std::vector<std::string> rowsOf(const StyledText& text, std::size_t columns) {
     std::vector<std::string> rows;
     for (std::size_t from = 0; from < text.characters.size();) {
-        const std::size_t to = rowEnd(text.characters, from);
+        const std::size_t to = rowEnd(text.characters, from, columns);
         rows.push_back(rowMarkup(text, from, to));
         from = text.characters[to] == U'\n' ? to + 1 : to;
     }
@@ -55,12 +59,12 @@ std::vector<std::string> rowsOf(const StyledText& text) {
 
 void TextPane::onCreate() {
     const auto makeRow = [this](Node& row) {
-        Text& line = kit::label(row, "", FontSize, kit::TextColor, Align::MiddleLeft);
+        Text& line = kit::label(row, "", textSize_, kit::TextColor, Align::MiddleLeft);
         line.setRich(markup_ == Markup::Colors).node().stretch();
         return [this, &line](int index) { line.setText(rows_[index]); };
     };
     list_ = &kit::list(node());
-    list_->setRows(LineHeight, makeRow, 0, Insets::all(kit::Gap));
+    list_->setRows(textSize_ * LineSpacing, makeRow, 0, Insets::all(kit::Gap));
     placeholderNode_ = &kit::paragraph(node(), placeholder_, kit::TextSize::Small, kit::QuietText).node();
     placeholderNode_->stretch(Insets::all(kit::Margin));
     placeholderNode_->setActive(!placeholder_.empty());
@@ -68,7 +72,8 @@ void TextPane::onCreate() {
 
 void TextPane::setText(std::string text) {
     text_ = std::move(text);
-    rows_ = rowsOf(markup_ == Markup::Colors ? StyledText::rich(text_, FontSize) : StyledText::plain(text_));
+    const StyledText styled = markup_ == Markup::Colors ? StyledText::rich(text_, textSize_) : StyledText::plain(text_);
+    rows_ = rowsOf(styled, columnsAt(textSize_));
     list_->setCount(rows_.size());
     list_->scrollTo(0);
     placeholderNode_->setActive(rows_.empty() && !placeholder_.empty());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "ui/kit/Look.h"
 
 namespace pellow {
 
@@ -15,9 +16,10 @@ class TextPane : public Component {
 public:
     enum class Markup { Plain, Colors };
 
-    /// The placeholder stands in the middle while there is no text.
-    explicit TextPane(Markup markup, std::string placeholder = {})
-        : markup_(markup), placeholder_(std::move(placeholder)) {}
+    /// The placeholder stands in the middle while there is no text. A log or a dump reads at the smallest size, so
+    /// that a long row fits; a short list of names may take a larger one.
+    explicit TextPane(Markup markup, std::string placeholder = {}, float textSize = kit::TextSize::Caption)
+        : markup_(markup), placeholder_(std::move(placeholder)), textSize_(textSize) {}
 
     /// Shows the text from its top.
     void setText(std::string text);
@@ -28,6 +30,7 @@ private:
 
     Markup markup_;
     std::string placeholder_;
+    float textSize_;
     Node* placeholderNode_ = nullptr;
     std::string text_;
     std::vector<std::string> rows_;
