@@ -1,5 +1,7 @@
 #include "ui/designer/LDGridScript.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Engine.h"
@@ -77,17 +79,26 @@ void LDGridScript::CreateTiles() {
 }
 
 void LDGridScript::layout() {
-    if (view_) {
-        const Vec2 margins{2 * PaperMargin, 2 * PaperMargin};
-        view_->fit(node().size() - margins);
-        // The board stands in the middle of its tray, which takes what a tall window has to spare; the picture that
-        // is shared has no tray and keeps the board in the middle of the room between its captions.
-        Vec2 middle;
-        if (!centred_) {
-            middle = node().toLocal(tray_.worldRect().center()) - node().rect().center();
-        }
-        paper_->node().place(Anchor::Center, middle, view_->node().size() + margins);
+    if (!view_) {
+        return;
     }
+    const Vec2 margins{2 * PaperMargin, 2 * PaperMargin};
+    if (centred_) {
+        // The picture that is shared has no tray and keeps the board in the middle of the room between its captions.
+        view_->fit(node().size() - margins);
+        paper_->node().place(Anchor::Center, {}, view_->node().size() + margins);
+        return;
+    }
+    // The board grows to the tray's width, or to its height on a short window, and keeps to its top; the tray takes
+    // what a tall window has to spare beneath it.
+    const Rect within = node().rect();
+    const Rect tray = Rect::between(node().toLocal(tray_.worldRect().min()), node().toLocal(tray_.worldRect().max()));
+    view_->fit(tray.size() - margins);
+    const Vec2 paper = view_->node().size() + margins;
+    // As far under the tray's top as from its sides, where the board is narrower than the tray.
+    const float inset = std::min(tray.width - paper.x, tray.height - paper.y) / 2;
+    paper_->node().place(Anchor::Top, {tray.center().x - within.center().x, tray.max().y - inset - within.max().y},
+                         paper);
 }
 
 void LDGridScript::centreForPicture(bool centred) {
