@@ -20,12 +20,17 @@ constexpr int Positions = 30;
 constexpr int Columns = 5;
 constexpr Vec2 Pitch{188, 216};
 constexpr int Rows = Positions / Columns;
-/// Above the first row and below the last, inside the card.
-constexpr float CardRoom = 64;
 constexpr float ButtonSize = 156;
-/// From the top of the card to the middle of the first row.
-constexpr float FirstRowDrop = 70 + ButtonSize / 2;
+/// The rows come no closer than this, whatever the card's height.
+constexpr float LeastPitch = ButtonSize + kit::Gap;
+/// The collect tag's place, from the middle of its day.
 constexpr Vec2 BannerOffset{-4, 112};
+constexpr Vec2 BannerSize{176, 52};
+/// Above the first row and below the last, inside the card: the collect tag over a day of the first row stands a gap
+/// under the card's top.
+constexpr float CardRoom = BannerOffset.y + BannerSize.y / 2 - ButtonSize / 2 + kit::Gap;
+/// From the top of the card to the middle of the first row.
+constexpr float FirstRowDrop = CardRoom + ButtonSize / 2;
 /// A reward above this gets a filled face with a second circle.
 constexpr int SmallReward = 30;
 
@@ -71,8 +76,9 @@ void DailyRewardManager::build() {
     for (int index = 0; index < Positions; ++index) {
         btnArray_.push_back(buildDay(index));
     }
+    // The hand taps a day in front of the others, and its pulse passes under the collect tag.
+    hand_ = &rewards::claimHand(*btnPanel_, {100, -200});
     buildBanner();
-    hand_ = &rewards::claimHand(node(), {100, -200});
     balance_ = &node().addChild("CoinsEffect").stretch().add<CoinBalance>(kit::coinCounter(page.header.node()));
 }
 
@@ -101,7 +107,8 @@ Vec2 DailyRewardManager::dayOffset(int index) const {
 }
 
 void DailyRewardManager::layout() {
-    const float pitch = std::max(Pitch.y, (btnPanel_->height() - CardRoom) / Rows);
+    // The rows share the card's height, as far from its top as from its foot.
+    const float pitch = std::max(LeastPitch, (btnPanel_->height() - 2 * CardRoom - ButtonSize) / (Rows - 1));
     if (std::exchange(rowPitch_, pitch) == pitch) {
         return;
     }
@@ -115,7 +122,7 @@ void DailyRewardManager::layout() {
 
 void DailyRewardManager::buildBanner() {
     collectBanner_ = &btnPanel_->spawn<Box>("collectBanner", kit::Gold.face, Box::Round).node();
-    collectBanner_->setSize({176, 52}).setActive(false);
+    collectBanner_->setSize(BannerSize).setActive(false);
     collectBanner_->spawn<Box>("Tail", kit::Gold.face, 4).node().setSize({24, 24}).setOffset({4, -22}).setRotation(45);
     collectText_ = &kit::label(*collectBanner_, "COLLECT", kit::TextSize::Caption, kit::WellColor);
     timerText_ = &kit::label(*collectBanner_, "", kit::TextSize::Caption, kit::WellColor);
