@@ -1,8 +1,6 @@
 // What Home looks like.
-#include <algorithm>
-
-#include "engine/scene/Engine.h"
 #include "engine/scene/Viewport.h"
+#include "ui/home/HomeColumn.h"
 #include "ui/home/HomeUIManager.h"
 #include "ui/home/TournamentNotice.h"
 #include "ui/home/VideoBadge.h"
@@ -19,23 +17,19 @@ constexpr float SideWidth = 260;
 constexpr float SideStep = 220;
 constexpr Vec2 DailyButtonSize{420, 164};
 constexpr Vec2 IslandSize{620, 700};
-/// How much larger the island grows in a window taller than 9:16, where the parts around it spread out.
-constexpr float MostIslandGrowth = 1.2F;
+/// How much larger the island grows in a window as tall as 9:20, where it meets the rails; the logo and the buttons
+/// grow as much.
+constexpr float TallWindowGrowth = 0.2F;
+/// What lies between the parts down Home at 9:16, from the header's foot.
+constexpr float IslandGap = 12;
+constexpr float DailyButtonsGap = 36;
+constexpr float PlayGap = 50;
+/// The rails' middle stands this far above the island's.
+constexpr float RailsRaised = 32;
 
-/// Lets the island take a share of a taller window, so that the parts spread out around a larger island rather than
-/// leave empty bands between them.
-class IslandFitsHeight : public Component {
-    void lateUpdate() override {
-        const float growth = std::clamp(engine().canvas().height() / Viewport::ReferenceSize.y, 1.0F, MostIslandGrowth);
-        if (const Vec2 size = IslandSize * growth; size != node().size()) {
-            node().setSize(size);
-        }
-    }
-};
-
-/// The anchor this far below the top at 9:16. In a taller window the parts spread out evenly.
-Vec2 anchorAt(float x, float depth) {
-    return {x, 1 - depth / Viewport::ReferenceSize.y};
+/// The anchor at `x` across; the column sets how far down.
+Vec2 across(float x) {
+    return {x, 0.5F};
 }
 
 /// The rails keep to the sides of the phone's width in the middle, however wide the window is.
@@ -43,7 +37,7 @@ Node& sidePanel(Node& parent, std::string name, float edge) {
     Node& column = parent.find("Rails") ? *parent.find("Rails") : parent.addChild("Rails").stretch();
     column.setAnchors({0.5F, 0}, {0.5F, 1}).setInsets({}).setWidth(Viewport::ReferenceSize.x);
     return column.addChild(std::move(name))
-        .setAnchor(anchorAt(edge, 790))
+        .setAnchor(across(edge))
         .setPivot({edge, 0.5F})
         .setSize({SideWidth, 3 * SideStep});
 }
@@ -60,7 +54,7 @@ kit::ExButton& dailyButton(Node& parent, float x, std::string name, std::string 
                            kit::Action action) {
     auto& button = kit::button(parent, std::move(name), std::move(text), tone, std::move(action));
     button.setIcon(std::move(icon), 76).setTextSize(46);
-    button.node().setAnchor(anchorAt(0.5F, 1290)).setOffset({x, 0}).setSize(DailyButtonSize);
+    button.node().setAnchor(across(0.5F)).setOffset({x, 0}).setSize(DailyButtonSize);
     button.label().node().setAlpha(0);
     return button;
 }
@@ -77,13 +71,22 @@ void HomeUIManager::onCreate() {
     parts.sidePanelLeft = &buildLeftPanel();
     parts.sidePanel = &buildRightPanel();
     parts.bottomPanel = &buildBottomPanel();
+    using Grows = HomeColumn::Grows;
+    homePanel_->add<HomeColumn>(
+        std::vector<HomeColumn::Tier>{
+            {{logo_}, 0, TallWindowGrowth, Grows::Scaled},
+            {{parts.btnIsland}, IslandGap, TallWindowGrowth, Grows::Larger},
+            {{parts.btnDailyChlng, parts.btnDailyReward}, DailyButtonsGap, TallWindowGrowth},
+            {{parts.btnFreePlay}, PlayGap, TallWindowGrowth},
+        },
+        std::vector<Node*>{parts.sidePanelLeft, parts.sidePanel}, 1, RailsRaised);
     panels_ = &node().add<HomePanels>(std::move(parts));
     node().add<TournamentNotice>(*this);
 }
 
 Node& HomeUIManager::buildTitle() {
     Node& title = homePanel_->addChild("Title").stretch();
-    kit::logo(title).setAnchor(anchorAt(0.5F, 330));
+    logo_ = &kit::logo(title).setAnchor(across(0.5F));
     coins_ = &kit::coinCounter(title, "Coins", [this] { OnBottomBarClick(HomeTab::Shop); });
 
     Node& corner = kit::row(title, kit::HeaderHeight, 8, Anchor::Left);
@@ -126,8 +129,7 @@ Node& HomeUIManager::buildRightPanel() {
 }
 
 void HomeUIManager::buildMainButtons(HomePanels::Parts& parts) {
-    parts.btnIsland = &homePanel_->addChild("Island").setAnchor(anchorAt(0.5F, 822)).setSize(IslandSize);
-    parts.btnIsland->add<IslandFitsHeight>();
+    parts.btnIsland = &homePanel_->addChild("Island").setAnchor(across(0.5F)).setSize(IslandSize);
     // The button shrinks while it is held, so it is not the node that the intro scales.
     Node& tile = parts.btnIsland->addChild("onBtnIslandClick").stretch();
     tile.add<Button>([this] { onBtnIslandClick(); });
@@ -147,7 +149,7 @@ void HomeUIManager::buildMainButtons(HomePanels::Parts& parts) {
     auto& play = kit::button(*homePanel_, "onBtnFreePlayClick", "Level", kit::Green, [this] { onBtnFreePlayClick(); });
     play.setTextSize(kit::TextSize::Hero).setRadius(56);
     lblLvlTxt_ = &play.label();
-    parts.btnFreePlay = &play.node().setAnchor(anchorAt(0.5F, 1524)).setSize({720, 204});
+    parts.btnFreePlay = &play.node().setAnchor(across(0.5F)).setSize({720, 204});
     Node& glass = play.face().addChild("Glass").stretch().setClipping(true);
     parts.shineObj =
         &glass.spawn<Box>("Shine", Color::White.withAlpha(0.3F)).node().setSize({64, 280}).setRotation(-20);

@@ -113,6 +113,7 @@ private:
 
     Node* homePanel_ = nullptr;
     HomePanels* panels_ = nullptr;
+    Node* logo_ = nullptr;
     BottomBarAnim* bottomBar_ = nullptr;
     kit::Avatar* userImage_ = nullptr;
     kit::CoinCounter* coins_ = nullptr;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace pellow {
+
+/// Stands Home's parts down the window, from the logo under the header to the Play button over the tab bar. At 9:16
+/// they stand as they were made. A taller window lets the island grow until it meets the rails and the logo and the
+/// buttons a little, as a page's rows grow, and shares what is left evenly among the gaps between them, while the Play
+/// button keeps its distance from the tab bar, where the thumb finds it.
+///
+/// It sets only the parts' anchors and sizes: their offsets and scales belong to the intro, which slides and grows
+/// them.
+class HomeColumn : public Component {
+public:
+    enum class Grows {
+        /// A button is only made taller.
+        Taller,
+        /// A picture keeps its shape.
+        Larger,
+        /// What has a fixed layout inside is scaled.
+        Scaled,
+    };
+    /// One tier of the column, at the size each part was made with.
+    struct Tier {
+        /// The parts side by side in it.
+        std::vector<Node*> parts;
+        /// The space above it at 9:16.
+        float gap = 0;
+        /// How much taller it is at 9:20, as a share of its height.
+        float growth = 0;
+        Grows grows = Grows::Taller;
+    };
+
+    /// `tiers` go from the top down, from the header's foot. The rails stand beside the tier `railsBeside`, their
+    /// middle `railsRaised` above its middle at 9:16.
+    HomeColumn(std::vector<Tier> tiers, std::vector<Node*> rails, std::size_t railsBeside, float railsRaised);
+
+private:
+    struct Made {
+        Tier tier;
+        Vec2 size;
+    };
+
+    void onStart() override { arrange(); }
+    void onResize() override { arrange(); }
+    void arrange();
+
+    std::vector<Made> tiers_;
+    std::vector<Node*> rails_;
+    std::size_t railsBeside_;
+    float railsRaised_;
+};
+
+}  // namespace pellow
