@@ -332,6 +332,23 @@ TEST_F(Race, TheRowExplainsAReplayAndLeavesWithALoss) {
     EXPECT_FALSE(game().isOpen("ColorRaceResultScreen"));
 }
 
+// With Play gone, the way off the board stands where Play stood, and the loss then shows on Home.
+TEST_F(Race, ABoardLostToTheOpponentsOffersCloseAtItsFoot) {
+    startOnHome(UnlockLevel, "player", {"ads.fill=false"});
+    join();
+    game().background(3h);
+    game().untilText("Close");
+    EXPECT_FALSE(game().canTap("OnPlayClick"));
+    // The cross in the corner gives way to it.
+    EXPECT_EQ(std::ranges::count_if(seenNodes(),
+                                    [](const SeenNode& seen) { return seen.name() == "OnBtnBack" && seen.tapPoint(); }),
+              1);
+
+    tap("Close");
+    game().untilTappable("OnRetryRequested");
+    EXPECT_TRUE(game().shows("Race lost"));
+}
+
 // Next after a test play goes back to the drawing, though a result waits at Home.
 TEST_F(Race, AResultThatWaitsLeavesATestPlayToGoBackToItsDrawing) {
     startOnHome(UnlockLevel);

@@ -15,14 +15,12 @@ constexpr float Pitch = RacerRow::Height + 16;
 constexpr float OwnRowGap = 16;
 constexpr float HeaderHeight = 660;
 constexpr float PrizesHeight = 290;
+constexpr float MedalSize = 130;
 constexpr float ButtonsHeight = 180;
-/// Over and under the buttons at the foot.
-constexpr float FootGap = ColorRaceScreenFitter::Style{}.bottomGap;
-/// What a tall window has over is shared among the gaps between the rows, the one above the titles and, by half, the
-/// one between the titles and the prizes.
-constexpr float SharedGaps = OpponentRows + 1.5F;
-/// Beyond this, the column's gaps take the rest again.
-constexpr float MostSpread = 120;
+/// The rows of the standings and the prizes, which grow alike on a tall window, as a page's rows do.
+constexpr float GrowingHeight = (OpponentRows + 1) * RacerRow::Height + PrizesHeight;
+/// As high again as they were made, by this share at most; the column's gaps take the rest.
+constexpr float MostGrowth = 0.5F;
 constexpr float RefreshSeconds = 1;
 constexpr float PulseScale = 1.06F;
 constexpr Seconds PulseTime = 0.25s;
@@ -41,36 +39,40 @@ void ColorRaceBoardPopUp::onCreate() {
                                                  ColorRaceScreenFitter::Style{.balancePlaySpacing = true});
 }
 
-// A tall window's height goes between the rows of the standings and above the prizes, as a list takes the height it
-// is given, rather than into wide bands around Play. Read each frame, for a resize lays nothing out again.
+// A tall window's height goes into the rows of the standings and the prizes, which grow alike as a page's rows do,
+// rather than into bands around them. Read each frame, for a resize lays nothing out again.
 void ColorRaceBoardPopUp::lateUpdate() {
-    const float over = fitter_->Slack() + spread_ * SharedGaps;
-    // The column's own gaps, over and under the foot, first take as much again as they are, which leaves Play within a
-    // button's height of the rows and the foot.
-    const float gapsGrowth = 2 * fitter_->BottomGap();
-    const float spread = std::clamp((over - gapsGrowth) / SharedGaps, 0.0F, MostSpread);
-    if (std::abs(spread - spread_) > 0.5F) {
-        spreadRows(spread);
+    const float over = fitter_->Slack() + growth_ * GrowingHeight;
+    const float growth = std::clamp(over / GrowingHeight, 0.0F, MostGrowth);
+    if (std::abs(growth - growth_) * GrowingHeight > 0.5F) {
+        growRows(growth);
         fitter_->Apply();
     }
 }
 
-void ColorRaceBoardPopUp::spreadRows(float spread) {
-    spread_ = spread;
-    header_->setHeight(HeaderHeight + 1.5F * spread);
-    titles_->dockTop(HeaderHeight - PrizesHeight, spread);
-    const float pitch = Pitch + spread;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i]->node().dockTop(RacerRow::Height, pitch * static_cast<float>(i));
+void ColorRaceBoardPopUp::growRows(float growth) {
+    growth_ = growth;
+    const float grown = 1 + growth;
+    const float prizes = PrizesHeight * grown;
+    header_->setHeight(HeaderHeight - PrizesHeight + prizes);
+    prizeRow_->setHeight(prizes);
+    for (const PrizeEntry& prize : prizes_) {
+        // The medal takes the height, and the place and the amount keep to the card's foot.
+        prize.root->setHeight(prizes);
+        prize.medal->setSize({MedalSize * grown, MedalSize * grown}).place(Anchor::Top, {0, -14});
     }
-    standings_->setHeight(OpponentRows * pitch + OwnRowGap + RacerRow::Height);
-    ownRow_->node().setY((RacerRow::Height - standings_->height()) / 2);
+    const float height = RacerRow::Height * grown;
+    const float pitch = height + (Pitch - RacerRow::Height);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i]->node().dockTop(height, pitch * static_cast<float>(i));
+    }
+    standings_->setHeight(OpponentRows * pitch + OwnRowGap + height);
+    ownRow_->node().setHeight(height).setY((height - standings_->height()) / 2);
 }
 
 Node& ColorRaceBoardPopUp::buildHeader() {
     header_ = &raceui::block(node(), "Header", 0, {kit::ContentWidth, HeaderHeight});
-    titles_ = &header_->addChild("Titles").dockTop(HeaderHeight - PrizesHeight);
-    Node& titles = *titles_;
+    Node& titles = header_->addChild("Titles").dockTop(HeaderHeight - PrizesHeight);
     kit::label(titles, raceui::EventName, kit::TextSize::Body, kit::QuietText).node().place(Anchor::Top, {0, -40});
     leagueLabel_ = &kit::label(titles, "", kit::TextSize::Hero);
     leagueLabel_->node().place(Anchor::Top, {0, -105}, {720, 120});
@@ -90,13 +92,14 @@ Node& ColorRaceBoardPopUp::buildHeader() {
 void ColorRaceBoardPopUp::buildPrizes(Node& header) {
     constexpr std::pair<const char*, const char*> Places[] = {
         {"1st Place", "medal_gold"}, {"2nd Place", "medal_silver"}, {"3rd Place", "medal_bronze"}};
-    Node& row = kit::row(header, PrizesHeight).place(Anchor::Bottom);
+    prizeRow_ = &kit::row(header, PrizesHeight).place(Anchor::Bottom);
     for (const auto& [place, medal] : Places) {
-        Node& card = kit::well(row).setOutline(4, kit::CardEdge).node().setName("Prize").setSize({312, 290});
-        kit::picture(card, medal, 130).node().setY(66);
-        kit::label(card, place, 34, kit::QuietText).node().setY(-30);
-        Node& amount = kit::row(card, 70).setY(-92);
-        prizes_.push_back({&card, &kit::coinAmount(amount, "", kit::TextSize::Body, kit::Gold.face)});
+        Node& card =
+            kit::well(*prizeRow_).setOutline(4, kit::CardEdge).node().setName("Prize").setSize({312, PrizesHeight});
+        Node& picture = kit::picture(card, medal, MedalSize).node().place(Anchor::Top, {0, -14});
+        kit::label(card, place, 34, kit::QuietText).node().place(Anchor::Bottom, {0, 94});
+        Node& amount = kit::row(card, 70).place(Anchor::Bottom, {0, 18});
+        prizes_.push_back({&card, &picture, &kit::coinAmount(amount, "", kit::TextSize::Body, kit::Gold.face)});
     }
 }
 
@@ -108,19 +111,21 @@ Node& ColorRaceBoardPopUp::buildRows() {
     }
     ownRow_ = &standings_->spawn<RacerRow>("OwnRow", RacerRow::Kind::Own);
     ownRow_->node().setWidth(standings_->width());
-    spreadRows(0);
+    growRows(0);
     return *standings_;
 }
 
 Node& ColorRaceBoardPopUp::buildButtons() {
-    buttons_ = &raceui::block(node(), "Buttons", 0, {640, ButtonsHeight});
-    Node& band = *buttons_;
+    Node& band = raceui::block(node(), "Buttons", 0, {640, ButtonsHeight});
     playButton_ = &kit::button(band, "OnPlayClick", "Play", kit::Green, [this] { PlayRequested.emit(); });
     nextButton_ = &kit::button(band, "ShowResult", "Next", kit::Gold, [this] { NextRequested.emit(); });
     for (kit::ExButton* button : {playButton_, nextButton_}) {
         button->setTextSize(kit::TextSize::Title).setRadius(56).node().stretch();
     }
     nextButton_->node().setActive(false);
+    // When the race is lost to the opponents, leaving is all that is left, and it stands where Play stood.
+    footCloseButton_ = &kit::button(band, "OnBtnBack", "Close", kit::Slate, [this] { CloseRequested.emit(); });
+    footCloseButton_->setTextSize(kit::TextSize::Title).setRadius(56).node().stretch().setActive(false);
     endedNotice_ = &kit::label(band, "This event has ended", kit::TextSize::Heading, kit::Gold.face).node();
     endedNotice_->stretch().setActive(false);
     return band;
@@ -194,19 +199,15 @@ void ColorRaceBoardPopUp::bindStandings(ColorRaceService& race) {
 void ColorRaceBoardPopUp::bindState(const ColorRaceService& race) {
     // A race lost to the opponents is shown on Home, so all that is left here is to leave.
     const bool offersResult = race.HasPendingResult() && !race.IsUncappedLoss();
+    const bool ended = race.EventEnded();
+    const bool plays = !race.HasPendingResult() && !ended && !race.IsUncappedLoss();
+    const bool closesAtFoot = !offersResult && !ended && !plays;
     nextButton_->node().setActive(offersResult);
-    closeButton_->node().setActive(!offersResult);
-    endedNotice_->setActive(race.EventEnded() && !offersResult);
-    playButton_->node().setActive(!race.HasPendingResult() && !race.EventEnded() && !race.IsUncappedLoss());
+    closeButton_->node().setActive(!offersResult && !closesAtFoot);
+    footCloseButton_->node().setActive(closesAtFoot);
+    endedNotice_->setActive(ended && !offersResult);
+    playButton_->node().setActive(plays);
     playButton_->setText(race.CanStartFreePurpleReplay() ? "Play Again" : "Play");
-    // With nothing left at the foot, as after a race lost to the opponents, the standings take its height.
-    const bool footShows = playButton_->node().active() || offersResult || endedNotice_->active();
-    const float footHeight = footShows ? ButtonsHeight : 0;
-    if (buttons_->height() != footHeight) {
-        buttons_->setHeight(footHeight);
-        fitter_->SetBottomGap(footShows ? FootGap : kit::Gap);
-        fitter_->Apply();
-    }
 }
 
 void ColorRaceBoardPopUp::updateTimer(const ColorRaceService& race) {
@@ -214,7 +215,7 @@ void ColorRaceBoardPopUp::updateTimer(const ColorRaceService& race) {
 }
 
 void ColorRaceBoardPopUp::SetInteractable(bool interactable) {
-    for (kit::ExButton* button : {playButton_, infoButton_, closeButton_}) {
+    for (kit::ExButton* button : {playButton_, infoButton_, closeButton_, footCloseButton_}) {
         button->setInteractable(interactable);
     }
 }

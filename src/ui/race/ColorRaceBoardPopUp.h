@@ -34,6 +34,7 @@ public:
 private:
     struct PrizeEntry {
         Node* root;
+        Node* medal;
         Text* amountLabel;
     };
 
@@ -41,8 +42,8 @@ private:
     void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;
-    /// Spaces the rows `spread` apart beyond their design, and the prizes from the title.
-    void spreadRows(float spread);
+    /// Makes the rows and the prizes higher than their design by this share of it.
+    void growRows(float growth);
 
     Node& buildHeader();
     void buildPrizes(Node& header);
@@ -62,16 +63,16 @@ private:
     std::vector<PrizeEntry> prizes_;
     ColorRaceScreenFitter* fitter_ = nullptr;
     Node* header_ = nullptr;
-    Node* titles_ = nullptr;
+    Node* prizeRow_ = nullptr;
     Node* standings_ = nullptr;
-    Node* buttons_ = nullptr;
-    float spread_ = 0;
+    float growth_ = 0;
     std::vector<RacerRow*> rows_;
     RacerRow* ownRow_ = nullptr;
     kit::ExButton* playButton_ = nullptr;
     kit::ExButton* nextButton_ = nullptr;
     kit::ExButton* infoButton_ = nullptr;
     kit::ExButton* closeButton_ = nullptr;
+    kit::ExButton* footCloseButton_ = nullptr;
     Node* endedNotice_ = nullptr;
     RoutineHandle highlighting_;
 };

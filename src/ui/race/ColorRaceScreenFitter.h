@@ -33,9 +33,6 @@ public:
     /// The height that the balanced column leaves over beyond its bands and its gaps, in the units of the design: what
     /// a band could grow by without the gaps growing.
     float Slack() const;
-    /// The gap over the bottom band and, in a balanced column, the one beneath it.
-    float BottomGap() const { return style_.bottomGap; }
-    void SetBottomGap(float gap) { style_.bottomGap = gap; }
 
     /// What a node is seen through; null for one that is in no scene.
     static const Viewport* CanvasCamera(const Node& rect);
