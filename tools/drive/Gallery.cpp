@@ -39,8 +39,7 @@ constexpr std::string_view LeavesABand[] = {"A stand-in ad", "AchievementsScreen
                                             "AboutScreen",   "MetaVerseManager",   "MetaDisplayScreen"};
 /// The screens that still leave a band between two of their parts, as between a list and the buttons at the foot, until
 /// their parts keep together.
-constexpr std::string_view LeavesABandBetween[] = {"A stand-in ad", "Splash", "MetaDisplayScreen", "MetaVerseManager",
-                                                   "ColorRaceResultScreen"};
+constexpr std::string_view LeavesABandBetween[] = {"A stand-in ad", "Splash", "MetaDisplayScreen", "MetaVerseManager"};
 /// How long a dialog's card takes to grow in.
 constexpr Seconds CardSettled = 1s;
 /// The day whose challenge the sample player has just finished: the week before the driver's first day, which the

@@ -21,13 +21,10 @@ constexpr float ChestShakeDegrees = 14;
 constexpr Seconds ChestShakeTime = 0.3s;
 
 constexpr float FlagSize = 280;
-constexpr float TitleHeight = 420;
-constexpr float TitleY = 560;
-constexpr float LeagueY = 240;
-constexpr float TrackY = -60;
-constexpr float ProgressY = -310;
-constexpr float RetryY = -500;
-constexpr float ExitY = -680;
+constexpr float MostFlag = 640;
+/// A quiet glow, not a prize's gold.
+constexpr Color RaysColor = kit::QuietText.withAlpha(0.2F);
+constexpr float ButtonWidth = 560;
 
 /// Arrives briskly, without swinging past the end.
 float landing(float t) {
@@ -36,47 +33,35 @@ float landing(float t) {
 
 }  // namespace
 
+// The flag takes the height that the parts leave, so that they keep together from the top and the buttons stand at
+// the foot, as a page's parts do.
 void ColorRaceFailPopUp::onCreate() {
     backdrop_ = &raceui::resultBackdrop(node());
-    buildHeading();
-    track_ = &raceui::block(node(), "Track", TrackY, {}).add<LeagueTrack>();
+    Node& column = kit::areaColumn(node().addChild("Page").stretch(), kit::Margin);
+    buildHeading(column);
+    track_ = &column.addChild("Track").add<LeagueTrack>();
+    track_->node().add<KeepSize>();
     cross_ = &kit::picture(track_->node(), "cross", 170).node();
 
-    revealGroup_ = &raceui::block(node(), "Choices", 0, {kit::ContentWidth, 1920});
+    revealGroup_ = &kit::column(column, kit::Gap).setName("Choices");
     progressLabel_ = &kit::label(*revealGroup_, "", kit::TextSize::Body, kit::QuietText);
-    progressLabel_->node().setY(ProgressY);
     retryButton_ =
         &kit::button(*revealGroup_, "OnRetryRequested", "Try Again", kit::Green, [this] { answer(RetryRequested); });
-    retryButton_->node().setY(RetryY);
     exitButton_ = &kit::button(*revealGroup_, "OnExitRequested", "Exit", kit::Slate, [this] { answer(ExitRequested); });
-    exitButton_->node().setY(ExitY);
+    for (Touchable* button : {retryButton_, exitButton_}) {
+        button->node().setWidth(ButtonWidth).add<KeepSize>();
+    }
 }
 
-void ColorRaceFailPopUp::buildHeading() {
-    title_ = &raceui::block(node(), "Title", TitleY, {kit::ContentWidth, TitleHeight});
-    flag_ = &kit::picture(*title_, "race_flag", FlagSize).node().place(Anchor::Top);
-    kit::label(*title_, "Race lost", kit::TextSize::Hero, kit::Red.face).node().place(Anchor::Bottom);
-    leagueTitle_ = &raceui::block(node(), "LeagueTitle", LeagueY, {760, 150}).add<Image>();
+void ColorRaceFailPopUp::buildHeading(Node& column) {
+    Node& flag =
+        raceui::resultStage(column, "race_flag", FlagSize, MostFlag, RaysColor).node().parent()->setName("Flag");
+    Node& title = kit::label(column, "Race lost", kit::TextSize::Hero, kit::Red.face).node();
+    leagueTitle_ = &column.addChild("LeagueTitle").setSize({760, 150}).add<Image>();
+    leagueTitle_->node().add<KeepSize>();
     leagueLabel_ = &kit::label(leagueTitle_->node(), "", kit::TextSize::Heading);
     leagueLabel_->node().stretch({.left = 110, .right = 110, .bottom = 34});
-}
-
-// The title keeps to the top and the buttons to the foot: most of the height between goes to a larger flag and the
-// rest to the gaps between the parts. Read each frame, for a resize lays nothing out again.
-void ColorRaceFailPopUp::lateUpdate() {
-    constexpr float FootRoom = raceui::DesignHeight / 2 + ExitY - kit::ButtonHeight / 2;
-    const auto [top, foot, growth, gap] = raceui::tallResult(node().height(), FootRoom);
-    if (std::abs(top - spread_) < 0.5F) {
-        return;
-    }
-    spread_ = top;
-    flag_->setSize({FlagSize + growth, FlagSize + growth});
-    title_->setHeight(TitleHeight + growth).setY(TitleY + top - growth / 2);
-    leagueTitle_->node().setY(LeagueY + top - growth - gap);
-    track_->node().setY(TrackY + top - growth - 2 * gap);
-    progressLabel_->node().setY(ProgressY + top - growth - 3 * gap);
-    retryButton_->node().setY(RetryY - foot);
-    exitButton_->node().setY(ExitY - foot);
+    heading_ = {&flag, &title, &leagueTitle_->node()};
 }
 
 void ColorRaceFailPopUp::Play() {
@@ -123,13 +108,15 @@ Routine ColorRaceFailPopUp::reveal() {
     Node& chests = track_->node().setAlpha(0);
     backdrop_->setAlpha(0);
     revealGroup_->setAlpha(0);
-    title_->setScale(0);
-    leagueTitle_->node().setScale(0);
+    for (Node* part : heading_) {
+        part->setScale(0);
+    }
     cross_->setScale(0);
     for (Progress t(HeadingGrow); co_await t.step();) {
         backdrop_->setAlpha(t);
-        title_->setScale(outBack(t));
-        leagueTitle_->node().setScale(outBack(t));
+        for (Node* part : heading_) {
+            part->setScale(outBack(t));
+        }
     }
     for (Progress t(ChestGrow); co_await t.step();) {
         chests.setScale(lerp(ChestFrom, 1, landing(t))).setAlpha(t);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -22,9 +24,8 @@ public:
 
 private:
     void onCreate() override;
-    void lateUpdate() override;
 
-    void buildHeading();
+    void buildHeading(Node& column);
     void bind();
     void setButtons(bool interactable);
     void answer(const Signal<>& request);
@@ -32,10 +33,8 @@ private:
     Routine dropCross();
 
     Node* backdrop_ = nullptr;
-    Node* title_ = nullptr;
-    Node* flag_ = nullptr;
-    /// How far above its design the top part is laid out; none yet at first.
-    float spread_ = -1;
+    /// The flag, the title and the league, which grow in together.
+    std::vector<Node*> heading_;
     Image* leagueTitle_ = nullptr;
     Text* leagueLabel_ = nullptr;
     LeagueTrack* track_ = nullptr;

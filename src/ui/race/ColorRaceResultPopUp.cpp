@@ -23,15 +23,10 @@ constexpr Seconds FadeOut = 0.35s;
 constexpr int FlyingCoins = 14;
 constexpr float CountUpTimeout = 8;
 
-constexpr float CongratulationsY = 660;
-constexpr float PrizeY = 270;
-constexpr float PrizeSize = 700;
-constexpr float RaysSize = 820;
 constexpr float ChestSize = 440;
-constexpr float RewardY = -60;
-constexpr float TrackY = -370;
-constexpr float PromotionY = -630;
-constexpr float TapY = -790;
+constexpr float MostChest = 640;
+constexpr Color RaysColor = kit::Gold.face.withAlpha(0.55F);
+
 const std::vector<Color> ConfettiColors{kit::Green.face, kit::Blue.face, kit::Violet.face, kit::Red.face,
                                         kit::Gold.face};
 
@@ -50,51 +45,32 @@ std::string promotionText(ColorRaceService& race) {
 
 }  // namespace
 
+// The prize takes the height that the parts leave, so that they keep together under the balance and the hint to tap
+// stands at the foot, as a page's parts do.
 void ColorRaceResultPopUp::onCreate() {
     backdrop_ = &raceui::resultBackdrop(node());
-    buildHero();
-    track_ = &raceui::block(node(), "Track", TrackY, {}).add<LeagueTrack>();
-    promotionLabel_ = &kit::label(node(), "", kit::TextSize::Heading).setRich();
-    promotionLabel_->node().setWidth(kit::ContentWidth).setY(PromotionY);
+    Node& column =
+        kit::areaColumn(node().addChild("Page").stretch(), kit::Margin,
+                        {.left = kit::Margin, .top = kit::HeaderHeight, .right = kit::Margin, .bottom = kit::Margin});
+    buildHero(column);
+    track_ = &column.addChild("Track").add<LeagueTrack>();
+    track_->node().add<KeepSize>();
+    promotionLabel_ = &kit::label(column, "", kit::TextSize::Heading).setRich();
     balance_ = &kit::coinCounter(node());
     revealGroups_ = {&track_->node(), &promotionLabel_->node(), &balance_->node()};
 
-    tapGroup_ = &kit::label(node(), "Tap to claim", kit::TextSize::Body, kit::QuietText).node().setY(TapY);
+    tapGroup_ = &kit::label(column, "Tap to claim", kit::TextSize::Body, kit::QuietText).node();
     particles_ = &node().addChild("Particles").stretch().add<Particles>();
     tapCatcher_ = &node().addChild("OnTap").stretch().add<Touchable>();
     tapCatcher_->onClick.connect(*this, [this] { OnTap(); });
 }
 
-void ColorRaceResultPopUp::buildHero() {
-    Node& prize = raceui::block(node(), "Prize", PrizeY, {PrizeSize, PrizeSize});
-    rays_ = &kit::picture(prize, "rays", RaysSize).setColor(kit::Gold.face.withAlpha(0.55F)).node();
-    prize_ = &raceui::block(prize, "Chest", 0, {ChestSize, ChestSize}).add<Image>();
-
-    Node& congratulations = kit::label(node(), "Congratulations!", kit::TextSize::Hero, kit::Gold.face).node();
-    rewardRoot_ = &kit::row(node(), 130).setName("Reward").setY(RewardY);
+void ColorRaceResultPopUp::buildHero(Node& column) {
+    Node& congratulations = kit::label(column, "Congratulations!", kit::TextSize::Hero, kit::Gold.face).node();
+    prize_ = &raceui::resultStage(column, "chest_open", ChestSize, MostChest, RaysColor);
+    rewardRoot_ = &kit::row(column, 130).setName("Reward");
     rewardLabel_ = &kit::coinAmount(*rewardRoot_, "", kit::TextSize::Hero);
-    heroes_ = {&congratulations.setY(CongratulationsY), &prize, rewardRoot_};
-}
-
-// The greeting keeps to the top and the hint to tap to the foot: most of the height between goes to a larger prize and
-// the rest to the gaps between the parts. Read each frame, for a resize lays nothing out again.
-void ColorRaceResultPopUp::lateUpdate() {
-    const float footRoom = raceui::DesignHeight / 2 + TapY - tapGroup_->height() / 2;
-    const auto [top, foot, growth, gap] = raceui::tallResult(node().height(), footRoom);
-    if (std::abs(top - spread_) < 0.5F) {
-        return;
-    }
-    spread_ = top;
-    const float scale = (PrizeSize + growth) / PrizeSize;
-    Node& prize = *heroes_[1];
-    heroes_[0]->setY(CongratulationsY + top);
-    prize.setSize({PrizeSize * scale, PrizeSize * scale}).setY(PrizeY + top - growth / 2);
-    rays_->setSize({RaysSize * scale, RaysSize * scale});
-    prize_->node().setSize({ChestSize * scale, ChestSize * scale});
-    rewardRoot_->setY(RewardY + top - growth - gap);
-    track_->node().setY(TrackY + top - growth - 2 * gap);
-    promotionLabel_->node().setY(PromotionY + top - growth - 3 * gap);
-    tapGroup_->setY(TapY - foot);
+    heroes_ = {&congratulations, &prize_->node().parent()->setName("Prize"), rewardRoot_};
 }
 
 void ColorRaceResultPopUp::onDisable() {
@@ -112,7 +88,8 @@ void ColorRaceResultPopUp::Play() {
 
 void ColorRaceResultPopUp::bind(ColorRaceService& race) {
     const int league = race.LeagueIndex();
-    promotionLabel_->setText(promotionText(race));
+    const std::string promotion = promotionText(race);
+    promotionLabel_->setText(promotion).node().setActive(!promotion.empty());
     showBalance(race.Coins());
     prize_->setPicture(raceui::chestPicture(league, true));
     rewardLabel_->setText(fmt::format("+{}", race.PendingReward()));

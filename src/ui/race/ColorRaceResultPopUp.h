@@ -29,9 +29,8 @@ public:
 private:
     void onCreate() override;
     void onDisable() override;
-    void lateUpdate() override;
 
-    void buildHero();
+    void buildHero(Node& column);
     void bind(ColorRaceService& race);
     void setHeroScale(float scale);
     void setDetailsAlpha(float alpha);
@@ -47,9 +46,6 @@ private:
     std::vector<Node*> heroes_;
     std::vector<Node*> revealGroups_;
     Image* prize_ = nullptr;
-    Node* rays_ = nullptr;
-    /// How far above its design the top part is laid out; none yet at first.
-    float spread_ = -1;
     Node* rewardRoot_ = nullptr;
     Text* rewardLabel_ = nullptr;
     LeagueTrack* track_ = nullptr;

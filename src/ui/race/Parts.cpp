@@ -35,15 +35,41 @@ Node& block(Node& parent, std::string name, float y, Vec2 size) {
     return parent.addChild(std::move(name)).setSize(size).setOffset({0, y});
 }
 
-TallResult tallResult(float height, float footRoom) {
-    // The picture takes most of it, so that no gap grows wide.
-    constexpr float PictureShare = 0.75F;
-    // Between the picture and the three parts under it; the foot keeps under the last.
-    constexpr float Gaps = 3;
-    const float top = std::max(height - DesignHeight, 0.0F) / 2;
-    const float foot = top + std::max(footRoom - kit::Margin, 0.0F);
-    const float over = top + foot;
-    return {.top = top, .foot = foot, .growth = over * PictureShare, .gap = over * (1 - PictureShare) / Gaps};
+namespace {
+
+class ResultStage : public Component {
+public:
+    ResultStage(Image& picture, Image& rays, float least, float most)
+        : picture_(picture), rays_(rays), least_(least), most_(most) {}
+
+private:
+    /// The picture takes this share of the stage's height, so that the rays show around it.
+    static constexpr float PictureShare = 0.6F;
+    /// As wide as the rays are drawn at the least.
+    static constexpr float RaysOverPicture = 1.8F;
+
+    void layout() override {
+        const float picture = std::clamp(node().height() * PictureShare, least_, most_);
+        // The rays fade out towards their rim, so they may reach past the stage and the sides of the screen.
+        const float rays = std::max(node().height(), picture * RaysOverPicture);
+        picture_.node().setSize({picture, picture});
+        rays_.node().setSize({rays, rays});
+    }
+
+    Image& picture_;
+    Image& rays_;
+    float least_;
+    float most_;
+};
+
+}  // namespace
+
+Image& resultStage(Node& column, std::string_view picture, float least, float most, Color rays) {
+    Node& stage = kit::grow(column.addChild("Stage").setHeight(least));
+    Image& glow = kit::picture(stage, "rays", least * 2).setColor(rays);
+    Image& shown = kit::picture(stage, picture, least);
+    stage.add<ResultStage>(shown, glow, least, most);
+    return shown;
 }
 
 Node& resultBackdrop(Node& screen) {

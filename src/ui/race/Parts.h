@@ -26,21 +26,9 @@ Node& block(Node& parent, std::string name, float y, Vec2 size);
 /// Stops touches, and hides Home, whose title would show through a result's bare text.
 Node& resultBackdrop(Node& screen);
 
-/// The height that a result page is laid out for.
-inline constexpr float DesignHeight = 1920;
-/// How a result page, laid out about its middle for a phone's height, takes the window: its top part keeps to the top
-/// and its lowest part stands a margin above the foot, its picture grows by `growth`, and each gap between the parts in
-/// between by `gap`.
-struct TallResult {
-    /// How far the top part moves up from where the design has it.
-    float top = 0;
-    /// How far the lowest part moves down from where the design has it.
-    float foot = 0;
-    float growth = 0;
-    float gap = 0;
-};
-/// `footRoom` is what the design leaves under its lowest part.
-TallResult tallResult(float height, float footRoom);
+/// The picture at the head of a result page, over its rays. The stage takes the height that the page's column leaves
+/// it, and the picture grows with it from `least` up to `most`. Answers the picture.
+Image& resultStage(Node& column, std::string_view picture, float least, float most, Color rays);
 /// The picture of a league's chest; a plain one for a league that does not exist or names none.
 std::string chestPicture(int leagueIndex, bool open);
 
