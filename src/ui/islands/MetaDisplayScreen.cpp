@@ -2,27 +2,28 @@
 
 #include "services/MusicController.h"
 #include "services/islands/MetaislandDownloader.h"
+#include "ui/islands/IslandStage.h"
 #include "ui/islands/IslandView.h"
 #include "ui/islands/PartReveal.h"
 #include "ui/kit/Kit.h"
-#include "ui/shell/TransitionManager.h"
 
 namespace pellow {
 namespace {
 
 constexpr Seconds SlideTime = 0.2s;
-constexpr float PlateY = -520;
+constexpr Vec2 PlateSize{600, 200};
 
 }  // namespace
 
 void MetaDisplayScreen::build() {
     const kit::Page page = skyPage(node(), [this] { OnBtnBack(); });
     bgImage_ = &page.background.clearGradient();
-    baseImage_ = &page.body.addChild("Island")
-                      .place(Anchor::Center, {0, 140}, {1000, 1000})
-                      .add<IslandView>(IslandView::Kind::Card);
-    plate_ =
-        &page.body.addChild("Plate").place(Anchor::Center, {0, PlateY}, {600, 200}).setActive(false).add<IslandPlate>();
+    // The island takes the height of the page under its bar, and its plate and the paging buttons stay right under it.
+    Node& column = kit::areaColumn(page.body);
+    stage_ = &kit::grow(column.addChild("Stage").setHeight(IslandStage::LeastHeight)).setActive(false);
+    auto& stage = stage_->add<IslandStage>(PlateSize);
+    baseImage_ = &stage.island().add<IslandView>(IslandView::Kind::Card);
+    plate_ = &stage.plate().setActive(false).add<IslandPlate>();
     kit::iconButton(plate_->node(), "onPreClick", "chevron_left", kit::Slate, [this] { onPreClick(); })
         .node()
         .place(Anchor::TopLeft, {-172, 4});
@@ -39,11 +40,11 @@ void MetaDisplayScreen::Init(const MetaDisplayScreenData& data) {
 
     const auto count = static_cast<int>(islandSpritesData_.size());
     emptyState_->setActive(count == 0);
+    stage_->setActive(count > 0);
     if (count > 0) {
         currentIslandIndex_ = std::clamp(player_.islandIndex, 0, count - 1);
         initIsland(false, true);
     }
-    setDialogSize();
 }
 
 void MetaDisplayScreen::onNextClick() {
@@ -96,10 +97,6 @@ void MetaDisplayScreen::fillPage(const MetaIslandsDef& island) {
                                                                             showEarned(baseImage_->parts(), earned);
                                                                             baseImage_->node().setActive(true);
                                                                         }});
-}
-
-void MetaDisplayScreen::setDialogSize() {
-    baseImage_->node().setScale(dialogScale());
 }
 
 void MetaDisplayScreen::OnBtnBack() {

@@ -21,7 +21,6 @@ private:
     void onPreClick();
     void initIsland(bool isNext, bool init);
     void fillPage(const MetaIslandsDef& island);
-    void setDialogSize();
 
     Callback<> onPop_;
     std::vector<MetaIslandsDef> islandSpritesData_;
@@ -29,6 +28,8 @@ private:
     int currentIslandIndex_ = 0;
 
     Box* bgImage_ = nullptr;
+    /// The island and its plate, which it fits to the page.
+    Node* stage_ = nullptr;
     IslandView* baseImage_ = nullptr;
     IslandPlate* plate_ = nullptr;
     Node* emptyState_ = nullptr;

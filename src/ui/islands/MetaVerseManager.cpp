@@ -12,6 +12,7 @@
 #include "ui/islands/BM_ParticleEffectScript.h"
 #include "ui/islands/IslandBuilder.h"
 #include "ui/islands/IslandPlate.h"
+#include "ui/islands/IslandStage.h"
 #include "ui/islands/PartReveal.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/Shell.h"
@@ -23,11 +24,10 @@ namespace {
 constexpr int RevealFrameCount = 60;
 constexpr Seconds RevealDelay = 1.5s;
 
-constexpr Vec2 IslandSize{1000, 1000};
-constexpr float HeadingY = 760;
-constexpr float IslandY = 170;
-constexpr float PlateY = -450;
-constexpr float ButtonY = -700;
+constexpr Vec2 PlateSize{640, 210};
+/// Room for the heading and the stars beside it.
+constexpr float HeadingHeight = 200;
+constexpr Vec2 ButtonSize{680, kit::ButtonHeight};
 constexpr float OffScreenX = -4000;
 
 void AnimateTopText(Node& label) {
@@ -38,7 +38,8 @@ void AnimateTopText(Node& label) {
 
 kit::ExButton& hiddenButton(Node& parent, std::string name, std::string text, kit::Tone tone, kit::Action action) {
     auto& button = kit::button(parent, std::move(name), std::move(text), tone, std::move(action));
-    button.node().place(Anchor::Center, {0, ButtonY}, {680, kit::ButtonHeight}).setAlpha(0).setActive(false);
+    // At the foot of the screen, where each area keeps room for it.
+    button.node().place(Anchor::Bottom, {0, kit::Margin}, ButtonSize).setAlpha(0).setActive(false);
     return button;
 }
 
@@ -54,12 +55,13 @@ void MetaVerseManager::build() {
     newIslandUnlockedArea_ = buildArea("newIslandUnlockedArea", "New Island Unlocked");
     newIslandUnlockedArea_.node->setAlpha(0).setActive(false);
 
-    stars_ = &mainArea_.node->addChild("Stars").setY(HeadingY).setActive(false);
+    stars_ = &mainArea_.headingRow->addChild("Stars").setActive(false);
     for (const float side : {-1.0F, 1.0F}) {
         kit::picture(*stars_, "star", 104).node().setPosition({side * 410, 4}).setRotation(side * -14);
         kit::picture(*stars_, "star", 56).node().setPosition({side * 476, -66}).setRotation(side * -30);
     }
-    sparkleEffect_ = &mainArea_.node->spawn<BM_ParticleEffectScript>("sparkleEffect");
+    // On the island, so that it stays on the piece however the island is scaled to the screen.
+    sparkleEffect_ = &mainArea_.island->node().spawn<BM_ParticleEffectScript>("sparkleEffect");
 
     nextBtnUnlockLevel_ = &hiddenButton(*mainArea_.node, "OnNextUnlockBtnClick", "Unlock Next Island", kit::Gold,
                                         [this] { OnNextUnlockBtnClick(); });
@@ -68,10 +70,14 @@ void MetaVerseManager::build() {
 
 MetaVerseManager::Area MetaVerseManager::buildArea(std::string name, std::string heading) {
     Node& area = node().addChild(std::move(name)).stretch();
-    Text& label = kit::label(area, std::move(heading), kit::TextSize::Title);
-    label.node().setY(HeadingY).setScale(0);
-    return {&area, &label, &area.addChild("Island").place(Anchor::Center, {0, IslandY}, IslandSize).add<Image>(),
-            &area.addChild("Plate").place(Anchor::Center, {0, PlateY}, {640, 210}).add<IslandPlate>()};
+    // The heading stands at the top and the buttons at the foot; the island takes the height between them.
+    Node& column = kit::areaColumn(area);
+    Node& headingRow = column.addChild("Heading").setHeight(HeadingHeight);
+    Text& label = kit::label(headingRow, std::move(heading), kit::TextSize::Title);
+    label.node().stretch().setScale(0);
+    auto& stage = kit::grow(column.addChild("Stage").setHeight(IslandStage::LeastHeight)).add<IslandStage>(PlateSize);
+    kit::spacer(column, ButtonSize.y);
+    return {&area, &headingRow, &label, &stage.island().add<Image>(), &stage.plate().add<IslandPlate>()};
 }
 
 void MetaVerseManager::Init(const MetaVerseScreenData& data) {
@@ -80,6 +86,7 @@ void MetaVerseManager::Init(const MetaVerseScreenData& data) {
     if (islandIndex_ >= 0 && islandIndex_ < std::ssize(data.islandsDefs)) {
         paintSky(*bgImg_, islandDef());
         islandParts_ = SetupIsland(mainArea_, islandDef());
+        sparkleEffect_->node().setSiblingIndex(mainArea_.island->node().childCount() - 1);
     } else {
         mainArea_.plate->node().setActive(false);
     }
@@ -138,7 +145,9 @@ void MetaVerseManager::StartImgAnimation() {
     mainArea_.plate->showProgress(shareOf(pieceIndex_, islandDef()));
     showEarned(islandParts_, pieceIndex_);
     const Node& part = islandParts_[pieceIndex_]->node();
-    sparkleEffect_->node().setSize(part.size() * part.parent()->scale()).setWorldPosition(part.worldPosition());
+    sparkleEffect_->node()
+        .setSize(part.size() * part.parent()->scale())
+        .setPosition(mainArea_.island->node().toLocal(part.worldPosition()));
     tween(*this).delayedCall(RevealDelay, [this] { revealPiece(); });
 }
 
@@ -271,8 +280,8 @@ void MetaVerseManager::ShowNewImage() {
 }
 
 void MetaVerseManager::ShowFlashAnimation(Seconds duration) {
-    const Vec2 flashEndpoint{IslandSize.x / 2, IslandY};
-    Node& flash = kit::picture(*mainArea_.node, "sparkle", 240).node().setPosition({-flashEndpoint.x, IslandY});
+    const Vec2 flashEndpoint{IslandStage::IslandSide / 2, 0};
+    Node& flash = kit::picture(mainArea_.island->node(), "sparkle", 240).node().setPosition(-flashEndpoint);
     tween(flash).moveTo(flashEndpoint, duration).onComplete([&flash] { flash.destroy(); });
 }
 

@@ -31,6 +31,8 @@ private:
     /// An island with its heading and its plate.
     struct Area {
         Node* node = nullptr;
+        /// The heading and the stars beside it.
+        Node* headingRow = nullptr;
         Text* heading = nullptr;
         Image* island = nullptr;
         IslandPlate* plate = nullptr;
