@@ -332,25 +332,38 @@ TEST_F(CompletionTest, TheStagesScreenShowsAndPaysWhatWasBookedThoughTheRewardHa
     EXPECT_EQ(coinsWon(), booked);
 }
 
+// A tall window lowers the HUD's banner: the result's own counter follows it, and its corner button and its card keep
+// to the counter.
 TEST_F(CompletionTest, TheCoinsLandWhereTheHudHadThemAndTheHudMakesRoom) {
     startOnBoard();
-    play("size 720x960");
-    const Rect hudCoins = engine().canvas().find("onBtnShopClick")->worldRect();
-    for (const char* screen : {"NormalLevelCompletionScreen", "DailyChallengeLevelCompletion", "StageCompletion",
-                               "AdNormalLevelCompletionScreen", "DCstageCompletionScreen"}) {
-        game().open(screen);
-        game().wait(3s);
-        const auto& screens = ScreensManager::instance();
-        if (const auto* own = screens.screen(screens.openScreens().back())->node().getInChildren<kit::CoinCounter>()) {
-            EXPECT_NEAR(own->node().worldRect().center().x, hudCoins.center().x, 1) << screen;
-            EXPECT_NEAR(own->node().worldRect().center().y, hudCoins.center().y, 1) << screen;
+    for (const char* size : {"size 720x960", "size 540x1200"}) {
+        play(size);
+        const Rect hudCoins = engine().canvas().find("onBtnShopClick")->worldRect();
+        for (const char* screen : {"NormalLevelCompletionScreen", "DailyChallengeLevelCompletion", "StageCompletion",
+                                   "AdNormalLevelCompletionScreen", "DCstageCompletionScreen"}) {
+            SCOPED_TRACE(std::string(screen) + " " + size);
+            game().open(screen);
+            game().wait(3s);
+            const auto& screens = ScreensManager::instance();
+            const Node& shown = screens.screen(screens.openScreens().back())->node();
+            if (const auto* own = shown.getInChildren<kit::CoinCounter>()) {
+                const Rect coins = own->node().worldRect();
+                EXPECT_NEAR(coins.center().x, hudCoins.center().x, 1);
+                EXPECT_NEAR(coins.center().y, hudCoins.center().y, 1);
+                for (const char* corner : {"onBtnHome", "OnBtnBack"}) {
+                    if (const Node* button = shown.find(corner)) {
+                        EXPECT_NEAR(button->worldRect().center().y, coins.center().y, 1) << corner;
+                    }
+                }
+                EXPECT_GE(coins.y - shown.find("Ribbon")->worldRect().max().y, kit::Gap - 1) << "the title's ribbon";
+            }
+            // However the result was reached, nothing of the level's HUD is left under it.
+            for (const char* hud : {"topBanner", "bottomStrip", "onBtnHintClick"}) {
+                EXPECT_FALSE(std::ranges::any_of(seenNodes(), [&](const SeenNode& seen) { return seen.name() == hud; }))
+                    << hud;
+            }
+            popScreen(screens.openScreens().back());
         }
-        // However the result was reached, nothing of the level's HUD is left under it.
-        for (const char* hud : {"topBanner", "bottomStrip", "onBtnHintClick"}) {
-            EXPECT_FALSE(std::ranges::any_of(seenNodes(), [&](const SeenNode& seen) { return seen.name() == hud; }))
-                << screen << " over " << hud;
-        }
-        popScreen(screens.openScreens().back());
     }
 }
 

@@ -19,7 +19,7 @@ void openMakersPage() {
 }  // namespace
 
 void DailyChallengeLevelCompletion::buildExtras(const Slots& slots) {
-    addToReveal(completion::cornerButton(slots.layer, "OnBtnBack", "arrow_back_ios_new", [this] { OnBtnBack(); }));
+    addToReveal(completion::cornerButton(slots.coinStrip, "OnBtnBack", "arrow_back_ios_new", [this] { OnBtnBack(); }));
     completion::action(slots.actions, "onBtnShareClick", "share", "Share", [this] { onBtnShareClick(); });
     completion::action(slots.actions, "onBtnReviewClick", "star", "Rate", onBtnReviewClick);
     completion::action(slots.actions, "OpenFacebookPage", "thumb_up", "Follow", [this] { OpenFacebookPage(); });

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/scene/Engine.h"
 #include "engine/widgets/Particles.h"
 #include "model/Globals.h"
 #include "services/AppManager.h"
@@ -49,12 +51,13 @@ void LevelRewardScreen::build() {
     addToReveal(footer);
 
     // Lies over the dimmed counter of the HUD, so that the coins seem to land in it.
-    auto& counter = layer_->spawn<BalanceBanner>("Coins").counter();
-    addToReveal(counter.node());
-    buildExtras({*layer_, body, actions});
+    auto& bar = layer_->spawn<BalanceBanner>("Coins");
+    coinStrip_ = &bar.node();
+    addToReveal(bar.counter().node());
+    buildExtras({*layer_, body, actions, bar.node()});
     completion::action(actions, "onBtnOptionalShareClick", "lightbulb", "+5 hints",
                        [this] { onBtnOptionalShareClick(); });
-    payout_ = &layer_->addChild("CoinEffect").stretch().add<CoinPayout>(counter);
+    payout_ = &layer_->addChild("CoinEffect").stretch().add<CoinPayout>(bar.counter());
 }
 
 Node& LevelRewardScreen::buildCard() {
@@ -79,7 +82,21 @@ void LevelRewardScreen::buildButtons(Node& body) {
 }
 
 void LevelRewardScreen::setDialogSize() {
-    completion::fillRoom(*dialogPanel_, completion::dialogFactor(), [this](float spare) { giveRoom(spare); });
+    fittedTop_ = stripFoot();
+    completion::fillRoom(
+        *dialogPanel_, completion::dialogFactor(), [this](float spare) { giveRoom(spare); }, fittedTop_);
+}
+
+float LevelRewardScreen::stripFoot() const {
+    // The strip stands over the HUD's banner, which a tall window lowers.
+    return std::max(kit::HeaderHeight, engine().canvas().worldRect().max().y - coinStrip_->worldRect().y);
+}
+
+void LevelRewardScreen::lateUpdate() {
+    // The strip follows the HUD's banner a frame after a resize has moved it.
+    if (std::abs(stripFoot() - fittedTop_) > 0.5F) {
+        setDialogSize();
+    }
 }
 
 void LevelRewardScreen::giveRoom(float spare) {

@@ -32,6 +32,9 @@ protected:
         /// The card's column; the time is its first child.
         Node& body;
         Node& actions;
+        /// The strip of the coin counter, over the HUD's banner, which a tall window lowers: a corner button here stays
+        /// level with the coins.
+        Node& coinStrip;
     };
 
     /// Fills the screen and starts its reveal.
@@ -63,6 +66,9 @@ private:
     Node& buildCard();
     void buildButtons(Node& body);
     void onResize() override { setDialogSize(); }
+    void lateUpdate() override;
+    /// How far from the window's top the card may begin: below the coins' strip.
+    float stripFoot() const;
     /// Hands the card the height that a tall window has to spare.
     void giveRoom(float spare);
     Routine reveal(bool skipInactive);
@@ -79,6 +85,9 @@ private:
 
     Box* fadeImage_ = nullptr;
     Node* layer_ = nullptr;
+    Node* coinStrip_ = nullptr;
+    /// The foot of the coins' strip when the card was last fitted.
+    float fittedTop_ = 0;
     Node* dialogPanel_ = nullptr;
     Text* levelNoText_ = nullptr;
     Text* levelTimeText_ = nullptr;

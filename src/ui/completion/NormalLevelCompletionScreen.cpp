@@ -14,7 +14,7 @@
 
 namespace pellow {
 void NormalLevelCompletionScreen::buildExtras(const Slots& slots) {
-    addToReveal(completion::cornerButton(slots.layer, "onBtnHome", "home", [this] { onBtnHome(); }));
+    addToReveal(completion::cornerButton(slots.coinStrip, "onBtnHome", "home", [this] { onBtnHome(); }));
 
     raceRow_ = &slots.body.addChild("ColorRace").setSiblingIndex(1).add<ColorRaceLevelCompleteRow>();
     raceRow_->Withdrawn.connect(*this, [this] { setDialogSize(); });

@@ -45,8 +45,8 @@ void clearHud() {
     }
 }
 
-Node& cornerButton(Node& screen, std::string name, std::string icon, kit::Action onTap) {
-    auto& button = kit::iconButton(screen, std::move(name), std::move(icon), kit::Slate, std::move(onTap), kit::Target);
+Node& cornerButton(Node& bar, std::string name, std::string icon, kit::Action onTap) {
+    auto& button = kit::iconButton(bar, std::move(name), std::move(icon), kit::Slate, std::move(onTap), kit::Target);
     return button.node().setAnchor(Anchor::TopLeft).setOffset({kit::Margin + kit::Target / 2, -kit::HeaderHeight / 2});
 }
 

@@ -19,11 +19,11 @@ kit::Dialog card(Node& parent, kit::Tone tone, float width = kit::DialogWidth);
 Node& actionRow(Node& parent);
 /// A small button with a caption, in a cell of its own. Answers the cell.
 Node& action(Node& row, std::string name, std::string icon, std::string caption, kit::Action onTap);
-/// A button in the top left corner of a screen, level with the coin counter.
 /// A result covers the level's HUD: its banner and boosters go, whichever way the result was reached.
 void clearHud();
 
-Node& cornerButton(Node& screen, std::string name, std::string icon, kit::Action onTap);
+/// A button in the top left corner of `bar`, a screen or the strip of its coin counter, and level with the counter.
+Node& cornerButton(Node& bar, std::string name, std::string icon, kit::Action onTap);
 /// A stopwatch and a time. Answers the time's text, whose parent is the row.
 Text& timeRow(Node& parent, float size = kit::TextSize::Title);
 /// A quiet title and a value. Answers the value's text, whose parent is the row.

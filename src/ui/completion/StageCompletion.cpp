@@ -65,6 +65,7 @@ void StageCompletion::build() {
     buildActions(footer);
 
     auto& counter = header.spawn<BalanceBanner>("Coins").counter();
+    layout_.counter = &counter.node();
     payout_ = &node().addChild("CoinEffect").stretch().add<CoinPayout>(counter);
     revealElements_ = {&card.panel,           &prize,  &doubleClaimButton_->node(),
                        &claimButton_->node(), &footer, &counter.node()};

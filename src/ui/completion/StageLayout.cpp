@@ -1,5 +1,7 @@
 #include "ui/completion/StageLayout.h"
 
+#include <algorithm>
+
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "ui/completion/CompletionScreenIOSLayout.h"
@@ -43,7 +45,9 @@ void StageLayout::ApplySafeArea(const Rect& safeArea, float bannerTopPixels, con
         .setInsets({});
 
     const float headerScale = std::min(1.0F, safeAreaRoot->width() / FullHeaderWidth);
-    const float header = headerScale * coinHeader->setScale(headerScale).height() - coinHeader->offset().y;
+    // The content keeps below the counter, which a tall window lowers with the HUD's banner.
+    const float header =
+        std::max(headerScale * coinHeader->setScale(headerScale).height() - coinHeader->offset().y, counterReach());
     const float banner =
         std::max(0.0F, bannerTopPixels - safeArea.y) * safeAreaRoot->height() / std::max(1.0F, safeArea.height);
     const Vec2 room = contentArea->stretch({kit::Gap, kit::Gap + header, kit::Gap, kit::Gap + banner}).size();
@@ -59,6 +63,17 @@ void StageLayout::ApplySafeArea(const Rect& safeArea, float bannerTopPixels, con
         }
     }
     MatchLevelCompletionActionSize(scale);
+}
+
+float StageLayout::counterReach() const {
+    if (!counter || !counter->parent()) {
+        return 0;
+    }
+    // From the strip that holds the counter, which the reveal leaves at its size.
+    const Node& strip = *counter->parent();
+    const Rect own = strip.rect();
+    const Vec2 foot = strip.toWorld({own.center().x, own.center().y - counter->height() / 2});
+    return safeAreaRoot->rect().max().y - safeAreaRoot->toLocal(foot).y;
 }
 
 void StageLayout::MatchLevelCompletionActionSize(float contentScale) const {

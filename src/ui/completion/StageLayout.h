@@ -18,6 +18,8 @@ struct StageLayout {
     /// coin counter down to the banner; `stageHeight` is its height when there is none.
     Node* stage = nullptr;
     float stageHeight = 0;
+    /// The coin counter in `coinHeader`, which stands over the HUD's and so lower on a tall window.
+    Node* counter = nullptr;
 
     /// A tablet's banner is taller than a phone's. `density` is the pixels for each of the ad service's units.
     static float bannerHeightPixels(Vec2 screenSize, float density);
@@ -28,6 +30,10 @@ struct StageLayout {
     void ApplySafeArea(const Rect& safeArea, float bannerTopPixels, const Rect& viewport) const;
     /// Keeps the action buttons as large as on the level's completion screen, whatever the content's scale.
     void MatchLevelCompletionActionSize(float contentScale) const;
+
+private:
+    /// How far below the top of `safeAreaRoot` the counter reaches, whatever the scale that its reveal gives it.
+    float counterReach() const;
 };
 
 }  // namespace pellow
