@@ -248,6 +248,25 @@ TEST_F(DailyReward, OlderPanelPaysOnceDoublesByVideoAndClosesAtMidnight) {
     EXPECT_TRUE(game().canTap("onBtnDailyRewardClick:2"));
 }
 
+TEST_F(DailyReward, OlderPanelsDaysShareTheCardEvenlyWithTheCollectTagClearOfItsEdge) {
+    startOn({2026, 3, 2, 9}, {"ui.olderDailyReward=true"});
+    for (const char* size : {"540x960", "540x1200", "720x960"}) {
+        play(fmt::format("size {}\nwait 0.5", size));
+        open();
+        game().wait(1s);
+        const Node& panel = screen<IScreen>(ScreenType::DailyRewardManager).node();
+        const Node& first = *panel.find("onBtnDailyRewardClick:1");
+        const Rect day = first.worldRect();
+        const Rect last = panel.find("onBtnDailyRewardClick:30")->worldRect();
+        const Rect card = first.parent()->worldRect();
+        const Rect tag = panel.find("collectBanner")->worldRect();
+        EXPECT_NEAR(card.max().y - day.max().y, last.y - card.y, 1) << size;
+        EXPECT_GE(card.max().y - tag.max().y, kit::Gap * 0.95F) << size;
+        EXPECT_GE(tag.y, day.max().y) << size;
+        play("back\nwait 0.5");
+    }
+}
+
 TEST_F(DailyReward, OlderPanelGoesOnWhereThePlayerStoppedAndThenCloses) {
     startOn({2026, 3, 10, 9}, {"ui.olderDailyReward=true"});
     open();

@@ -149,6 +149,20 @@ TEST_F(DesignerTest, OkMakesTheGridThatTheWheelsShowThoughTheyStillTurn) {
     EXPECT_EQ(design().tileCount(), 16);
 }
 
+TEST_F(DesignerTest, TheBoardKeepsToTheTopOfItsTrayAtEveryShape) {
+    openSmallGrid();
+    for (const char* size : {"540x960", "540x1200", "720x960"}) {
+        play(fmt::format("size {}\nwait 0.5", size));
+        const Rect tray = engine().canvas().find("BoardTray")->worldRect();
+        const Rect board = engine().canvas().find("Paper")->worldRect();
+        // A small grid is narrower than the tray, so that it stands clear of the tray's sides as of its top.
+        const float aside = std::min(board.x - tray.x, tray.max().x - board.max().x);
+        EXPECT_GT(aside, kit::Gap) << size;
+        EXPECT_NEAR(tray.max().y - board.max().y, aside, 1) << size;
+        EXPECT_GT(board.y, tray.y + aside) << size;
+    }
+}
+
 TEST_F(DesignerTest, LeavingATestPlayAnyWayReturnsToTheDrawingAsItWas) {
     openSmallGrid();
     fillSmallGrid();
