@@ -360,6 +360,8 @@ TEST_F(TournamentTest, TheMazeStandsInTheMiddleOfATrayThatSpansItsColumnWithTheB
         EXPECT_NEAR(seen.buttonsTop - seen.tray.max().y, kit::Gap / 2, 1);
         EXPECT_NEAR(seen.maze.center().y, seen.tray.center().y, 1);
         EXPECT_GE(seen.maze.y - seen.tray.y, kit::Gap / 2 - 2);
+        // The outer walls are drawn over the maze's edge, so a maze as wide as its column keeps a gap inside the tray.
+        EXPECT_GE(std::min(seen.maze.x - seen.tray.x, seen.tray.max().x - seen.maze.max().x), kit::Gap / 2 - 2);
     }
     // The tall window's height goes to the tray, and the buttons keep their place on the banner.
     EXPECT_GT(tall.tray.height, usual.tray.height + 100);

@@ -21,8 +21,9 @@ namespace {
 constexpr float ButtonSize = 150;
 constexpr Seconds TimerStep = 0.2s;
 constexpr float ButtonsHeight = 240;
-/// Around the maze, as around the board.
-constexpr Insets PanelInsets{kit::Margin, kit::HeaderHeight + kit::Margin, kit::Margin,
+/// Around the maze, as around the board, and a gap inside its tray at the sides too, for the outer walls are drawn
+/// over the maze's edge.
+constexpr Insets PanelInsets{kit::Margin + kit::Gap, kit::HeaderHeight + kit::Margin, kit::Margin + kit::Gap,
                              kit::BannerHeight + ButtonsHeight};
 constexpr Seconds HintRest = 2s;
 
