@@ -553,6 +553,13 @@ TEST_F(TournamentTest, TheLevelsAndTheNumberGameStandInACardAtEveryShape) {
         const float tilesTop = std::ranges::min(tiles, {}, &Rect::y).y;
         EXPECT_LT(said[0].max().y, tilesTop);
         EXPECT_LT(tilesTop - said[0].max().y, 60);
+        // Together they stand in the middle of the card, as a board stands in its tray.
+        const Rect card = seen([&](const SeenNode& node) {
+                              return node.name() == "Card" && encloses(node.pixelRect(), tiles[0]);
+                          }).at(0);
+        const float tilesBottom = std::ranges::max(tiles, {}, &Rect::y).max().y;
+        // A tile stands a few pixels inside its cell.
+        EXPECT_NEAR(said[0].y - card.y, card.max().y - tilesBottom, 5);
     }
 
     game().load("Levels");

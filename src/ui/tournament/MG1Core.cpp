@@ -1,5 +1,7 @@
 #include "ui/tournament/MG1Core.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "model/Globals.h"
@@ -61,7 +63,7 @@ void MG1Core::unloadLevel() {
     node().destroyChildren();
     tiles_.clear();
     game_.reset();
-    ui_.frameBoard({});
+    ui_.frameBoard({}, 0);
 }
 
 void MG1Core::createTiles() {
@@ -80,17 +82,18 @@ void MG1Core::layout() {
     const int cols = game_->level().cols;
     const Vec2 grid{cols, game_->level().rows};
     const float side = std::min({node().width() / grid.x, node().height() / grid.y, MAX_TILE_SIZE});
-    // The tiles keep to the top of the room, under the message that heads them.
-    const float rise = (node().height() - grid.y * side) / 2;
+    // The tiles stand in the middle of their room, and the message that heads them comes down with them, so that both
+    // stand in the middle of the card, as a board stands in its tray.
+    const float above = std::max(node().height() - grid.y * side, 0.0F) / 2;
     for (int id = 0; id < std::ssize(tiles_); ++id) {
         const Vec2 cell{id % cols, id / cols};
         tiles_[id]->setTextSize(side * 0.4F).setRadius(side * 0.18F);
         tiles_[id]
             ->node()
             .setSize({side - TileGap, side - TileGap})
-            .setPosition((cell * 2 + Vec2{1, 1} - grid) * side / 2 + Vec2{0, rise});
+            .setPosition((cell * 2 + Vec2{1, 1} - grid) * side / 2);
     }
-    ui_.frameBoard(grid * side);
+    ui_.frameBoard(grid * side, above);
 }
 
 void MG1Core::refreshTiles() {

@@ -20,8 +20,8 @@ constexpr float CardMessageWidth = 700;
 
 void MG1UIManager::onCreate() {
     MiniGameScene::onCreate();
-    // The card is the board: it takes the column between the bars, with the message at its top and the tiles in the
-    // room below, as large as that room allows.
+    // The card is the board: it takes the column between the bars, with the tiles in the room under the message, as
+    // large as that room allows.
     frame_ = &kit::card(node(), kit::CardCorner).setOutline(kit::CardEdgeWidth, kit::CardEdge);
     // As wide as the content of a page, also where the window is wider.
     Node& card = frame_->node().setAnchors(Anchor::Bottom, Anchor::Top);
@@ -36,8 +36,9 @@ void MG1UIManager::onCreate() {
     core_ = &card.addChild("Board").stretch(around).add<MG1Core>(*this);
 }
 
-void MG1UIManager::frameBoard(Vec2 tilesSize) {
+void MG1UIManager::frameBoard(Vec2 tilesSize, float above) {
     frame_->node().setActive(tilesSize.x > 0);
+    levelMsg_->node().place(Anchor::Top, {0, -kit::Margin - above});
 }
 
 void MG1UIManager::onStart() {

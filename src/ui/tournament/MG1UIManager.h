@@ -12,8 +12,9 @@ class MG1UIManager : public MiniGameScene, public Instance<MG1UIManager> {
 public:
     void onLevelCompletion(int seconds, int moves);
     void onBtnBackGameClick() override;
-    /// Shows the card that holds the message and the board's tiles while there are tiles, which take this room.
-    void frameBoard(Vec2 tilesSize);
+    /// Shows the card that holds the message and the board's tiles while there are tiles, which take this room, `above`
+    /// under the top of theirs. The message heads them.
+    void frameBoard(Vec2 tilesSize, float above);
 
 private:
     void onCreate() override;
