@@ -32,16 +32,20 @@ protected:
         game().untilScreen("LDMenu");
     }
     /// An empty grid of three by three, for a player who has designed before.
-    void openSmallGrid() {
+    /// Turns the wheels through `sizes`, each a step of a wheel at a time, and draws the grid they show.
+    void openGrid(std::initializer_list<const char*> sizes) {
         openMenu();
         prefs().setInt(FirstTimeLDKey, Status::YES);
         prefs().setInt("FirstTimeOnLD", Status::YES);
         tap("onBtnDesignLevelClick");
-        for (const char* item : {"Rows:4", "Columns:4", "Rows:3", "Columns:3", "onBtnOkClick"}) {
+        for (const char* item : sizes) {
             tap(item);
             game().wait(0.5s);
         }
+        tap("onBtnOkClick");
+        game().wait(0.5s);
     }
+    void openSmallGrid() { openGrid({"Rows:4", "Columns:4", "Rows:3", "Columns:3"}); }
     void fillSmallGrid() { play("stroke 0 2\nstroke 3 5\nstroke 6 8\nuntil text Convert dots"); }
     void choose(std::string_view entry) {
         tap("onBtnDropMenuClick");
@@ -149,17 +153,16 @@ TEST_F(DesignerTest, OkMakesTheGridThatTheWheelsShowThoughTheyStillTurn) {
     EXPECT_EQ(design().tileCount(), 16);
 }
 
-TEST_F(DesignerTest, TheBoardKeepsToTheTopOfItsTrayAtEveryShape) {
-    openSmallGrid();
+TEST_F(DesignerTest, TheBoardGrowsToItsTrayAndStandsInItsMiddleAtEveryShape) {
+    // Five columns of twelve rows: as tall as a design can be, so that the tray's height holds the board.
+    openGrid({"Rows:6", "Rows:8", "Rows:10", "Rows:12"});
     for (const char* size : {"540x960", "540x1200", "720x960"}) {
         play(fmt::format("size {}\nwait 0.5", size));
         const Rect tray = engine().canvas().find("BoardTray")->worldRect();
         const Rect board = engine().canvas().find("Paper")->worldRect();
-        // A small grid is narrower than the tray, so that it stands clear of the tray's sides as of its top.
-        const float aside = std::min(board.x - tray.x, tray.max().x - board.max().x);
-        EXPECT_GT(aside, kit::Gap) << size;
-        EXPECT_NEAR(tray.max().y - board.max().y, aside, 1) << size;
-        EXPECT_GT(board.y, tray.y + aside) << size;
+        EXPECT_NEAR(board.height, tray.height, 1) << size;
+        EXPECT_NEAR(board.center().y, tray.center().y, 1) << size;
+        EXPECT_NEAR(board.center().x, tray.center().x, 1) << size;
     }
 }
 

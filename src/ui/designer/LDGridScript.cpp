@@ -1,7 +1,5 @@
 #include "ui/designer/LDGridScript.h"
 
-#include <algorithm>
-
 #include "base/Log.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Engine.h"
@@ -89,16 +87,11 @@ void LDGridScript::layout() {
         paper_->node().place(Anchor::Center, {}, view_->node().size() + margins);
         return;
     }
-    // The board grows to the tray's width, or to its height on a short window, and keeps to its top; the tray takes
-    // what a tall window has to spare beneath it.
-    const Rect within = node().rect();
+    // The board grows to its tray, the whole of the column between the bars, and stands in its middle, as a level's
+    // board stands in its own.
     const Rect tray = Rect::between(node().toLocal(tray_.worldRect().min()), node().toLocal(tray_.worldRect().max()));
     view_->fit(tray.size() - margins);
-    const Vec2 paper = view_->node().size() + margins;
-    // As far under the tray's top as from its sides, where the board is narrower than the tray.
-    const float inset = std::min(tray.width - paper.x, tray.height - paper.y) / 2;
-    paper_->node().place(Anchor::Top, {tray.center().x - within.center().x, tray.max().y - inset - within.max().y},
-                         paper);
+    paper_->node().place(Anchor::Center, tray.center() - node().rect().center(), view_->node().size() + margins);
 }
 
 void LDGridScript::centreForPicture(bool centred) {
