@@ -713,6 +713,28 @@ TEST_F(CompletionTest, AFinishedChallengeKeepsItsFriendsRowsWholeTargets) {
     }
 }
 
+// The board holds five rows at most: on a tall window they share its room rather than leave an empty well under them.
+TEST_F(CompletionTest, TheAlternativeResultsRowsFillItsBoardAtEveryShape) {
+    startOnBoard();
+    for (const char* size : {"size 540x960", "size 540x1200", "size 432x768"}) {
+        SCOPED_TRACE(size);
+        play(size);
+        open("AdNormalLevelCompletionScreen");
+        play("until tappable onBtnFbLogin\n wait 1");
+        const std::vector<SeenNode> seen = seenNodes();
+        const auto rectOf = [&](std::string_view name) {
+            const auto found = std::ranges::find(seen, name, &SeenNode::name);
+            return found == seen.end() ? Rect{} : found->pixelRect();
+        };
+        // In units of the canvas, from the last row, the invitation to log in, to the foot of the board.
+        const float empty =
+            (rectOf("FriendsBoard").max().y - rectOf("onBtnFbLogin").max().y) / engine().viewport().scaleFactor();
+        EXPECT_LE(empty, 120);
+        EXPECT_EQ(targetFaults(kit::Target), std::vector<std::string>{});
+        popScreen(ScreenType::AdNormalLevelCompletionScreen);
+    }
+}
+
 TEST_F(CompletionTest, AFinishedChallengeKeepsItsAwardsAfterAVisitToThem) {
     startOnBoard();
     state().challengeId = "2020-01-01";

@@ -1,5 +1,7 @@
 #include "ui/completion/FriendsBoard.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "model/Globals.h"
 #include "ui/completion/Actions.h"
@@ -39,6 +41,17 @@ void FriendsBoard::onCreate() {
 
 void FriendsBoard::setExtraRoom(float extra) {
     extraRoom_->setHeight(extra).setActive(extra > 0);
+}
+
+float FriendsBoard::growRows(float extra) {
+    constexpr float MostGrowth = 0.5F;
+    const auto rows =
+        rows_->active() ? std::ranges::count_if(rows_->children(), [](const auto& row) { return row->active(); }) : 0;
+    rowGrowth_ = rows > 0 ? std::clamp(extra / static_cast<float>(rows), 0.0F, rowHeight_ * MostGrowth) : 0;
+    for (const auto& row : rows_->children()) {
+        row->setHeight(rowHeight_ + rowGrowth_);
+    }
+    return rowGrowth_ * static_cast<float>(rows);
 }
 
 void FriendsBoard::showLBAnim() {
@@ -85,7 +98,7 @@ void FriendsBoard::hideLoginRow() {
 }
 
 Node& FriendsBoard::addRow(std::string name, std::function<void()> onTap) {
-    return kit::row(*rows_, rowHeight_, 20, Anchor::Left, 12)
+    return kit::row(*rows_, rowHeight_ + rowGrowth_, 20, Anchor::Left, 12)
         .setName(std::move(name))
         .add<Button>(std::move(onTap))
         .node();

@@ -32,6 +32,9 @@ public:
     void hideLoginRow();
     /// Lengthens the board by `extra` below its rows, as a list takes the height that it is given.
     void setExtraRoom(float extra);
+    /// Shares `extra` among the rows that show, each up to half as tall again, for the board holds a few rows at most
+    /// and a tall window's room would otherwise lie empty under them. Answers what they took.
+    float growRows(float extra);
 
 private:
     void onCreate() override;
@@ -42,6 +45,8 @@ private:
     std::function<void(const std::string&)> onRow_;
     std::function<void()> onLogin_;
     float rowHeight_;
+    /// What `growRows` has added to each row.
+    float rowGrowth_ = 0;
     Node* rows_ = nullptr;
     Node* status_ = nullptr;
     Node* lbMsgPanel_ = nullptr;
