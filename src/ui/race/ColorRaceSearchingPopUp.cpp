@@ -5,7 +5,6 @@
 #include "base/Random.h"
 #include "colorrace/ColorRaceService.h"
 #include "ui/race/Artwork.h"
-#include "ui/race/ColorRaceScreenFitter.h"
 #include "ui/race/Parts.h"
 #include "ui/race/Timing.h"
 
@@ -22,6 +21,8 @@ constexpr int StopCandidates = 8;
 constexpr float Tilt = 8;
 constexpr float CardPulse = 1.04F;
 constexpr Seconds CardPulseTime = 1.2s;
+/// How far the seats stand from the middle of the search area, as a share of its size.
+constexpr Vec2 SeatSpread{0.232F, 0.229F};
 
 Seconds drawFrom(FloatRange seconds) {
     return Seconds(gameRandom().range(seconds.x, seconds.y));
@@ -29,36 +30,35 @@ Seconds drawFrom(FloatRange seconds) {
 
 }  // namespace
 
+// The parts keep together from the top, as a page's do, and the search takes the height that they leave, so that the
+// status stands at the foot.
 void ColorRaceSearchingPopUp::onCreate() {
-    Node& header = raceui::block(node(), "Header", 0, {kit::ContentWidth, 300});
-    kit::label(header, raceui::EventName, kit::TextSize::Body, kit::QuietText).node().place(Anchor::Top, {0, -90});
-    leagueLabel_ = &kit::label(header, "", kit::TextSize::Hero);
-    leagueLabel_->node().place(Anchor::Top, {0, -155});
-
-    Node& search = buildSearch();
-    Node& footer = raceui::block(node(), "Footer", 0, {kit::ContentWidth, 260});
-    statusLabel_ = &kit::label(footer, "", kit::TextSize::Heading).setRich();
-    statusLabel_->node().place(Anchor::Top);
+    Node& column = kit::areaColumn(node().addChild("Page").stretch(), kit::Margin);
+    Node& titles = kit::column(column, 0);
+    kit::label(titles, raceui::EventName, kit::TextSize::Body, kit::QuietText);
+    leagueLabel_ = &kit::label(titles, "", kit::TextSize::Hero);
+    buildSearch(column);
+    statusLabel_ = &kit::label(column, "", kit::TextSize::Heading).setRich();
     showDots(0);
-    node().add<ColorRaceScreenFitter>(header, search, footer, ColorRaceScreenFitter::Style{.topGap = 66});
 }
 
-Node& ColorRaceSearchingPopUp::buildSearch() {
-    Node& band = raceui::block(node(), "Search", 0, {kit::ContentWidth, 1160});
-    playerCard_ = &raceui::block(band, "PlayerCard", 400, {340, 360});
+void ColorRaceSearchingPopUp::buildSearch(Node& column) {
+    playerCard_ = &column.addChild("PlayerCard").setSize({340, 360});
+    playerCard_->add<KeepSize>();
     playerCard_->add<Box>(kit::CardColor, kit::CardCorner).setOutline(6, kit::Gold.face);
     playerPortrait_ = &raceui::block(*playerCard_, "Portrait", 36, {230, 230}).add<Image>();
     kit::label(*playerCard_, "You").node().setY(-124);
-    kit::label(band, "VS", kit::TextSize::Hero, kit::Gold.face).node().setY(130);
+    kit::label(column, "VS", kit::TextSize::Hero, kit::Gold.face);
 
-    searchArea_ = &kit::well(band, kit::CardCorner).setOutline(4, kit::CardEdge).node().setName("SearchArea");
-    searchArea_->setSize({820, 620}).setY(-270);
-    for (const Vec2 seat : {Vec2{-190, 142}, Vec2{190, 142}, Vec2{-190, -142}, Vec2{190, -142}}) {
-        Node& disc = kit::card(*searchArea_, Box::Round).node().setSize({230, 230}).setOffset(seat);
+    searchArea_ = &kit::well(column, kit::CardCorner).setOutline(4, kit::CardEdge).node().setName("SearchArea");
+    kit::grow(searchArea_->setSize({820, 620})).add<KeepSize>();
+    // The seats spread with the area as it grows.
+    for (const Vec2 seat : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+        Node& disc = kit::card(*searchArea_, Box::Round).node().setAnchor(Vec2{0.5F, 0.5F} + seat * SeatSpread);
+        disc.setSize({230, 230});
         kit::icon(disc, "person", 160, kit::CardEdge);
     }
     magnifier_ = &kit::picture(*searchArea_, "magnifier", 300).node();
-    return band;
 }
 
 void ColorRaceSearchingPopUp::Play() {

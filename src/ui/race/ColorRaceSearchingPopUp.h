@@ -23,7 +23,7 @@ private:
     void onEnable() override { bind(); }
     void onDisable() override { Stop(); }
 
-    Node& buildSearch();
+    void buildSearch(Node& column);
     void bind();
     void showDots(int dots);
     Routine search();
