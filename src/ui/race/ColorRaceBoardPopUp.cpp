@@ -126,8 +126,10 @@ Node& ColorRaceBoardPopUp::buildButtons() {
     // When the race is lost to the opponents, leaving is all that is left, and it stands where Play stood.
     footCloseButton_ = &kit::button(band, "OnBtnBack", "Close", kit::Slate, [this] { CloseRequested.emit(); });
     footCloseButton_->setTextSize(kit::TextSize::Title).setRadius(56).node().stretch().setActive(false);
-    endedNotice_ = &kit::label(band, "This event has ended", kit::TextSize::Heading, kit::Gold.face).node();
+    // A plate where Play stood, so that the foot holds a part as solid as a button.
+    endedNotice_ = &kit::well(band, 56).setOutline(4, kit::CardEdge).node().setName("EndedNotice");
     endedNotice_->stretch().setActive(false);
+    kit::label(*endedNotice_, "This event has ended", kit::TextSize::Heading, kit::Gold.face).node().stretch();
     return band;
 }
 
