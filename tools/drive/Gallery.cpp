@@ -8,6 +8,8 @@
 #include <span>
 
 #include "base/Strings.h"
+#include "colorrace/ColorRaceService.h"
+#include "colorrace/dev/ColorRaceDevControls.h"
 #include "drive/Bands.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
@@ -46,6 +48,11 @@ constexpr Seconds CardSettled = 1s;
 constexpr auto FinishedChallenge = "2026-02-23";
 /// A step of a way that stands for what a player reaches only through a whole challenge.
 constexpr std::string_view EndTheChallenge = "end the challenge";
+/// Steps that stand for what a player reaches only through a whole race, or a week: the developer's race commands.
+constexpr std::string_view ClearTheRace = "clear the race";
+constexpr std::string_view WinTheRace = "win the race";
+constexpr std::string_view FinishTheRaceLast = "finish the race last";
+constexpr std::string_view CloseTheRacesEvent = "close the race's event";
 
 struct Exhibit {
     std::string name;
@@ -56,6 +63,30 @@ struct Exhibit {
     /// How long to wait at the end of the way.
     Seconds settling = 2.5s;
 };
+
+/// The race's board and result in the states that a whole race leads to. Each begins a race of its own; the last
+/// leaves one running for the board of the next shape.
+void addRaceStates(std::vector<Exhibit>& all) {
+    const std::string race = fmt::format("{}; wait 1; ", ClearTheRace);
+    const std::string board = race + "open ColorRaceMainScreen; wait 3; ";
+    const auto thenBoard = [&](std::string_view step) {
+        return fmt::format("{}back; wait 0.5; {}; open ColorRaceMainScreen", board, step);
+    };
+    const std::string lostLate = fmt::format("{}; {}", FinishTheRaceLast, CloseTheRacesEvent);
+    all.push_back({"A race won", thenBoard(WinTheRace)});
+    all.push_back({"A race's prize", thenBoard(WinTheRace) + "; wait 2; tap ShowResult"});
+    all.push_back({"A race lost", thenBoard(FinishTheRaceLast)});
+    all.push_back({"A race's loss", thenBoard(FinishTheRaceLast) + "; wait 2; tap ShowResult"});
+    all.push_back({"A race's loss after its event", thenBoard(lostLate) + "; wait 2; tap ShowResult"});
+    // Away from the board until three of the others have finished, without the ad that a return may bring.
+    all.push_back({"A race lost to the others", board + "set ads.fill=false; background 10800; set ads.fill=true"});
+    all.push_back({"A race past its event", board + std::string(CloseTheRacesEvent)});
+    all.push_back({"The race's rules", board + "tap OpenInfo"});
+    all.push_back({"Searching for opponents",
+                   race + "tap OpenEventScreen; wait 1; tap OnStartClick; wait 1; tap OnAvatarTileClick2; "
+                          "tap OnAvatarContinueClick; until text Searching for opponents",
+                   "", 1s});
+}
 
 std::vector<Exhibit> exhibits() {
     const std::string tournament =
@@ -105,6 +136,7 @@ std::vector<Exhibit> exhibits() {
     all.push_back(
         {"A finished challenge's alternative result",
          fmt::format("level {}; {}; open AdNormalLevelCompletionScreen", LevelsCompleted + 1, EndTheChallenge)});
+    addRaceStates(all);
     return all;
 }
 
@@ -144,6 +176,34 @@ void seedRivals() {
     }
 }
 
+/// Runs a step that stands for a whole race, and answers whether it was one.
+bool raceStep(std::string_view step) {
+    ColorRaceService* race = ColorRaceService::find();
+    if (step != ClearTheRace && step != WinTheRace && step != FinishTheRaceLast && step != CloseTheRacesEvent) {
+        return false;
+    }
+    if (!race) {
+        throw DriverError("the race has not been installed");
+    }
+    if (step == ClearTheRace) {
+        ColorRaceDevControls::instance().ClearAllOverrides();
+        race->ResetPlayerProgress();
+    } else if (step == WinTheRace) {
+        while (race->IsRacing()) {
+            race->DebugAwardStep(20'000);
+        }
+    } else if (step == FinishTheRaceLast) {
+        race->DebugSetProgress(1, 600'000);
+        race->DebugForceRank(5);
+        race->DebugFinishAttempt();
+    } else {
+        // Inside the grace time that lets a running race go on.
+        race->DebugSetWindowEnd(DateTime::utcNow());
+        race->Refresh();
+    }
+    return true;
+}
+
 void follow(Driver& driver, const std::string& way) {
     for (const std::string& command : split(way, ";")) {
         if (trim(command).empty()) {
@@ -151,6 +211,9 @@ void follow(Driver& driver, const std::string& way) {
         }
         if (trim(command) == EndTheChallenge) {
             endTheChallenge();
+            continue;
+        }
+        if (raceStep(trim(command))) {
             continue;
         }
         // The tournament's later levels would have to be earned first.
