@@ -94,6 +94,25 @@ TEST_F(GalleryMeasureTest, FindsABandBetweenPartsButNoneAlongARowOrInsideACard) 
     EXPECT_EQ(faults.atFoot, std::vector<std::string>{});
 }
 
+// The rows of a list, however few, leave an empty area that is the list's own; the few parts of a page that would
+// scroll on a small window leave a band at its foot.
+TEST_F(GalleryMeasureTest, FindsABandUnderThePartsOfAPageButNoneUnderTheRowsOfAList) {
+    Node& pad = this->pad();
+    pad.spawn<Box>("Header", kit::CardColor).node().dockTop(200);
+    const auto fill = [&pad](std::string name, Node& (*column)(Node&, float, Insets)) -> Node& {
+        Node& area = pad.addChild(std::move(name)).stretch({.top = 200});
+        kit::card(column(area, kit::Gap, Insets::all(kit::Margin))).node().setName("Row").setHeight(300);
+        return area;
+    };
+    Node& page = fill("Page", kit::scrollColumn);
+    game().wait(0.1s);
+    EXPECT_EQ(bandFaults(120).atFoot, std::vector<std::string>{"a band of 1372 units lies between Row and the foot"});
+    page.setActive(false);
+    fill("List", kit::listColumn);
+    game().wait(0.1s);
+    EXPECT_EQ(bandFaults(120).atFoot, std::vector<std::string>{});
+}
+
 // Three ways a band could hide from the measure: a screen with no header keeps its content low, a text's node reaches
 // far below its line, or a pill higher up bears the banner's name, beneath which nothing was measured.
 struct HiddenBand {

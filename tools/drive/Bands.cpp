@@ -31,7 +31,8 @@ bool isFloor(const SeenNode& seen, const Rect& canvas) {
 /// in view or the pool of a ranking. So does a column that scrolls because it holds more than it shows, and the area in
 /// whose middle an empty list says that it is empty.
 bool takesItsHeight(const Node& node) {
-    if (node.get<RecyclingList>() || node.get<ListViewManager>() || node.get<GiftListViewManager>()) {
+    if (node.get<RecyclingList>() || node.get<kit::RowList>() || node.get<ListViewManager>() ||
+        node.get<GiftListViewManager>()) {
         return true;
     }
     if (const ScrollView* view = node.get<ScrollView>()) {

@@ -212,6 +212,12 @@ Node& areaColumn(Node& area, float spacing, Insets padding) {
     return column;
 }
 
+Node& listColumn(Node& parent, float spacing, Insets padding) {
+    Node& column = scrollColumn(parent, spacing, padding);
+    column.getInParents<ScrollView>()->node().add<RowList>();
+    return column;
+}
+
 Node& pageColumn(Node& parent, float spacing, Insets padding) {
     Node& column = scrollColumn(parent, spacing, padding);
     column.attach(std::make_unique<FillsView>(*column.parent()));

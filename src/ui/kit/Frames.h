@@ -42,6 +42,11 @@ Icon& backButton(const Page& page, std::string name, Action action);
 Node& areaColumn(Node& area, float spacing = Gap, Insets padding = Insets::all(Margin));
 /// Fills `parent` with a scrolling view and answers the column inside it, which keeps the margins.
 Node& scrollColumn(Node& parent, float spacing = Gap, Insets padding = Insets::all(Margin));
+/// Marks the view of a list of rows, which takes the height it is given: what its rows leave beneath them, however
+/// few they are, is the list's own empty area.
+struct RowList : Component {};
+/// The same for the rows of a list, such as the achievements' cards, which come and go.
+Node& listColumn(Node& parent, float spacing = Gap, Insets padding = Insets::all(Margin));
 /// The same for a page of a few parts, such as cards of settings, which keep to its top: when they take less than the
 /// view, the rows marked `roomy` grow into the height left over, so that the page reaches down a tall window.
 Node& pageColumn(Node& parent, float spacing = Gap, Insets padding = Insets::all(Margin));

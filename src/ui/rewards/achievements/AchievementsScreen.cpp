@@ -38,7 +38,7 @@ void AchievementsScreen::build() {
     tabs_->addTab("onBtnCompleted", "Completed", [this] { onBtnCompleted(); });
     Node& list = page.body.addChild("List").stretch({.top = tabs_->node().height() + 2 * kit::Gap});
     scrollRect_ =
-        kit::scrollColumn(list, kit::Gap, {kit::Margin, 0, kit::Margin, kit::Margin}).getInParents<ScrollView>();
+        kit::listColumn(list, kit::Gap, {kit::Margin, 0, kit::Margin, kit::Margin}).getInParents<ScrollView>();
     kit::followTheme(scrollRect_->node(),
                      [view = scrollRect_](const kit::Surface& surface) { view->setBarColor(surface.cardEdge); });
     errorText_ = &kit::emptyState(list, "military_tech", "");
