@@ -37,7 +37,7 @@ constexpr int SheetRows = 2;
 /// The most height that a full screen may leave empty at its foot or between two of its parts.
 constexpr float MostBand = 120;
 /// The screens that still leave a band at their foot on a tall window, until their layouts take the height.
-constexpr std::string_view LeavesABand[] = {"A stand-in ad", "Splash", "AboutScreen"};
+constexpr std::string_view LeavesABand[] = {"A stand-in ad", "Splash"};
 /// The screens that still leave a band between two of their parts, as between a list and the buttons at the foot, until
 /// their parts keep together.
 constexpr std::string_view LeavesABandBetween[] = {"A stand-in ad", "Splash"};

@@ -15,6 +15,11 @@
 namespace pellow {
 namespace {
 
+constexpr float SocialButtonSize = 150;
+constexpr float SocialSpacing = 110;
+/// The height of a caption beneath its button.
+constexpr float SocialCaptionRoom = 56;
+
 kit::Action withClick(kit::Action action) {
     return [action = std::move(action)] {
         MusicController::playClickEffects();
@@ -35,8 +40,7 @@ void AboutScreen::build() {
     kit::roomy(brand, &kit::logo(brand));
     versionText_ = &kit::label(column, "", kit::TextSize::Small, kit::QuietText);
     buildLinks(kit::cardColumn(column, 0));
-    kit::label(column, "Follow us", kit::TextSize::Body, kit::QuietText);
-    buildSocialButtons(kit::row(column, 150, 110));
+    buildSocialButtons(kit::cardColumn(column, 0));
 }
 
 void AboutScreen::buildLinks(Node& card) {
@@ -54,10 +58,17 @@ void AboutScreen::buildLinks(Node& card) {
     btnDeleteData_ = card.find("onBtnDeleteData");
 }
 
-void AboutScreen::buildSocialButtons(Node& row) {
+void AboutScreen::buildSocialButtons(Node& card) {
+    kit::roomy(kit::label(card, "Follow us", kit::TextSize::Body, kit::QuietText).node().setHeight(kit::Target));
+    // The captions hang beneath the buttons, so the buttons stand in the middle of what is left above them.
+    Node& row = kit::roomy(kit::row(card, SocialButtonSize + SocialCaptionRoom + kit::Gap, SocialSpacing));
+    StackStyle style = row.get<Stack>()->style();
+    style.padding.bottom = SocialCaptionRoom;
+    row.get<Stack>()->setStyle(style);
     const auto add = [&row](std::string name, std::string icon, std::string caption, kit::Tone tone, kit::Action open) {
-        kit::caption(kit::iconButton(row, std::move(name), std::move(icon), tone, withClick(std::move(open)), 150),
-                     std::move(caption));
+        kit::caption(
+            kit::iconButton(row, std::move(name), std::move(icon), tone, withClick(std::move(open)), SocialButtonSize),
+            std::move(caption));
     };
     add("onBtnFbLikeClick", "thumb_up", "Facebook", kit::Blue, [this] { onBtnFbLikeClick(); });
     add("onBtnInstagramClick", "photo_camera", "Instagram", kit::Red, [this] { links_->OpenInstagramPage(); });

@@ -13,7 +13,7 @@ class Text;
 class AboutScreen : public Screen<AboutData> {
     void build() override;
     void buildLinks(Node& card);
-    void buildSocialButtons(Node& row);
+    void buildSocialButtons(Node& card);
     void Init(const AboutData& data) override;
     void OnBtnBack() override;
 
