@@ -38,7 +38,8 @@ public:
     virtual ~IColorRaceRewardSink() = default;
 
     virtual int Coins() const = 0;
-    virtual void GrantCoins(int amount, const std::string& reason) = 0;
+    /// Adds the coins and keeps them at once. Answers false, having added nothing, when they could not be kept.
+    virtual bool GrantCoins(int amount, const std::string& reason) = 0;
     /// Takes nothing when the balance is short.
     virtual bool TrySpendCoins(int amount, const std::string& reason) = 0;
     virtual void OpenStore() = 0;

@@ -20,6 +20,8 @@ struct ClaimResult {
     /// -1 when there is none.
     int nextLeagueIndex = -1;
     bool eventCompleted = false;
+    /// The coins could not be kept, so that nothing was claimed: the prize waits to be claimed again.
+    bool refused = false;
 };
 
 /// The event itself: it owns the state and answers every question that the screens ask. It runs no timer: the game
@@ -134,6 +136,7 @@ public:
     void ClearLevelProgress();
     /// Call it before the level is marked as completed, or it counts as a replay.
     StepDecision ReportLevelCompleted(int levelId, CompletionKind kind, int playMs, int hintsUsed);
+    /// Pays the prize and moves on. Coins that cannot be kept leave everything as it was, and answer `refused`.
     ClaimResult ClaimReward();
 
     int TargetSteps() const;

@@ -266,14 +266,17 @@ ClaimResult ColorRaceService::ClaimReward() {
     }
     const std::string league = leagueId();
     const int rank = PlayerRank();
+    const ColorRaceState unclaimed = state_;
     state_.claimedStandings = Standings();
     state_.claimedLeagueIndex = LeagueIndex();
     state_.claimedTargetSteps = TargetSteps();
     state_.resultSeen = true;
     // The phase moves on before the coins do, so that nothing the payment sets off can claim again.
     const ClaimResult result = advanceAfterClaim(rank);
-    if (result.coinsAwarded > 0) {
-        ctx_->Rewards->GrantCoins(result.coinsAwarded, "color_race_placement");
+    if (result.coinsAwarded > 0 && !ctx_->Rewards->GrantCoins(result.coinsAwarded, "color_race_placement")) {
+        // Nothing of a claim is kept without its coins, so that neither is lost and the prize can be claimed again.
+        state_ = unclaimed;
+        return {.refused = true};
     }
     Log(Event::RewardClaimed, {{Param::League, league},
                                {Param::ResultRank, rank},

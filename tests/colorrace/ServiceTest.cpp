@@ -50,6 +50,29 @@ TEST_F(Service, AListenerCannotFinishOrClaimARaceASecondTime) {
     EXPECT_THAT(rig.rewards->Granted, ElementsAre("300:color_race_placement"));
 }
 
+TEST_F(Service, AClaimWhoseCoinsCannotBeKeptIsNotMadeAndWaits) {
+    Rig rig = joinedRig(ports);
+    playLevels(rig, 3, 1000);
+    const std::string stored = rig.storage->text;
+    const std::string state = rig.state().ToJson();
+    int claims = 0;
+    rig->Events.RewardClaimed.connect(*this, [&](int, bool) { ++claims; });
+    rig.rewards->Refusing = true;
+
+    EXPECT_TRUE(rig->ClaimReward().refused);
+    EXPECT_EQ(rig.state().ToJson(), state);
+    EXPECT_EQ(rig.storage->text, stored);
+    EXPECT_EQ(rig.analytics->CountOf("color_race_reward_claimed"), 0);
+    EXPECT_EQ(claims, 0);
+
+    rig.rewards->Refusing = false;
+    const ClaimResult claim = rig->ClaimReward();
+    EXPECT_FALSE(claim.refused);
+    EXPECT_EQ(claim.nextLeagueIndex, 1);
+    EXPECT_THAT(rig.rewards->Granted, ElementsAre("300:color_race_placement"));
+    EXPECT_EQ(claims, 1);
+}
+
 TEST_F(Service, ARaceThatExpiresUnpaidIsToBeRetriedButCountsAsNoRun) {
     Rig rig = joinedRig(ports);
     rig->DebugForceRank(4);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "base/Strings.h"
+#include "colorrace/ColorRaceService.h"
 #include "model/Constants.h"
 #include "model/Texts.h"
 #include "model/records/Config.h"
@@ -209,6 +210,7 @@ struct RefusedTap {
     std::string name;
     std::vector<std::string> settings;
     DateTime now{2026, 3, 2, 9};
+    int levels = 12;
     /// Run on the saved game while the game runs, before the screen opens.
     std::function<void()> prepare = [] {};
     std::string refuse;
@@ -218,6 +220,8 @@ struct RefusedTap {
     std::string said;
     /// Beside the coins and the hints, answers the same before the tap and after it, when set.
     std::string kept;
+    /// A stored setting that the tap leaves as it was, when set.
+    std::string setting;
 };
 
 void PrintTo(const RefusedTap& refusal, std::ostream* out) {
@@ -243,6 +247,17 @@ void completeAchievement() {
     Achievement achievement = database.GetAchievementById(1).value();
     achievement.isCompleted = Status::YES;
     database.updateAchievement(achievement);
+}
+
+/// A race won in first place, whose prize waits on a board that has been seen.
+void winRace() {
+    ColorRaceService& race = ColorRaceService::instance();
+    race.TryJoinRun();
+    while (race.IsRacing()) {
+        race.DebugAwardStep(9'000);
+    }
+    race.MarkCohortRevealed();
+    race.MarkProgressSeen();
 }
 
 const RefusedTap RefusedTaps[] = {
@@ -290,6 +305,14 @@ const RefusedTap RefusedTaps[] = {
      .tap = "onBtnDailyRewardClick:1",
      .said = notChanged("the reward was not claimed"),
      .kept = "SELECT group_concat(isAvailed) FROM DailyRewardDef"},
+    {.name = "RacePrize",
+     .levels = 25,
+     .prepare = winRace,
+     .refuse = RefusedPay,
+     .open = "tap OpenEventScreen\ntap ShowResult",
+     .tap = "OnTap",
+     .said = notChanged("the reward was not claimed"),
+     .setting = "ColorRace_State"},
 };
 
 class RefusedTapTest : public Refusing, public testing::WithParamInterface<RefusedTap> {};
@@ -297,7 +320,7 @@ class RefusedTapTest : public Refusing, public testing::WithParamInterface<Refus
 TEST_P(RefusedTapTest, SaysSoAndChangesNothing) {
     const RefusedTap& refusal = GetParam();
     now_ = refusal.now;
-    startOnHome(12, "player", refusal.settings);
+    startOnHome(refusal.levels, "player", refusal.settings);
     refusal.prepare();
     Connection& db = DatabaseManager::instance().dbConn();
     const auto kept = [&] {
@@ -305,6 +328,9 @@ TEST_P(RefusedTapTest, SaysSoAndChangesNothing) {
             db.texts("SELECT coins || ' coins ' || remainingHints || ' hints' FROM UserProfile");
         if (!refusal.kept.empty()) {
             std::ranges::copy(db.texts(refusal.kept), std::back_inserter(texts));
+        }
+        if (!refusal.setting.empty()) {
+            texts.push_back(prefs().getString(refusal.setting));
         }
         return texts;
     };

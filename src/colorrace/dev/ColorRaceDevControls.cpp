@@ -158,8 +158,8 @@ void ColorRaceDevControls::SetCoins(int target) {
     auto& wallet = *service().DebugContext().Rewards;
     const int before = wallet.Coins();
     const int amount = truncateToInt(std::abs(static_cast<double>(target) - before));
-    if (target > before) {
-        wallet.GrantCoins(amount, Reason);
+    if (target > before && !wallet.GrantCoins(amount, Reason)) {
+        logWarning("[ColorRace] Could not add {}: they could not be kept.", amount);
     } else if (target < before && !wallet.TrySpendCoins(amount, Reason)) {
         logWarning("[ColorRace] Could not spend {}: balance is {}.", amount, wallet.Coins());
     }

@@ -15,9 +15,13 @@ void Ports::Storage::Save(const std::string& json) {
     ++Saves;
 }
 
-void Ports::Rewards::GrantCoins(int amount, const std::string& reason) {
+bool Ports::Rewards::GrantCoins(int amount, const std::string& reason) {
+    if (Refusing) {
+        return false;
+    }
     coins += amount;
     Granted.push_back(fmt::format("{}:{}", amount, reason));
+    return true;
 }
 
 bool Ports::Rewards::TrySpendCoins(int amount, const std::string& reason) {

@@ -37,10 +37,12 @@ public:
         std::vector<std::string> Granted;
         std::vector<std::string> Spent;
         int StoreOpened = 0;
+        /// Grants are refused, as by a saved game that cannot be written.
+        bool Refusing = false;
 
         explicit Rewards(int startingCoins) : coins(startingCoins) {}
         int Coins() const override { return coins; }
-        void GrantCoins(int amount, const std::string& reason) override;
+        bool GrantCoins(int amount, const std::string& reason) override;
         bool TrySpendCoins(int amount, const std::string& reason) override;
         void OpenStore() override { ++StoreOpened; }
     };

@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/economy/Wallet.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "services/race/ColorRaceEventManager.h"
 
@@ -51,10 +52,21 @@ int VemmosColorRaceRewardSink::Coins() const {
     return profile() ? profile()->coins : 0;
 }
 
-void VemmosColorRaceRewardSink::GrantCoins(int amount, const std::string& reason) {
-    if (amount > 0 && profile()) {
-        changeCoins(amount, reason);
+bool VemmosColorRaceRewardSink::GrantCoins(int amount, const std::string& reason) {
+    if (amount <= 0) {
+        return true;
     }
+    if (!profile()) {
+        return false;
+    }
+    // Stored at once or not at all, for the race marks its prize as claimed only once the coins are kept.
+    try {
+        storeTogether([&] { changeCoins(amount, reason); });
+    } catch (const std::exception& error) {
+        ColorRaceEventManager::Log(fmt::format("{:+} coins ({}) refused: {}", amount, reason, error.what()));
+        return false;
+    }
+    return true;
 }
 
 bool VemmosColorRaceRewardSink::TrySpendCoins(int amount, const std::string& reason) {

@@ -21,7 +21,8 @@ public:
 class VemmosColorRaceRewardSink final : public IColorRaceRewardSink {
 public:
     int Coins() const override;
-    void GrantCoins(int amount, const std::string& reason) override;
+    /// Answers false when there is no profile yet or the saved game refuses the coins, which leaves it as it was.
+    bool GrantCoins(int amount, const std::string& reason) override;
     bool TrySpendCoins(int amount, const std::string& reason) override;
     void OpenStore() override;
 };

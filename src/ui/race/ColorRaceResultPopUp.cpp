@@ -9,6 +9,7 @@
 #include "ui/race/LeagueTrack.h"
 #include "ui/race/Parts.h"
 #include "ui/race/Timing.h"
+#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {
@@ -147,12 +148,19 @@ Routine ColorRaceResultPopUp::reveal(int league, bool promotes) {
 void ColorRaceResultPopUp::OnTap() {
     tapCatcher_->setInteractable(false);
     MusicController::playClickEffects();
-    start(claim());
+    ColorRaceService& race = ColorRaceService::instance();
+    const int before = race.Coins();
+    const ClaimResult result = race.ClaimReward();
+    if (result.refused) {
+        // The prize stays, to be claimed by another tap.
+        tellNotChanged("the reward was not claimed");
+        tapCatcher_->setInteractable(true);
+        return;
+    }
+    start(claim(before, result));
 }
 
-Routine ColorRaceResultPopUp::claim() {
-    const int before = ColorRaceService::instance().Coins();
-    const ClaimResult result = ColorRaceService::instance().ClaimReward();
+Routine ColorRaceResultPopUp::claim(int before, ClaimResult result) {
     for (Progress t(TapFade); co_await t.step();) {
         tapGroup_->setAlpha(1 - t);
     }

@@ -37,7 +37,8 @@ private:
     void showBalance(double coins);
     Routine reveal(int league, bool promotes);
     void OnTap();
-    Routine claim();
+    /// Counts the claimed coins up from the balance `before` the claim, and fades out.
+    Routine claim(int before, ClaimResult result);
     void flyCoins();
     Routine countUp(int before, int awarded);
 
