@@ -287,6 +287,7 @@ public:
     void addUserLife(int add);
     /// Also starts the wait for the next life anew.
     void addUserLifeAndUpdateDT(int add);
+    /// Throws when the saved game refuses the coins or the lives, which leaves the profile and the wait as they were.
     void buyUserLife(int cost, int qty);
     void onLifeUsed();
 

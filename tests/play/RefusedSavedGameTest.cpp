@@ -11,6 +11,7 @@
 #include "model/Constants.h"
 #include "model/Texts.h"
 #include "model/records/Config.h"
+#include "model/records/Profile.h"
 #include "model/records/Rewards.h"
 #include "platform/Cloud.h"
 #include "platform/Prefs.h"
@@ -260,6 +261,14 @@ void winRace() {
     race.MarkProgressSeen();
 }
 
+void loseTwoLives() {
+    AppManager::instance().editProfile([](UserProfile& player) {
+        player.lives = 3;
+        player.coins = 1'000;
+    });
+    AppManager::instance().checkAndUpdateUserLifes();
+}
+
 const RefusedTap RefusedTaps[] = {
     {.name = "AchievementClaim",
      .prepare = completeAchievement,
@@ -313,6 +322,16 @@ const RefusedTap RefusedTaps[] = {
      .tap = "OnTap",
      .said = notChanged("the reward was not claimed"),
      .setting = "ColorRace_State"},
+    // Full lives would stop the wait for the next one.
+    {.name = "BoughtLives",
+     .settings = {"ui.bannerHome=true"},
+     .prepare = loseTwoLives,
+     .refuse = RefusedPay,
+     .open = "tap onBtnLifeClick",
+     .tap = "OnBtnBuyLife",
+     .said = notChanged("the lives were not bought"),
+     .kept = "SELECT lives FROM UserProfile",
+     .setting = "LifeUnlockTime"},
 };
 
 class RefusedTapTest : public Refusing, public testing::WithParamInterface<RefusedTap> {};

@@ -11,13 +11,18 @@ namespace {
 /// The moment from which the wait for the next life runs. Absent while the lives are full.
 constexpr std::string_view LifeUnlockTimeKey = "LifeUnlockTime";
 
-/// Pays and adds the lives in one save.
-void gainLives(AppManager& app, int cost, int qty) {
+/// Pays and adds the lives in one save. Answers whether they are now full.
+bool gainLives(AppManager& app, int cost, int qty) {
     const auto profile = app.editProfile([&](UserProfile& edited) {
         spendCoins(edited, cost);
         edited.lives = std::min(edited.lives + qty, globals().userMaxLives);
     });
-    if (profile && profile->lives >= globals().userMaxLives) {
+    return profile && profile->lives >= globals().userMaxLives;
+}
+
+/// Full lives have no next one to wait for.
+void stopWaitingWhen(bool full) {
+    if (full) {
         prefs().deleteKey(LifeUnlockTimeKey);
     }
 }
@@ -45,7 +50,7 @@ void AppManager::checkAndUpdateUserLifes() {
 }
 
 void AppManager::addUserLife(int add) {
-    gainLives(*this, 0, add);
+    stopWaitingWhen(gainLives(*this, 0, add));
 }
 
 void AppManager::addUserLifeAndUpdateDT(int add) {
@@ -54,7 +59,10 @@ void AppManager::addUserLifeAndUpdateDT(int add) {
 }
 
 void AppManager::buyUserLife(int cost, int qty) {
-    gainLives(*this, cost, qty);
+    // The wait for the next life stops only once the lives that end it are stored.
+    bool full = false;
+    storeTogether([&] { full = gainLives(*this, cost, qty); });
+    stopWaitingWhen(full);
     logAnalyticsEvents("BuyLife", true);
 }
 

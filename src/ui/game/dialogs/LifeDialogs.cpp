@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "model/Globals.h"
 #include "services/AppManager.h"
+#include "ui/shell/SceneParts.h"
 
 namespace pellow {
 namespace {
@@ -66,8 +68,14 @@ Routine LifeDialog<Data>::countDown() {
 template <class Data>
 void LifeDialog<Data>::buyLives(int cost, int qty) {
     MusicController::playClickEffects();
-    if (!hasAllLives() && qty > 0 && offers::canPayOrOpenShop(cost)) {
+    if (hasAllLives() || qty <= 0 || !offers::canPayOrOpenShop(cost)) {
+        return;
+    }
+    try {
         AppManager::instance().buyUserLife(cost, qty);
+    } catch (const std::exception& error) {
+        logError("The lives could not be bought: {}", error.what());
+        tellNotChanged("the lives were not bought");
     }
 }
 
