@@ -460,6 +460,30 @@ TEST_F(CompletionTest, ALevelCardPartsItsRowsEvenlyRatherThanLeaveEmptyCardAroun
     }
 }
 
+// The stage's prize takes a tall window's room only as far as its rays reach; the rest parts the card, so that no band
+// opens between the amount and the buttons.
+TEST_F(CompletionTest, TheStagesCardKeepsItsAmountWithItsButtons) {
+    startOnBoard();
+    for (const char* size : {"size 540x960", "size 540x1200", "size 432x768"}) {
+        SCOPED_TRACE(size);
+        play(size);
+        open("StageCompletion");
+        game().wait(3s);
+        const std::vector<SeenNode> seen = seenNodes();
+        const auto rectOf = [&](std::string_view name) {
+            const auto found = std::ranges::find(seen, name, &SeenNode::name);
+            return found == seen.end() ? Rect{} : found->pixelRect();
+        };
+        // In units of the canvas: under the title, and between the prize, whose amount stands at its foot, and the
+        // buttons.
+        const float scale = engine().viewport().scaleFactor();
+        const float underTitle = (rectOf("Time").y - rectOf("Ribbon").max().y) / scale;
+        const float underAmount = (rectOf("OnBtnClaimDouble").y - rectOf("Group").max().y) / scale;
+        EXPECT_LT(std::abs(underAmount - underTitle), kit::Margin) << underTitle << " " << underAmount;
+        popScreen(ScreenType::StageCompletion);
+    }
+}
+
 TEST_F(CompletionTest, TheVideoPaysWhatTheNeedleShowedAndAFailedOneLeavesNextAlive) {
     startOnBoard();
     scriptVideos();

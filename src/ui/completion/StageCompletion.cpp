@@ -30,7 +30,10 @@ constexpr Vec2 LayoutBounds{1012.48F, 1520};
 constexpr float PrizeHeight = 520;
 /// The chest and its rays grow with the room that a tall window gives them, up to this much, which keeps the rays
 /// within the card.
-constexpr float MostPrizeGrowth = 1.2F;
+constexpr float MostPrizeGrowth = 1.3F;
+constexpr float RaysSize = 660;
+/// How far the rays' centre stands above the middle of the prize.
+constexpr float RaysRise = 50;
 constexpr Seconds AvailabilityCheckInterval = 0.5s;
 /// The count-up starts after this long even if no coin has reported.
 constexpr Seconds ClaimFallback = 2.5s;
@@ -54,6 +57,7 @@ void StageCompletion::build() {
 
     const kit::Dialog card = completion::card(content, kit::Gold);
     stageText_ = &card.title;
+    cardBody_ = &card.body;
     stageTimeText_ = &completion::timeRow(card.body, kit::TextSize::Heading);
     Node& prize = buildPrize(card.body);
     layout_.stage = &prize;
@@ -75,7 +79,7 @@ Node& StageCompletion::buildPrize(Node& body) {
     Node& prize = body.addChild("Prize").setHeight(PrizeHeight);
     // The chest, its rays and the amount keep together in the middle of the prize's room.
     prizeGroup_ = &prize.addChild("Group").setSize({body.width(), PrizeHeight});
-    completion::sunburst(*prizeGroup_, 660, kit::Gold.face.withAlpha(0.55F)).setY(50);
+    completion::sunburst(*prizeGroup_, RaysSize, kit::Gold.face.withAlpha(0.55F)).setY(RaysRise);
     chest_ = &kit::picture(*prizeGroup_, "chest_closed", 380);
     chest_->node().setY(60);
     Node& amount = kit::row(*prizeGroup_, 120).dockBottom(120);
@@ -93,9 +97,23 @@ void StageCompletion::buildActions(Node& footer) {
 }
 
 void StageCompletion::ApplySafeArea() const {
+    auto& body = *cardBody_->get<Stack>();
+    StackStyle style = body.style();
+    style.padding.top = 0;
+    body.setStyle(style);
     layout_.ApplySafeArea(engine().viewport().safeArea());
-    const float growth = std::clamp(layout_.stage->height() / PrizeHeight, 1.0F, MostPrizeGrowth);
-    prizeGroup_->setScale(growth);
+    const float room = layout_.stage->height();
+    const float growth = std::clamp(room / PrizeHeight, 1.0F, MostPrizeGrowth);
+    // What the rays leave of a tall window's room parts the card evenly: under the title, between the time and the
+    // rays, and between the prize and the buttons, rather than lie under the amount.
+    const float left = std::max(room - RaysSize * growth, 0.0F);
+    prizeGroup_->setScale(growth).setY(-std::min(left / 2, RaysRise * growth));
+    if (left > 0) {
+        style.padding.top = left / 3;
+        body.setStyle(style);
+        layout_.stage->setHeight(room - left / 3);
+        layout_.content->layoutNow();
+    }
 }
 
 // ---- Opening and closing

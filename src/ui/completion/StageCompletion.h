@@ -62,6 +62,7 @@ private:
     Text* stageTimeText_ = nullptr;
     Text* rewardMsgText_ = nullptr;
     Node* prizeGroup_ = nullptr;
+    Node* cardBody_ = nullptr;
     Image* chest_ = nullptr;
     kit::ExButton* claimButton_ = nullptr;
     kit::ExButton* doubleClaimButton_ = nullptr;
