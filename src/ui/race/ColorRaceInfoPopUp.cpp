@@ -1,6 +1,5 @@
 #include "ui/race/ColorRaceInfoPopUp.h"
 
-#include "ui/race/ColorRaceDialogFitter.h"
 #include "ui/race/Parts.h"
 #include "ui/race/Timing.h"
 
@@ -23,29 +22,31 @@ constexpr Rule Rules[] = {
     {"chest_purple_open", "Move up a league", "From Blue to Green to Purple, the races and the prizes grow."},
 };
 
-Node& ruleCard(Node& content, const Rule& rule, float y) {
-    Node& card = raceui::block(content, "Rule", y, {kit::ContentWidth, 290});
+Node& ruleCard(Node& column, const Rule& rule) {
+    // Its picture and words are laid out for a phone's width, which it keeps on a wider window.
+    Node& card = column.addChild("Rule").setSize({kit::ContentWidth, 290});
+    card.add<KeepSize>();
     card.add<Box>(kit::CardColor, kit::CardCorner).setOutline(4, kit::CardEdge);
     kit::picture(card, rule.picture, 200).node().place(Anchor::Left, {40, 0});
     Node& words = kit::column(card, 6).setWidth(670).setX(125);
     kit::label(words, rule.heading, kit::TextSize::Body, kit::Gold.face, Align::MiddleLeft);
     kit::paragraph(words, rule.text, kit::TextSize::Small, kit::TextColor, Align::MiddleLeft);
-    return card;
+    // On a tall window the cards grow alike into the height that the page leaves, as a page's rows do.
+    return kit::roomy(card);
 }
 
 }  // namespace
 
 void ColorRaceInfoPopUp::onCreate() {
-    backdrop_ = &node().spawn<Box>("Backdrop", kit::BackgroundBottom).node().stretch();
-    Node& content = raceui::block(node(), "Content", 0, {1080, 1920});
-    content.add<ColorRaceDialogFitter>();
+    // Opaque once it has faded in: a page of its own over the board.
+    backdrop_ = &node().spawn<Box>("Background", kit::BackgroundBottom).node().stretch();
+    Node& column = kit::pageColumn(node().addChild("Content").stretch(), 35);
 
-    steps_.push_back(&kit::label(content, "How to race", kit::TextSize::Hero).node().setY(760));
-    float y = 500;
+    steps_.push_back(&kit::label(column, "How to race", kit::TextSize::Hero).node());
     for (const Rule& rule : Rules) {
-        steps_.push_back(&ruleCard(content, rule, std::exchange(y, y - 325)));
+        steps_.push_back(&ruleCard(column, rule));
     }
-    steps_.push_back(&kit::label(content, "Tap to continue", kit::TextSize::Body, kit::QuietText).node().setY(-750));
+    steps_.push_back(&kit::label(column, "Tap to continue", kit::TextSize::Body, kit::QuietText).node());
     node().addChild("CloseInfo").stretch().add<Touchable>().onClick.connect(*this, [this] { Tapped.emit(); });
     setOpacity(0);
 }
