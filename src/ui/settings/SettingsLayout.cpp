@@ -87,7 +87,11 @@ void Settings::buildPrivacyRows(Node& card) {
 }
 
 void Settings::buildSocialPages(Node& list) {
-    Node& row = kit::row(list, RowHeight);
+    // As high as the rows of the cards above, and growing with them.
+    Node& row = kit::roomy(kit::row(list, RowHeight));
+    StackStyle style = row.get<Stack>()->style();
+    style.fill = true;
+    row.get<Stack>()->setStyle(style);
     const auto addPage = [&](SettingsItemType type, std::string icon, std::string text) {
         auto& button =
             kit::button(row, nodeName(type), std::move(text), kit::Slate, [this, type] { onSettingsItemClick(type); });
