@@ -22,7 +22,10 @@ void addGameScreens(ScreenRegistry& registry) {
     });
 
     registry.add<PauseScreen>(ScreenType::PauseScreen, GameScenes::Game);
-    registry.add<GameInfoDialog>(ScreenType::GameInfoDialog, GameScenes::Game);
+    // Over a level's board the dialog only ever tells that cells are still empty; its menu is the mini-games' pause.
+    registry.add<GameInfoDialog>(
+        ScreenType::GameInfoDialog,
+        [] { return GameInfoDialogData{.type = GameInfoDialogData::GameInfoDialogType::GridFill}; }, GameScenes::Game);
     registry.add<SkipLevelInfoScreen>(
         ScreenType::SkipLevelInfoScreen,
         [] { return SkipLevelInfoScreenData{.cost = AppManager::instance().levelSkipPrice()}; }, GameScenes::Game);
