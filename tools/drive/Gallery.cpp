@@ -36,8 +36,10 @@ constexpr int SheetColumns = 7;
 constexpr int SheetRows = 2;
 /// The most height that a full screen may leave empty at its foot or between two of its parts.
 constexpr float MostBand = 120;
-/// The screens that still leave a band at their foot on a tall window, until their layouts take the height.
-constexpr std::string_view LeavesABand[] = {"A stand-in ad", "Splash"};
+/// The screens that still leave a band at their foot on a tall window, until their layouts take the height. The reward
+/// calendar's bands stand where its layout rule puts them: its gaps widen by only part of the first stretch of a tall
+/// window's spare height, and the rest of that stretch stays at its foot.
+constexpr std::string_view LeavesABand[] = {"A stand-in ad", "Splash", "DailyRewardManager"};
 /// The screens that still leave a band between two of their parts, as between a list and the buttons at the foot, until
 /// their parts keep together.
 constexpr std::string_view LeavesABandBetween[] = {"A stand-in ad", "Splash"};

@@ -22,7 +22,7 @@ constexpr Vec2 ClaimButtonSize{680, 156};
 
 void DRManagerNew::build() {
     kit::background(node());
-    auto& backgroundImage = node().spawn<Image>("Backdrop");
+    auto& backgroundImage = node().spawn<Image>("Rays");
     drPanel_ = &node().addChild("DRPanel");
     Node& title = buildTitle();
     Node& milestones = drPanel_->addChild("Milestones");
