@@ -282,12 +282,14 @@ public:
 
     // ---- Lives (economy/Lives.cpp)
 
-    /// Adds the lives that have come back, and sets the countdown `lifeUnlockTime` of Globals.
+    /// Adds the lives that have come back, and sets the countdown `lifeUnlockTime` of Globals. Lives that the saved
+    /// game refuses are left, with the wait that earned them, to a later check.
     void checkAndUpdateUserLifes();
+    // These throw when the saved game refuses the coins or the lives, which leaves the profile and the wait for the
+    // next life as they were.
     void addUserLife(int add);
     /// Also starts the wait for the next life anew.
     void addUserLifeAndUpdateDT(int add);
-    /// Throws when the saved game refuses the coins or the lives, which leaves the profile and the wait as they were.
     void buyUserLife(int cost, int qty);
     void onLifeUsed();
 

@@ -9,6 +9,7 @@
 #include "base/Strings.h"
 #include "colorrace/ColorRaceService.h"
 #include "model/Constants.h"
+#include "model/Globals.h"
 #include "model/Texts.h"
 #include "model/records/Config.h"
 #include "model/records/Profile.h"
@@ -261,13 +262,20 @@ void winRace() {
     race.MarkProgressSeen();
 }
 
-void loseTwoLives() {
-    AppManager::instance().editProfile([](UserProfile& player) {
-        player.lives = 3;
-        player.coins = 1'000;
-    });
-    AppManager::instance().checkAndUpdateUserLifes();
+/// A player with these lives, waiting for the next, and the coins to buy the rest.
+std::function<void()> withLives(int lives) {
+    return [lives] {
+        AppManager::instance().editProfile([&](UserProfile& player) {
+            player.lives = lives;
+            player.coins = 1'000;
+        });
+        AppManager::instance().checkAndUpdateUserLifes();
+    };
 }
+
+const std::string RefusedLives =
+    "CREATE TRIGGER refuse BEFORE INSERT ON UserProfile WHEN EXISTS (SELECT 1 FROM UserProfile WHERE lives <> "
+    "NEW.lives) BEGIN SELECT RAISE(ABORT, 'refused'); END;";
 
 const RefusedTap RefusedTaps[] = {
     {.name = "AchievementClaim",
@@ -325,11 +333,21 @@ const RefusedTap RefusedTaps[] = {
     // Full lives would stop the wait for the next one.
     {.name = "BoughtLives",
      .settings = {"ui.bannerHome=true"},
-     .prepare = loseTwoLives,
+     .prepare = withLives(3),
      .refuse = RefusedPay,
      .open = "tap onBtnLifeClick",
      .tap = "OnBtnBuyLife",
      .said = notChanged("the lives were not bought"),
+     .kept = "SELECT lives FROM UserProfile",
+     .setting = "LifeUnlockTime"},
+    // The video has been watched, but not the life that it gives, which would fill the lives.
+    {.name = "VideoLife",
+     .settings = {"ui.bannerHome=true"},
+     .prepare = withLives(4),
+     .refuse = RefusedLives,
+     .open = "wait 2\ntap onBtnLifeClick",
+     .tap = "onBtnVideoAdClick",
+     .said = notChanged("the life was not given"),
      .kept = "SELECT lives FROM UserProfile",
      .setting = "LifeUnlockTime"},
 };
@@ -369,6 +387,28 @@ TEST_P(RefusedTapTest, SaysSoAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Taps, RefusedTapTest, testing::ValuesIn(RefusedTaps),
                          [](const auto& info) { return info.param.name; });
+
+// A life that comes back while the saved game refuses it stays to come, with the wait that earned it, until a check can
+// store both.
+TEST_F(Refusing, ALifeThatComesBackIsStoredWithItsWaitOrNotAtAll) {
+    startOnHome(12, "player", {"ui.bannerHome=true"});
+    withLives(3)();
+    const TimeSpan interval = std::chrono::minutes(globals().lifeUnlockInterval);
+    prefs().setDate("LifeUnlockTime", DateTime::now() - interval - 1s);
+    const std::optional<DateTime> waited = prefs().getDate("LifeUnlockTime");
+    Connection& db = DatabaseManager::instance().dbConn();
+    db.executeScript(RefusedLives);
+    tap("onBtnLifeClick");
+    game().wait(2.5s);
+    EXPECT_EQ(globals().userProfile->lives, 3);
+    EXPECT_THAT(db.texts("SELECT lives FROM UserProfile"), ElementsAreArray({"3"}));
+    EXPECT_EQ(prefs().getDate("LifeUnlockTime"), waited);
+
+    db.executeScript("DROP TRIGGER refuse");
+    game().wait(1.5s);
+    EXPECT_THAT(db.texts("SELECT lives FROM UserProfile"), ElementsAreArray({"4"}));
+    EXPECT_EQ(prefs().getDate("LifeUnlockTime"), *waited + interval);
+}
 
 }  // namespace
 }  // namespace pellow::test

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/Log.h"
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
@@ -11,11 +12,15 @@ namespace {
 /// The moment from which the wait for the next life runs. Absent while the lives are full.
 constexpr std::string_view LifeUnlockTimeKey = "LifeUnlockTime";
 
-/// Pays and adds the lives in one save. Answers whether they are now full.
-bool gainLives(AppManager& app, int cost, int qty) {
-    const auto profile = app.editProfile([&](UserProfile& edited) {
-        spendCoins(edited, cost);
-        edited.lives = std::min(edited.lives + qty, globals().userMaxLives);
+/// Pays and adds the lives in one save, stored or refused whole. Answers whether they are now full. The wait for the
+/// next life changes only after this, so that a refused save leaves the lives and the wait as they were.
+bool storeLives(AppManager& app, int cost, int qty) {
+    UserProfilePtr profile;
+    storeTogether([&] {
+        profile = app.editProfile([&](UserProfile& edited) {
+            spendCoins(edited, cost);
+            edited.lives = std::min(edited.lives + qty, globals().userMaxLives);
+        });
     });
     return profile && profile->lives >= globals().userMaxLives;
 }
@@ -44,25 +49,31 @@ void AppManager::checkAndUpdateUserLifes() {
     globals().lifeUnlockTime = std::chrono::ceil<std::chrono::seconds>(interval - intoInterval);
 
     if (const int earned = static_cast<int>(elapsed / interval); earned > 0) {
+        bool full = false;
+        try {
+            full = storeLives(*this, 0, earned);
+        } catch (const std::exception& error) {
+            // The wait keeps the lives that it has earned, for a later check to store.
+            logError("The lives that came back could not be stored: {}", error.what());
+            return;
+        }
         prefs().setDate(LifeUnlockTimeKey, since + earned * interval);
-        addUserLife(earned);
+        stopWaitingWhen(full);
     }
 }
 
 void AppManager::addUserLife(int add) {
-    stopWaitingWhen(gainLives(*this, 0, add));
+    stopWaitingWhen(storeLives(*this, 0, add));
 }
 
 void AppManager::addUserLifeAndUpdateDT(int add) {
+    const bool full = storeLives(*this, 0, add);
     prefs().setDate(LifeUnlockTimeKey, DateTime::now());
-    addUserLife(add);
+    stopWaitingWhen(full);
 }
 
 void AppManager::buyUserLife(int cost, int qty) {
-    // The wait for the next life stops only once the lives that end it are stored.
-    bool full = false;
-    storeTogether([&] { full = gainLives(*this, cost, qty); });
-    stopWaitingWhen(full);
+    stopWaitingWhen(storeLives(*this, cost, qty));
     logAnalyticsEvents("BuyLife", true);
 }
 

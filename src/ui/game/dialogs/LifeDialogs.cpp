@@ -130,10 +130,17 @@ void NoMoreLifeScreen::onBtnVideoAdClick() {
 }
 
 void NoMoreLifeScreen::onVideoPop(bool isReward) {
-    if (isReward) {
-        AppManager::instance().addUserLife(1);
-        AppManager::instance().logAnalyticsEvents("BuyLife", true);
+    if (!isReward) {
+        return;
     }
+    try {
+        AppManager::instance().addUserLife(1);
+    } catch (const std::exception& error) {
+        logError("The life of a video could not be given: {}", error.what());
+        tellNotChanged("the life was not given");
+        return;
+    }
+    AppManager::instance().logAnalyticsEvents("BuyLife", true);
 }
 
 // ---- LifeBuyScreen
