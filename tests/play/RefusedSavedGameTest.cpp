@@ -206,6 +206,13 @@ TEST_F(RefusedSavedGame, ShopThatWasRefusedTakesItsItemsAtTheNextOpening) {
 INSTANTIATE_TEST_SUITE_P(Screens, RefusedSavedGame, testing::ValuesIn(Refusals),
                          [](const auto& info) { return info.param.name; });
 
+/// Refuses a profile whose coins or hints differ from those stored, and so lets its other changes through.
+const std::string RefusedPay =
+    "CREATE TRIGGER refuse BEFORE INSERT ON UserProfile WHEN EXISTS (SELECT 1 FROM UserProfile WHERE coins <> "
+    "NEW.coins OR remainingHints <> NEW.remainingHints) BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+
+const std::string DaysClaimed = "SELECT group_concat(isAvailed) FROM DailyRewardDef";
+
 // A tap whose write the saved game refuses says so and leaves everything as it was: nothing paid, nothing taken, and
 // the screen still takes taps.
 struct RefusedTap {
@@ -215,25 +222,22 @@ struct RefusedTap {
     int levels = 12;
     /// Run on the saved game while the game runs, before the screen opens.
     std::function<void()> prepare = [] {};
-    std::string refuse;
+    std::string refuse = RefusedPay;
     /// From Home, as a player, up to the tap.
-    std::string open;
+    std::string open = "tap onBtnDailyReward";
     std::string tap;
     std::string said;
     /// Beside the coins and the hints, answers the same before the tap and after it, when set.
     std::string kept;
     /// A stored setting that the tap leaves as it was, when set.
     std::string setting;
+    /// The claims that the profile counts, of daily rewards and achievements, that the tap adds once it is stored.
+    int counted = 1;
 };
 
 void PrintTo(const RefusedTap& refusal, std::ostream* out) {
     *out << refusal.name;
 }
-
-/// Refuses a profile whose coins or hints differ from those stored, and so lets its other changes through.
-const std::string RefusedPay =
-    "CREATE TRIGGER refuse BEFORE INSERT ON UserProfile WHEN EXISTS (SELECT 1 FROM UserProfile WHERE coins <> "
-    "NEW.coins OR remainingHints <> NEW.remainingHints) BEGIN SELECT RAISE(ABORT, 'refused'); END;";
 
 std::string notChanged(std::string_view what) {
     return fmt::format("The saved game could not be changed, so {}.", what);
@@ -289,57 +293,49 @@ const RefusedTap RefusedTaps[] = {
     // The claim is stored, but not the hints that it pays.
     {.name = "AchievementHints",
      .prepare = completeAchievement,
-     .refuse = RefusedPay,
      .open = "tap onBtnAchievements",
      .tap = "onBtnClaimClick:1",
      .said = notChanged("the achievement was not claimed"),
      .kept = "SELECT isAvailed FROM Achievement"},
     {.name = "DailyRewardClaim",
-     .refuse = RefusedPay,
-     .open = "tap onBtnDailyReward",
      .tap = "OnClaimClick",
      .said = notChanged("the reward was not claimed"),
-     .kept = "SELECT group_concat(isAvailed) FROM DailyRewardDef"},
+     .kept = DaysClaimed},
     // The video has been watched, but what it doubles is not kept.
     {.name = "DailyRewardDoubled",
-     .refuse = RefusedPay,
-     .open = "tap onBtnDailyReward",
      .tap = "OnClaim2XClick",
      .said = notChanged("the reward was not claimed"),
-     .kept = "SELECT group_concat(isAvailed) FROM DailyRewardDef"},
+     .kept = DaysClaimed},
     // A week of days claimed opens the first chest.
     {.name = "DailyRewardChest",
      .now = {2026, 3, 8, 9},
      .prepare = [] { prefs().setString("DRClaimedDays_2026_3", "1,2,3,4,5,6,7"); },
-     .refuse = RefusedPay,
-     .open = "tap onBtnDailyReward",
      .tap = "OnChestClick:7",
-     .said = notChanged("the chest was not opened")},
+     .said = notChanged("the chest was not opened"),
+     .counted = 0},
     {.name = "OlderDailyReward",
      .settings = {"ui.olderDailyReward=true"},
-     .refuse = RefusedPay,
-     .open = "tap onBtnDailyReward",
      .tap = "onBtnDailyRewardClick:1",
      .said = notChanged("the reward was not claimed"),
-     .kept = "SELECT group_concat(isAvailed) FROM DailyRewardDef"},
+     .kept = DaysClaimed},
     {.name = "RacePrize",
      .levels = 25,
      .prepare = winRace,
-     .refuse = RefusedPay,
      .open = "tap OpenEventScreen\ntap ShowResult",
      .tap = "OnTap",
      .said = notChanged("the reward was not claimed"),
-     .setting = "ColorRace_State"},
+     .setting = "ColorRace_State",
+     .counted = 0},
     // Full lives would stop the wait for the next one.
     {.name = "BoughtLives",
      .settings = {"ui.bannerHome=true"},
      .prepare = withLives(3),
-     .refuse = RefusedPay,
      .open = "tap onBtnLifeClick",
      .tap = "OnBtnBuyLife",
      .said = notChanged("the lives were not bought"),
      .kept = "SELECT lives FROM UserProfile",
-     .setting = "LifeUnlockTime"},
+     .setting = "LifeUnlockTime",
+     .counted = 0},
     // The video has been watched, but not the life that it gives, which would fill the lives.
     {.name = "VideoLife",
      .settings = {"ui.bannerHome=true"},
@@ -349,7 +345,8 @@ const RefusedTap RefusedTaps[] = {
      .tap = "onBtnVideoAdClick",
      .said = notChanged("the life was not given"),
      .kept = "SELECT lives FROM UserProfile",
-     .setting = "LifeUnlockTime"},
+     .setting = "LifeUnlockTime",
+     .counted = 0},
 };
 
 class RefusedTapTest : public Refusing, public testing::WithParamInterface<RefusedTap> {};
@@ -371,7 +368,9 @@ TEST_P(RefusedTapTest, SaysSoAndChangesNothing) {
         }
         return texts;
     };
+    const auto claims = [&] { return std::stoi(db.texts("SELECT drCount + noOfAchievements FROM UserProfile").at(0)); };
     const std::vector<std::string> before = kept();
+    const int claimsBefore = claims();
     db.executeScript(refusal.refuse);
     playWaiting(refusal.open);
     tap(refusal.tap);
@@ -383,6 +382,8 @@ TEST_P(RefusedTapTest, SaysSoAndChangesNothing) {
     db.executeScript("DROP TRIGGER refuse");
     tap(refusal.tap);
     game().until([&] { return kept() != before; }, "the tap to be stored");
+    // Counted once: what the refused tap had counted in play went back with it, rather than out with the next save.
+    EXPECT_EQ(claims(), claimsBefore + refusal.counted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, RefusedTapTest, testing::ValuesIn(RefusedTaps),
