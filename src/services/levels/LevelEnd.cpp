@@ -310,15 +310,13 @@ LevelEnd::Booking LevelEnd::book(const GameState& played, LevelStats levelStats,
     guarded("the coins that an earlier level owed", [this] { settleOwedCoins(); });
     // A commit that fails must leave the game as it was, so that what the screens show is what is stored, and the same
     // level can be booked again.
-    const UserProfilePtr profileBefore = globals().userProfile;
-    const std::size_t hintsStatsBefore = globals().hintsStats.size();
     const bool onBoard = played.levelType != LevelType::MiniGame && played.levelType != LevelType::Maze;
     const std::pair raceEnd{levelStats.levelId, skipUsed};
     bool raceHeard = raceHeardUnbooked_ == raceEnd;
     try {
         const UserProfilePtr before = database().GetUserProfile();
         const bool wasCompletedBefore = before && levelStats.levelNo <= before->normalGameLevelsCompleted;
-        database().dbConn().transaction([&] {
+        storeTogether([&] {
             if (skipUsed) {
                 app().onLevelSkipUsed(skipPrice.value_or(app().levelSkipPrice()));
             }
@@ -370,8 +368,6 @@ LevelEnd::Booking LevelEnd::book(const GameState& played, LevelStats levelStats,
         }
         logError("The level's end could not be stored: {}", error.what());
         app().logExceptionOnCrashlytics(error);
-        globals().setUserProfile(profileBefore);
-        globals().hintsStats.resize(std::min(globals().hintsStats.size(), hintsStatsBefore));
         return Booking{.following = played};
     }
     ending.booked = true;
@@ -405,31 +401,25 @@ void LevelEnd::announce(const Booking& booking, const LevelStats& levelStats, co
 
 int LevelEnd::collectOwedCoins(std::string_view source, int multiplier) {
     int paid = 0;
-    const UserProfilePtr profileBefore = globals().userProfile;
     guarded("paying owed coins", [&] {
         int coins = 0;
-        try {
-            database().dbConn().transaction([&] {
-                const auto owed = database().owedCoins(source);
-                if (!owed) {
-                    return;
-                }
-                // A damaged or edited file must neither pay nor take coins that no level's end has booked.
-                if (!isOwable(*owed)) {
-                    logWarning("Refused {} coins said to be owed from \"{}\": a level's end books 0 to {} there",
-                               owed->coins, owed->source, largestOwed(owed->source).value_or(0));
-                    database().forgetOwedCoins(source);
-                    return;
-                }
-                coins = owed->coins * std::max(multiplier, 1);
+        // A refused save leaves them owed, and so not paid.
+        storeTogether([&] {
+            const auto owed = database().owedCoins(source);
+            if (!owed) {
+                return;
+            }
+            // A damaged or edited file must neither pay nor take coins that no level's end has booked.
+            if (!isOwable(*owed)) {
+                logWarning("Refused {} coins said to be owed from \"{}\": a level's end books 0 to {} there",
+                           owed->coins, owed->source, largestOwed(owed->source).value_or(0));
                 database().forgetOwedCoins(source);
-                app().editProfile([&](UserProfile& profile) { addCoins(profile, coins); });
-            });
-        } catch (...) {
-            // Still owed, and so not paid.
-            globals().setUserProfile(profileBefore);
-            throw;
-        }
+                return;
+            }
+            coins = owed->coins * std::max(multiplier, 1);
+            database().forgetOwedCoins(source);
+            app().editProfile([&](UserProfile& profile) { addCoins(profile, coins); });
+        });
         paid = coins;
     });
     return paid;
