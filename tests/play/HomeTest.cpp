@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/Files.h"
+#include "drive/Bands.h"
 #include "drive/Sight.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Pager.h"
@@ -76,6 +77,26 @@ TEST_F(HomeTest, TheRaisedTabKeepsTheMarginFromTheWindowsEdgesAtEveryShape) {
             play("back\nwait 0.5");
         }
     }
+}
+
+// A phone taller than 9:20 is common. The parts stand down the window with no band between them or over the tab bar
+// while the Play button is at its size or larger; its pulse shrinks it for a moment below its size.
+TEST_F(HomeTest, APhoneTallerThan920LeavesNoBandBetweenThePartsOrOverTheTabBar) {
+    startOnHome(124);
+    play("size 540x1260\nwait 4");
+    const Node& playButton = *engine().canvas().find("onBtnFreePlayClick");
+    int measured = 0;
+    for (int moment = 0; moment < 20; ++moment) {
+        game().wait(0.1s);
+        if (playButton.worldRect().width < playButton.size().x) {
+            continue;
+        }
+        ++measured;
+        const BandFaults bands = bandFaults(120);
+        EXPECT_THAT(bands.between, IsEmpty()) << moment;
+        EXPECT_THAT(bands.atFoot, IsEmpty()) << moment;
+    }
+    EXPECT_GT(measured, 5);
 }
 
 TEST_F(HomeTest, EveryButtonLeadsSomewhereAndTheBackKeyBringsAllOfHomeBack) {

@@ -9,7 +9,9 @@ namespace pellow {
 /// Stands Home's parts down the window, from the logo under the header to the Play button over the tab bar. At 9:16
 /// they stand as they were made. A taller window lets the island grow until it meets the rails and the logo and the
 /// buttons a little, as a page's rows grow, and shares what is left evenly among the gaps between them, while the Play
-/// button keeps its distance from the tab bar, where the thumb finds it.
+/// button keeps its distance from the tab bar, where the thumb finds it. On a window taller than 9:20, where the island
+/// is largest, the logo and the buttons take its share as well, up to their most, so that the gaps widen no faster
+/// there.
 ///
 /// It sets only the parts' anchors and sizes: their offsets and scales belong to the intro, which slides and grows
 /// them.
@@ -32,6 +34,8 @@ public:
         /// How much taller it is at 9:20, as a share of its height.
         float growth = 0;
         Grows grows = Grows::Taller;
+        /// The most it grows, on the tallest window.
+        float most = 1.5F;
     };
 
     /// `tiers` go from the top down, from the header's foot. The rails stand beside the tier `railsBeside`, their
@@ -47,6 +51,8 @@ private:
     void onStart() override { arrange(); }
     void onResize() override { arrange(); }
     void arrange();
+    /// How much larger each tier is on a window that has grown `grown` of the way from 9:16 to 9:20, or more.
+    std::vector<float> growths(float grown) const;
 
     std::vector<Made> tiers_;
     std::vector<Node*> rails_;

@@ -20,6 +20,8 @@ constexpr Vec2 IslandSize{620, 700};
 /// How much larger the island grows in a window as tall as 9:20, where it meets the rails; the logo and the buttons
 /// grow as much.
 constexpr float TallWindowGrowth = 0.2F;
+/// The island is largest there; the logo and the buttons may go on growing on a taller window.
+constexpr float MostIslandGrowth = 1 + TallWindowGrowth;
 /// What lies between the parts down Home at 9:16, from the header's foot.
 constexpr float IslandGap = 12;
 constexpr float DailyButtonsGap = 36;
@@ -75,7 +77,7 @@ void HomeUIManager::onCreate() {
     homePanel_->add<HomeColumn>(
         std::vector<HomeColumn::Tier>{
             {{logo_}, 0, TallWindowGrowth, Grows::Scaled},
-            {{parts.btnIsland}, IslandGap, TallWindowGrowth, Grows::Larger},
+            {{parts.btnIsland}, IslandGap, TallWindowGrowth, Grows::Larger, MostIslandGrowth},
             {{parts.btnDailyChlng, parts.btnDailyReward}, DailyButtonsGap, TallWindowGrowth},
             {{parts.btnFreePlay}, PlayGap, TallWindowGrowth},
         },
