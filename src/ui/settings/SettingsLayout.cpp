@@ -33,7 +33,7 @@ void Settings::build() {
     btnBack_ = &kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); }).node();
 
     Node& holder = kit::scrollColumn(page.body, 0, {}).addChild("Holder");
-    Node& list = kit::column(holder, kit::Gap, {kit::Margin, 36, kit::Margin, 0}).place(Anchor::Top);
+    Node& list = kit::column(holder, kit::Gap, {kit::Margin, 36, kit::Margin, kit::Gap}).place(Anchor::Top);
     footer_ = &holder.add<SettingsFooterLayout>(list);
     buildSwitches(list);
     buildLinks(list);
