@@ -8,6 +8,7 @@
 
 #include "base/Strings.h"
 #include "colorrace/ColorRaceService.h"
+#include "drive/Sight.h"
 #include "model/Constants.h"
 #include "model/Globals.h"
 #include "model/Texts.h"
@@ -233,6 +234,8 @@ struct RefusedTap {
     std::string setting;
     /// The claims that the profile counts, of daily rewards and achievements, that the tap adds once it is stored.
     int counted = 1;
+    /// A part that the screen shows before the tap, and again once the player has been told, when set.
+    std::string shownAgain;
 };
 
 void PrintTo(const RefusedTap& refusal, std::ostream* out) {
@@ -317,7 +320,8 @@ const RefusedTap RefusedTaps[] = {
      .settings = {"ui.olderDailyReward=true"},
      .tap = "onBtnDailyRewardClick:1",
      .said = notChanged("the reward was not claimed"),
-     .kept = DaysClaimed},
+     .kept = DaysClaimed,
+     .shownAgain = "hand"},
     {.name = "RacePrize",
      .levels = 25,
      .prepare = winRace,
@@ -378,6 +382,13 @@ TEST_P(RefusedTapTest, SaysSoAndChangesNothing) {
     tap("OK");
     game().until([&] { return !game().shows(refusal.said); }, "the dialog to close");
     EXPECT_EQ(kept(), before);
+    if (!refusal.shownAgain.empty()) {
+        const auto shown = [&] {
+            return std::ranges::any_of(seenNodes(),
+                                       [&](const SeenNode& seen) { return seen.name() == refusal.shownAgain; });
+        };
+        game().until(shown, refusal.shownAgain + " to be shown again");
+    }
     // Once the saved game takes it again, the same tap does what it should.
     db.executeScript("DROP TRIGGER refuse");
     tap(refusal.tap);

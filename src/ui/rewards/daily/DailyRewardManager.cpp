@@ -262,6 +262,8 @@ void DailyRewardManager::claim(int index) {
     } catch (const std::exception& error) {
         logError("The daily reward could not be stored: {}", error.what());
         availReward = unclaimed;
+        // As it was before the tap, the hand that points at the day too.
+        initRewardPanel();
         tellNotChanged("the reward was not claimed");
         return;
     }
