@@ -349,6 +349,37 @@ TEST_F(Race, ABoardLostToTheOpponentsOffersCloseAtItsFoot) {
     EXPECT_TRUE(game().shows("Race lost"));
 }
 
+// The search area takes the height that the page leaves, so it is shorter once the window is made wider: a stop
+// drawn for the taller area would leave the magnifier over the status under it.
+TEST_F(Race, TheMagnifierKeepsToTheSearchAreaWhenTheWindowChangesShape) {
+    constexpr Vec2 Tall{540, 1200};
+    constexpr Vec2 Wide{720, 960};
+    startOnHome(UnlockLevel);
+    game().resize(Tall);
+    tap("OpenEventScreen");
+    tap("OnStartClick");
+    tap("OnAvatarTileClick2");
+    tap("OnAvatarContinueClick");
+    game().untilText("Searching for opponents");
+    const Node& page = ScreensManager::instance().screen(ScreenType::ColorRaceMainScreen)->node();
+    const Node& area = *page.find("SearchArea");
+    const Node& magnifier = *page.find("magnifier");
+    // How far from the middle of the area the magnifier reaches and stays inside it.
+    const auto reach = [&] { return (area.size().y - magnifier.size().y) / 2; };
+    game().resize(Wide);
+    game().wait(0.1s);
+    const float wideReach = reach();
+    game().resize(Tall);
+    game().wait(0.1s);
+    ASSERT_GT(reach(), wideReach + 100);
+
+    game().until([&] { return std::abs(magnifier.position().y) > wideReach + 50; }, "the magnifier far down the area");
+    game().resize(Wide);
+    game().wait(0.1s);
+    EXPECT_LE(std::abs(magnifier.position().y), reach() + 0.5F);
+    EXPECT_TRUE(game().shows("Searching for opponents"));
+}
+
 // Next after a test play goes back to the drawing, though a result waits at Home.
 TEST_F(Race, AResultThatWaitsLeavesATestPlayToGoBackToItsDrawing) {
     startOnHome(UnlockLevel);

@@ -125,10 +125,25 @@ Routine ColorRaceSearchingPopUp::breathe() {
     }
 }
 
-Vec2 ColorRaceSearchingPopUp::nextStop(Vec2 from) const {
+// The area takes the height that the page leaves, so a window made smaller during the search may leave the stop that
+// was drawn for it outside; the magnifier keeps to the area as it is.
+void ColorRaceSearchingPopUp::lateUpdate() {
+    const Vec2 most = reach();
+    const Vec2 at = magnifier_->position();
+    const Vec2 kept{std::clamp(at.x, -most.x, most.x), std::clamp(at.y, -most.y, most.y)};
+    if (kept.x != at.x || kept.y != at.y) {
+        magnifier_->setPosition(kept);
+    }
+}
+
+Vec2 ColorRaceSearchingPopUp::reach() const {
     // On an axis where the area is narrower than the magnifier, it keeps to the midline.
     const Vec2 room = (searchArea_->size() - magnifier_->size()) / 2;
-    const Vec2 reach{std::max(room.x, 0.0F), std::max(room.y, 0.0F)};
+    return {std::max(room.x, 0.0F), std::max(room.y, 0.0F)};
+}
+
+Vec2 ColorRaceSearchingPopUp::nextStop(Vec2 from) const {
+    const Vec2 reach = this->reach();
     Vec2 stop;
     for (int i = 0; i < StopCandidates; ++i) {
         stop = {gameRandom().range(-reach.x, reach.x), gameRandom().range(-reach.y, reach.y)};

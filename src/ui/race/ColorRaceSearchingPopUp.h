@@ -22,6 +22,7 @@ private:
     void onCreate() override;
     void onEnable() override { bind(); }
     void onDisable() override { Stop(); }
+    void lateUpdate() override;
 
     void buildSearch(Node& column);
     void bind();
@@ -29,6 +30,8 @@ private:
     Routine search();
     Routine roam();
     Routine breathe();
+    /// How far the magnifier may go from the middle of the search area, on each axis, and stay inside it.
+    Vec2 reach() const;
     Vec2 nextStop(Vec2 from) const;
 
     Text* leagueLabel_ = nullptr;
