@@ -130,8 +130,15 @@ std::vector<Exhibit> exhibits() {
                                  row.type == ScreenType::OfferWallManager;
         // The island's screen offers its button only once the island has come together.
         const Seconds settling = startsVideo ? 0.2s : row.type == ScreenType::MetaVerseManager ? 5s : 2.5s;
-        // A level is saved from the grid it was drawn on, not from the designer's menu.
-        const std::string before = row.type == ScreenType::SaveLevel ? designGrid : "";
+        std::string before;
+        if (row.type == ScreenType::SaveLevel) {
+            // A level is saved from the grid it was drawn on, not from the designer's menu.
+            before = designGrid;
+        } else if (row.type == ScreenType::ColorRaceOptInScreen) {
+            // A player finds the way into a race only while none is on, for a running one opens its board; the race
+            // states of the shape before leave one running.
+            before = fmt::format("{}; wait 1; ", ClearTheRace);
+        }
         all.push_back({name, before + "open " + name, "", settling});
     }
     // The fullest result: the challenge's total, the rank of the day and a full friends board.
