@@ -10,6 +10,8 @@
 namespace pellow::test {
 namespace {
 
+using ::testing::ElementsAre;
+
 class AchievementsList : public RewardsTest {
 protected:
     static void define(const std::string& list) {
@@ -48,6 +50,26 @@ TEST_F(AchievementsList, LastClaimPaysOnceAndMovesToTheOtherTab) {
     EXPECT_FALSE(game().shows("Only"));
     tap("onBtnPending");
     EXPECT_FALSE(game().isOpen("Loader"));
+}
+
+// The hints are stored at the tap, and the counter takes them when the flying "+3" reaches it.
+TEST_F(AchievementsList, TheHintCounterKeepsItsAmountUntilTheClaimedHintsLand) {
+    startOnHome(12);
+    define(R"({"id": 1, "type": 10, "title": "Only", "target": 10, "reward": 3})");
+    markCompleted(1);
+    const std::string before = std::to_string(stored().remainingHints);
+    const std::string after = std::to_string(stored().remainingHints + 3);
+    tapAndLoad("onBtnAchievements");
+    EXPECT_THAT(textsIn("Held"), ElementsAre(before));
+
+    play("tap onBtnClaimClick:1\nwait 1");
+    EXPECT_TRUE(game().shows("+3"));
+    EXPECT_EQ(std::to_string(stored().remainingHints), after);
+    EXPECT_THAT(textsIn("Held"), ElementsAre(before));
+
+    game().wait(1s);
+    EXPECT_FALSE(game().shows("+3"));
+    EXPECT_THAT(textsIn("Held"), ElementsAre(after));
 }
 
 TEST_F(AchievementsList, AClaimCountsOnTheProfileThatOpenedTheList) {

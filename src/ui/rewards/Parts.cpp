@@ -18,14 +18,36 @@ Color getHexColor(std::string_view hexString) {
     return Color::parse(hexString).value_or(Color::Clear);
 }
 
+void HeldCount::onCreate() {
+    badge_ = &node().add<PowerupsValueSpriteSelector>();
+    kit::followProfile(*this, [this](const UserProfile& profile) {
+        if (!held_) {
+            show(profile.*count_);
+        }
+    });
+}
+
+HeldCount& HeldCount::hold() {
+    held_ = true;
+    return *this;
+}
+
+HeldCount& HeldCount::showPlayersCount() {
+    held_ = false;
+    if (const UserProfilePtr profile = globals().userProfile) {
+        show((*profile).*count_);
+    }
+    return *this;
+}
+
+void HeldCount::show(int held) {
+    badge_->updateText(std::to_string(held));
+    node().setPosition({held > 999 ? 60 : held > 99 ? 58 : 50, 40});
+}
+
 Node& heldItem(Node& parent, std::string_view picture, float size, int UserProfile::*count) {
     Node& item = kit::picture(parent, picture, size).node();
-    auto& badge = item.spawn<PowerupsValueSpriteSelector>("Held");
-    kit::followProfile(badge, [&badge, count](const UserProfile& profile) {
-        const int held = profile.*count;
-        badge.updateText(std::to_string(held));
-        badge.node().setPosition({held > 999 ? 60 : held > 99 ? 58 : 50, 40});
-    });
+    item.spawn<HeldCount>("Held", count);
     return item;
 }
 

@@ -8,6 +8,7 @@
 namespace pellow {
 class HandDemoManager;
 class Particles;
+class PowerupsValueSpriteSelector;
 }  // namespace pellow
 
 // What the reward screens share.
@@ -16,8 +17,29 @@ namespace pellow::rewards {
 /// Transparent black for a text that is no colour.
 Color getHexColor(std::string_view hexString);
 
-/// A picture with a badge for how many of it the player holds, now and after every change of the profile. The badge
-/// widens and moves to make room for the number. Answers the picture's node.
+/// The badge on a picture that tells how many of it the player holds. It widens and moves to make room for the number.
+///
+/// It follows the profile until it is held at the amount on show, as while a reward flies towards it, so that the
+/// new amount appears when the reward lands. `showPlayersCount` goes back to the profile.
+class HeldCount : public Component {
+public:
+    explicit HeldCount(int UserProfile::*count) : count_(count) {}
+
+    /// Keeps the amount on show through every change of the profile.
+    HeldCount& hold();
+    HeldCount& showPlayersCount();
+
+private:
+    void onCreate() override;
+
+    void show(int held);
+
+    int UserProfile::*count_;
+    PowerupsValueSpriteSelector* badge_ = nullptr;
+    bool held_ = false;
+};
+
+/// A picture with a `HeldCount` on it. Answers the picture's node.
 Node& heldItem(Node& parent, std::string_view picture, float size, int UserProfile::*count);
 
 /// A page in the colours of the theme, now and after each change of theme.

@@ -31,6 +31,7 @@ void AchievementsScreen::build() {
     hints_ = &rewards::heldItem(page.header.node(), "bulb", 96, &UserProfile::remainingHints)
                   .setAnchor(Anchor::Right)
                   .setOffset({-130, -8});
+    hintsCount_ = hints_->getInChildren<rewards::HeldCount>();
 
     tabs_ = &kit::tabs(page.body);
     tabs_->node().dockTop(tabs_->node().height(), kit::Gap, kit::Margin);
@@ -164,11 +165,14 @@ void AchievementsScreen::populateNewAchv(const std::vector<Achievement>& achvLis
 void AchievementsScreen::onBtnClaimClick(Achievement achv, int index) {
     MusicController::playClickEffects();
     AchComponentManager& row = *achvComponentList_[index];
+    // The new total shows when the hints land.
+    hintsCount_->hold();
     try {
         AppManager::instance().AvailAchievement(achv);
     } catch (const std::exception& error) {
         // The row stays to be claimed again.
         logError("The achievement could not be claimed: {}", error.what());
+        hintsCount_->showPlayersCount();
         tellNotChanged("the achievement was not claimed");
         return;
     }
@@ -196,6 +200,7 @@ void AchievementsScreen::showHintAnimation(int hints, Vec2 pos, Seconds duration
 
 void AchievementsScreen::endHintAnimation() {
     cancelTweens(hintAdditionText_->setText("").node());
+    hintsCount_->showPlayersCount();
     blockingPanel_->setActive(false);
 }
 

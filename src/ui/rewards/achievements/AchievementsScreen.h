@@ -8,6 +8,9 @@ namespace pellow {
 
 class AchComponentManager;
 class Particles;
+namespace rewards {
+class HeldCount;
+}  // namespace rewards
 
 /// Lists the current goal of each chain of achievements and those that have been claimed, and pays a completed one its
 /// hints.
@@ -43,6 +46,7 @@ private:
     ScrollView* scrollRect_ = nullptr;
     kit::EmptyState* errorText_ = nullptr;
     Node* hints_ = nullptr;
+    rewards::HeldCount* hintsCount_ = nullptr;
     Text* hintAdditionText_ = nullptr;
     Node* blockingPanel_ = nullptr;
     Particles* effects_ = nullptr;
