@@ -66,11 +66,21 @@ struct Exhibit {
     Seconds settling = 2.5s;
 };
 
+/// A race of its own, on its board.
+std::string raceBoard() {
+    return fmt::format("{}; wait 1; open ColorRaceMainScreen; wait 3; ", ClearTheRace);
+}
+
+/// The board away from which three of the others have finished, without the ad that a return may bring.
+std::string raceLostToTheOthers() {
+    return raceBoard() + "set ads.fill=false; background 10800; set ads.fill=true";
+}
+
 /// The race's board and result in the states that a whole race leads to. Each begins a race of its own; the last
-/// leaves one running for the board of the next shape.
+/// leaves one running.
 void addRaceStates(std::vector<Exhibit>& all) {
     const std::string race = fmt::format("{}; wait 1; ", ClearTheRace);
-    const std::string board = race + "open ColorRaceMainScreen; wait 3; ";
+    const std::string board = raceBoard();
     const auto thenBoard = [&](std::string_view step) {
         return fmt::format("{}back; wait 0.5; {}; open ColorRaceMainScreen", board, step);
     };
@@ -80,8 +90,7 @@ void addRaceStates(std::vector<Exhibit>& all) {
     all.push_back({"A race lost", thenBoard(FinishTheRaceLast)});
     all.push_back({"A race's loss", thenBoard(FinishTheRaceLast) + "; wait 2; tap ShowResult"});
     all.push_back({"A race's loss after its event", thenBoard(lostLate) + "; wait 2; tap ShowResult"});
-    // Away from the board until three of the others have finished, without the ad that a return may bring.
-    all.push_back({"A race lost to the others", board + "set ads.fill=false; background 10800; set ads.fill=true"});
+    all.push_back({"A race lost to the others", raceLostToTheOthers()});
     all.push_back({"A race past its event", board + std::string(CloseTheRacesEvent)});
     all.push_back({"The race's rules", board + "tap OpenInfo"});
     all.push_back({"Searching for opponents",
@@ -130,16 +139,20 @@ std::vector<Exhibit> exhibits() {
                                  row.type == ScreenType::OfferWallManager;
         // The island's screen offers its button only once the island has come together.
         const Seconds settling = startsVideo ? 0.2s : row.type == ScreenType::MetaVerseManager ? 5s : 2.5s;
-        std::string before;
+        std::string way = "open " + name;
         if (row.type == ScreenType::SaveLevel) {
             // A level is saved from the grid it was drawn on, not from the designer's menu.
-            before = designGrid;
+            way = designGrid + way;
         } else if (row.type == ScreenType::ColorRaceOptInScreen) {
             // A player finds the way into a race only while none is on, for a running one opens its board; the race
             // states of the shape before leave one running.
-            before = fmt::format("{}; wait 1; ", ClearTheRace);
+            way = fmt::format("{}; wait 1; {}", ClearTheRace, way);
+        } else if (row.type == ScreenType::ColorRaceResultScreen) {
+            // It opens by itself, over Home, once a race is lost to the others, and otherwise only from a board whose
+            // race has ended.
+            way = raceLostToTheOthers() + "; tap Close; until screen ColorRaceResultScreen";
         }
-        all.push_back({name, before + "open " + name, "", settling});
+        all.push_back({name, way, "", settling});
     }
     // The fullest result: the challenge's total, the rank of the day and a full friends board.
     all.push_back(
