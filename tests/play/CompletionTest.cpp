@@ -738,24 +738,26 @@ TEST_F(CompletionTest, AFinishedChallengeKeepsItsFriendsRowsWholeTargets) {
 }
 
 // The board holds five rows at most: on a tall window they share its room rather than leave an empty well under them.
-TEST_F(CompletionTest, TheAlternativeResultsRowsFillItsBoardAtEveryShape) {
+TEST_F(CompletionTest, AResultsFriendsRowsFillItsBoardAtEveryShape) {
     startOnBoard();
-    for (const char* size : {"size 540x960", "size 540x1200", "size 432x768"}) {
-        SCOPED_TRACE(size);
-        play(size);
-        open("AdNormalLevelCompletionScreen");
-        play("until tappable onBtnFbLogin\n wait 1");
-        const std::vector<SeenNode> seen = seenNodes();
-        const auto rectOf = [&](std::string_view name) {
-            const auto found = std::ranges::find(seen, name, &SeenNode::name);
-            return found == seen.end() ? Rect{} : found->pixelRect();
-        };
-        // In units of the canvas, from the last row, the invitation to log in, to the foot of the board.
-        const float empty =
-            (rectOf("FriendsBoard").max().y - rectOf("onBtnFbLogin").max().y) / engine().viewport().scaleFactor();
-        EXPECT_LE(empty, 120);
-        EXPECT_EQ(targetFaults(kit::Target), std::vector<std::string>{});
-        popScreen(ScreenType::AdNormalLevelCompletionScreen);
+    for (const auto screen : {ScreenType::AdNormalLevelCompletionScreen, ScreenType::DCstageCompletionScreen}) {
+        for (const char* size : {"size 540x960", "size 540x1200", "size 432x768"}) {
+            SCOPED_TRACE(fmt::format("{} {}", screenName(screen), size));
+            play(size);
+            open(std::string(screenName(screen)));
+            play("until tappable onBtnFbLogin\n wait 1");
+            const std::vector<SeenNode> seen = seenNodes();
+            const auto rectOf = [&](std::string_view name) {
+                const auto found = std::ranges::find(seen, name, &SeenNode::name);
+                return found == seen.end() ? Rect{} : found->pixelRect();
+            };
+            // In units of the canvas, from the last row, the invitation to log in, to the foot of the board.
+            const float empty =
+                (rectOf("FriendsBoard").max().y - rectOf("onBtnFbLogin").max().y) / engine().viewport().scaleFactor();
+            EXPECT_LE(empty, 120);
+            EXPECT_EQ(targetFaults(kit::Target), std::vector<std::string>{});
+            popScreen(screen);
+        }
     }
 }
 

@@ -1,7 +1,5 @@
 #include "ui/completion/AdLevelCompletionScreen.h"
 
-#include <algorithm>
-
 #include "base/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Engine.h"
@@ -100,22 +98,6 @@ void AdLevelCompletionScreen::setDialogSize() {
     constexpr float CardBottom = kit::BannerHeight + kit::Margin - kit::Gap / 2;
     completion::fillRoom(
         *dialog_, 1, [this](float spare) { giveRoom(spare); }, CardTop - completion::RibbonRise, CardBottom);
-}
-
-void AdLevelCompletionScreen::giveRoom(float spare) {
-    // The board's rows take the room first; then the space under the title and those between the card's parts widen
-    // by a margin at most, and the board keeps what is left under its rows.
-    spare -= board_->growRows(spare);
-    Node& body = *board_->node().parent();
-    auto& stack = *body.get<Stack>();
-    const auto spaces = static_cast<float>(std::ranges::count_if(
-        body.children(), [](const auto& part) { return part->active() && !part->ignoresLayout(); }));
-    const float widening = spaces > 0 ? std::clamp(spare / spaces, 0.0F, kit::Margin) : 0;
-    StackStyle style = stack.style();
-    style.spacing = bodySpacing() + widening;
-    style.padding.top = widening;
-    stack.setStyle(style);
-    board_->setExtraRoom(spare - widening * spaces);
 }
 
 Color AdLevelCompletionScreen::backdropColor(Color background) const {

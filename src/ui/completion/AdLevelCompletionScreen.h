@@ -21,8 +21,6 @@ private:
     void showPack(bool isTestPlay);
     void showTournament();
     void setDialogSize() override;
-    /// Hands the card the height that a tall window has to spare.
-    void giveRoom(float spare);
     /// Closer than the other result's lines, for the store's row below the actions needs its room.
     float bodySpacing() const override { return 16; }
     Color backdropColor(Color background) const override;

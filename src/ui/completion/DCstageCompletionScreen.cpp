@@ -57,8 +57,7 @@ void DCstageCompletionScreen::Init(const DCstageCompletionData& data) {
 void DCstageCompletionScreen::setDialogSize() {
     cancelTweens(*dialog_);
     completion::fillRoom(
-        *dialog_, completion::dialogFactor(), [this](float spare) { board_->setExtraRoom(spare); }, DialogTop,
-        DialogBottom);
+        *dialog_, completion::dialogFactor(), [this](float spare) { giveRoom(spare); }, DialogTop, DialogBottom);
 }
 
 void DCstageCompletionScreen::startMainAnim() {

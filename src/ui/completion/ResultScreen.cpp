@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Particles.h"
 #include "model/EventBusManager.h"
@@ -82,6 +84,21 @@ void ResultScreen::buildCard() {
     btnVideoAdNoti_ = &kit::badge(*btnVideoAd_).setText("FREE").node();
     btnNext_ = buttons[1];
     btnExit_ = &buttons[2]->node();
+}
+
+void ResultScreen::giveRoom(float spare) {
+    // The board holds a few rows at most: a tall window's room would otherwise lie empty under them.
+    spare -= board_->growRows(spare);
+    Node& body = *board_->node().parent();
+    auto& stack = *body.get<Stack>();
+    const auto spaces = static_cast<float>(std::ranges::count_if(
+        body.children(), [](const auto& part) { return part->active() && !part->ignoresLayout(); }));
+    const float widening = spaces > 0 ? std::clamp(spare / spaces, 0.0F, kit::Margin) : 0;
+    StackStyle style = stack.style();
+    style.spacing = bodySpacing() + widening;
+    style.padding.top = widening;
+    stack.setStyle(style);
+    board_->setExtraRoom(spare - widening * spaces);
 }
 
 float ResultScreen::boardRowHeight() const {

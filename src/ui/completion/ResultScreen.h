@@ -48,6 +48,10 @@ protected:
     void offerVideo(bool offered);
     void applyTheme();
 
+    /// Hands the card the height that a tall window has to spare: the board's rows take it first, then the space under
+    /// the title and those between the card's parts widen by a margin at most, and the board keeps what is left under
+    /// its rows.
+    void giveRoom(float spare);
     /// Shows the board's loader until rows arrive or six seconds have passed.
     void awaitRows();
     /// The answer to a request for rows, which it holds as a vector.
