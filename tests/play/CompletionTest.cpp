@@ -367,6 +367,47 @@ TEST_F(CompletionTest, TheCoinsLandWhereTheHudHadThemAndTheHudMakesRoom) {
     }
 }
 
+// A resize moves the coins with the HUD's banner: the card and the corner button follow them in the first frame drawn
+// at the new size, and stand where they would on a result opened at that size.
+TEST_F(CompletionTest, AResultResizedWhileOpenStandsAsOneOpenedAtItsSize) {
+    startOnBoard();
+    const auto& screens = ScreensManager::instance();
+    const auto placed = [&](std::initializer_list<const char*> names) {
+        const Node& shown = screens.screen(screens.openScreens().back())->node();
+        std::vector<float> edges;
+        for (const char* name : names) {
+            const Rect rect = shown.find(name)->worldRect();
+            edges.insert(edges.end(), {rect.y, rect.max().y});
+        }
+        return edges;
+    };
+    struct Result {
+        const char* screen;
+        std::initializer_list<const char*> parts;
+    };
+    for (const Result& result : {Result{"NormalLevelCompletionScreen", {"onBtnHome", "Ribbon", "onBtnNextLevel"}},
+                                 Result{"DailyChallengeLevelCompletion", {"OnBtnBack", "Ribbon", "onBtnNextLevel"}},
+                                 Result{"StageCompletion", {"Ribbon", "OnBtnClaim"}}}) {
+        for (const auto& [from, to] : {std::pair{"size 540x960", "size 540x1200"}, {"size 540x1200", "size 720x960"}}) {
+            SCOPED_TRACE(fmt::format("{} {} to {}", result.screen, from, to));
+            play(to);
+            game().open(result.screen);
+            game().wait(3s);
+            const std::vector<float> opened = placed(result.parts);
+            popScreen(screens.openScreens().back());
+            play(from);
+            game().open(result.screen);
+            game().wait(3s);
+            play(to);
+            const std::vector<float> resized = placed(result.parts);
+            for (std::size_t i = 0; i < opened.size(); ++i) {
+                EXPECT_NEAR(resized[i], opened[i], 1) << i;
+            }
+            popScreen(screens.openScreens().back());
+        }
+    }
+}
+
 // The daily reward that opens over a level's end pays while the completion screen waits beneath it, whose coins must
 // then be the new ones; the coins that Next pays count up from there.
 TEST_F(CompletionTest, TheCompletionScreenShowsTheDailyRewardClaimedOverIt) {

@@ -1,5 +1,7 @@
 #include "ui/completion/StageCompletion.h"
 
+#include <cmath>
+
 #include "base/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Engine.h"
@@ -96,7 +98,15 @@ void StageCompletion::buildActions(Node& footer) {
     layout_.actionButtons = &row;
 }
 
-void StageCompletion::ApplySafeArea() const {
+void StageCompletion::lateUpdate() {
+    // The counter follows the HUD's banner, which a resize moves, a frame after the resize has laid the card.
+    if (std::abs(layout_.counterReach() - laidReach_) > 0.5F) {
+        ApplySafeArea();
+    }
+}
+
+void StageCompletion::ApplySafeArea() {
+    laidReach_ = layout_.counterReach();
     auto& body = *cardBody_->get<Stack>();
     StackStyle style = body.style();
     style.padding.top = 0;

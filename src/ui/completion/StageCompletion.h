@@ -36,7 +36,8 @@ private:
     void buildActions(Node& footer);
     void onResize() override { ApplySafeArea(); }
     void onDisable() override { StopAnimations(); }
-    void ApplySafeArea() const;
+    void lateUpdate() override;
+    void ApplySafeArea();
 
     void showStage(int levelNo);
     void showReward();
@@ -78,6 +79,8 @@ private:
     std::string rewardSource_;
     StageCompletionClaim claim_;
     bool ready_ = false;
+    /// How far down the coin counter reached when the card was last laid.
+    float laidReach_ = 0;
     bool countingCoins_ = false;
     /// Owns the routines and timers of one showing.
     Owner session_;

@@ -30,8 +30,6 @@ struct StageLayout {
     void ApplySafeArea(const Rect& safeArea, float bannerTopPixels, const Rect& viewport) const;
     /// Keeps the action buttons as large as on the level's completion screen, whatever the content's scale.
     void MatchLevelCompletionActionSize(float contentScale) const;
-
-private:
     /// How far below the top of `safeAreaRoot` the counter reaches, whatever the scale that its reveal gives it.
     float counterReach() const;
 };
