@@ -76,6 +76,18 @@ protected:
         oweFor(screen);
         game().open(screen);
     }
+    /// Where each part is drawn on the screen as it shows now, in units of the canvas measured down from the top of the
+    /// window: an empty rectangle for a part that is not shown.
+    static std::function<Rect(std::string_view)> drawnParts() {
+        return [seen = seenNodes(), scale = engine().viewport().scaleFactor()](std::string_view name) {
+            const auto found = std::ranges::find(seen, name, &SeenNode::name);
+            if (found == seen.end()) {
+                return Rect{};
+            }
+            const Rect pixels = found->pixelRect();
+            return Rect{pixels.x / scale, pixels.y / scale, pixels.width / scale, pixels.height / scale};
+        };
+    }
 
     /// Opens a screen as if level 3 of this play mode had been solved.
     static void finish(ScreenType screen, int mode, bool hasNext, std::vector<LeaderBoard> topScorer = {}) {
@@ -484,17 +496,10 @@ TEST_F(CompletionTest, ALevelCardPartsItsRowsEvenlyRatherThanLeaveEmptyCardAroun
         play(size);
         open("NormalLevelCompletionScreen");
         game().wait(3s);
-        const std::vector<SeenNode> seen = seenNodes();
-        const auto rectOf = [&](std::string_view name) {
-            const auto found = std::ranges::find(seen, name, &SeenNode::name);
-            return found == seen.end() ? Rect{} : found->pixelRect();
-        };
-        // Down the card, in units of the canvas: under the title, between the time and the dial, and between the
-        // dial and the buttons.
-        const float scale = engine().viewport().scaleFactor();
-        const float gaps[] = {(rectOf("Time").y - rectOf("Ribbon").max().y) / scale,
-                              (rectOf("Dial").y - rectOf("Time").max().y) / scale,
-                              (rectOf("onBtnVideoAdClick").y - rectOf("Dial").max().y) / scale};
+        const auto rectOf = drawnParts();
+        // Down the card: under the title, between the time and the dial, and between the dial and the buttons.
+        const float gaps[] = {rectOf("Time").y - rectOf("Ribbon").max().y, rectOf("Dial").y - rectOf("Time").max().y,
+                              rectOf("onBtnVideoAdClick").y - rectOf("Dial").max().y};
         EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), kit::Margin)
             << gaps[0] << " " << gaps[1] << " " << gaps[2];
         popScreen(ScreenType::NormalLevelCompletionScreen);
@@ -510,16 +515,10 @@ TEST_F(CompletionTest, TheStagesCardKeepsItsAmountWithItsButtons) {
         play(size);
         open("StageCompletion");
         game().wait(3s);
-        const std::vector<SeenNode> seen = seenNodes();
-        const auto rectOf = [&](std::string_view name) {
-            const auto found = std::ranges::find(seen, name, &SeenNode::name);
-            return found == seen.end() ? Rect{} : found->pixelRect();
-        };
-        // In units of the canvas: under the title, and between the prize, whose amount stands at its foot, and the
-        // buttons.
-        const float scale = engine().viewport().scaleFactor();
-        const float underTitle = (rectOf("Time").y - rectOf("Ribbon").max().y) / scale;
-        const float underAmount = (rectOf("OnBtnClaimDouble").y - rectOf("Group").max().y) / scale;
+        const auto rectOf = drawnParts();
+        // Under the title, and between the prize, whose amount stands at its foot, and the buttons.
+        const float underTitle = rectOf("Time").y - rectOf("Ribbon").max().y;
+        const float underAmount = rectOf("OnBtnClaimDouble").y - rectOf("Group").max().y;
         EXPECT_LT(std::abs(underAmount - underTitle), kit::Margin) << underTitle << " " << underAmount;
         popScreen(ScreenType::StageCompletion);
     }
@@ -787,15 +786,9 @@ TEST_F(CompletionTest, AResultsFriendsRowsFillItsBoardAtEveryShape) {
             play(size);
             open(std::string(screenName(screen)));
             play("until tappable onBtnFbLogin\n wait 1");
-            const std::vector<SeenNode> seen = seenNodes();
-            const auto rectOf = [&](std::string_view name) {
-                const auto found = std::ranges::find(seen, name, &SeenNode::name);
-                return found == seen.end() ? Rect{} : found->pixelRect();
-            };
-            // In units of the canvas, from the last row, the invitation to log in, to the foot of the board.
-            const float empty =
-                (rectOf("FriendsBoard").max().y - rectOf("onBtnFbLogin").max().y) / engine().viewport().scaleFactor();
-            EXPECT_LE(empty, 120);
+            const auto rectOf = drawnParts();
+            // From the last row, the invitation to log in, to the foot of the board.
+            EXPECT_LE(rectOf("FriendsBoard").max().y - rectOf("onBtnFbLogin").max().y, 120);
             EXPECT_EQ(targetFaults(kit::Target), std::vector<std::string>{});
             popScreen(screen);
         }
