@@ -26,8 +26,10 @@
 namespace pellow::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class HomeTest : public PlayTest {
 protected:
@@ -365,8 +367,30 @@ TEST_F(HomeTest, TheBannerHomeCountsDownToTheNextDailyRewardAndThenOffersIt) {
     globals().TimeToNextDailyReward = 2s;
     game().wait(1s);
     EXPECT_TRUE(game().shows("00:00:01"));
+    EXPECT_THAT(textsIn("onBtnDailyReward"), Not(Contains("1")));
     game().wait(1s);
-    EXPECT_TRUE(game().shows("0/1"));
+    EXPECT_THAT(textsIn("onBtnDailyReward"), ElementsAre("Daily Reward", "0/1", "1"));
+}
+
+// Today's reward claimed and the phone put away for the night: Home comes back with the next day's reward waiting,
+// before the player has gone anywhere.
+TEST_F(HomeTest, BothHomesBadgeTheNextDaysRewardAfterANightInTheBackground) {
+    for (const auto& settings : {std::vector<std::string>{}, {"ui.bannerHome=true"}}) {
+        SCOPED_TRACE(settings.empty() ? "Home" : "banner Home");
+        startOnHome(4, "player", settings);
+        play("until tappable onBtnDailyReward\nwait 2");
+        EXPECT_THAT(textsIn("onBtnDailyReward"), Contains("1"));
+        tap("onBtnDailyReward");
+        game().untilScreen("DailyRewardManager");
+        play("tap OnClaimClick\nwait 3\nback\nwait 4");
+        ASSERT_THAT(game().screens(), IsEmpty());
+        EXPECT_THAT(textsIn("onBtnDailyReward"), Not(Contains("1")));
+
+        game().background(20h);
+        play("until tappable onBtnDailyReward\nwait 2");
+        EXPECT_THAT(game().screens(), IsEmpty());
+        EXPECT_THAT(textsIn("onBtnDailyReward"), Contains("1"));
+    }
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ void HomeUIManager::setNotification() {
     if (!showMarkers) {
         return;
     }
+    badgesDay_ = DateTime::today();
     try {
         dailyChlngNImage_->setCount(DatabaseManager::instance().GetUnplayedDailyChallengesCount_Firestore());
     } catch (const std::exception& error) {

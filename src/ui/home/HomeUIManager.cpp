@@ -75,6 +75,10 @@ void HomeUIManager::onStart() {
 // Out of sight, the pulsing Play button would still ask for every frame to be drawn.
 void HomeUIManager::lateUpdate() {
     homePanel_->setHidden(isCovered());
+    // A new day brings a new reward and challenge, also to a Home left open overnight or in the background.
+    if (badgesDay_ && *badgesDay_ != DateTime::today()) {
+        setNotification();
+    }
 }
 
 void HomeUIManager::onDestroy() {
@@ -160,6 +164,7 @@ void HomeUIManager::hideHomeScreen(std::function<void()> oncomplete) {
     // A tab move that is under way stops where it is.
     bottomBar_->ResetAnimating();
     panels_->hide(std::move(oncomplete));
+    badgesDay_.reset();
     for (kit::Badge* badge : {dailyChlngNImage_, giftNImage_, dailyRewardNImage_}) {
         badge->setCount(0);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "ui/home/BottomBarAnim.h"
 #include "ui/home/HomeController.h"
 #include "ui/home/HomePanels.h"
@@ -131,6 +133,8 @@ private:
     int selectedIndex_ = HomeTab::Home;
     bool isBottomBarSwitching_ = false;
     bool isAnySmallDialogPresent_ = false;
+    /// The day whose rewards and challenges the badges count; none while they are hidden.
+    std::optional<DateTime> badgesDay_;
     Owner achievementTimers_;
 };
 

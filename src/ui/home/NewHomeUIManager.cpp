@@ -88,6 +88,7 @@ void NewHomeUIManager::updateHomeScreen() {
 }
 
 void NewHomeUIManager::setNotification() {
+    countedDay_ = DateTime::today();
     setVideoBtnStatus();
     btnInvite_->setIcon(platform::facebook().isLoggedIn() ? "share" : "person_add");
     setUserImage(*userImage_);
@@ -149,7 +150,10 @@ void NewHomeUIManager::showLives() {
 Routine NewHomeUIManager::timeCounter1Second() {
     while (true) {
         co_await wait(1s);
-        if (doUpdateDRTime_) {
+        // A night in the background stops the countdown, but brings the next day's reward all the same.
+        if (countedDay_ != DateTime::today()) {
+            setNotification();
+        } else if (doUpdateDRTime_) {
             countDownDailyReward();
         }
         if (doUpdateLifeTime_) {
@@ -162,6 +166,7 @@ void NewHomeUIManager::countDownDailyReward() {
     const TimeSpan left = globals().TimeToNextDailyReward -= 1s;
     doUpdateDRTime_ = left > 0s;
     dailyRewardProgText_->setText(doUpdateDRTime_ ? hoursText(left) : RewardWaiting);
+    dailyRewardNImage_->setCount(doUpdateDRTime_ ? 0 : 1);
 }
 
 void NewHomeUIManager::countDownLife() {

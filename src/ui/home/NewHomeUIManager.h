@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/DateTime.h"
 #include "ui/home/HomeController.h"
 
 namespace pellow {
@@ -72,6 +73,8 @@ private:
     kit::ProgressBar* dailyChlgBarImage_ = nullptr;
     kit::Badge* dailyRewardNImage_ = nullptr;
     Text* dailyRewardProgText_ = nullptr;
+    /// The day whose reward and challenges are on show.
+    DateTime countedDay_;
     Node* btnFreePlay_ = nullptr;
     kit::ExButton* btnVideoAd_ = nullptr;
     Node* btnDesignLevels_ = nullptr;
