@@ -113,8 +113,9 @@ TEST_F(GalleryMeasureTest, FindsABandUnderThePartsOfAPageButNoneUnderTheRowsOfAL
     EXPECT_EQ(bandFaults(120).atFoot, std::vector<std::string>{});
 }
 
-// Three ways a band could hide from the measure: a screen with no header keeps its content low, a text's node reaches
-// far below its line, or a pill higher up bears the banner's name, beneath which nothing was measured.
+// Ways a band could hide from the measure: a screen with no header keeps its content low, a text's node reaches far
+// below its line, a pill higher up bears the banner's name, beneath which nothing was measured, or a page looks like a
+// dialog by the name of its body or by the colour through which what it covers still shows.
 struct HiddenBand {
     const char* name;
     void (*build)(Node& pad);
@@ -147,6 +148,21 @@ const HiddenBand HiddenBands[] = {
          kit::label(pad, "Under the pill").node().place(Anchor::Top, {0, -300}, {800, 60});
      },
      {.atFoot = {"a band of 1560 units lies between 'Under the pill' and the foot"}}},
+    {"BodyCalledAsADialogsCard",
+     [](Node& pad) {
+         pad.spawn<Box>("Header", kit::CardColor).node().dockTop(200);
+         Node& body = pad.addChild(std::string(kit::DialogCardName)).stretch({.top = 200});
+         kit::card(body).node().setName("Row").place(Anchor::Top, {0, -kit::Margin}, {900, 300});
+     },
+     {.atFoot = {"a band of 1372 units lies between Row and the foot"}}},
+    {"PageThatDimsWhatItCovers",
+     [](Node& pad) {
+         Node& page = pad.addChild("Page").stretch();
+         kit::backdrop(page, kit::DimColor.withAlpha(0.97F));
+         page.spawn<Box>("Header", kit::CardColor).node().dockTop(200);
+         kit::card(page).node().setName("Row").place(Anchor::Top, {0, -200 - kit::Margin}, {900, 300});
+     },
+     {.atFoot = {"a band of 1372 units lies between Row and the foot"}}},
 };
 
 class GalleryBandTest : public GalleryMeasureTest, public ::testing::WithParamInterface<HiddenBand> {};
@@ -161,6 +177,17 @@ TEST_P(GalleryBandTest, FindsABandThatAPartWouldHide) {
 
 INSTANTIATE_TEST_SUITE_P(, GalleryBandTest, ::testing::ValuesIn(HiddenBands),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A dialog sits in the middle of the screen that it dims and keeps its size, so it leaves no band to measure.
+TEST_F(GalleryMeasureTest, MeasuresNoBandAroundADialog) {
+    this->pad().spawn<Box>("Header", kit::CardColor).node().dockTop(200);
+    const kit::Dialog dialog = kit::dialog(engine().canvas().addChild("Dialog").setSize({1080, 1920}), "A dialog");
+    kit::label(dialog.body, "Short");
+    game().wait(0.1s);
+    const BandFaults faults = bandFaults(120);
+    EXPECT_EQ(faults.between, std::vector<std::string>{});
+    EXPECT_EQ(faults.atFoot, std::vector<std::string>{});
+}
 
 // The lives' dialog shows the countdown and the buying buttons only while a life is missing. A life that comes back
 // between two openings changes the card, which says nothing of how the window reached its shape.

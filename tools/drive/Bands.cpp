@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 #include "drive/Sight.h"
 #include "engine/scene/Engine.h"
@@ -83,6 +84,39 @@ bool coversTheWindow(const SeenNode& one, const Rect& canvas) {
            one.rect.height >= canvas.height - 1;
 }
 
+/// A flat colour over the whole window through which what lies beneath shows, dimmed.
+bool dimsTheWindow(const SeenNode& one, const Rect& canvas) {
+    const Box* box = dynamic_cast<const Box*>(one.node->get<Graphic>());
+    return box && box->alpha() > 0.01F && box->alpha() <= 0.99F && one.rect.width >= canvas.width - 1 &&
+           one.rect.height >= canvas.height - 1;
+}
+
+/// Whether what shows is a dialog: cards narrower than the window over a screen that they dim. It is told by what it
+/// is, not by what its parts are called, for a page may name its body as the kit names a dialog's card. A page that
+/// lets what it covers show faintly through its background, as a developer's page does, spans the window with its bars.
+bool isDialog(const std::vector<SeenNode>& seen, std::span<const Node* const> floors, const Rect& canvas) {
+    const auto dim = std::ranges::find_if(seen.rbegin(), seen.rend(),
+                                          [&](const SeenNode& one) { return dimsTheWindow(one, canvas); });
+    if (dim == seen.rend()) {
+        return false;
+    }
+    bool card = false;
+    for (const SeenNode& one : std::ranges::subrange(dim.base(), seen.end())) {
+        const Graphic* graphic = one.node->get<Graphic>();
+        const bool onFloor =
+            std::ranges::any_of(floors, [&](const Node* f) { return one.node == f || one.node->isWithin(*f); });
+        if (!dynamic_cast<const Box*>(graphic) || graphic->alpha() <= 0.99F || one.node->isWithin(*dim->node) ||
+            onFloor) {
+            continue;
+        }
+        if (one.rect.width >= canvas.width - 1) {
+            return false;
+        }
+        card = true;
+    }
+    return card;
+}
+
 /// What shows in the window: what a full screen covers, such as the tab bar and the parts of the scene beneath it,
 /// shows nothing of the screen's bands.
 std::vector<SeenNode> shownNodes(const Rect& canvas) {
@@ -103,14 +137,13 @@ BandFaults bandFaults(float most) {
     float floor = canvas.y;
     std::vector<const Node*> floors;
     for (const SeenNode& one : seen) {
-        // A dialog, or anything else that darkens what it covers.
-        if (one.name() == kit::DialogCardName || one.name() == "Backdrop") {
-            return {};
-        }
         if (isFloor(one, canvas)) {
             floor = std::max(floor, one.rect.max().y);
             floors.push_back(one.node);
         }
+    }
+    if (isDialog(seen, floors, canvas)) {
+        return {};
     }
     std::vector<Part> parts;
     std::vector<const Node*> lists;

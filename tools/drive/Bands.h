@@ -20,8 +20,8 @@ struct BandFaults {
 /// inside a card cover the same height and leave no band between them. A list that takes the height it is given holds
 /// its own empty area, so what lies inside it is no part. A background that covers the whole height, what stands on the
 /// floor and what only moves, such as confetti, are no parts either, and nor is what a full screen covers with its
-/// background, such as the scene that it opens over and that scene's tab bar. A screen under a dialog is not measured,
-/// since a dialog sits in the middle of what it covers.
+/// background, such as the scene that it opens over and that scene's tab bar. A dialog, cards over a screen that they
+/// dim, is not measured, since it sits in the middle of what it covers.
 BandFaults bandFaults(float most);
 
 }  // namespace pellow
