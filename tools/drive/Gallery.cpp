@@ -37,8 +37,10 @@ constexpr int SheetRows = 2;
 /// The most height that a full screen may leave empty at its foot or between two of its parts.
 constexpr float MostBand = 120;
 /// The screens that still leave a band at their foot on a tall window, until their layouts take the height. The reward
-/// calendar's bands stand where its layout rule puts them: its gaps widen by only part of the first stretch of a tall
-/// window's spare height, and the rest of that stretch stays at its foot.
+/// calendar stays here for good, for its layout rule places every band and keeps one at its foot: of the first 165
+/// design units of spare height, 14 lower everything and only 41 widen the gaps, so the foot grows from 24 to 134, and
+/// all the height beyond goes above and below the calendar in equal shares, which leaves the foot at 134 however tall
+/// the window is.
 constexpr std::string_view LeavesABand[] = {"A stand-in ad", "Splash", "DailyRewardManager"};
 /// The screens that still leave a band between two of their parts, as between a list and the buttons at the foot, until
 /// their parts keep together.
