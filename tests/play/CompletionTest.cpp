@@ -795,6 +795,29 @@ TEST_F(CompletionTest, AResultsFriendsRowsFillItsBoardAtEveryShape) {
     }
 }
 
+// A board with no times to show keeps a tall window's room as a list does: the card keeps its spaces above it.
+TEST_F(CompletionTest, AResultsBoardWithoutTimesTakesTheRoomItself) {
+    startOnBoard();
+    state().challengeId = "2020-01-01";
+    DatabaseManager::instance().dbConn().insert(DailyChallengeDef{.challengeId = "2020-01-01", .time = 225});
+    for (const auto screen : {ScreenType::AdNormalLevelCompletionScreen, ScreenType::DCstageCompletionScreen}) {
+        for (const char* size : {"size 540x960", "size 540x1200"}) {
+            SCOPED_TRACE(fmt::format("{} {}", screenName(screen), size));
+            play(size);
+            finish(screen, GamePlayMode::DAILY_CHALLENGE, false);
+            play("until text No times from friends yet.\n wait 1");
+            const Node& board = *ScreensManager::instance().screen(screen)->node().find("FriendsBoard");
+            const auto& parts = board.parent()->children();
+            const auto at = std::ranges::find(parts, &board, [](const auto& part) { return part.get(); });
+            const auto above = std::ranges::find_if(std::ranges::subrange(parts.begin(), at) | std::views::reverse,
+                                                    [](const auto& part) { return part->active(); });
+            ASSERT_NE(above.base(), parts.begin());
+            EXPECT_LE((*above)->worldRect().y - board.worldRect().max().y, kit::Gap + 1);
+            popScreen(screen);
+        }
+    }
+}
+
 TEST_F(CompletionTest, AFinishedChallengeKeepsItsAwardsAfterAVisitToThem) {
     startOnBoard();
     state().challengeId = "2020-01-01";

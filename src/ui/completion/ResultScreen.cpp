@@ -87,13 +87,15 @@ void ResultScreen::buildCard() {
 }
 
 void ResultScreen::giveRoom(float spare) {
-    // The board holds a few rows at most: a tall window's room would otherwise lie empty under them.
-    spare -= board_->growRows(spare);
+    // The board holds a few rows at most: a tall window's room would otherwise lie empty under them. A board that
+    // shows only its message or its wait keeps the room as a list does, and the card its spaces.
+    const float rowsTook = board_->growRows(spare);
+    spare -= rowsTook;
     Node& body = *board_->node().parent();
     auto& stack = *body.get<Stack>();
     const auto spaces = static_cast<float>(std::ranges::count_if(
         body.children(), [](const auto& part) { return part->active() && !part->ignoresLayout(); }));
-    const float widening = spaces > 0 ? std::clamp(spare / spaces, 0.0F, kit::Margin) : 0;
+    const float widening = rowsTook > 0 && spaces > 0 ? std::clamp(spare / spaces, 0.0F, kit::Margin) : 0;
     StackStyle style = stack.style();
     style.spacing = bodySpacing() + widening;
     style.padding.top = widening;

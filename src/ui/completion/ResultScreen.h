@@ -50,7 +50,7 @@ protected:
 
     /// Hands the card the height that a tall window has to spare: the board's rows take it first, then the space under
     /// the title and those between the card's parts widen by a margin at most, and the board keeps what is left under
-    /// its rows.
+    /// its rows, or all of it when it shows no rows.
     void giveRoom(float spare);
     /// Shows the board's loader until rows arrive or six seconds have passed.
     void awaitRows();
