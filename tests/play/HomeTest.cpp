@@ -298,6 +298,18 @@ TEST_F(HomeTest, TheBannerHomeCountsLivesAndPlaysTheLatestLevel) {
     EXPECT_EQ(globals().currentGameState->levelNo, DatabaseManager::instance().GetLastPlayedGameLevel()->levelNo);
 }
 
+// Past 9:20 the banner Home's rows and gaps have grown their most: the logo keeps close to the star row, and the rows
+// take what the gaps cannot, rather than leave it over the bottom banner.
+TEST_F(HomeTest, TheBannerHomeLeavesNoBandOnAPhoneTallerThan920) {
+    startOnHome(124, "player", {"ui.bannerHome=true"});
+    for (const char* size : {"540x1260", "540x1320"}) {
+        play(fmt::format("size {}\nwait 1", size));
+        const BandFaults bands = bandFaults(120);
+        EXPECT_THAT(bands.between, IsEmpty()) << size;
+        EXPECT_THAT(bands.atFoot, IsEmpty()) << size;
+    }
+}
+
 // The life dialog leaves the banner Home in sight, whose lives and countdown must go on showing what the dialog does.
 TEST_F(HomeTest, TheBannerHomesLivesGoOnBeneathTheLifeDialog) {
     startOnHome(4, "player", {"ui.bannerHome=true"});

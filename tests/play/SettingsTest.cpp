@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Files.h"
+#include "drive/Bands.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/PickerWheel.h"
@@ -43,6 +44,22 @@ protected:
     }
     static platform::LocalSharing& sharing() { return platform::LocalPlatform::instance().localSharing(); }
 };
+
+// On a phone taller than 9:20, once the gaps between the cards are at their widest, the rows take the height rather
+// than leave it under the version, both as Home's tab and as a screen of its own.
+TEST_F(SettingsTest, APhoneTallerThan920LeavesNoBandUnderTheVersion) {
+    startOnHome(4);
+    for (const char* way : {"tap tabSettings", "open SettingScreen"}) {
+        play(fmt::format("{}\nuntil screen SettingScreen", way));
+        for (const char* size : {"540x1260", "540x1320"}) {
+            play(fmt::format("size {}\nwait 1", size));
+            const BandFaults bands = bandFaults(120);
+            EXPECT_THAT(bands.between, IsEmpty()) << way << ' ' << size;
+            EXPECT_THAT(bands.atFoot, IsEmpty()) << way << ' ' << size;
+        }
+        play("back\nwait 1\nsize 540x960\nwait 0.5");
+    }
+}
 
 TEST_F(SettingsTest, SwitchesActAtOnceAndOutlastARestart) {
     openSettings();

@@ -155,8 +155,8 @@ TEST_F(ShellParts, PanelsTakeTurnsUnderTheBanner) {
 }
 
 // A page of a few parts keeps them to its top. On a taller window its picture comes in first, then its rows grow
-// alike up to half as high again, then its gaps widen by up to a margin; a page that holds more than its view
-// grows nothing and scrolls.
+// alike up to half as high again, then its gaps widen by up to a margin, and what they leave past a margin at the foot
+// goes to the rows again, up to twice their height; a page that holds more than its view grows nothing and scrolls.
 TEST_F(ShellParts, APageGrowsItsPictureThenItsRowsThenItsGapsIntoATallView) {
     struct Case {
         float view;
@@ -165,8 +165,10 @@ TEST_F(ShellParts, APageGrowsItsPictureThenItsRowsThenItsGapsIntoATallView) {
         float row;
         float gap;
     };
-    for (const Case& expected : {Case{500, false, 0, 100, kit::Gap}, Case{992, true, 400, 100, kit::Gap},
-                                 Case{1600, true, 400, 150, kit::Gap + kit::Margin}}) {
+    for (const Case& expected :
+         {Case{500, false, 0, 100, kit::Gap}, Case{992, true, 400, 100, kit::Gap},
+          Case{1364, true, 400, 150, kit::Gap + kit::Margin}, Case{1442, true, 400, 170, kit::Gap + kit::Margin},
+          Case{1800, true, 400, 200, kit::Gap + kit::Margin}}) {
         Node& view = stage_->addChild("View").setSize({1080, expected.view});
         Node& column = kit::pageColumn(view);
         Node& picture = kit::stage(column, "shield", 400);

@@ -76,7 +76,9 @@ void NewHomeUIManager::buildMiddle() {
     middle.setInsets({.top = kit::HeaderHeight, .bottom = kit::TabBarHeight}).setWidth(ColumnWidth);
     Node& column = kit::pageColumn(middle, 44, {0, kit::Margin, 0, kit::Margin});
     Node& brand = column.addChild("Brand").setHeight(300);
-    kit::roomy(brand, &kit::logo(brand));
+    // The logo stands on the foot of its row, so that the room that the row holds beyond it lies under the banner and
+    // the star row keeps close beneath it.
+    kit::roomy(brand, &kit::logo(brand).place(Anchor::Bottom));
 
     Node& progress = kit::row(column, kit::Target);
     kit::picture(progress, "star", 84);

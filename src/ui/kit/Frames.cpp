@@ -48,11 +48,14 @@ struct Roomy : Component {
     Node* art;
 };
 
-/// A row keeps to this much taller than it was made, however much room a page has.
+/// A row keeps to this much taller than it was made while the gaps of its page widen.
 constexpr float MostRowGrowth = 0.5F;
-/// What the rows leave is shared among the gaps between a page's parts, which widen by this at most, and the rest is
-/// left at the foot.
+/// What the rows leave is shared among the gaps between a page's parts, which widen by this at most.
 constexpr float MostGapGrowth = Margin;
+/// What the widest gaps leave stays at the foot up to this; the rows take the rest, up to this much more of their
+/// height.
+constexpr float MostFootRoom = Margin;
+constexpr float MostFurtherGrowth = 0.5F;
 
 /// The spacing that a page's column was made with.
 struct MadeSpacing : Component {
@@ -253,8 +256,19 @@ void fillWithRows(Node& column, float room) {
         }
         spare -= shown ? height + parts.spacing : 0;
     }
-    const float growth = parts.rowsMade > 0 ? std::clamp(spare / parts.rowsMade, 0.0F, MostRowGrowth) : 0;
+    float growth = parts.rowsMade > 0 ? std::clamp(spare / parts.rowsMade, 0.0F, MostRowGrowth) : 0;
     spare -= parts.rowsMade * growth;
+    // Counted again, for a stage may have come or gone.
+    const int gaps = PageParts::gaps(column);
+    const float most = parts.spacing + MostGapGrowth;
+    const float gap =
+        gaps > 0 ? std::clamp(parts.spacing + spare / static_cast<float>(gaps), parts.spacing, most) : parts.spacing;
+    spare -= static_cast<float>(gaps) * (gap - parts.spacing);
+    // Past the widest gaps, as on a phone taller than 9:20, the foot keeps a margin and the rows go on growing into the
+    // rest, rather than leave a band beneath them.
+    if (parts.rowsMade > 0 && spare > MostFootRoom) {
+        growth += std::min((spare - MostFootRoom) / parts.rowsMade, MostFurtherGrowth);
+    }
     for (const auto& [row, roomy] : parts.rows) {
         if (std::abs(row->height() - roomy->height * (1 + growth)) > 0.5F) {
             row->setHeight(roomy->height * (1 + growth));
@@ -264,11 +278,6 @@ void fillWithRows(Node& column, float room) {
             changed = true;
         }
     }
-    // Counted again, for a stage may have come or gone.
-    const int gaps = PageParts::gaps(column);
-    const float most = parts.spacing + MostGapGrowth;
-    const float gap =
-        gaps > 0 ? std::clamp(parts.spacing + spare / static_cast<float>(gaps), parts.spacing, most) : parts.spacing;
     if (std::abs(stack->style().spacing - gap) > 0.5F) {
         StackStyle style = stack->style();
         style.spacing = gap;

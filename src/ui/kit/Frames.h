@@ -56,8 +56,10 @@ Node& roomy(Node& row, Node* art = nullptr);
 /// A picture at the head of a page column: a haloed icon that takes the room that the page leaves, up to `most` high,
 /// and shows only when it has half of that.
 Node& stage(Node& column, std::string icon, float most);
-/// Fits a column of a page into `room`: its stage takes what the column leaves of it first, and then its roomy rows
-/// grow alike, up to half as high again as they were made. Nothing grows where the column holds more than the room.
+/// Fits a column of a page into `room`: its stage takes what the column leaves of it first, then its roomy rows grow
+/// alike, up to half as high again as they were made, and then the gaps widen by up to a margin. What is left past a
+/// margin at the foot goes to the rows again, up to twice their height. Nothing grows where the column holds more than
+/// the room.
 void fillWithRows(Node& column, float room);
 /// Fills `parent` with a list that holds only the rows in view.
 RecyclingList& list(Node& parent);
