@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <span>
 
 #include "drive/Sight.h"
 #include "engine/scene/Engine.h"
@@ -94,7 +93,13 @@ bool dimsTheWindow(const SeenNode& one, const Rect& canvas) {
 /// Whether what shows is a dialog: cards narrower than the window over a screen that they dim. It is told by what it
 /// is, not by what its parts are called, for a page may name its body as the kit names a dialog's card. A page that
 /// lets what it covers show faintly through its background, as a developer's page does, spans the window with its bars.
-bool isDialog(const std::vector<SeenNode>& seen, std::span<const Node* const> floors, const Rect& canvas) {
+bool isDialog(const std::vector<SeenNode>& seen, const Rect& canvas) {
+    std::vector<const Node*> floors;
+    for (const SeenNode& one : seen) {
+        if (isFloor(one, canvas)) {
+            floors.push_back(one.node);
+        }
+    }
     const auto dim = std::ranges::find_if(seen.rbegin(), seen.rend(),
                                           [&](const SeenNode& one) { return dimsTheWindow(one, canvas); });
     if (dim == seen.rend()) {
@@ -131,9 +136,17 @@ std::vector<SeenNode> shownNodes(const Rect& canvas) {
 
 }  // namespace
 
+bool showsADialog() {
+    const Rect canvas = engine().canvas().worldRect();
+    return isDialog(shownNodes(canvas), canvas);
+}
+
 BandFaults bandFaults(float most) {
     const Rect canvas = engine().canvas().worldRect();
     const std::vector<SeenNode> seen = shownNodes(canvas);
+    if (isDialog(seen, canvas)) {
+        return {};
+    }
     float floor = canvas.y;
     std::vector<const Node*> floors;
     for (const SeenNode& one : seen) {
@@ -141,9 +154,6 @@ BandFaults bandFaults(float most) {
             floor = std::max(floor, one.rect.max().y);
             floors.push_back(one.node);
         }
-    }
-    if (isDialog(seen, floors, canvas)) {
-        return {};
     }
     std::vector<Part> parts;
     std::vector<const Node*> lists;

@@ -24,4 +24,7 @@ struct BandFaults {
 /// dim, is not measured, since it sits in the middle of what it covers.
 BandFaults bandFaults(float most);
 
+/// Whether the screen in view is a dialog: cards narrower than the window over a screen that they dim.
+bool showsADialog();
+
 }  // namespace pellow

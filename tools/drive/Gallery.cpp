@@ -281,6 +281,10 @@ bool isWithin(const Node& node, const Node& outer) {
 
 std::vector<SeenCard> dialogCards() {
     std::vector<SeenCard> cards;
+    // A page may name its body as the kit names a dialog's card.
+    if (!showsADialog()) {
+        return cards;
+    }
     std::vector<const Node*> cardNodes;
     for (const SeenNode& seen : seenNodes()) {
         if (seen.name() == kit::DialogCardName) {
