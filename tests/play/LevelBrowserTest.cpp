@@ -1,3 +1,4 @@
+#include "drive/Bands.h"
 #include "drive/Sight.h"
 #include "engine/scene/Engine.h"
 #include "model/Constants.h"
@@ -18,6 +19,7 @@ namespace pellow::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 template <class T>
 int countOf(const Node& node) {
@@ -158,6 +160,21 @@ TEST_F(LevelBrowserTest, TheButtonsBelowThePagesLeaveAGapAboveTheBannerAndTheLev
         // Window pixels, two units each.
         EXPECT_GE(bannerTop - captionsBottom, kit::Gap / 2) << size;
         EXPECT_GE(buttonsTop - levelsBottom, kit::Gap / 2) << size;
+    }
+}
+
+// On a phone taller than 9:20 the rows would stand further apart than a band may be: the buttons grow to the page's
+// width instead, and the title comes down to take what is left.
+TEST_F(LevelBrowserTest, TheScrollingBrowsersRowsLeaveNoBandOnAPhoneTallerThan920) {
+    startOnHome(124);
+    browse("LevelsEnhancedScroller");
+    game().untilTappable("Level 125");
+    for (const char* size : {"540x1260", "540x1320"}) {
+        play(fmt::format("size {}\nwait 0.5", size));
+        const BandFaults bands = bandFaults(120);
+        EXPECT_THAT(bands.between, IsEmpty()) << size;
+        EXPECT_THAT(bands.atFoot, IsEmpty()) << size;
+        EXPECT_TRUE(game().canTap("Level 125")) << size;
     }
 }
 

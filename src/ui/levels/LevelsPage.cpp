@@ -25,8 +25,13 @@ constexpr float CardAbove = kit::Target / 2 + TitleRise - LevelButton::Size / 2;
 constexpr float FramePadding = (kit::ContentWidth - GridWidth) / 2;
 /// The browser's buttons stand this far up into the foot of its pages.
 constexpr float ButtonsRise = 15;
-/// However tall the window, the rows are pulled no further apart than this.
+/// However tall the window, the paged browser's rows are pulled no further apart than this.
 constexpr float MostPitch = 2 * Pitch;
+/// The scrolling browser's rows leave no wider gap than this between them, a little inside the widest band that a page
+/// may leave empty.
+constexpr float MostRowGap = 116;
+/// The scrolling browser's buttons grow until the grid is as wide as a page's content.
+constexpr float WidestGrid = kit::ContentWidth / GridWidth;
 /// Rows that hardly fit come no closer than this.
 constexpr float LeastPitch = LevelButton::Size + kit::Gap / 2;
 /// A short stage's buttons grow to fill its card, up to this much, with fewer of them to a row where that makes them
@@ -48,6 +53,7 @@ void LevelsPage::onCreate() {
     }
     Node& heading = node().addChild("Heading").setSize({GridWidth, kit::Target});
     stageNoText_ = &kit::label(heading, "", kit::TextSize::Heading, kit::TextColor, Align::MiddleLeft);
+    stageNoText_->node().stretch();
     const auto open = [this] { onStageLbClick(); };
     leaderboardBtn_ = &kit::iconButton(heading, "onStageLbClick", "leaderboard", kit::Violet, open, kit::Target).node();
     leaderboardBtn_->place(Anchor::Right);
@@ -89,15 +95,25 @@ void LevelsPage::placeParts() {
     const int count = std::max(static_cast<int>(page_.levels.size()), 1);
     if (kind_ == BrowserKind::Scroller) {
         // The title keeps to the top of the page, and the rows share the height down to the buttons at its foot
-        // evenly, the last row keeping as far above them as the rows are apart.
-        const float top = node().height() / 2 - kit::Margin;
-        const float gridTop = top - kit::Target - kit::Gap;
-        const float room = gridTop - (ButtonsRise - node().height() / 2);
+        // evenly, the last row keeping as far above them as the rows are apart. Rows that would stand further apart
+        // than `MostRowGap` grow their buttons instead, as far as the width lets them, and what they still leave goes
+        // to the title: beneath it until it stands a margin clear of the rows, and then above and beneath it alike.
+        float top = node().height() / 2 - kit::Margin;
+        const float room = top - kit::Target - kit::Gap - (ButtonsRise - node().height() / 2);
         const int rows = rowCount(count, playMode());
-        const float gap = (room - static_cast<float>(rows) * LevelButton::Size) / static_cast<float>(rows);
-        rowPitch_ = std::clamp(LevelButton::Size + gap, Pitch, MostPitch);
-        stageNoText_->node().parent()->setY(top - kit::Target / 2);
-        grid_->setY(gridTop - (static_cast<float>(rows - 1) * rowPitch_ + LevelButton::Size) / 2);
+        const float share = room / static_cast<float>(rows);
+        const float scale = std::clamp((share - MostRowGap) / LevelButton::Size, 1.0F, WidestGrid);
+        const float gap = std::clamp(share - scale * LevelButton::Size, Pitch - LevelButton::Size, MostRowGap);
+        const float left = std::max(room - static_cast<float>(rows) * (scale * LevelButton::Size + gap), 0.0F);
+        const float under =
+            std::min(left, kit::Margin - kit::Gap) + std::max(left - (kit::Margin - kit::Gap), 0.0F) / 2;
+        top -= left - under;
+        const float gridTop = top - kit::Target - kit::Gap - under;
+        rowPitch_ = LevelButton::Size + gap / scale;
+        // The title and its button keep to the grid's edges.
+        stageNoText_->node().parent()->setY(top - kit::Target / 2).setWidth(scale * GridWidth);
+        grid_->setScale(scale).setY(gridTop -
+                                    scale * (static_cast<float>(rows - 1) * rowPitch_ + LevelButton::Size) / 2);
         return;
     }
     // The paged browser's card keeps under the bar and reaches down to the foot of the page, clear of the buttons that
