@@ -1,5 +1,6 @@
 #include "base/Numbers.h"
 #include "colorrace/ColorRaceService.h"
+#include "drive/Bands.h"
 #include "drive/Sight.h"
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
@@ -442,6 +443,51 @@ TEST_F(TallResult, APrizeGreetsAtTheTopAndAsksForATapAtTheFoot) {
 TEST_F(TallResult, ALossOffersItsWayOutAtTheFoot) {
     finishAs(5);
     EXPECT_LT(distances("Exit").second, 250);
+}
+
+// Phones taller than 9:20 are common. The race's screens reach down them with no band between their parts or over
+// their foot, at 9:21 and at 9:22, taken on while each shows.
+class TallerPhone : public Race {
+protected:
+    void expectNoBand(std::string_view screen) {
+        for (const std::string_view shape : {"540x1260", "540x1320"}) {
+            play(fmt::format("size {}\nwait 1", shape));
+            const BandFaults bands = bandFaults(120);
+            EXPECT_THAT(bands.between, testing::IsEmpty()) << screen << " at " << shape;
+            EXPECT_THAT(bands.atFoot, testing::IsEmpty()) << screen << " at " << shape;
+        }
+    }
+};
+
+TEST_F(TallerPhone, ARaceWonLeavesNoBandOnItsBoardItsRulesOrItsPrize) {
+    startOnHome(UnlockLevel);
+    join();
+    expectNoBand("the board");
+    tap("OpenInfo");
+    game().untilText("Tap to continue");
+    game().wait(2s);
+    expectNoBand("the rules");
+    tap("CloseInfo");
+    game().untilTappable("OnPlayClick");
+    reachTarget();
+    game().untilTappable("ShowResult");
+    expectNoBand("the board of a race won");
+    tap("ShowResult");
+    game().untilTappable("OnTap");
+    game().wait(1s);
+    expectNoBand("the prize");
+}
+
+TEST_F(TallerPhone, ARaceLostLeavesNoBandOnItsBoardOrItsLoss) {
+    startOnHome(UnlockLevel, "player", {"ads.fill=false"});
+    join();
+    race().DebugForceRank(5);
+    race().DebugFinishAttempt();
+    game().untilTappable("ShowResult");
+    expectNoBand("the board of a race lost");
+    tap("ShowResult");
+    game().untilTappable("OnExitRequested");
+    expectNoBand("the loss");
 }
 
 TEST_F(Race, TheWholeScenarioSuitePasses) {

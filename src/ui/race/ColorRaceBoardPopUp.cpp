@@ -18,9 +18,17 @@ constexpr float PrizesHeight = 290;
 constexpr float MedalSize = 130;
 constexpr float ButtonsHeight = 180;
 /// The rows of the standings and the prizes, which grow alike on a tall window, as a page's rows do.
-constexpr float GrowingHeight = (OpponentRows + 1) * RacerRow::Height + PrizesHeight;
-/// As high again as they were made, by this share at most; the column's gaps take the rest.
+constexpr float RowsHeight = (OpponentRows + 1) * RacerRow::Height;
+constexpr float GrowingHeight = RowsHeight + PrizesHeight;
+/// As high again as they were made, by this share at most.
 constexpr float MostGrowth = 0.5F;
+/// What is left first widens the column's gaps, by this in all, about as much as a 9:20 window leaves them.
+constexpr float GapsRoom = 60;
+/// Past that, as on a phone taller than 9:20, the spaces under the opponents' rows widen alike, by this at most, as a
+/// page's gaps do; then the rows of the standings go on growing, by this share at most, and the column's gaps take the
+/// rest. The prizes keep to their growth, for their medals would soon be as wide as their cards.
+constexpr float MostSpread = kit::Margin;
+constexpr float MostFurtherGrowth = 0.5F;
 constexpr float RefreshSeconds = 1;
 constexpr float PulseScale = 1.06F;
 constexpr Seconds PulseTime = 0.25s;
@@ -39,20 +47,32 @@ void ColorRaceBoardPopUp::onCreate() {
                                                  ColorRaceScreenFitter::Style{.balancePlaySpacing = true});
 }
 
+float ColorRaceBoardPopUp::Growth::height() const {
+    return shared * GrowingHeight + spread * OpponentRows + rows * RowsHeight;
+}
+
 // A tall window's height goes into the rows of the standings and the prizes, which grow alike as a page's rows do,
 // rather than into bands around them. Read each frame, for a resize lays nothing out again.
 void ColorRaceBoardPopUp::lateUpdate() {
-    const float over = fitter_->Slack() + growth_ * GrowingHeight;
-    const float growth = std::clamp(over / GrowingHeight, 0.0F, MostGrowth);
-    if (std::abs(growth - growth_) * GrowingHeight > 0.5F) {
+    float over = fitter_->Slack() + growth_.height();
+    Growth growth;
+    growth.shared = std::clamp(over / GrowingHeight, 0.0F, MostGrowth);
+    over -= growth.shared * GrowingHeight + GapsRoom;
+    growth.spread = std::clamp(over / OpponentRows, 0.0F, MostSpread);
+    over -= growth.spread * OpponentRows;
+    growth.rows = std::clamp(over / RowsHeight, 0.0F, MostFurtherGrowth);
+    if (std::abs(growth.shared - growth_.shared) * GrowingHeight +
+            std::abs(growth.spread - growth_.spread) * OpponentRows +
+            std::abs(growth.rows - growth_.rows) * RowsHeight >
+        0.5F) {
         growRows(growth);
         fitter_->Apply();
     }
 }
 
-void ColorRaceBoardPopUp::growRows(float growth) {
+void ColorRaceBoardPopUp::growRows(Growth growth) {
     growth_ = growth;
-    const float grown = 1 + growth;
+    const float grown = 1 + growth.shared;
     const float prizes = PrizesHeight * grown;
     header_->setHeight(HeaderHeight - PrizesHeight + prizes);
     prizeRow_->setHeight(prizes);
@@ -61,8 +81,8 @@ void ColorRaceBoardPopUp::growRows(float growth) {
         prize.root->setHeight(prizes);
         prize.medal->setSize({MedalSize * grown, MedalSize * grown}).place(Anchor::Top, {0, -14});
     }
-    const float height = RacerRow::Height * grown;
-    const float pitch = height + (Pitch - RacerRow::Height);
+    const float height = RacerRow::Height * (grown + growth.rows);
+    const float pitch = height + (Pitch - RacerRow::Height) + growth.spread;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         rows_[i]->node().dockTop(height, pitch * static_cast<float>(i));
     }
@@ -111,7 +131,7 @@ Node& ColorRaceBoardPopUp::buildRows() {
     }
     ownRow_ = &standings_->spawn<RacerRow>("OwnRow", RacerRow::Kind::Own);
     ownRow_->node().setWidth(standings_->width());
-    growRows(0);
+    growRows({});
     return *standings_;
 }
 

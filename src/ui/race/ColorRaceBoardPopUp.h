@@ -42,8 +42,20 @@ private:
     void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;
-    /// Makes the rows and the prizes higher than their design by this share of it.
-    void growRows(float growth);
+    /// What a tall window adds to the standings and the prizes.
+    struct Growth {
+        /// The share of their design by which the rows and the prizes grow alike.
+        float shared = 0;
+        /// The units by which each space under an opponent's row widens.
+        float spread = 0;
+        /// The share by which the rows grow further.
+        float rows = 0;
+
+        /// In units, all that it adds.
+        float height() const;
+    };
+
+    void growRows(Growth growth);
 
     Node& buildHeader();
     void buildPrizes(Node& header);
@@ -65,7 +77,7 @@ private:
     Node* header_ = nullptr;
     Node* prizeRow_ = nullptr;
     Node* standings_ = nullptr;
-    float growth_ = 0;
+    Growth growth_;
     std::vector<RacerRow*> rows_;
     RacerRow* ownRow_ = nullptr;
     kit::ExButton* playButton_ = nullptr;
