@@ -92,10 +92,11 @@ TEST_F(ShopScreen, VideoPaysOnceAndIsReportedForThatVisitOnly) {
 }
 
 // Three offers leave most of a tall window: the showcase takes that height, or the offers stand in the middle, and a
-// wide window keeps them to a phone's column. Under Home's tab bar they keep clear of the raised plate of the tab.
+// wide window keeps them to a phone's column. Under Home's tab bar they keep clear of the raised plate of the tab. On a
+// phone taller than 9:20 the gaps widen into what the largest showcase leaves.
 TEST_F(ShopScreen, TheOffersUseTheWindowsHeightAndKeepToTheColumn) {
     startOnHome(12);
-    for (const char* window : {"540x960", "540x1200", "720x960"}) {
+    for (const char* window : {"540x960", "540x1200", "720x960", "540x1320"}) {
         for (const char* way : {"tap tabShop", "open ShopManager"}) {
             SCOPED_TRACE(std::string(window) + ", " + way);
             play(std::string("size ") + window + "\n" + way + "\nuntil screen ShopManager\nwait 1");

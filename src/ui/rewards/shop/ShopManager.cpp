@@ -73,6 +73,7 @@ void ShopManager::fitToWindow() {
     auto& stack = *column_->get<Stack>();
     StackStyle style = stack.style();
     style.padding = {.left = side, .top = kit::Margin, .right = side, .bottom = kit::Margin};
+    style.spacing = kit::Margin;
     stack.setStyle(style);
     showcase_->setActive(false);
     column_->layoutNow();
@@ -86,6 +87,15 @@ void ShopManager::fitToWindow() {
         for (std::size_t i = 0; i < sparkles_.size(); ++i) {
             const float side = i == 0 ? -1.0F : 1.0F;
             sparkles_[i]->setSize(Vec2{showcase, showcase} * 0.15F).setPosition(Vec2{side * 0.5F, 0.2F} * showcase);
+        }
+        // What the largest showcase leaves, on a phone taller than 9:20, widens the gaps between the parts by up to a
+        // margin, as a page's gaps widen, rather than lie under the offers.
+        const float left = spare - style.spacing - showcase;
+        const auto gaps =
+            std::ranges::count_if(column_->children(), [](const auto& part) { return part->active(); }) - 1;
+        if (left > 0 && gaps > 0) {
+            style.spacing += std::min(left / static_cast<float>(gaps), kit::Margin);
+            stack.setStyle(style);
         }
     } else {
         style.padding.top += std::max(spare, 0.0F) / 2;
