@@ -73,6 +73,28 @@ TEST_F(GalleryMeasureTest, FindsATextShownUnderTheSmallestSizeByShrinkingOrScali
                                         "'A long name that does not fit' is shown at 24 units"}));
 }
 
+// A badge stands out of the corner of what it marks: a part that clips what it holds cuts it off unless it leaves the
+// badge's reach around it, as does the edge of the window. A row that a list has scrolled half out of sight takes its
+// badge with it, which is no fault.
+TEST_F(GalleryMeasureTest, FindsABadgeCutOffWhileWhatItMarksIsWhole) {
+    Node& pad = this->pad();
+    const Vec2 cardSize{600, 200};
+    const auto marked = [&](std::string name, Vec2 offset, Insets room) {
+        Node& frame = pad.addChild(name + "Frame").setClipping(true);
+        frame.place(Anchor::Center, offset, cardSize + Vec2{room.left + room.right, room.top + room.bottom});
+        Node& card = kit::card(frame).node().setName(std::move(name)).stretch(room);
+        kit::badge(card).setCount(3);
+    };
+    marked("Tight", {0, 600}, {});
+    const Vec2 reach = kit::BadgeReach;
+    marked("Roomy", {0, 200}, {.left = reach.x, .top = reach.y, .right = reach.x, .bottom = reach.y});
+    marked("HalfScrolled", {0, -200}, {.bottom = -cardSize.y / 2});
+    kit::badge(kit::card(pad).node().setName("AtTheEdge").place(Anchor::TopRight, {}, cardSize)).setCount(3);
+    game().wait(0.1s);
+    EXPECT_EQ(badgeFaults(),
+              (std::vector<std::string>{"the badge of 'Tight' is cut off", "the badge of 'AtTheEdge' is cut off"}));
+}
+
 // What the gallery holds a full screen's height to: no band higher than allowed between two parts that follow each
 // other down it, though parts side by side and the inside of a card are no band.
 TEST_F(GalleryMeasureTest, FindsABandBetweenPartsButNoneAlongARowOrInsideACard) {

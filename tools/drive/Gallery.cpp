@@ -369,6 +369,7 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
             for (std::string& fault : smallTextFaults(kit::TextSize::Caption)) {
                 found.push_back(std::move(fault));
             }
+            std::ranges::move(badgeFaults(), std::back_inserter(found));
             BandFaults bands = bandFaults(MostBand);
             if (std::ranges::find(LeavesABand, exhibit.name) == std::end(LeavesABand)) {
                 std::ranges::move(bands.atFoot, std::back_inserter(found));

@@ -1,5 +1,7 @@
 #include "drive/Sight.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/input/Pointer.h"
@@ -7,6 +9,7 @@
 #include "engine/widgets/Icon.h"
 #include "engine/widgets/Text.h"
 #include "ui/board/BoardView.h"
+#include "ui/kit/Gauges.h"
 
 namespace pellow {
 namespace {
@@ -144,6 +147,26 @@ std::vector<std::string> targetFaults(float least) {
         // Half a unit of leeway, for the rounding of a size that is worked out from the window's.
         if (std::min(size.x, size.y) < least - 0.5F) {
             faults.push_back(fmt::format("'{}' is a target of {:.0f} by {:.0f}", seen.name(), size.x, size.y));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> badgeFaults() {
+    const auto seen = seenNodes();
+    const auto cut = [](const SeenNode& one) {
+        // Half a unit of leeway, as for targets.
+        return one.rect.width < one.whole.width - 0.5F || one.rect.height < one.whole.height - 0.5F;
+    };
+    std::vector<std::string> faults;
+    for (const SeenNode& one : seen) {
+        if (!one.node->get<kit::Badge>() || !cut(one)) {
+            continue;
+        }
+        // A row that a list has scrolled half out of sight takes its badge with it.
+        const auto marked = std::ranges::find(seen, one.node->parent(), &SeenNode::node);
+        if (marked != seen.end() && !cut(*marked)) {
+            faults.push_back(fmt::format("the badge of '{}' is cut off", marked->name()));
         }
     }
     return faults;

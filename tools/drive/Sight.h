@@ -40,6 +40,10 @@ std::vector<std::string> textFaults();
 /// A line for each thing that a player can tap now that is drawn narrower or lower than `least`.
 std::vector<std::string> targetFaults(float least);
 
+/// A line for each badge that is cut off, by the window or by a part that clips what it holds, while what it marks is
+/// shown whole.
+std::vector<std::string> badgeFaults();
+
 /// A line for each text in the window that is shown smaller than `least`, after shrinking to fit and scaling.
 std::vector<std::string> smallTextFaults(float least);
 

@@ -73,8 +73,10 @@ void NewHomeUIManager::buildTopBanner() {
 // The column keeps to the top, under the banner, and its parts grow into a taller window.
 void NewHomeUIManager::buildMiddle() {
     Node& middle = node().addChild("Middle").setAnchors({0.5F, 0}, {0.5F, 1});
-    middle.setInsets({.top = kit::HeaderHeight, .bottom = kit::TabBarHeight}).setWidth(ColumnWidth);
-    Node& column = kit::pageColumn(middle, 44, {0, kit::Margin, 0, kit::Margin});
+    // The list clips what it holds, so its sides leave the reward card's badge room to stand out of the card.
+    const float side = kit::BadgeReach.x;
+    middle.setInsets({.top = kit::HeaderHeight, .bottom = kit::TabBarHeight}).setWidth(ColumnWidth + 2 * side);
+    Node& column = kit::pageColumn(middle, 44, {side, kit::Margin, side, kit::Margin});
     Node& brand = column.addChild("Brand").setHeight(300);
     // The logo stands on the foot of its row, so that the room that the row holds beyond it lies under the banner and
     // the star row keeps close beneath it.

@@ -11,6 +11,8 @@
 namespace pellow::kit {
 namespace {
 
+constexpr float BadgeSize = 56;
+
 constexpr std::array AvatarFaces = {"🦊", "🐼", "🐯", "🐸", "🐵", "🐨", "🦁", "🐰", "🐧", "🦉", "🐙", "🦄"};
 
 /// Makes `node` a row that is as wide as its children.
@@ -80,8 +82,8 @@ Badge& badge(Node& parent) {
     Node& node = parent.addChild("Badge")
                      .setIgnoresLayout(true)
                      .setAnchor(Anchor::TopRight)
-                     .setOffset({-14, -6})
-                     .setSize({56, 56});
+                     .setOffset({BadgeReach.x - BadgeSize / 2, BadgeReach.y - BadgeSize / 2})
+                     .setSize({BadgeSize, BadgeSize});
     return node.add<Badge>().setText("");
 }
 

@@ -28,6 +28,10 @@ private:
     Text* label_ = nullptr;
 };
 
+/// How far a badge reaches past the top and the right of its parent. A part that clips what it holds, as a list
+/// does, keeps this much room around anything that carries a badge.
+inline constexpr Vec2 BadgeReach{14, 22};
+
 /// It starts hidden.
 Badge& badge(Node& parent);
 
