@@ -108,9 +108,10 @@ TEST_F(ShopScreen, TheOffersUseTheWindowsHeightAndKeepToTheColumn) {
             const bool underTabs = way == std::string("tap tabShop");
             const float floor =
                 underTabs ? BottomBarAnim::instance().node().find("Plate")->worldRect().max().y : view.min().y;
-            const float above = view.max().y - first.max().y - kit::Margin;
-            const float below = last.min().y - floor - kit::Margin;
-            // No band of more than 120 units is left above or below the offers.
+            const float above = view.max().y - first.max().y;
+            const float below = last.min().y - floor;
+            // No band of more than 120 units is left above or below the offers, margin included, as the gallery
+            // measures a band.
             constexpr float MostBand = 120;
             EXPECT_LE(above, MostBand);
             EXPECT_LE(below, MostBand);

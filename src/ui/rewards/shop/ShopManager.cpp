@@ -75,11 +75,19 @@ void ShopManager::fitToWindow() {
     style.padding = {.left = side, .top = kit::Margin, .right = side, .bottom = kit::Margin};
     style.spacing = kit::Margin;
     stack.setStyle(style);
+    auto& offers = *listContent_->get<Stack>();
+    StackStyle offerStyle = offers.style();
+    offerStyle.spacing = kit::Gap;
+    offers.setStyle(offerStyle);
     showcase_->setActive(false);
     column_->layoutNow();
     // Under Home's tab bar, the plate of the shop's own tab stands above the bar and takes that much of the room.
     const float spare = room.y - column_->height() - (fromHome_ ? kit::TabRise : 0);
     const float showcase = std::min(spare - style.spacing, MostShowcase);
+    const auto gapsIn = [](const Node& parent) {
+        return std::max<std::ptrdiff_t>(
+            std::ranges::count_if(parent.children(), [](const auto& part) { return part->active(); }) - 1, 0);
+    };
     if (showcase >= LeastShowcase) {
         showcase_->setActive(true).setHeight(showcase);
         rays_->setSize({showcase, showcase});
@@ -91,15 +99,22 @@ void ShopManager::fitToWindow() {
         // What the largest showcase leaves, on a phone taller than 9:20, widens the gaps between the parts by up to a
         // margin, as a page's gaps widen, rather than lie under the offers.
         const float left = spare - style.spacing - showcase;
-        const auto gaps =
-            std::ranges::count_if(column_->children(), [](const auto& part) { return part->active(); }) - 1;
+        const auto gaps = gapsIn(*column_);
         if (left > 0 && gaps > 0) {
             style.spacing += std::min(left / static_cast<float>(gaps), kit::Margin);
             stack.setStyle(style);
         }
     } else {
-        style.padding.top += std::max(spare, 0.0F) / 2;
+        // With no room for the showcase, the gaps between the parts and between the offers widen by up to a margin, as
+        // a page's gaps widen, and only what they leave is shared above and below them.
+        const auto gaps = static_cast<float>(gapsIn(*column_) + gapsIn(*listContent_));
+        const float left = std::max(spare, 0.0F);
+        const float widen = gaps > 0 ? std::min(left / gaps, kit::Margin) : 0;
+        style.spacing += widen;
+        offerStyle.spacing += widen;
+        style.padding.top += (left - widen * gaps) / 2;
         stack.setStyle(style);
+        offers.setStyle(offerStyle);
     }
 }
 
