@@ -349,6 +349,9 @@ Gallery::Gallery(Driver& driver) : driver_(driver) {
 
 std::vector<std::string> Gallery::tour(const std::function<void(const std::string&)>& visit) {
     std::vector<std::string> faults;
+    // Every shape begins with no race on, as the first does: the race states at the end of the shape before leave one
+    // running, which would add its row to the results pictured before them.
+    raceStep(ClearTheRace);
     for (const Exhibit& exhibit : exhibits()) {
         const auto setVariant = [&](bool on) {
             if (!exhibit.variant.empty()) {
