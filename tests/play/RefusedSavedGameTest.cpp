@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "colorrace/ColorRaceService.h"
 #include "drive/Sight.h"
@@ -410,8 +411,16 @@ TEST_F(Refusing, ALifeThatComesBackIsStoredWithItsWaitOrNotAtAll) {
     const std::optional<DateTime> waited = prefs().getDate("LifeUnlockTime");
     Connection& db = DatabaseManager::instance().dbConn();
     db.executeScript(RefusedLives);
+    // Home and the dialog over it check every second: the refusal is told once, not at each check.
+    int errors = 0;
+    const Owner listening;
+    Log::instance().setForced(true);
+    Log::instance().onMessage.connect(
+        listening, [&errors](LogLevel level, const std::string&) { errors += level == LogLevel::Error ? 1 : 0; });
     tap("onBtnLifeClick");
     game().wait(2.5s);
+    Log::instance().setForced(false);
+    EXPECT_EQ(errors, 1);
     EXPECT_EQ(globals().userProfile->lives, 3);
     EXPECT_THAT(db.texts("SELECT lives FROM UserProfile"), ElementsAreArray({"3"}));
     EXPECT_EQ(prefs().getDate("LifeUnlockTime"), waited);
