@@ -400,13 +400,15 @@ Renderer::Renderer(const std::string& windowTitle, const std::function<void()>& 
     if (!device.window) {
         throwSdlError("Cannot open a window");
     }
-    SDL_SetWindowMinimumSize(device.window.get(), MinWindowWidth, MinWindowHeight);
     device.dropsPixels = true;
     device.renderer.reset(
         SDL_CreateRenderer(device.window.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
     if (!device.renderer) {
         throwSdlError("Cannot start a renderer");
     }
+    // Set once the renderer is made: a renderer that needs another kind of window makes the window again, and the
+    // window made first takes its size limits with it, so the window manager would never hear of them.
+    SDL_SetWindowMinimumSize(device.window.get(), MinWindowWidth, MinWindowHeight);
     device.plainIsTextured = !drawsInSoftware(device.renderer.get());
     device.glx = partialShowing(device.renderer.get());
     // Made with the renderer, the back buffer has the window's size until that changes.
