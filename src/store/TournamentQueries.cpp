@@ -96,8 +96,10 @@ void DatabaseManager::UnlockPreviousLevelsInTournament(int tourId) {
 }
 
 void DatabaseManager::adjustTournamentLevelUnlocking(int tourId) {
+    // A level skipped because it could not be played is completed with no score, and must open the next all the same.
     const int lastScored = dbConn_->integer(
-        "SELECT MAX(levelNo) FROM TournamentLevel WHERE tourId = ? AND isLocked = -100 AND score > 0", {tourId});
+        "SELECT MAX(levelNo) FROM TournamentLevel WHERE tourId = ? AND isLocked = -100 AND (score > 0 OR status = 100)",
+        {tourId});
     const int next = lastScored == 0
                          ? 1
                          : dbConn_->integer("SELECT MIN(levelNo) FROM TournamentLevel WHERE tourId = ? AND levelNo > ?",

@@ -202,6 +202,47 @@ TEST_P(UnreadableLevel, IsSkippedForFreeAndTheNextOpens) {
     }
 }
 
+// What the skip booked opens the next level for good: after a restart the mode's list leads on past it.
+TEST_P(UnreadableLevel, StaysSkippedAfterARestart) {
+    open();
+    tap("onBtnSkipUnplayableClick");
+    const int next = mode().levelNo + 1;
+    game().untilText(fmt::format("LEVEL {}", next));
+
+    play("wait 1\n restart\n until scene Home\n wait 1.5");
+    for (const ScreenType type : ScreensManager::instance().openScreens()) {
+        popScreen(type);
+    }
+    switch (mode().gamePlayMode) {
+        case GamePlayMode::NORMAL:
+            game().untilText(fmt::format("Level {}", next));
+            tap("onBtnFreePlayClick");
+            game().untilScene("LevelsEnhancedScroller");
+            tap(fmt::format("Level {}", next));
+            break;
+        case GamePlayMode::DAILY_CHALLENGE:
+            play("tap onBtnDailyChallengesClick\n until screen DailyChallengeScreen\n wait 0.5");
+            tap(std::string("onLevelBtnClick:") + Day);
+            break;
+        case GamePlayMode::TOURNAMENT:
+            tap("onBtnTournamentClick");
+            tap("onBtnPlayClick");
+            game().untilScene("Levels");
+            tap(fmt::format("Level {}", next));
+            break;
+        case GamePlayMode::FRIEND_DESIGNED_LEVELS:
+            globals().uiTarget = {.screen = ScreenName::LDFriendsPacks, .selectedFriendId = "ada"};
+            game().load("LevelDesigner");
+            tap("Play");
+            game().untilScene("Levels");
+            tap(fmt::format("Level {}", next));
+            break;
+    }
+    game().untilScene(sceneOf(next));
+    game().untilText(fmt::format("LEVEL {}", next));
+    EXPECT_EQ(stored(next).isLocked, Status::NO);
+}
+
 class UnreadableOwnLevel : public PlayTest {};
 
 // The player's own levels are all open, and a won one leads back to their list: so does a skip.
