@@ -1,3 +1,4 @@
+#include "drive/Sight.h"
 #include "model/Constants.h"
 #include "model/records/Challenges.h"
 #include "play/SocialFixture.h"
@@ -154,32 +155,44 @@ TEST_F(DailyScreensTest, TheDaysTimeIsUploadedOnlyOnceTheFinishedDayIsStored) {
     EXPECT_EQ(stored(Wednesday).isSynced, Status::YES);
 }
 
-constexpr const char* WeekDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+constexpr std::string_view WeekDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
-TEST_F(DailyScreensTest, TheWholeWeekIsListedButOnlyTheDaysUpToTodayCanBePlayed) {
+/// The week's rows as they stand from the top, once the player opens it on this day.
+class TheWeekTest : public DailyScreensTest, public testing::WithParamInterface<DateTime> {};
+
+TEST_P(TheWeekTest, ListsItsDaysUpToTodayOneRowADay) {
+    const DateTime today = GetParam();
+    now_ = today;
     startOnHome(10);
     openWeek();
-    for (const char* day : WeekDays) {
-        EXPECT_TRUE(game().shows(day)) << day;
+    std::vector<std::string> listed;
+    const auto readRows = [&] {
+        std::vector<std::pair<float, std::string>> shown;
+        for (const SeenNode& seen : seenNodes()) {
+            if (std::ranges::count(WeekDays, seen.text()) > 0 && std::ranges::count(listed, seen.text()) == 0) {
+                shown.emplace_back(seen.pixelRect().y, seen.text());
+            }
+        }
+        std::ranges::sort(shown);
+        for (const auto& [y, day] : shown) {
+            listed.push_back(day);
+        }
+    };
+    readRows();
+    const std::string todaysName = today.format("dddd");
+    if (!game().shows(todaysName)) {
+        play("scroll " + todaysName + "\n wait 0.5");
+        readRows();
     }
-    EXPECT_TRUE(game().shows("Opens tomorrow") && game().shows("Opens 8 March"));
-    EXPECT_TRUE(game().canTap(std::string("onLevelBtnClick:") + Wednesday));
-    for (const char* coming : {"2026-03-05", "2026-03-06", "2026-03-07", "2026-03-08"}) {
-        EXPECT_FALSE(game().canTap(std::string("onLevelBtnClick:") + coming)) << coming;
-        EXPECT_FALSE(game().canTap(std::string("onRightBtnClick:") + coming)) << coming;
-    }
-}
-
-TEST_F(DailyScreensTest, OnSundayTheWeekHasNoDayToCome) {
-    now_ = DateTime(2026, 3, 8, 9);
-    startOnHome(10);
-    openWeek();
-    for (const char* day : WeekDays) {
-        EXPECT_TRUE(game().shows(day)) << day;
-    }
+    const auto untilToday = std::ranges::find(WeekDays, todaysName) + 1;
+    EXPECT_EQ(listed, std::vector<std::string>(std::begin(WeekDays), untilToday));
     EXPECT_FALSE(game().shows("Opens"));
-    EXPECT_TRUE(game().canTap("onLevelBtnClick:2026-03-08"));
+    EXPECT_TRUE(game().canTap("onLevelBtnClick:" + today.format("yyyy-MM-dd")));
 }
+
+INSTANTIATE_TEST_SUITE_P(OnAWednesdayAndASunday, TheWeekTest,
+                         testing::Values(DateTime(2026, 3, 4, 9), DateTime(2026, 3, 8, 9)),
+                         [](const auto& day) { return day.param.format("dddd"); });
 
 TEST_F(DailyScreensTest, ALevelThatCannotBeReadIsLeftWithoutGivingUpTheDay) {
     startOnHome(10);

@@ -75,31 +75,6 @@ ListViewItemDesc rowOf(const DailyChallengeDef& day) {
     return row;
 }
 
-/// The days of this week, Monday to Sunday, that are still to come and not yet listed: each shows its three levels
-/// locked, so the week reads whole while only the days up to today can be played.
-std::vector<ListViewItemDesc> comingDays(const std::vector<DailyChallengeDef>& listed) {
-    const DateTime today = DateTime::today();
-    const int daysLeft = 6 - (static_cast<int>(today.dayOfWeek()) + 6) % 7;
-    std::vector<ListViewItemDesc> rows;
-    for (int ahead = 1; ahead <= daysLeft; ++ahead) {
-        const DateTime date = today.addDays(ahead);
-        const std::string name = date.format("dddd");
-        if (std::ranges::find(listed, name, &DailyChallengeDef::dayOfWeek) != listed.end()) {
-            continue;
-        }
-        ListViewItemDesc row{.leftText1 = name,
-                             .leftText2 = ahead == 1 ? "Opens tomorrow" : "Opens " + date.format("d MMMM"),
-                             .showLevels = true,
-                             .levelsCount = LevelsADay,
-                             .muted = true,
-                             .hiddenField1 = date.format("yyyy-MM-dd")};
-        row.levelBtnSprites.assign(LevelsADay, btnSpriteLevelLocked);
-        row.levelBtnInteractable.assign(LevelsADay, false);
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
 /// Lets the days share what a tall window gives the week, up to half again their own height, so that the week reaches
 /// down to the buttons under it rather than leaving a band above them.
 class DaysShareTheHeight : public Component {
@@ -230,18 +205,12 @@ bool DailyChallengeScreen::populateLVDailyChallenges() {
         dailyChallengesList_.clear();
         read = false;
     }
-    // Until the week is there, the loader or the error says so alone.
-    const auto coming =
-        dailyChallengesList_.empty() ? std::vector<ListViewItemDesc>{} : comingDays(dailyChallengesList_);
     ListViewManager& list = *listViewDailyChallenges_;
-    list.initListviewManager(static_cast<int>(dailyChallengesList_.size() + coming.size()), false);
+    list.initListviewManager(static_cast<int>(dailyChallengesList_.size()), false);
     list.OnRightBtnClick = {*this,
                             [this](const auto& text, const auto& id) { lvDailyChallengesBtnClickHandler(text, id); }};
     for (const DailyChallengeDef& day : dailyChallengesList_) {
         list.addItem(rowOf(day));
-    }
-    for (const ListViewItemDesc& day : coming) {
-        list.addItem(day);
     }
     list.itemsCompleted();
     return read;

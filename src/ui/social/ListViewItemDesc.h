@@ -44,9 +44,8 @@ struct ListViewItemDesc {
     /// A button with no entry can be tapped.
     std::vector<bool> levelBtnInteractable;
 
-    /// How a challenge row stands out: today's is outlined, and a day still to come is sunk into a well.
+    /// Today's challenge row is outlined.
     bool highlighted = false;
-    bool muted = false;
 
     /// The row's key, which its taps report.
     std::string hiddenField1;

@@ -76,9 +76,8 @@ void ListviewItem::fill(const ListViewItemDesc& item) {
     leftText2->setText(shownName(item.leftText2)).node().setActive(!item.leftText2.empty());
     if (template_ == RowTemplate::Challenge) {
         // A pooled row may have shown another day before.
-        backgroundImage->setColor(item.muted ? kit::WellColor : kit::CardColor)
-            .setOutline(item.highlighted ? 5 : 0, kit::Blue.face);
-        leftText1->setColor(item.muted ? kit::QuietText : kit::TextColor);
+        backgroundImage->setColor(kit::CardColor).setOutline(item.highlighted ? 5 : 0, kit::Blue.face);
+        leftText1->setColor(kit::TextColor);
         fillButtons(item);
         return;
     }
