@@ -1,3 +1,8 @@
+#include <fmt/core.h>
+
+#include <functional>
+#include <map>
+
 #include "drive/Bands.h"
 #include "drive/Sight.h"
 #include "engine/scene/Engine.h"
@@ -178,30 +183,83 @@ TEST_F(LevelBrowserTest, TheScrollingBrowsersRowsLeaveNoBandOnAPhoneTallerThan92
     }
 }
 
-TEST_F(LevelBrowserTest, AShortStagesLevelsGrowToFillItsCardDownToTheBanner) {
-    startOnHome(124);
-    browsePack(1, 10);
-    game().untilTappable("Level 1");
-    for (const char* size : {"size 540x960", "size 720x960", "size 540x1200", "size 432x768"}) {
-        play(std::string(size) + "\nwait 0.1");
-        float titleBottom = 0;
-        float levelsBottom = 0;
-        float bannerTop = 0;
-        float levelWidth = 0;
-        for (const SeenNode& seen : seenNodes()) {
-            const Rect shown = seen.pixelRect();
-            if (seen.text() == "Stage 1") {
-                titleBottom = shown.max().y;
-            } else if (seen.name() == "Level 10") {
-                levelsBottom = shown.max().y;
-                levelWidth = seen.rect.width;
-            } else if (seen.name() == "Banner") {
-                bannerTop = shown.y;
-            }
+/// A stage's level buttons as the player sees them, row by row from the top, each row's centres from the left, and
+/// what the stage's card leaves above and below them.
+struct StageRows {
+    std::vector<std::vector<float>> centres;
+    float above = 0;
+    float below = 0;
+};
+
+StageRows stageRows() {
+    std::map<float, std::vector<float>> rows;
+    float rowsTop = std::numeric_limits<float>::max();
+    float rowsBottom = 0;
+    float titleBottom = 0;
+    for (const SeenNode& seen : seenNodes()) {
+        const Rect shown = seen.pixelRect();
+        if (seen.name().starts_with("Level ")) {
+            rows[std::round(shown.center().y)].push_back(shown.center().x);
+            rowsTop = std::min(rowsTop, shown.y);
+            rowsBottom = std::max(rowsBottom, shown.max().y);
+        } else if (seen.text().starts_with("Stage ")) {
+            titleBottom = shown.max().y;
         }
-        // Two rows of the campaign's buttons would leave the card three quarters empty.
-        EXPECT_GT((levelsBottom - titleBottom) / (bannerTop - titleBottom), 0.75F) << size;
-        EXPECT_GT(levelWidth, 1.5F * LevelButton::Size) << size;
+    }
+    float cardBottom = 0;
+    for (const SeenNode& seen : seenNodes()) {
+        const Rect card = seen.pixelRect();
+        if (seen.name() == "Card" && card.y < rowsTop && card.max().y > rowsBottom) {
+            cardBottom = card.max().y;
+        }
+    }
+    StageRows stage{.above = rowsTop - titleBottom, .below = cardBottom - rowsBottom};
+    for (auto& [y, centres] : rows) {
+        std::ranges::sort(centres);
+        stage.centres.push_back(centres);
+    }
+    return stage;
+}
+
+// Five to a row whatever the shape of the window, each row centred and the block in the middle of the room that the
+// card leaves under the title.
+TEST_F(LevelBrowserTest, AShortStageStandsFiveToARowInTheMiddleOfItsCard) {
+    const auto tournament = [this] {
+        startOnHome(0, "tournament");
+        tap("onBtnTournamentClick");
+        play("until text RULES\nuntil screen Help\nback\ntap onBtnPlayClick\nuntil scene Levels");
+        game().untilTappable("Level 1");
+    };
+    const auto pack = [this] {
+        startOnHome(0, "pack");
+        browsePack(1, 7);
+        game().untilTappable("Level 1");
+    };
+    const struct {
+        const char* stage;
+        std::function<void()> open;
+        std::vector<std::size_t> rows;
+    } cases[] = {{"the tournament's", tournament, {5, 5}}, {"a friend's pack of seven", pack, {5, 2}}};
+    for (const auto& one : cases) {
+        one.open();
+        for (const char* size : {"540x960", "540x1200"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", one.stage, size));
+            // Past the open level's bounce.
+            play(fmt::format("size {}\nwait 1.5", size));
+            const StageRows stage = stageRows();
+            std::vector<std::size_t> counts;
+            for (const auto& row : stage.centres) {
+                counts.push_back(row.size());
+                // Centred in the window, a pitch apart.
+                EXPECT_NEAR(row.front() + row.back(), 540, 2);
+                for (std::size_t i = 1; i < row.size(); ++i) {
+                    EXPECT_NEAR(row[i] - row[i - 1], stage.centres[0][1] - stage.centres[0][0], 1);
+                }
+            }
+            EXPECT_EQ(counts, one.rows);
+            EXPECT_GT(stage.above, 0);
+            EXPECT_NEAR(stage.above, stage.below, 0.1F * (stage.above + stage.below));
+        }
     }
 }
 
@@ -259,6 +317,30 @@ TEST_F(LevelBrowserTest, ThePagedBrowserBuildsOutwardsUntilThePlayerTurnsAway) {
     watchUntil(11);
     EXPECT_THAT(order, ElementsAre(5, 4, 6, 11, 1, 2, 3, 7, 8, 9, 10));
     EXPECT_FALSE(engine().canvas().find("ScreenLoader")->active());
+}
+
+TEST_F(LevelBrowserTest, ThePagedBrowserBuildsAPageEveryQuarterSecondOutwardsFromWhereItLands) {
+    // 280 levels completed open 570: nineteen stages and the locked page, landing on the tenth.
+    startOnHome(280);
+    game().load("Levels");
+    const Seconds opened = game().clock().monotonic();
+    std::vector<std::pair<int, Seconds>> built;
+    game().until(
+        [&] {
+            for (int page = 1; page <= 20; ++page) {
+                if (LevelsUIManager::instance().isPageBuilt(page) &&
+                    std::ranges::count(built, page, &std::pair<int, Seconds>::first) == 0) {
+                    built.emplace_back(page, game().clock().monotonic() - opened);
+                }
+            }
+            return built.size() == 20;
+        },
+        "every page");
+    const int order[] = {10, 9, 11, 8, 12, 7, 13, 6, 14, 5, 15, 4, 16, 3, 17, 2, 18, 1, 19, 20};
+    for (std::size_t step = 0; step < built.size(); ++step) {
+        EXPECT_EQ(built[step].first, order[step]) << step;
+        EXPECT_NEAR(built[step].second.count(), 0.25 * static_cast<double>(step), Driver::FrameTime.count()) << step;
+    }
 }
 
 TEST_F(LevelBrowserTest, AFriendsLevelTakesItsIdAndItsPlaceInThePackIntoTheGame) {

@@ -34,10 +34,6 @@ constexpr float MostRowGap = 116;
 constexpr float WidestGrid = kit::ContentWidth / GridWidth;
 /// Rows that hardly fit come no closer than this.
 constexpr float LeastPitch = LevelButton::Size + kit::Gap / 2;
-/// A short stage's buttons grow to fill its card, up to this much, with fewer of them to a row where that makes them
-/// larger by more than `LeastGain`.
-constexpr float MostScale = 1.75F;
-constexpr float LeastGain = 1.15F;
 
 int playMode() {
     return RunningLevel::state().gamePlayMode;
@@ -118,7 +114,6 @@ void LevelsPage::placeParts() {
     }
     // The paged browser's card keeps under the bar and reaches down to the foot of the page, clear of the buttons that
     // stand up into it, however few levels the stage has. It takes a margin from both where the window leaves room.
-    columns_ = pageRows;
     const float room = node().height();
     const float natural =
         CardAbove + 2 * FramePadding + static_cast<float>(rowCount(count, playMode()) - 1) * Pitch + LevelButton::Size;
@@ -127,42 +122,24 @@ void LevelsPage::placeParts() {
     const float bottom = -room / 2 + std::max(gap, kit::Gap + ButtonsRise);
     frame_->node().place(Anchor::Center, {0, (top + bottom) / 2}, {kit::ContentWidth, top - bottom});
     const float gridTop = top - CardAbove - FramePadding;
-    const float rowsRoom = gridTop - (bottom + FramePadding);
-    // A short stage's buttons grow, fewer to a row, to fill the card.
-    float scale = 1;
-    if (playMode() != GamePlayMode::NORMAL) {
-        const Fit fit = largestFit(count, rowsRoom);
-        columns_ = fit.columns;
-        scale = fit.scale;
-    }
+    const float rowsBottom = bottom + FramePadding;
+    const float rowsRoom = gridTop - rowsBottom;
     // The rows share the card's height, as the scrolling browser's share its page. Rows too few to fill it even that
-    // far apart keep together under the title, and rows that hardly fit come closer together.
+    // far apart keep together, and rows that hardly fit come closer together. A campaign's stage starts its six rows
+    // under the title; another stage's block stands in the middle of the room under the title, however many rows it
+    // has.
     const int rows = rowCount(count, playMode());
-    const float shared = rowsRoom / scale / static_cast<float>(rows);
+    const float shared = rowsRoom / static_cast<float>(rows);
     if (shared > MostPitch) {
         rowPitch_ = Pitch;
     } else if (shared >= Pitch || rows == 1) {
         rowPitch_ = std::max(shared, Pitch);
     } else {
-        rowPitch_ = std::max((rowsRoom / scale - LevelButton::Size) / static_cast<float>(rows - 1), LeastPitch);
+        rowPitch_ = std::max((rowsRoom - LevelButton::Size) / static_cast<float>(rows - 1), LeastPitch);
     }
     stageNoText_->node().parent()->setY(top - FramePadding - kit::Target / 2);
-    grid_->setScale(scale).setY(gridTop - scale * (LevelButton::Size / 2 + buttonPosition(0, count).y));
-}
-
-LevelsPage::Fit LevelsPage::largestFit(int count, float height) {
-    Fit best;
-    for (int columns = pageRows; columns >= 1; --columns) {
-        const int rows = (count + columns - 1) / columns;
-        const float wide = GridWidth / (static_cast<float>(columns - 1) * Pitch + LevelButton::Size);
-        const float tall = height / (static_cast<float>(rows - 1) * Pitch + LevelButton::Size);
-        const float scale = std::min({wide, tall, MostScale});
-        // Fewer buttons to a row only for buttons clearly larger, so that a row stays as full as it can.
-        if (scale > best.scale * LeastGain) {
-            best = {columns, scale};
-        }
-    }
-    return best;
+    const float firstRowTop = buttonPosition(0, count).y + LevelButton::Size / 2;
+    grid_->setY(playMode() == GamePlayMode::NORMAL ? gridTop - firstRowTop : (gridTop + rowsBottom) / 2);
 }
 
 void LevelsPage::setInView(bool inView) {
@@ -202,14 +179,14 @@ std::string LevelsPage::designedLevelId(int index) const {
 }
 
 int LevelsPage::rowCount(int count, int gamePlayMode) const {
-    return gamePlayMode == GamePlayMode::NORMAL ? pageCols : std::max((count + columns_ - 1) / columns_, 1);
+    return gamePlayMode == GamePlayMode::NORMAL ? pageCols : std::max((count + pageRows - 1) / pageRows, 1);
 }
 
 Vec2 LevelsPage::buttonPosition(int index, int count) const {
-    const int row = index / columns_;
-    const int inRow = std::min(count - row * columns_, columns_);
+    const int row = index / pageRows;
+    const int inRow = std::min(count - row * pageRows, pageRows);
     const int rows = rowCount(count, playMode());
-    return Vec2{2 * (index % columns_) - (inRow - 1), (rows - 1) - 2 * row} * (Vec2{Pitch, rowPitch_} / 2);
+    return Vec2{2 * (index % pageRows) - (inRow - 1), (rows - 1) - 2 * row} * (Vec2{Pitch, rowPitch_} / 2);
 }
 
 int LevelsPage::getLevelButtonIndex(int levelNo) {

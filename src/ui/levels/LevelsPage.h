@@ -32,13 +32,6 @@ private:
     void layout() override;
     /// Places the title and the levels, and the card around them.
     void placeParts();
-    /// The buttons in a row and their scale, for a short stage whose rows may take this height.
-    struct Fit {
-        int columns = pageRows;
-        float scale = 1;
-    };
-    /// The fit that shows `count` buttons largest in the grid's width and this height, from one to `pageRows` a row.
-    static Fit largestFit(int count, float height);
     /// The rows of a page of `count` levels: a stage of the campaign always shows six.
     int rowCount(int count, int gamePlayMode) const;
     /// Where a button lies among `count`, from the middle of the grid: each row is centred.
@@ -51,8 +44,6 @@ private:
     std::function<void(int)> openLeaderboard_;
     LevelPage page_;
     bool inView_ = false;
-    /// The buttons in a row: fewer than `pageRows` only where a short stage's buttons grow to fill its card.
-    int columns_ = pageRows;
     /// From one row's middle to the next.
     float rowPitch_ = 0;
     float arrangedHeight_ = 0;
