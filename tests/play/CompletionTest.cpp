@@ -933,9 +933,12 @@ TEST_F(CompletionTest, TheOlderScreenCountsTheTimeUpAndGoesOnWithoutPaying) {
     startOnBoard({"ui.olderLevelCompletion=true"});
     finish(ScreenType::NormalLevelCompletionScreen, GamePlayMode::NORMAL, true);
     play("until text 1:05\n until tappable onBtnFbLogin");
+    // By now the running level is the next one, with a time of its own: the count shows the level played.
     state().time = 100;
     engine().canvas().getInChildren<LevelCompletion>()->startAnimation();
-    play("until text 0:22\n until text 1:40\n tap onBtnNextLevel\n wait 1");
+    play("until text 0:30\n until text 1:05\n wait 1");
+    EXPECT_FALSE(game().shows("1:40"));
+    play("tap onBtnNextLevel\n wait 1");
     EXPECT_FALSE(game().isOpen("NormalLevelCompletionScreen"));
     EXPECT_EQ(coinsWon(), 0);
 }

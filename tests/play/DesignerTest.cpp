@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/draw/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
@@ -9,6 +11,7 @@
 #include "play/PlayTest.h"
 #include "services/AppManager.h"
 #include "services/designer/DesignedLevels.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/designer/FriendsLists.h"
 #include "ui/designer/InputFieldPanelManager.h"
@@ -73,6 +76,32 @@ protected:
         for (const auto& row : screen<IScreen>(type).node().getInChildren<ListViewZembra>()->Items()) {
             texts.push_back(row.leftText1);
         }
+        return texts;
+    }
+
+    /// Plays the first level of a friend's pack of this many levels of one design, each locked but the first, from
+    /// the friend's packs in the level browser. Answers the design.
+    DesignExport playFriendsPack(int levels) {
+        openSmallGrid();
+        fillSmallGrid();
+        const DesignExport texts = LDGridScript::instance().saveLevel();
+        DatabaseManager& database = DatabaseManager::instance();
+        database.SaveDesignedLevelPack(
+            {._id = "pack", .creatorId = "ada", .status = FriendLevelsPackStatus::Published});
+        for (int levelNo = 1; levelNo <= levels; ++levelNo) {
+            database.SaveDesignedLevel({._id = fmt::format("level{}", levelNo),
+                                        .packId = "pack",
+                                        .levelNo = levelNo,
+                                        .levelDetail = texts.levelDetail,
+                                        .levelSolution = texts.levelSolution,
+                                        .isLocked = levelNo == 1 ? Status::NO : Status::YES});
+        }
+        globals().uiTarget = {.screen = ScreenName::LDFriendsPacks, .selectedFriendId = "ada"};
+        game().load("LevelDesigner");
+        tap("Play");
+        game().untilScene("Levels");
+        tap("Level 1");
+        game().untilScene("Game");
         return texts;
     }
 
@@ -480,24 +509,35 @@ TEST_F(DesignerTest, FriendsGoByNameAndLevelsByNumber) {
 }
 
 TEST_F(DesignerTest, AFriendsPackOpensInTheLevelBrowserWhenItsLevelsCome) {
-    openSmallGrid();
-    fillSmallGrid();
-    const DesignExport texts = LDGridScript::instance().saveLevel();
-    DatabaseManager& database = DatabaseManager::instance();
-    database.SaveDesignedLevelPack({._id = "pack", .creatorId = "ada", .status = FriendLevelsPackStatus::Published});
-    database.SaveDesignedLevel({._id = "level",
-                                .packId = "pack",
-                                .levelNo = 1,
-                                .levelDetail = texts.levelDetail,
-                                .levelSolution = texts.levelSolution});
-    globals().uiTarget = {.screen = ScreenName::LDFriendsPacks, .selectedFriendId = "ada"};
-    game().load("LevelDesigner");
-    tap("Play");
-    game().untilScene("Levels");
-    tap("Level 1");
-    game().untilScene("Game");
+    const DesignExport texts = playFriendsPack(1);
     EXPECT_EQ(globals().currentGameState->gamePlayMode, GamePlayMode::FRIEND_DESIGNED_LEVELS);
     EXPECT_EQ(globals().currentGameState->levelDetail, texts.levelDetail);
+}
+
+// The next level of a friend's pack opens with the win that is stored, and stays locked, in the pack's list as in the
+// saved game, while the saved game refuses the win.
+TEST_F(DesignerTest, AFriendsPackKeepsItsNextLevelLockedWhileAWinCannotBeStored) {
+    playFriendsPack(2);
+    DatabaseManager& database = DatabaseManager::instance();
+    game().untilBoardReady();
+    const auto secondLocked = [&] {
+        const auto inList = globals().designedLevelsLinkedList->next->value.isLocked;
+        EXPECT_EQ(database.GetDesignedLevelById("level2")->isLocked, inList) << "the list follows the saved game";
+        return inList == Status::YES;
+    };
+    ASSERT_TRUE(secondLocked());
+
+    Connection dataFile{dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite};
+    dataFile.executeScript(
+        "CREATE TRIGGER refuse BEFORE INSERT ON OwedCoins BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    game().solve();
+    game().untilText("Your result could not be saved.");
+    EXPECT_TRUE(secondLocked());
+
+    dataFile.executeScript("DROP TRIGGER refuse");
+    tap("Retry");
+    game().untilScreen("NormalLevelCompletionScreen");
+    EXPECT_FALSE(secondLocked());
 }
 
 TEST_F(DesignerTest, AFriendsLevelLongerThanAnyDesignIsListedWithoutItsTextAndCannotBePlayed) {

@@ -152,6 +152,7 @@ TEST_F(HudTest, AWinThatCannotBeStoredIsNotShownAsWonAndARetryBooksIt) {
         EXPECT_EQ(profile().linesCount, before.linesCount) << when;
         EXPECT_NE(stored(levelId).status, GameLevelStatus::COMPLETED) << when;
         EXPECT_EQ(islandCount(), islandCountBefore) << when;
+        EXPECT_FALSE(globals().IsAfLevelEventLogged(3)) << when << ": the settings wait for a booked end";
     };
     nothingBooked("refused");
     tap("Retry");
@@ -164,6 +165,7 @@ TEST_F(HudTest, AWinThatCannotBeStoredIsNotShownAsWonAndARetryBooksIt) {
     game().untilScreen("NormalLevelCompletionScreen");
     EXPECT_EQ(stored(levelId).status, GameLevelStatus::COMPLETED);
     EXPECT_EQ(state().levelNo, 4);
+    EXPECT_TRUE(globals().IsAfLevelEventLogged(3));
     tap("onBtnNextLevel");
     play("until text LEVEL 4 \n wait 1");
     EXPECT_EQ(profile().coins, before.coins + LevelEnd::LevelCoins);

@@ -211,6 +211,10 @@ public:
     bool finishedChallenge() const { return finishedChallenge_; }
     /// The answer for the caller, once the result is committed.
     std::optional<int> answer() const { return answer_; }
+    /// The level and time of a campaign win, for the analytics once the end is announced.
+    std::optional<std::pair<int, int>> levelLog() const { return levelLog_; }
+    /// The next level of the pack, which the commit has unlocked in the database.
+    std::shared_ptr<DesignedLevelNode> unlocksInPack() const { return unlocksInPack_; }
 
 private:
     void storeNormalLevel(bool skipUsed) {
@@ -220,7 +224,7 @@ private:
         clearStageIfDone(result_.levelId);
         setAnswer(Constants::Success);
         if (!skipUsed) {
-            end_.logEventOnLevelCompleted(result_.levelNo, result_.time);
+            levelLog_ = {result_.levelNo, result_.time};
         }
         recordHints("NL", "");
     }
@@ -266,7 +270,7 @@ private:
             database().SaveDesignedLevel(*level);
         }
         if (const auto& node = placeInPack_; node && node->next) {
-            node->next->value.isLocked = Status::NO;
+            unlocksInPack_ = node->next;
             if (auto next = database().GetDesignedLevelById(node->next->value._id)) {
                 next->isLocked = Status::NO;
                 database().SaveDesignedLevel(*next);
@@ -298,6 +302,8 @@ private:
     LevelStats result_;
     std::shared_ptr<DesignedLevelNode> placeInPack_;
     std::optional<int> answer_;
+    std::optional<std::pair<int, int>> levelLog_;
+    std::shared_ptr<DesignedLevelNode> unlocksInPack_;
     bool finishedChallenge_ = false;
 };
 
@@ -313,6 +319,7 @@ LevelEnd::Booking LevelEnd::book(const GameState& played, LevelStats levelStats,
     const bool onBoard = played.levelType != LevelType::MiniGame && played.levelType != LevelType::Maze;
     const std::pair raceEnd{levelStats.levelId, skipUsed};
     bool raceHeard = raceHeardUnbooked_ == raceEnd;
+    std::shared_ptr<DesignedLevelNode> unlocksInPack;
     try {
         const UserProfilePtr before = database().GetUserProfile();
         const bool wasCompletedBefore = before && levelStats.levelNo <= before->normalGameLevelsCompleted;
@@ -337,6 +344,11 @@ LevelEnd::Booking LevelEnd::book(const GameState& played, LevelStats levelStats,
             keeper.store(skipUsed);
             booking.answer = keeper.answer();
             booking.finishedChallenge = keeper.finishedChallenge();
+            unlocksInPack = keeper.unlocksInPack();
+            if (const auto log = keeper.levelLog()) {
+                booking.levelLog =
+                    Booking::LevelLog{log->first, log->second, before ? before->normalGameLevelsCompleted : 0};
+            }
             if (levelStats.gamePlayMode == GamePlayMode::TOURNAMENT) {
                 app().tournamentCompleted(levelStats.tourId);
             }
@@ -372,6 +384,10 @@ LevelEnd::Booking LevelEnd::book(const GameState& played, LevelStats levelStats,
     }
     ending.booked = true;
     raceHeardUnbooked_.reset();
+    // The pack's list in memory follows the unlock only once it is stored, so that a refused end leaves it as it was.
+    if (unlocksInPack) {
+        unlocksInPack->value.isLocked = Status::NO;
+    }
     ending.offersDailyReward = !skipUsed && !ending.endsStage && isDailyRewardDue(levelStats);
     return booking;
 }
@@ -390,6 +406,9 @@ void LevelEnd::announce(const Booking& booking, const LevelStats& levelStats, co
     // Only a committed result is answered. A caller's fault must not cost the player the rest of the bookkeeping.
     if (booking.answer) {
         guarded("the answer to a completed level", [&] { callBackMethod(*booking.answer, {}); });
+    }
+    if (const auto& log = booking.levelLog) {
+        logLevel(log->levelNo, log->time, log->levelsCompletedBefore);
     }
     app().UpdatePlayerPrefsOnLevelEnd(levelStats);
     guarded("the settings after a level", [&] {
@@ -478,6 +497,12 @@ void LevelEnd::settleOwedCoins() {
 }
 
 void LevelEnd::logEventOnLevelCompleted(int levelNo, int time) {
+    if (const auto profile = globals().userProfile) {
+        logLevel(levelNo, time, profile->normalGameLevelsCompleted);
+    }
+}
+
+void LevelEnd::logLevel(int levelNo, int time, int levelsCompletedBefore) {
     guarded("the analytics of a level", [&] {
         const auto profile = globals().userProfile;
         const AnalyticsParameters levelUp{{"level", levelNo}, {"Time", time}};
@@ -490,7 +515,7 @@ void LevelEnd::logEventOnLevelCompleted(int levelNo, int time) {
             globals().SetAfLevelEventLogged(levelNo);
             app().logAnalyticsEvents("level_up", levelUp);
         }
-        if (levelNo > profile->normalGameLevelsCompleted && isMilestone(levelNo)) {
+        if (levelNo > levelsCompletedBefore && isMilestone(levelNo)) {
             app().logAnalyticsEvents(fmt::format("Level_Pass_{}", levelNo), true);
         }
         if (globals().isFirebaseInit) {

@@ -68,6 +68,14 @@ public:
         std::optional<int> answer;
         /// The level finished its daily challenge, whose time goes to the cloud.
         bool finishedChallenge = false;
+        /// A campaign's level won, whose analytics `announce` logs; they write a setting to disk.
+        struct LevelLog {
+            int levelNo = 0;
+            int time = 0;
+            /// The profile's count before the end, by which a milestone is told.
+            int levelsCompletedBefore = 0;
+        };
+        std::optional<LevelLog> levelLog;
     };
 
     /// Turns the end of `played`, solved or skipped, into progress, and answers the next level of its play mode. The
@@ -106,7 +114,8 @@ public:
 
     /// Copies the counters that a level's end keeps in the database into the settings of the same names.
     void copyStoredCounts();
-    /// Call it before the profile is saved, which would make the level count as played before.
+    /// Call it before the profile is saved, which would make the level count as played before. A level's end logs
+    /// its own once it is booked, with the count from before.
     void logEventOnLevelCompleted(int levelNo, int time);
     void syncUserSessionOnLevelComplete();
     /// Status::YES when no level of the challenge is left to solve, else Status::NO.
@@ -124,6 +133,9 @@ public:
     Signal<const LevelStats&, bool, bool> onNormalLevelCompleted;
 
 private:
+    /// The analytics of a won level, whose milestone is told by the levels completed before it.
+    void logLevel(int levelNo, int time, int levelsCompletedBefore);
+
     /// A level's end that ColorRace has heard but whose commit failed: the level's id and whether it was a skip.
     /// ColorRace keeps what it heard, so booking the same end again must not tell it twice.
     std::optional<std::pair<int, bool>> raceHeardUnbooked_;

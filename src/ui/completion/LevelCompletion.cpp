@@ -128,7 +128,8 @@ void LevelCompletion::anim() {
 
 Routine LevelCompletion::timeIncreament() {
     normalPlayLevelTimeText_->setText("0");
-    const int time = RunningLevel::state().time;
+    // The level played: by now the running level is the next one.
+    const int time = incomingData_.levelstats.time;
     const int steps = std::min(time, MostCountSteps);
     for (int step = 1; step <= steps; ++step) {
         co_await wait(1.0s / steps);
