@@ -502,6 +502,9 @@ private:
     std::unique_ptr<DataRestore> dataRestore_;
     /// Waits for the last acceptance of gifts.
     StatusCallBackDelegate statusCallBack_;
+    /// The wait whose lives the saved game last refused, told once: Home and the life dialogs check every second, and
+    /// the wait stays where it was until its lives are stored.
+    std::optional<DateTime> refusedLifeWait_;
     std::unique_ptr<LevelEnd> levelEnd_;
 };
 

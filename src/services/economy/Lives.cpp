@@ -26,10 +26,6 @@ bool storeLives(AppManager& app, int cost, int qty) {
     return profile && profile->lives >= globals().userMaxLives;
 }
 
-/// The wait whose lives the saved game last refused, told once: Home and the life dialogs check every second, and the
-/// wait stays where it was until its lives are stored.
-std::optional<DateTime> refusedWait;
-
 /// Full lives have no next one to wait for.
 void stopWaitingWhen(bool full) {
     if (full) {
@@ -59,13 +55,13 @@ void AppManager::checkAndUpdateUserLifes() {
             full = storeLives(*this, 0, earned);
         } catch (const std::exception& error) {
             // The wait keeps the lives that it has earned, for a later check to store.
-            if (refusedWait != since) {
-                refusedWait = since;
+            if (refusedLifeWait_ != since) {
+                refusedLifeWait_ = since;
                 logError("The lives that came back could not be stored: {}", error.what());
             }
             return;
         }
-        refusedWait.reset();
+        refusedLifeWait_.reset();
         prefs().setDate(LifeUnlockTimeKey, since + earned * interval);
         stopWaitingWhen(full);
     }
