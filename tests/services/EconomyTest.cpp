@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "ServicesFixture.h"
@@ -63,6 +65,18 @@ TEST_F(Coins, AHeldHintIsSpentFirstAndOnlyTheSkipCanOverdraw) {
     EXPECT_EQ(profile().remainingHints, 1);
     app().onLevelSkipUsed(app().levelSkipPrice());
     EXPECT_EQ(storedCoins(), -200);
+}
+
+// The skip's overdraft stays within the coins' range, and a price that a damaged table makes negative pays nothing.
+TEST_F(Coins, ASkipsPriceIsChargedWithinTheCoinsRange) {
+    for (const auto& [coins, price, left] :
+         {std::tuple{std::numeric_limits<int>::min() + 10, 200, std::numeric_limits<int>::min()},
+          {500, -300, 500},
+          {500, 200, 300}}) {
+        app().editProfile([coins = coins](UserProfile& profile) { profile.coins = coins; });
+        app().onLevelSkipUsed(price);
+        EXPECT_EQ(storedCoins(), left) << coins << " less " << price;
+    }
 }
 
 TEST_F(Coins, FirstActiveRewardIsPaidAndAnUnreadableOneIsNot) {

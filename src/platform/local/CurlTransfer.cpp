@@ -184,9 +184,15 @@ private:
         }
     }
 
+    /// Called from inside the library, which an exception must not cross: a part that cannot be kept, as when memory
+    /// runs out, ends the transfer as a failed write.
     template <bool (Transfer::*Take)(std::string_view)>
-    static std::size_t receive(char* data, std::size_t, std::size_t length, void* self) {
-        return (static_cast<Transfer*>(self)->*Take)({data, length}) ? length : 0;
+    static std::size_t receive(char* data, std::size_t, std::size_t length, void* self) noexcept {
+        try {
+            return (static_cast<Transfer*>(self)->*Take)({data, length}) ? length : 0;
+        } catch (...) {
+            return 0;
+        }
     }
 
     void setReceivers() {

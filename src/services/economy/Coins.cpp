@@ -92,6 +92,15 @@ void spendCoins(UserProfile& profile, int cost) {
     addCoins(profile, -std::int64_t{cost});
 }
 
+bool overdrawCoins(UserProfile& profile, int cost) {
+    if (!isWithinBounds(cost, "a price", std::numeric_limits<int>::max())) {
+        return false;
+    }
+    profile.coins =
+        static_cast<int>(std::max<std::int64_t>(std::int64_t{profile.coins} - cost, std::numeric_limits<int>::min()));
+    return true;
+}
+
 void storeTogether(const std::function<void()>& changes) {
     const UserProfilePtr profileBefore = globals().userProfile;
     const std::size_t hintsStatsBefore = globals().hintsStats.size();
@@ -183,8 +192,11 @@ void AppManager::onLevelSkipUsed(int cost) {
     if (cost == 0) {
         return;
     }
-    editProfile([cost](UserProfile& profile) { profile.coins -= cost; });
-    reportPurchaseInLevel("LevelSkip");
+    bool charged = false;
+    editProfile([&](UserProfile& profile) { charged = overdrawCoins(profile, cost); });
+    if (charged) {
+        reportPurchaseInLevel("LevelSkip");
+    }
 }
 
 void AppManager::buyHintWithCurrency(int cost, int qty) {

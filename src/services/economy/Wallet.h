@@ -16,6 +16,9 @@ UserProfilePtr storedProfile();
 void addCoins(UserProfile& profile, std::int64_t amount);
 /// Never leaves the coins below 0. The caller saves the profile.
 void spendCoins(UserProfile& profile, int cost);
+/// A price that may leave the coins below 0, as a skip's may once its caller has checked the balance. The coins stay
+/// within an int, and a price below 0, which comes of a damaged table, is refused. Answers whether it was charged.
+bool overdrawCoins(UserProfile& profile, int cost);
 /// Whether an amount that a table or the configuration gives lies between 0 and `most`. One that does not comes of a
 /// damaged or edited file: it is logged as refused, and neither paid nor charged.
 bool isWithinBounds(std::int64_t amount, std::string_view what, std::int64_t most);

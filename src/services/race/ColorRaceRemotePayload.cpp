@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -14,6 +15,10 @@ namespace {
 
 /// A payload names a handful of events; the rest of the remote configuration does not pass through here.
 constexpr JsonLimits RemotePayloadLimits{.bytes = 1 << 20, .values = 50'000};
+
+/// Twenty times the packaged cost. A dearer race comes of a damaged or forged payload, and would take a player's
+/// savings at one tap.
+constexpr int MostEntryCost = 10'000;
 
 /// Leaves out the members that `shape` does not name exactly, since the record reader would forgive their case.
 Json exactMembers(const Json& json, ValueRef shape) {
@@ -44,8 +49,11 @@ Json exactMembers(const Json& json, ValueRef shape) {
 
 void ColorRaceRemoteTuning::ApplyTo(ColorRaceConfig& config) const {
     std::string lines;
-    const auto number = [&](const char* key, int value, int& target, int least = 0) {
-        if (value >= least) {
+    const auto number = [&](const char* key, int value, int& target, int least = 0,
+                            int most = std::numeric_limits<int>::max()) {
+        if (value > most) {
+            ColorRaceEventManager::Log(fmt::format("Rejected {} = {}: it lies beyond {}.", key, value, most));
+        } else if (value >= least) {
             target = value;
             lines += fmt::format("\n  {} = {}", key, value);
         }
@@ -67,7 +75,7 @@ void ColorRaceRemoteTuning::ApplyTo(ColorRaceConfig& config) const {
         }
     }
     number("freeRunsPerEvent", freeRunsPerEvent, config.freeRunsPerEvent);
-    number("entryCost", entryCost, config.entryCost);
+    number("entryCost", entryCost, config.entryCost, 0, MostEntryCost);
     flag("firstRetryRewardedVideo", firstRetryRewardedVideo, config.firstRetryRewardedVideo,
          firstRetryRewardedVideo != 0);
     flag("freePurpleReplays", freePurpleReplays, config.freePurpleReplays, freePurpleReplays == 1);

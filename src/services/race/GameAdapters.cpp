@@ -27,8 +27,8 @@ int completedThrough() {
 }
 
 void changeCoins(int change, const std::string& reason) {
-    const UserProfilePtr player = AppManager::instance().editProfile(
-        [change](UserProfile& edited) { edited.coins = truncateToInt(double(edited.coins) + change); });
+    const UserProfilePtr player =
+        AppManager::instance().editProfile([change](UserProfile& edited) { addCoins(edited, change); });
     ColorRaceEventManager::Log(fmt::format("{:+} coins ({}), balance {}", change, reason, player ? player->coins : 0));
 }
 

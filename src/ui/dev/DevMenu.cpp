@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "services/AppManager.h"
 #include "services/ads/ApplovinManager.h"
+#include "services/economy/Wallet.h"
 #include "services/levels/LevelStart.h"
 #include "store/DatabaseManager.h"
 #include "ui/dev/Parts.h"
@@ -40,8 +41,7 @@ void onBtnLevelTest() {
 }
 
 void AddCoins() {
-    AppManager::instance().editProfile(
-        [](UserProfile& profile) { profile.coins = truncateToInt(static_cast<double>(profile.coins) + CoinsATap); });
+    AppManager::instance().editProfile([](UserProfile& profile) { addCoins(profile, CoinsATap); });
 }
 
 void onBtnAdsDebug() {

@@ -5,6 +5,7 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/economy/Wallet.h"
 #include "services/levels/LevelStart.h"
 #include "services/levels/RunningLevel.h"
 #include "store/DatabaseManager.h"
@@ -129,7 +130,7 @@ void GameUIManager::startLevelTest() {
     after(3s, [this] {
         if (!isScreenOpen()) {
             AppManager& app = AppManager::instance();
-            app.editProfile([price = app.levelSkipPrice()](UserProfile& profile) { profile.coins += price; });
+            app.editProfile([price = app.levelSkipPrice()](UserProfile& profile) { addCoins(profile, price); });
             onLevelSkip(true);
         }
     });

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "base/Record.h"
 #include "engine/scene/Engine.h"
 #include "services/race/ColorRaceEventSchedule.h"
@@ -86,6 +88,12 @@ TEST(RaceCalendar, TuningReadsItsFlagsAndLimits) {
     EXPECT_EQ(config.categorySize, 500);
     EXPECT_EQ(config.unlockLevel, 25);
     EXPECT_TRUE(config.uncappedRoles[0].Valid());
+
+    for (const auto& [cost, kept] :
+         {std::pair{10'000, 10'000}, {10'001, 10'000}, {std::numeric_limits<int>::max(), 10'000}}) {
+        ColorRaceRemoteTuning{.entryCost = cost}.ApplyTo(config);
+        EXPECT_EQ(config.entryCost, kept) << cost;
+    }
 }
 
 class RaceSchedule : public RaceFixture {
