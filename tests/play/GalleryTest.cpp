@@ -26,11 +26,45 @@ const WindowShape WindowShapes[] = {{"Ratio9to16", Gallery::WindowSizes[0]},
                                     {"Ratio3to4", Gallery::WindowSizes[2]}};
 static_assert(std::size(WindowShapes) == Gallery::WindowSizes.size());
 
-class GalleryTest : public PlayTest, public ::testing::WithParamInterface<WindowShape> {};
+class GalleryTest : public PlayTest, public ::testing::WithParamInterface<WindowShape> {
+protected:
+    /// The rank that a finished challenge's card gives the player, and the player's place on its friends board.
+    static std::pair<std::string, int> rankAndPlace() {
+        std::string rank;
+        for (const SeenNode& seen : seenNodes()) {
+            if (seen.text() != "Your rank today") {
+                continue;
+            }
+            for (const SeenNode& value : seenNodes()) {
+                if (value.node != seen.node && value.node->parent() == seen.node->parent() && !value.text().empty()) {
+                    rank = value.text();
+                }
+            }
+        }
+        for (int place = 1; place <= 10; ++place) {
+            if (std::ranges::count(textsIn("onLBItemClick" + std::to_string(place)), "You") > 0) {
+                return {rank, place};
+            }
+        }
+        return {rank, 0};
+    }
+};
 
+// Each exhibit shows a state that the game reaches: the rank of the day counts the friends listed under it, and a
+// race that has run for a while has rivals who have played.
 TEST_P(GalleryTest, EverySceneAndScreenOpensWithItsTextsWhole) {
     start().resize(GetParam().size);
-    EXPECT_EQ(Gallery(game()).tour(), std::vector<std::string>{});
+    const auto reachable = [](const std::string& exhibit) {
+        if (exhibit == "A finished challenge's alternative result") {
+            const auto [rank, place] = rankAndPlace();
+            EXPECT_EQ(rank, std::to_string(place)) << exhibit;
+        } else if (exhibit == "A race won" || exhibit == "A race past its event") {
+            const auto unplayed =
+                std::ranges::count_if(seenNodes(), [](const SeenNode& seen) { return seen.text() == "00:00"; });
+            EXPECT_LT(unplayed, 4) << exhibit;
+        }
+    };
+    EXPECT_EQ(Gallery(game()).tour(reachable), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, GalleryTest, ::testing::ValuesIn(WindowShapes),

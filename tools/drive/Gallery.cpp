@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <any>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -27,6 +28,7 @@
 #include "ui/kit/Frames.h"
 #include "ui/shell/ScreenRegistry.h"
 #include "ui/shell/ScreensManager.h"
+#include "ui/shell/records/Completion.h"
 
 namespace pellow {
 namespace {
@@ -54,6 +56,7 @@ constexpr auto FinishedChallenge = "2026-02-23";
 constexpr std::string_view EndTheChallenge = "end the challenge";
 /// Steps that stand for what a player reaches only through a whole race, or a week: the developer's race commands.
 constexpr std::string_view ClearTheRace = "clear the race";
+constexpr std::string_view SolveARaceLevel = "solve a race level";
 constexpr std::string_view WinTheRace = "win the race";
 constexpr std::string_view FinishTheRaceLast = "finish the race last";
 constexpr std::string_view CloseTheRacesEvent = "close the race's event";
@@ -93,7 +96,8 @@ void addRaceStates(std::vector<Exhibit>& all) {
     all.push_back({"A race's loss", thenBoard(FinishTheRaceLast) + "; wait 2; tap ShowResult"});
     all.push_back({"A race's loss after its event", thenBoard(lostLate) + "; wait 2; tap ShowResult"});
     all.push_back({"A race lost to the others", raceLostToTheOthers()});
-    all.push_back({"A race past its event", board + std::string(CloseTheRacesEvent)});
+    all.push_back(
+        {"A race past its event", thenBoard(fmt::format("{0}; {0}; {1}", SolveARaceLevel, CloseTheRacesEvent))});
     all.push_back({"The race's rules", board + "tap OpenInfo"});
     all.push_back({"Searching for opponents",
                    race + "tap OpenEventScreen; wait 1; tap OnStartClick; wait 1; tap OnAvatarTileClick2; "
@@ -164,11 +168,23 @@ std::vector<Exhibit> exhibits() {
     return all;
 }
 
-/// The last level of the challenge is solved: the day's total is stored and no level is left to play.
+/// The last level of the challenge is solved: the day's total is stored and no level is left to play. The friends
+/// that the result's board lists finished the same day, so the rank of the day counts them as the game's would.
 void endTheChallenge() {
     constexpr int TotalTime = 225;
     DatabaseManager::instance().dbConn().insertOrReplace(
         DailyChallengeDef{.challengeId = FinishedChallenge, .time = TotalTime});
+    const std::any sample = ScreenRegistry::instance().row(ScreenType::AdNormalLevelCompletionScreen).sample();
+    platform::LocalDocumentStore& cloud = platform::LocalPlatform::instance().localDocuments();
+    for (const LeaderBoard& friendsTime : std::any_cast<const LevelCompletionData&>(sample).topScorer) {
+        cloud.write("DailyChallengeStats", std::string(FinishedChallenge) + friendsTime.userId,
+                    {{"challengeId", FinishedChallenge},
+                     {"userId", friendsTime.userId},
+                     {"firstName", friendsTime.firstName},
+                     {"avatar", friendsTime.avatar},
+                     {"time", friendsTime.score},
+                     {"hideMe", Status::NO}});
+    }
     GameState& state = *globals().currentGameState;
     state.gamePlayMode = GamePlayMode::DAILY_CHALLENGE;
     state.challengeId = FinishedChallenge;
@@ -200,10 +216,19 @@ void seedRivals() {
     }
 }
 
+/// A level of the race solved as a player solves one, in twenty seconds of play and of the clock, while the
+/// opponents race on.
+void solveARaceLevel(Driver& driver, ColorRaceService& race) {
+    constexpr int SolvingMs = 20'000;
+    driver.wait(std::chrono::milliseconds(SolvingMs));
+    race.DebugAwardStep(SolvingMs);
+}
+
 /// Runs a step that stands for a whole race, and answers whether it was one.
-bool raceStep(std::string_view step) {
+bool raceStep(Driver& driver, std::string_view step) {
     ColorRaceService* race = ColorRaceService::find();
-    if (step != ClearTheRace && step != WinTheRace && step != FinishTheRaceLast && step != CloseTheRacesEvent) {
+    if (step != ClearTheRace && step != SolveARaceLevel && step != WinTheRace && step != FinishTheRaceLast &&
+        step != CloseTheRacesEvent) {
         return false;
     }
     if (!race) {
@@ -212,9 +237,11 @@ bool raceStep(std::string_view step) {
     if (step == ClearTheRace) {
         ColorRaceDevControls::instance().ClearAllOverrides();
         race->ResetPlayerProgress();
+    } else if (step == SolveARaceLevel) {
+        solveARaceLevel(driver, *race);
     } else if (step == WinTheRace) {
         while (race->IsRacing()) {
-            race->DebugAwardStep(20'000);
+            solveARaceLevel(driver, *race);
         }
     } else if (step == FinishTheRaceLast) {
         race->DebugSetProgress(1, 600'000);
@@ -237,7 +264,7 @@ void follow(Driver& driver, const std::string& way) {
             endTheChallenge();
             continue;
         }
-        if (raceStep(trim(command))) {
+        if (raceStep(driver, trim(command))) {
             continue;
         }
         // The tournament's later levels would have to be earned first.
@@ -351,7 +378,7 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
     std::vector<std::string> faults;
     // Every shape begins with no race on, as the first does: the race states at the end of the shape before leave one
     // running, which would add its row to the results pictured before them.
-    raceStep(ClearTheRace);
+    raceStep(driver_, ClearTheRace);
     for (const Exhibit& exhibit : exhibits()) {
         const auto setVariant = [&](bool on) {
             if (!exhibit.variant.empty()) {
