@@ -152,6 +152,9 @@ public:
     /// These two start over as a guest, but only once the cloud has the profile.
     void FacebookLogout(StatusCallBackDelegate statusCallBackMethod);
     void googleLogout(StatusCallBackDelegate statusCallBackMethod);
+    /// For a screen whose wait the player has left: the sign-in or sign-out under way, if any, changes nothing when
+    /// its answer comes, and calls back no one.
+    void giveUpSignIn();
 
     /// Equal ids give equal texts, by which the cloud is searched. They end in "==".
     std::string Encrypt(std::string_view clearText) const;

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "play/AccountFixture.h"
 #include "services/AppManager.h"
+#include "store/DatabaseManager.h"
 
 namespace pellow::test {
 namespace {
@@ -118,6 +119,42 @@ TEST_F(SignInTest, AFailureAtAnyStepOfASignInLeavesTheGuestAsTheyWere) {
             expectStillTheGuest(guest);
         }
     }
+}
+
+// Whether the player backs out while the provider asks who they are or while the cloud is asked for their account,
+// the answer that comes later is not applied, now or after a restart. Each answer takes 6 s.
+TEST_F(SignInTest, ASignInWhoseWaitThePlayerLeftChangesNothingWhenItsAnswerComes) {
+    struct Row {
+        Provider provider;
+        /// While the provider's dialog answers, and while the cloud looks the account up.
+        Seconds providerAnswers, cloudAnswers;
+    };
+    // Facebook asks for the player's name before the cloud.
+    const Row rows[] = {{Facebook, 1s, 14s}, {Apple, 1s, 8s}, {Google, 1s, 8s}};
+    for (const Row& row : rows) {
+        startOnProfile(6, std::string("phone") + row.provider.name, {OnAnIPhone});
+        signIn(row.provider, "Ada");
+    }
+    startOnProfile(2, "tablet", {OnAnIPhone, "services.latency=6"});
+    const UserProfile guest = player();
+    for (const Row& row : rows) {
+        for (const Seconds leftAfter : {row.providerAnswers, row.cloudAnswers}) {
+            SCOPED_TRACE(fmt::format("{} left after {} s", row.provider.name, leftAfter.count()));
+            beginSignIn(row.provider, "Ada");
+            game().key("Enter");
+            game().wait(leftAfter);
+            game().back();
+            game().wait(20s);
+            expectProfileAtRest();
+            expectStillTheGuest(guest);
+        }
+    }
+    game().restart();
+    game().awaitStartUp();
+    EXPECT_EQ(DatabaseManager::instance().GetUserProfile()->loginType, LoginTypes::Non);
+    play("load Home\n wait 1.5");
+    openProfile();
+    expectStillTheGuest(guest);
 }
 
 TEST_F(SignInTest, ARestoredProfileIsBroughtIntoRangeAndOneThatCannotBeReadSaysSo) {
@@ -238,20 +275,23 @@ TEST_F(SignInTest, TheLoaderCountsWholePercentsAndOnlyWithTheFocus) {
     EXPECT_TRUE(game().shows("91%"));
 }
 
-TEST_F(SignInTest, GivingUpOnALoaderNeverLeavesTheProfileOutOfDate) {
+// A sign-out given up before it began, or while the cloud takes the profile, is called off: the account stays, and
+// the profile says so, now and after a restart.
+TEST_F(SignInTest, GivingUpOnASignOutsLoaderKeepsTheAccountAndTheProfileSaysSo) {
     startOnProfile(6, "player", {"services.latency=0.5"});
-    beginSignIn(Facebook, "Ada");
-    play("key Enter\nwait 0.7\nback\nuntil text Progress is Synced");
-    expectProfileAtRest();
-
-    tap(Facebook.signOutButton);
-    play("wait 0.6\nback\nwait 2");
-    expectProfileAtRest();
-    EXPECT_EQ(player().loginType, "FB") << "It was called off before it began";
-
-    tap(Facebook.signOutButton);
-    play("wait 1.2\nback\nuntil text Save your Progress");
-    expectProfileAtRest();
+    signIn(Facebook, "Ada");
+    for (const auto leftAfter : {"0.6", "1.2"}) {
+        SCOPED_TRACE(leftAfter);
+        tap(Facebook.signOutButton);
+        play(fmt::format("wait {}\nback\nwait 5", leftAfter));
+        expectProfileAtRest();
+        EXPECT_EQ(player().loginType, "FB");
+        EXPECT_TRUE(game().shows("Progress is Synced"));
+    }
+    play("restart\nload Home\nwait 1.5");
+    openProfile();
+    EXPECT_EQ(player().loginType, "FB");
+    EXPECT_TRUE(game().canTap(Facebook.signOutButton));
 }
 
 TEST_F(SignInTest, ASignInCutShortByQuittingCanBeFinishedButNotSignedOutOf) {

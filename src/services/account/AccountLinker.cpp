@@ -116,14 +116,29 @@ struct AccountLinker::Identity {
     }
 };
 
-void AccountLinker::begin(StatusCallBackDelegate callback) {
+void AccountLinker::begin(Provider provider, StatusCallBackDelegate callback) {
     signIn_.renew();
+    signingIn_ = provider;
     statusCallBack_ = std::move(callback);
 }
 
 void AccountLinker::answer(int status) {
+    signingIn_.reset();
     // An error in the screen's handler must not undo a sign-in that has succeeded.
     guarded("a sign-in's answer", [&] { std::exchange(statusCallBack_, {})(status); });
+}
+
+void AccountLinker::giveUp() {
+    if (signingIn_) {
+        logInfo("The player stopped waiting for the sign-in");
+        signIn_.renew();
+        statusCallBack_ = {};
+        leaveProvider(*std::exchange(signingIn_, std::nullopt));
+    }
+    if (std::exchange(signingOut_, false)) {
+        logInfo("The player stopped waiting for the sign-out");
+        signOut_.renew();
+    }
 }
 
 void AccountLinker::fail(Provider provider, int status) {
@@ -132,21 +147,24 @@ void AccountLinker::fail(Provider provider, int status) {
 }
 
 void AccountLinker::signInWithFacebook(StatusCallBackDelegate callback) {
-    begin(std::move(callback));
+    begin(Provider::Facebook, std::move(callback));
     if (!Utillites::isInternetAvailable()) {
         answer(Constants::Failure);
     } else if (platform::facebook().isLoggedIn()) {
         askFacebookName();
     } else {
         show(Started);
-        const auto loggedIn = [this](const platform::SignInResult&) {
-            if (platform::facebook().isLoggedIn()) {
+        const auto loggedIn = [this, awaited = signIn_.lifetime()](const platform::SignInResult&) {
+            if (!awaited.alive()) {
+                // The player stopped waiting, so the login that they gave meanwhile is not kept either.
+                leaveProvider(Provider::Facebook);
+            } else if (platform::facebook().isLoggedIn()) {
                 askFacebookName();
             } else {
                 answer(Constants::Failure);
             }
         };
-        platform::facebook().signIn({signIn_, loggedIn});
+        platform::facebook().signIn({providerAnswers_, loggedIn});
     }
 }
 
@@ -172,7 +190,7 @@ void AccountLinker::onFacebookName(const std::string& answer) {
 }
 
 void AccountLinker::signInWithApple(StatusCallBackDelegate callback) {
-    begin(std::move(callback));
+    begin(Provider::Apple, std::move(callback));
     if (!Utillites::isInternetAvailable()) {
         answer(Constants::Failure);
         return;
@@ -182,16 +200,21 @@ void AccountLinker::signInWithApple(StatusCallBackDelegate callback) {
 }
 
 void AccountLinker::onAppleLogin(const platform::Account& credential) {
+    // Apple answers to its own manager, which does not know that the player has stopped waiting.
+    if (signingIn_ != Provider::Apple) {
+        logInfo("Apple answered a sign-in that is no longer awaited");
+        return;
+    }
     lookUp({Provider::Apple, credential.id, credential.name});
 }
 
 void AccountLinker::tryAppleMerge(const std::string& appleUserId, StatusCallBackDelegate callback) {
-    begin(std::move(callback));
+    begin(Provider::Apple, std::move(callback));
     lookUp({.provider = Provider::Apple, .id = appleUserId, .keepLocalData = true});
 }
 
 void AccountLinker::signInWithGoogle(const platform::Account* credential, StatusCallBackDelegate callback) {
-    begin(std::move(callback));
+    begin(Provider::Google, std::move(callback));
     const platform::Account account = credential ? *credential : platform::Account{};
     lookUp({Provider::Google, account.email, account.name, account.pictureUrl});
 }
@@ -227,6 +250,8 @@ void AccountLinker::lookUp(const Identity& identity) {
 
 void AccountLinker::merge(const Identity& identity, const UserProfilePtr& cloudProfile) {
     show(Merging);
+    // From here the account changes, and giving up would leave it half changed.
+    signingIn_.reset();
     if (identity.provider == Provider::Apple) {
         logInfo("checkIfUserAlreadyAppleUser : {}", cloudProfile ? "Existing Apple User :" + cloudProfile->userId : "");
     }
@@ -292,8 +317,10 @@ void AccountLinker::signOut(Provider provider, const StatusCallBackDelegate& cal
         callback(Constants::Failure);
         return;
     }
+    signingOut_ = true;
     // The wipe would lose the player's progress for good unless the cloud has it.
     const auto saved = [this, provider, callback](int status) {
+        signingOut_ = false;
         if (status == Constants::Success) {
             startOverAsGuest(provider, callback);
         } else {

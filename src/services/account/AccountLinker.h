@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/Constants.h"
@@ -31,12 +32,15 @@ public:
     void signOut(Provider provider, const StatusCallBackDelegate& callback);
     /// An Apple sign-in with a made-up id, which never rebuilds the local data.
     void tryAppleMerge(const std::string& appleUserId, StatusCallBackDelegate callback);
+    /// Drops the sign-in or sign-out whose wait the player has left, so that its answer changes nothing when it comes
+    /// and its callback is never called. One that has already changed the account is left to finish.
+    void giveUp();
 
 private:
     struct Identity;
 
     /// Drops any sign-in that is under way, and keeps the callback of a new one.
-    void begin(StatusCallBackDelegate callback);
+    void begin(Provider provider, StatusCallBackDelegate callback);
     void askFacebookName();
     void onFacebookName(const std::string& answer);
     void lookUp(const Identity& identity);
@@ -50,7 +54,12 @@ private:
 
     CloudProfile& cloud_;
     StatusCallBackDelegate statusCallBack_;
+    /// The provider of the sign-in that has not answered yet.
+    std::optional<Provider> signingIn_;
+    bool signingOut_ = false;
     Owner signIn_;
+    /// A provider's own login, whose answer must come even to a sign-in that was given up, to be undone.
+    Owner providerAnswers_;
     Owner signOut_;
 };
 

@@ -51,6 +51,10 @@ void AppManager::googleLogout(StatusCallBackDelegate statusCallBackMethod) {
     accounts_->signOut(AccountLinker::Provider::Google, statusCallBackMethod);
 }
 
+void AppManager::giveUpSignIn() {
+    accounts_->giveUp();
+}
+
 const platform::Cipher& AppManager::cipher() const {
     if (!cipher_) {
         cipher_ = std::make_unique<platform::Cipher>(Constants::EncryptionKey(), cipherSalt_);

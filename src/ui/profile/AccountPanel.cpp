@@ -109,9 +109,9 @@ void AccountPanel::onBtnAppleLoginClick() {
                    InfoData{Title, "Apple sign In is supported for iOS 13 or later versions only.", Align::LowerCenter,
                             footerRestorer()});
     } else {
-        pushScreen(ScreenType::FbLoader, FbLoaderData{footerRestorer(), Title});
+        pushScreen(ScreenType::FbLoader, FbLoaderData{waitLeaver(), Title});
         request_ = after(AppleDelay, [this] {
-            AppManager::instance().linkAppleAccount({*this, [this](int status) { onAppleLoginCallback(status); }});
+            AppManager::instance().linkAppleAccount({wait_, [this](int status) { onAppleLoginCallback(status); }});
         });
     }
 }
@@ -142,17 +142,24 @@ void AccountPanel::onBtnGoogleSignInClick() {
         showOffline("LOGIN FAILED", Texts::fbLoginFailMsg, "Okay");
         return;
     }
-    pushScreen(ScreenType::Loader, LoaderData{footerRestorer()});
+    pushScreen(ScreenType::Loader, LoaderData{waitLeaver()});
     request_ = after(GoogleDelay, [this] {
-        GoogleSignInManager::instance().signInWithGoogle(
-            {*this, [this](const platform::SignInResult& result) { OnAuthenticationFinished(result); }});
+        GoogleSignInManager& google = GoogleSignInManager::instance();
+        google.signInWithGoogle({google, [this, awaited = wait_.lifetime()](const platform::SignInResult& result) {
+                                     if (awaited.alive()) {
+                                         OnAuthenticationFinished(result);
+                                     } else if (result.ok()) {
+                                         // The player stopped waiting, so the account that they chose is not kept.
+                                         GoogleSignInManager::instance().signOut();
+                                     }
+                                 }});
     });
 }
 
 void AccountPanel::OnAuthenticationFinished(const platform::SignInResult& result) {
     if (result.ok()) {
         AppManager::instance().onGoogleLogin(&result.account,
-                                             {*this, [this](int status) { onGoogleLoginCallback(status); }});
+                                             {wait_, [this](int status) { onGoogleLoginCallback(status); }});
     } else {
         onGoogleLoginCallback(Constants::Failure);
     }
@@ -170,9 +177,9 @@ void AccountPanel::onGoogleLoginCallback(int status) {
 
 void AccountPanel::onBtnGoogleSignOutClick() {
     giftManager_.DeactivateGiftBtn();
-    pushScreen(ScreenType::Loader, LoaderData{footerRestorer()});
+    pushScreen(ScreenType::Loader, LoaderData{waitLeaver()});
     request_ = after(GoogleDelay, [this] {
-        AppManager::instance().googleLogout({*this, [this](int status) { onGoogleLogoutCallback(status); }});
+        AppManager::instance().googleLogout({wait_, [this](int status) { onGoogleLogoutCallback(status); }});
     });
 }
 
@@ -218,8 +225,14 @@ Callback<bool> AccountPanel::onGoogleLoginInStatusfoMsgPop() {
 }
 
 Callback<bool> AccountPanel::footerRestorer() {
+    return {*this, [this](bool) { ToogleFooter(true); }};
+}
+
+Callback<bool> AccountPanel::waitLeaver() {
     return {*this, [this](bool) {
                 request_.stop();
+                wait_.renew();
+                AppManager::instance().giveUpSignIn();
                 ToogleFooter(true);
             }};
 }

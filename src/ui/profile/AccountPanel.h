@@ -48,11 +48,15 @@ private:
     Callback<bool> onAppleLoginInfoMsgPop();
     Callback<bool> onGoogleLoginInStatusfoMsgPop();
     Callback<bool> footerRestorer();
+    /// For a loader: giving up on it calls off the request and drops every answer that the wait was for.
+    Callback<bool> waitLeaver();
 
     GiftManager& giftManager_;
     Callback<> accountChanged_;
     /// The request that is about to be made, which giving up on its loader calls off.
     RoutineHandle request_;
+    /// The answers that a loader waits for, dropped when the player leaves it.
+    Owner wait_;
 
     Text* loginTxt_ = nullptr;
     Node* btnFbLogIn_ = nullptr;

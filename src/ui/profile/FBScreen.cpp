@@ -61,7 +61,7 @@ void FBScreen::onBtnLoginClick() {
 }
 
 void FBScreen::doFacebookLogin() {
-    pushScreen(ScreenType::FbLoader, FbLoaderData{popper(), "FB Login"});
+    pushScreen(ScreenType::FbLoader, FbLoaderData{leaver(), "FB Login"});
     AppManager::instance().linkFacebookUser({whileOpen(), [this](int status) { linkFacebookUserCallback(status); }});
 }
 
@@ -98,7 +98,7 @@ void FBScreen::welcome() {
 }
 
 void FBScreen::doFacebookLogout() {
-    pushScreen(ScreenType::Loader, LoaderData{popper()});
+    pushScreen(ScreenType::Loader, LoaderData{leaver()});
     pellow::after(whileOpen(), LogoutDelay, [this] {
         AppManager::instance().FacebookLogout({whileOpen(), [this](int) { facebookLogoutCallback(); }});
     });
@@ -126,6 +126,13 @@ void FBScreen::pop() {
 
 Callback<bool> FBScreen::popper() {
     return {whileOpen(), [this](bool) { pop(); }};
+}
+
+Callback<bool> FBScreen::leaver() {
+    return {whileOpen(), [this](bool) {
+                AppManager::instance().giveUpSignIn();
+                pop();
+            }};
 }
 
 }  // namespace pellow

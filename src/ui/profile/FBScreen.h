@@ -24,6 +24,8 @@ class FBScreen : public Screen<FBScreenData> {
     void facebookLogoutCallback();
     void pop();
     Callback<bool> popper();
+    /// For a loader: giving up on it closes the screen and drops the sign-in or sign-out that it waited for.
+    Callback<bool> leaver();
 
     Node* invitation_ = nullptr;
     Text* titleText_ = nullptr;

@@ -64,7 +64,7 @@ void Profile::Init(const ProfileData& data) {
     loadUserProfile(data.userId);
     giftManager_->init();
 
-    // A sign-in or sign-out goes on when the player gives up waiting for it.
+    // A sign-in that has begun to change the account finishes even when the player gives up waiting for it.
     if (data.userId == own->userId) {
         for (const EvtType change : {EvtType::UserLoggedIn, EvtType::UserLoggedOut}) {
             EventBusManager::subscribe(change, whileOpen(), [this] { loadOwnProfile(); });
