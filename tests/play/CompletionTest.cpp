@@ -442,6 +442,35 @@ TEST_F(CompletionTest, TheCompletionScreenShowsTheDailyRewardClaimedOverIt) {
     EXPECT_EQ(storedCoins(), claimed + LevelEnd::LevelCoins);
 }
 
+// The share for hints asks a guest to sign in, which starts the game's services again beneath the completion screen:
+// the level's coins are still Next's to pay, or the next start's when the game ends first.
+TEST_F(CompletionTest, ASignInOverALevelsEndLeavesItsCoinsToNextOrToTheNextStart) {
+    struct Row {
+        std::string leave, account;
+    };
+    for (const auto& [leave, account] : {Row{"tap onBtnNextLevel", "Ada"}, Row{"restart", "Bea"}}) {
+        SCOPED_TRACE(leave);
+        startOnHome(40, account);
+        openLevel(41);
+        game().solve();
+        game().untilScreen("NormalLevelCompletionScreen");
+        game().wait(3s);
+        while (game().screens().back() != "NormalLevelCompletionScreen") {
+            play("back\nwait 0.5");
+        }
+        const int before = storedCoins();
+        tap("onBtnOptionalShareClick");
+        play("until tappable cancelSignIn\n type " + account + "\n key Enter\n until text Welcome");
+        const int signedIn = storedCoins();
+        EXPECT_GT(signedIn, before);
+        EXPECT_THAT(textsIn("Coins"), ElementsAre(groupedText(signedIn)));
+        EXPECT_TRUE(game().shows(fmt::format("+{}", LevelEnd::LevelCoins)));
+
+        play("wait 0.6\n back\n tap answerNo\n wait 0.5\n" + leave + "\n wait 3");
+        EXPECT_EQ(storedCoins(), signedIn + LevelEnd::LevelCoins);
+    }
+}
+
 TEST_F(CompletionTest, AResultKeepsItsSizeInAWindowTallerThanNineBySixteen) {
     startOnBoard();
     // The canvas grows taller in such a window, so a result has no reason to shrink there.

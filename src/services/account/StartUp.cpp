@@ -74,13 +74,17 @@ void AppManager::appStartUp(const StatusCallBackDelegate& statusCallBack) {
         FirebaseManager::instance().Init();
         setupConfigs();
         locateIfUnknown();
-        if (globals().firstTimeSession) {
+        // A sign-in or sign-out runs the sequence again, under a completion screen that still owes what it shows.
+        const bool gameStarts = globals().firstTimeSession;
+        if (gameStarts) {
             userSessionStarts();
             globals().firstTimeSession = false;
         }
         setupUIRemoteConfigs();
-        // The game ended on a screen that had shown coins as earned.
-        levelEnd_->settleOwedCoins();
+        if (gameStarts) {
+            // The game ended on a screen that had shown coins as earned.
+            levelEnd_->settleOwedCoins();
+        }
         // Progress brought in by a sign-in or a restore has earned its pieces too.
         guarded("the island standing",
                 [this] { DatabaseManager::instance().dbConn().transaction([this] { checkAndSetUnlockIsland(); }); });
