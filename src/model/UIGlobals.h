@@ -14,6 +14,8 @@ struct UIGlobals : Instance<UIGlobals> {
     static constexpr float iphoneNotchSize = 80;
     static constexpr auto gameShareKey = "gameShareForHints";
     static constexpr auto shareRewardKey = "RewardOnShare";
+    /// Stored as 100 once the player's data has been deleted: the game shows only the notice of it from then on.
+    static constexpr auto gameBlockedKey = "BlockingScreen";
     static constexpr auto DateTimeFormate = "yyyy-MM-dd HH:mm:ss";
 
     // The cloud's profile collection, and the fields that leaderboards query.

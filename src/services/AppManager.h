@@ -138,8 +138,17 @@ public:
     /// Reads any player's cloud profile; it is null after a failure.
     void getPlayerProfile(const std::string& userId, Callback<int, std::shared_ptr<UserProfile>> callBackMethod);
     /// Deletes the player's cloud document, which is then not written again. Once that has succeeded, whatever
-    /// identifies the player or their progress on this device goes as well (forgetPlayer).
+    /// identifies the player or their progress on this device goes as well (forgetPlayer), and the game is blocked.
+    /// A deletion that fails is forgotten, and the player plays on.
     void removeMyData(StatusCallBackDelegate callBackMethod);
+    /// Stores, at once, that the player has confirmed the deletion of their data, and the ids that it is to take
+    /// away. It stays stored until the deletion has ended either way, so that one that the game's end cut short goes
+    /// on at the next start (deletionIsPending), even once the profile it began with is gone.
+    void requestDeletion();
+    bool deletionIsPending() const;
+    /// Takes up a stored deletion, as `removeMyData` does, once the cloud is ready or has not come in the time a
+    /// deletion is given, which fails it.
+    void resumeDeletion(StatusCallBackDelegate callBackMethod);
 
     // ---- Sign-in and sign-out (account/SignIn.cpp). One that fails has changed nothing.
 
@@ -486,9 +495,15 @@ public:
 
 private:
     /// Leaves on this device nothing of the player but the notice that their data has been deleted: the database's
-    /// profile and results, the stored settings, what the services recorded under the player's ids, the logs and the
-    /// pictures. The profile in Globals becomes an empty one, which is never stored.
-    void forgetPlayer();
+    /// profile and results, the stored settings, what the services recorded under these ids, the logs and the
+    /// pictures. The profile in Globals becomes an empty one, which is never stored. Each step can be taken again, and
+    /// the last, one write of the settings, both ends the request and blocks the game.
+    void forgetPlayer(const std::vector<std::string>& ids);
+    /// The player's ids, in the profile and the settings: the first names the cloud's document.
+    std::vector<std::string> playerIds() const;
+    /// Those that the stored request of a deletion names.
+    std::vector<std::string> deletionIds() const;
+    void dropDeletionRequest();
     void connectLowerLayers();
     void startSocialNetwork();
     void locateIfUnknown();

@@ -29,13 +29,23 @@ using ::testing::StartsWith;
 
 class SettingsTest : public PlayTest {
 protected:
-    void openSettings(std::vector<std::string> settings = {}) {
-        startOnHome(4, "player", std::move(settings));
+    void openSettings(std::vector<std::string> settings = {}, const std::string& player = "player") {
+        startOnHome(4, player, std::move(settings));
         play("tap tabSettings\nuntil screen SettingScreen");
     }
-    void openUnderPrivacyLaw(std::vector<std::string> settings = {}) {
+    void openUnderPrivacyLaw(std::vector<std::string> settings = {}, const std::string& player = "player") {
         settings.emplace_back("location.country=Germany");
-        openSettings(std::move(settings));
+        openSettings(std::move(settings), player);
+    }
+    /// No file of the player's, nor of the services that all players share, holds this id.
+    void expectNothingNames(const std::string& id, const std::string& player = "player") {
+        for (const Path& folder : {dataDir(player), dataDir("services")}) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                if (entry.is_regular_file()) {
+                    EXPECT_THAT(readFile(entry.path()).value_or(""), Not(HasSubstr(id))) << entry.path();
+                }
+            }
+        }
     }
     void confirm(std::string_view row) {
         tap(row);
@@ -169,13 +179,7 @@ TEST_F(SettingsTest, ADeletionLeavesNothingOfThePlayerButTheNotice) {
     play("restart\nwait 6\nload Home\nwait 2");
     EXPECT_TRUE(game().shows("deleted permanently"));
 
-    for (const Path& folder : {dataDir(), dataDir("services")}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file()) {
-                EXPECT_THAT(readFile(entry.path()).value_or(""), Not(HasSubstr(userId))) << entry.path();
-            }
-        }
-    }
+    expectNothingNames(userId);
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "user_data.txt"));
     Connection database(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite);
     EXPECT_THAT(database.texts("SELECT userId FROM UserProfile"), IsEmpty());
@@ -183,6 +187,45 @@ TEST_F(SettingsTest, ADeletionLeavesNothingOfThePlayerButTheNotice) {
     EXPECT_EQ(Json::parse(readFile(dataDir() / "prefs.json").value())["BlockingScreen"], 100);
     EXPECT_THAT(platform::LocalPlatform::instance().journal("analytics"),
                 Contains(AllOf(HasSubstr(R"("user":"")"), HasSubstr("Remove Me"))));
+}
+
+// A game that ends while the deletion is under way, before the cloud is asked or once the cloud has deleted the
+// document but not yet answered, takes it up at its next start and ends it there, behind the notice.
+TEST_F(SettingsTest, ADeletionThatTheGamesEndCutsShortEndsAtTheNextStart) {
+    struct Cut {
+        std::string player;
+        std::string latency;
+        Seconds after;
+    };
+    for (const Cut& cut : {Cut{"asking", "0", 1s}, Cut{"answering", "5", 4s}}) {
+        openUnderPrivacyLaw({"services.latency=" + cut.latency}, cut.player);
+        const std::string userId = globals().userProfile->userId;
+        confirm("Delete_Your_Data");
+        game().wait(cut.after);
+        ASSERT_FALSE(game().shows("deleted permanently")) << cut.player;
+        play("restart");
+        game().untilText("deleted permanently");
+        play("restart\nwait 6");
+        EXPECT_TRUE(game().shows("deleted permanently")) << cut.player;
+        expectNothingNames(userId, cut.player);
+    }
+}
+
+TEST_F(SettingsTest, ADeletionThatTheNextStartCannotEndIsToldAndThePlayerPlaysOn) {
+    openUnderPrivacyLaw();
+    const std::string userId = globals().userProfile->userId;
+    confirm("Delete_Your_Data");
+    game().wait(1s);
+    game().set("online=false");
+    play("restart\nuntil text Connectivity Issue\nwait 1\ntap OK\nuntil scene Home\nwait 2");
+    EXPECT_EQ(globals().userProfile->userId, userId);
+    EXPECT_EQ(globals().userProfile->normalGameLevelsCompleted, 4);
+
+    // Asked once, and told once.
+    game().set("online=true");
+    play("restart\nuntil scene Home\nwait 2");
+    EXPECT_FALSE(game().shows("Connectivity Issue"));
+    EXPECT_FALSE(ScreensManager::isGameBlocked());
 }
 
 TEST_F(SettingsTest, ADeletionThatTimesOutIsReportedOnce) {

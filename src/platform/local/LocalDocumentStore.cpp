@@ -187,6 +187,9 @@ void LocalDocumentStore::erase(const std::string& collection, const std::string&
     statement.bind(1, collection);
     statement.bind(2, id);
     statement.exec();
+    // What the document held is overwritten in the file (secure_delete), and the journal's older copies of its pages
+    // go as well.
+    database().tryExec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 std::vector<Document> LocalDocumentStore::select(const Query& query) {
@@ -217,6 +220,8 @@ SQLite::Database& LocalDocumentStore::database() {
         database->tryExec("PRAGMA journal_mode = WAL");
         database->exec(
             "PRAGMA synchronous = NORMAL;"
+            // A deleted document, which may be a player's deleted data, leaves no copy in the file's free space.
+            "PRAGMA secure_delete = ON;"
             "CREATE TABLE IF NOT EXISTS documents (collection TEXT, id TEXT, data TEXT, PRIMARY KEY (collection, id))");
         database_ = std::move(database);
     }

@@ -235,16 +235,21 @@ void AppManager::getPlayerProfile(const std::string& userId, Callback<int, UserP
 }
 
 void AppManager::removeMyData(StatusCallBackDelegate callBackMethod) {
-    const auto removed = [this, callBackMethod](int status) {
+    requestDeletion();
+    const std::vector<std::string> ids = deletionIds();
+    const auto removed = [this, ids, callBackMethod](int status) {
         if (status == Constants::Success) {
             logInfo("removeMyData from firebase");
-            guarded("forgetting the player", [this] { forgetPlayer(); });
+            guarded("forgetting the player", [&] { forgetPlayer(ids); });
             // Told after the player has been forgotten, so it names no one.
             platform::analytics().logEvent("Remove Me", {});
+        } else {
+            // The player is told, and may try again.
+            dropDeletionRequest();
         }
         callBackMethod(status);
     };
-    cloudProfile_->remove(globals().userProfile->userId, {*this, removed});
+    cloudProfile_->remove(ids.empty() ? std::string() : ids.front(), {*this, removed});
 }
 
 }  // namespace pellow

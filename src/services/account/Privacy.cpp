@@ -1,8 +1,11 @@
 // Where the player is, and the privacy choices that follow from it.
 
 #include <algorithm>
+#include <iterator>
 
+#include "base/Json.h"
 #include "base/Log.h"
+#include "engine/motion/Routine.h"
 #include "model/Globals.h"
 #include "model/Texts.h"
 #include "model/UIGlobals.h"
@@ -16,6 +19,7 @@
 #include "services/account/CloudProfile.h"
 #include "services/ads/ApplovinManager.h"
 #include "services/challenges/ChallengeManager.h"
+#include "services/cloud/FirebaseManager.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -23,6 +27,8 @@ namespace {
 
 /// Stored once the player has been located in a US state with a privacy law.
 constexpr auto UsPrivacyKey = "CCPA";
+/// The ids that a deletion the player has confirmed is to take away, while it has not ended.
+constexpr auto DeletionKey = "pendingDeletion";
 
 struct Location {
     std::string country;
@@ -130,23 +136,62 @@ bool AppManager::isTestUser() const {
     return isListed(testers, *profile->facebookId) || isListed(testers, getFacebookId(profile->facebookId));
 }
 
-void AppManager::forgetPlayer() {
-    constexpr std::size_t ShortestId = 4;
+std::vector<std::string> AppManager::playerIds() const {
     const UserProfilePtr profile = globals().userProfile;
-    std::vector<std::string> ids;
-    if (profile) {
-        for (const std::string& id :
-             {profile->userId, profile->emailId, profile->deviceUID, getFacebookId(profile->facebookId),
-              getFacebookId(prefs().getString("App_Scoped_id"))}) {
-            if (id.size() >= ShortestId) {
-                ids.push_back(id);
-            }
-        }
+    if (!profile) {
+        return {};
     }
-    DatabaseManager::instance().forgetPlayer();
-    platform::Platform::instance().forgetPlayer(ids);
-    prefs().deleteAll();
+    return {profile->userId, profile->emailId, profile->deviceUID, getFacebookId(profile->facebookId),
+            getFacebookId(prefs().getString("App_Scoped_id"))};
+}
+
+void AppManager::requestDeletion() {
+    if (!deletionIsPending()) {
+        prefs().setString(DeletionKey, jsonText(Json(playerIds())));
+        prefs().save();
+    }
+}
+
+bool AppManager::deletionIsPending() const {
+    return prefs().hasKey(DeletionKey);
+}
+
+std::vector<std::string> AppManager::deletionIds() const {
+    std::vector<std::string> ids;
+    guarded("reading the ids of a deletion",
+            [&] { ids = parseJson(prefs().getString(DeletionKey, "[]")).get<std::vector<std::string>>(); });
+    return ids;
+}
+
+void AppManager::resumeDeletion(StatusCallBackDelegate callBackMethod) {
+    constexpr Seconds CloudWait = 15s;
+    logInfo("Taking up the deletion of the player's data that the last game began");
+    const auto once = std::make_shared<bool>(false);
+    const auto resume = [this, callBackMethod, once] {
+        if (!std::exchange(*once, true)) {
+            removeMyData(callBackMethod);
+        }
+    };
+    if (globals().isFirebaseInit) {
+        resume();
+        return;
+    }
+    FirebaseManager::instance().OnFirebaseInit.connect(*this, resume);
+    after(*this, CloudWait, resume);
+    FirebaseManager::instance().Init();
+}
+
+void AppManager::dropDeletionRequest() {
+    prefs().deleteKey(DeletionKey);
     prefs().save();
+}
+
+void AppManager::forgetPlayer(const std::vector<std::string>& ids) {
+    constexpr std::size_t ShortestId = 4;
+    std::vector<std::string> names;
+    std::ranges::copy_if(ids, std::back_inserter(names), [](const std::string& id) { return id.size() >= ShortestId; });
+    DatabaseManager::instance().forgetPlayer();
+    platform::Platform::instance().forgetPlayer(names);
 
     // The logs, the exported data, and the pictures of levels, shares and players.
     const Path folder = platform::device().dataDir();
@@ -159,6 +204,10 @@ void AppManager::forgetPlayer() {
             std::filesystem::remove(entry.path(), ignored);
         }
     }
+    // Last, so that a game that ends before this point takes up the deletion again at its next start.
+    prefs().deleteAll();
+    prefs().setInt(UIGlobals::gameBlockedKey, Status::YES);
+    prefs().save();
     globals().setUserProfile(std::make_shared<UserProfile>());
     logInfo("The player's data has been deleted from this device");
 }

@@ -118,6 +118,8 @@ void PrivacyActions::changeCallback(const Change& change, int status) {
 }
 
 void PrivacyActions::onDeleteConfirmation() {
+    // From here on the deletion is the player's wish, whatever ends the game before it is done.
+    AppManager::instance().requestDeletion();
     lockBehindLoader();
     deleteCallbackPending_ = true;
     deleteTimeoutCall_ = after(DeleteTimeout, [this] { accountDeleteCallback(Constants::Failure); });

@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
+#include "model/UIGlobals.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
@@ -20,7 +21,7 @@
 namespace pellow {
 namespace {
 
-constexpr auto BlockedKey = "BlockingScreen";
+constexpr auto BlockedKey = UIGlobals::gameBlockedKey;
 constexpr Seconds DestroyDelay = 0.3s;
 constexpr Seconds UnanimatedDelay = 0.3s;
 constexpr double TallAspect = 2.1;

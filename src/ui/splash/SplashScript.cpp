@@ -4,7 +4,9 @@
 #include "base/Numbers.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/widgets/Image.h"
+#include "model/Constants.h"
 #include "model/Globals.h"
+#include "model/Texts.h"
 #include "model/Utillites.h"
 #include "services/AppManager.h"
 #include "services/islands/MetaislandDownloader.h"
@@ -13,6 +15,7 @@
 #include "ui/shell/DotsLoader.h"
 #include "ui/shell/FirstLevel.h"
 #include "ui/shell/ScreensManager.h"
+#include "ui/shell/records/Dialogs.h"
 #include "ui/splash/SplashView.h"
 
 namespace pellow {
@@ -69,6 +72,41 @@ void SplashScript::onStart() {
         }
         return;
     }
+    if (AppManager::instance().deletionIsPending()) {
+        // The player confirmed a deletion that the last game did not finish: it goes on before anything of theirs is
+        // loaded, or stored anew.
+        if (!globals().userProfile) {
+            globals().setUserProfile(std::make_shared<UserProfile>());
+        }
+        view_->loader().showLoader();
+        AppManager::instance().resumeDeletion({*this, [this](int status) { deletionResumed(status); }});
+        return;
+    }
+    beginStartUp();
+}
+
+void SplashScript::deletionResumed(int status) {
+    if (status == Constants::Success) {
+        ScreensManager::instance().showGameBlockScreen();
+        return;
+    }
+    // As when a deletion fails in the game: the player is told, and plays on.
+    const Callback<> playOn(*this, [this] {
+        if (!startedUp_) {
+            beginStartUp();
+        }
+    });
+    pushScreen(ScreenType::ChoiceDialogTallTwoBtns,
+               ChoiceDialogSmallTwoBtnsData{.title = Texts::PolicyContents::deleteTitle,
+                                            .message = Texts::noInternetMsg,
+                                            .buttonTexts = {Texts::ok},
+                                            .buttonColors = {ButtonColor::Green},
+                                            .buttonCallbacks = {playOn},
+                                            .onPop = playOn});
+}
+
+void SplashScript::beginStartUp() {
+    startedUp_ = true;
     needsDbUpgrade_ = DatabaseManager::instance().NeedsDatabaseUpgrade();
     dbUpgradeDone_ = !needsDbUpgrade_;
 

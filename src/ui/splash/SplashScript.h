@@ -24,6 +24,9 @@ private:
     void update() override;
     void onDestroy() override;
 
+    /// Everything that a start does past the checks of a deletion.
+    void beginStartUp();
+    void deletionResumed(int status);
     void armFeatureConfigGate();
     /// Empties the bar, chooses its time and starts the dots.
     void initBarUI();
@@ -49,6 +52,7 @@ private:
     bool dbUpgradeDone_ = false;
     bool sceneLoaded_ = false;
 
+    bool startedUp_ = false;
     bool needsDbUpgrade_ = false;
     bool waitForFeatureConfig_ = false;
     float featureConfigWaitTimer_ = 0;
