@@ -246,6 +246,15 @@ TEST_F(DailyScreensTest, ADayFinishedPastALevelThatCannotBeReadIsNotRanked) {
     play("until scene DailyChallenges\n wait 1.5\n tap Leaderboard\n wait 1.5");
     EXPECT_THAT(podium(), ElementsAre("Slow"));
     EXPECT_EQ(ownRow(), "");
+
+    // Nor is it uploaded or ranked later, when the game starts again and fetches the week.
+    play("restart\n until scene Home\n wait 2");
+    openWeek();
+    play("wait 1.5\n tap Leaderboard\n wait 1.5");
+    EXPECT_THAT(podium(), ElementsAre("Slow"));
+    EXPECT_EQ(ownRow(), "");
+    EXPECT_FALSE(
+        cloud().read("DailyChallengeStats", std::string(Wednesday) + "-" + globals().userProfile->userId).exists());
 }
 
 TEST_F(DailyScreensTest, ADayWithoutABoardShowsNothingOfTheDayBefore) {
