@@ -8,7 +8,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace pellow::platform {
 
@@ -17,6 +18,9 @@ class LocalContext;
 /// The document store, in an SQLite file that several running games can share.
 ///
 /// An operation takes effect at once; only its answer waits. A document whose "TTL" timestamp has passed is gone.
+///
+/// SQLite answers the queries: it filters and orders by columns that it computes from each document, and only the
+/// documents of the answer are read. An answer holds at most 1,000 documents and, after its first, 4 MiB of them.
 class LocalDocumentStore final : public DocumentStore {
 public:
     /// Gives the document with this id as it would be published at this UTC time, or null when there is none.
@@ -43,11 +47,17 @@ public:
 
 private:
     SQLite::Database& database();
+    /// Kept from one call to the next, reset and without bindings.
+    SQLite::Statement& prepared(const std::string& sql);
+    /// How many documents the query finds, none of them read.
+    int tally(const Query& query);
     /// Runs the operation unless the cloud is out of reach, and gives the reason for a failure.
     std::string attempt(const std::function<void()>& operation) const;
 
     LocalContext& context_;
     std::unique_ptr<SQLite::Database> database_;
+    /// Made with the database, and gone before it.
+    std::map<std::string, std::unique_ptr<SQLite::Statement>> statements_;
     std::map<std::string, Publisher> publishers_;
 };
 
