@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/Log.h"
 #include "drive/Sight.h"
 #include "play/SocialFixture.h"
 #include "services/AppManager.h"
@@ -231,6 +232,31 @@ TEST_F(LeaderboardTest, HostileDocumentsHarmNothing) {
     EXPECT_FALSE(ranking().list().itemList()[1]->leftImage->node().getInChildren<Image>()->picture());
     EXPECT_FALSE(ImageCacheManager::cacheFileOf(ranking().list().itemList()[2]->leftImage1Url));
     EXPECT_FALSE(game().shows("NL"));
+}
+
+/// Every line that the game logs while it lives.
+struct LoggedLines : Owner {
+    LoggedLines() {
+        Log::instance().onMessage.connect(*this, [this](LogLevel, const std::string& line) { lines.push_back(line); });
+    }
+    long countOf(std::string_view part) const {
+        return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(part) != line.npos; });
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(LeaderboardTest, DocumentsThatTogetherPassTheBoundOfAnAnswerLeaveTheRestOut) {
+    startOnHome(1, "player", {"log=true"});
+    const LoggedLines logged;
+    for (int place = 1; place <= 6; ++place) {
+        seed(fmt::format("P{}", place), 100 - place, {{"padding", std::string(1'500'000, 'x')}});
+    }
+    openBoard();
+    EXPECT_THAT(podium(), ElementsAre("P1", "P2"));
+    EXPECT_THAT(listed(), IsEmpty());
+    EXPECT_EQ(ownRow(), "7 1");
+    EXPECT_EQ(logged.countOf("the rest is left out"), 1);
 }
 
 TEST_F(LeaderboardTest, NamesInChineseJapaneseAndKoreanShowAsTyped) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <future>
 #include <limits>
 #include <ranges>
 #include <set>
@@ -314,6 +315,12 @@ struct Resetting {
     ~Resetting() { statement.tryReset(); }
 };
 
+/// A statement that runs on another thread, with the connection that it alone uses, which it outlives.
+struct Reading {
+    std::unique_ptr<SQLite::Database> reader;
+    std::unique_ptr<SQLite::Statement> statement;
+};
+
 /// A column as SQLite gave it, to tell rows apart.
 struct Value {
     int type = SQLITE_NULL;
@@ -377,9 +384,39 @@ void LocalDocumentStore::find(const Query& query, Callback<const Result<std::vec
 }
 
 void LocalDocumentStore::count(const Query& query, Callback<const Result<int>&> done) {
-    Result<int> result;
-    result.error = attempt([&] { result.value = tally(query); });
-    context_.answer(done, result);
+    // A count walks the index entries of all that it counts, which for those ahead on a leaderboard may be everybody.
+    // It runs on a connection of its own, from a snapshot taken now, so that the game goes on meanwhile.
+    std::shared_future<Result<int>> counting;
+    Result<int> refused;
+    refused.error = attempt([&] {
+        database();
+        auto reading = std::make_shared<Reading>();
+        reading->reader =
+            std::make_unique<SQLite::Database>((context_.servicesDir / "documents.sqlite").string(),
+                                               SQLite::OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, BusyMilliseconds);
+        reading->reader->exec("BEGIN");
+        reading->reader->execAndGet("SELECT count(*) FROM sqlite_master");
+        int parameter = 0;
+        reading->statement = std::make_unique<SQLite::Statement>(
+            *reading->reader, "SELECT count(*) FROM documents WHERE " + whereSql(query, parameter));
+        bindQuery(*reading->statement, query);
+        const std::optional<int> most = query.maxCount;
+        counting = std::async(std::launch::async, [reading, most] {
+                       Result<int> result;
+                       try {
+                           reading->statement->executeStep();
+                           const int count = reading->statement->getColumn(0).getInt();
+                           result.value = most ? std::clamp(count, 0, std::max(0, *most)) : count;
+                       } catch (const std::exception& error) {
+                           result.error = error.what();
+                       }
+                       return result;
+                   }).share();
+    });
+    if (!refused.ok()) {
+        return context_.answer(done, refused);
+    }
+    context_.post([counting, done] { done(counting.get()); });
 }
 
 void LocalDocumentStore::publish(const std::string& collection, Publisher publisher) {
@@ -502,16 +539,6 @@ std::vector<Document> LocalDocumentStore::select(const Query& query) {
         documents.push_back(std::move(each.document));
     }
     return documents;
-}
-
-int LocalDocumentStore::tally(const Query& query) {
-    int parameter = 0;
-    SQLite::Statement& statement = prepared("SELECT count(*) FROM documents WHERE " + whereSql(query, parameter));
-    const Resetting resetting{statement};
-    bindQuery(statement, query);
-    statement.executeStep();
-    const int count = statement.getColumn(0).getInt();
-    return query.maxCount ? std::clamp(count, 0, std::max(0, *query.maxCount)) : count;
 }
 
 SQLite::Statement& LocalDocumentStore::prepared(const std::string& sql) {

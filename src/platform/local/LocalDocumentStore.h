@@ -49,8 +49,6 @@ private:
     SQLite::Database& database();
     /// Kept from one call to the next, reset and without bindings.
     SQLite::Statement& prepared(const std::string& sql);
-    /// How many documents the query finds, none of them read.
-    int tally(const Query& query);
     /// Runs the operation unless the cloud is out of reach, and gives the reason for a failure.
     std::string attempt(const std::function<void()>& operation) const;
 
