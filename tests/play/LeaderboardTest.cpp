@@ -1,10 +1,12 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "drive/Sight.h"
+#include "engine/draw/Bitmap.h"
 #include "play/SocialFixture.h"
 #include "services/AppManager.h"
 #include "services/cloud/ImageCacheManager.h"
 #include "services/social/Rankings.h"
+#include "support/LoopbackServer.h"
 #include "ui/social/FriendsLeagueScreen.h"
 #include "ui/social/Players.h"
 #include "ui/social/TourLB.h"
@@ -245,6 +247,29 @@ struct LoggedLines : Owner {
 
     std::vector<std::string> lines;
 };
+
+TEST_F(LeaderboardTest, APictureFromAHostThatNoSettingNamesIsNeverAsked) {
+    const std::string jpeg = Picture(Bitmap(400, 400)).encodeJpeg();
+    const LoopbackServer server([&](const std::string&) { return LoopbackServer::answer(jpeg); });
+    const std::string host = server.url("").substr(std::string_view("http://").size());
+    for (const bool named : {false, true}) {
+        startOnHome(1, "player", {"log=true"});
+        if (named) {
+            game().set("pictureHosts=" + host);
+        }
+        const LoggedLines logged;
+        seed("Near", 90, {{"userImgUrl", server.url("/avatar.jpg")}});
+        seed("Long", 80, {{"userImgUrl", server.url("/" + std::string(1 << 20, 'a'))}});
+        openBoard();
+        play("wait 1.5");
+
+        EXPECT_THAT(podium(), ElementsAre("Near", "Long", profile().firstName));
+        EXPECT_EQ(ranking().node().find("firstPlace")->getInChildren<Image>()->picture().width(), named ? 400 : 0);
+        EXPECT_EQ(server.requests().size(), named ? 1u : 0u);
+        EXPECT_EQ(logged.countOf("no setting names"), named ? 0 : 2);
+        EXPECT_TRUE(std::ranges::all_of(logged.lines, [](const std::string& line) { return line.size() < 1000; }));
+    }
+}
 
 TEST_F(LeaderboardTest, DocumentsThatTogetherPassTheBoundOfAnAnswerLeaveTheRestOut) {
     startOnHome(1, "player", {"log=true"});

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Bitmap.h"
 #include "platform/FileTimes.h"
+#include "platform/Settings.h"
 #include "platform/local/LocalHttp.h"
 #include "services/ServicesFixture.h"
 #include "services/cloud/AssetDownloader.h"
@@ -132,6 +133,8 @@ TEST_F(ImageCacheTest, BlankAndHugePicturesLeaveThePlaceholder) {
     for (const std::string& body : {Picture(Bitmap(400, 400)).encodeJpeg(), Picture(Bitmap(2, 2)).encodePng(),
                                     huge.encodePng(), huge.encodeJpeg(), std::string(2000, 'x')}) {
         const LoopbackServer server([&](const std::string&) { return LoopbackServer::answer(body); });
+        const std::string host = server.url().substr(std::string_view("http://").size());
+        platform::Platform::instance().settings().set("pictureHosts", host.substr(0, host.size() - 1));
         request(server.url());
         run();
     }

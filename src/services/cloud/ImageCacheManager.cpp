@@ -10,6 +10,7 @@
 #include "platform/FileTimes.h"
 #include "platform/Http.h"
 #include "platform/Prefs.h"
+#include "platform/Settings.h"
 
 namespace pellow {
 
@@ -24,6 +25,9 @@ constexpr std::size_t BlankBytes = 1000;
 constexpr std::size_t MaxBytes = 2 << 20;
 /// A few kilobytes can declare a picture that fills the memory.
 constexpr float MaxSide = 2048;
+/// What the log keeps of a link, which another player may have made as long as they like.
+constexpr std::size_t LoggedLinkLength = 80;
+constexpr std::size_t MostLinksLogged = 100;
 
 struct CachedFile {
     Path path;
@@ -81,9 +85,39 @@ void writeCached(const Path& file, const Picture& picture) {
     }
 }
 
+std::string shortened(const std::string& url) {
+    return url.size() <= LoggedLinkLength ? url : url.substr(0, LoggedLinkLength) + "...";
+}
+
+/// "scheme://host/" of a setting's address, in lower case; empty when it names no host.
+std::string originOf(std::string_view address) {
+    const auto start = address.find("://");
+    if (start == std::string_view::npos) {
+        return "";
+    }
+    const auto end = address.find_first_of("/?#", start + 3);
+    const std::string_view host = address.substr(start + 3, end - start - 3);
+    return host.empty() ? "" : toLower(fmt::format("{}/", address.substr(0, start + 3 + host.size())));
+}
+
+/// Pictures come only from the hosts that the settings name: the picture service's and those of "pictureHosts".
+/// Other players write the links in their profiles, so any other host, such as one on the player's own network,
+/// is never asked.
+bool fromNamedHost(const std::string& url) {
+    std::vector<std::string> origins;
+    for (const std::string& host : settingList("pictureHosts")) {
+        origins.push_back(toLower(fmt::format("https://{}/", host)));
+        origins.push_back(toLower(fmt::format("http://{}/", host)));
+    }
+    origins.push_back(originOf(Constants::socialPictureUrl()));
+    const std::string start = toLower(url.substr(0, 300));
+    return std::ranges::any_of(
+        origins, [&](const std::string& origin) { return origin.size() > 8 && start.starts_with(origin); });
+}
+
 Picture pictureOf(const std::string& url, const platform::HttpResponse& response) {
     if (!response.success()) {
-        logInfo("Texture Loading Failed!\nPath: {}\nError: {}", url, response.message);
+        logInfo("Texture Loading Failed!\nPath: {}\nError: {}", shortened(url), response.message);
         return {};
     }
     const auto size = Picture::declaredSize(response.body);
@@ -98,6 +132,14 @@ void ImageCacheManager::getImage(const std::string& url, Callback<const Picture&
     const Picture cached = file ? readCached(*file) : Picture();
     if (cached || !platform::isWebAddress(url)) {
         done(cached);
+        return;
+    }
+    if (!fromNamedHost(url)) {
+        if (const std::string link = shortened(url);
+            refused_.size() < MostLinksLogged && refused_.insert(link).second) {
+            logWarning("ImageCacheManager: a picture from a host that no setting names is not fetched: {}", link);
+        }
+        done(Picture());
         return;
     }
     auto& waiting = waiting_[url];

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ private:
 
     /// Who waits for each address that is being downloaded.
     std::map<std::string, std::vector<Callback<const Picture&>>> waiting_;
+    /// The links refused so far, shortened, each logged once.
+    std::set<std::string> refused_;
 };
 
 }  // namespace pellow
