@@ -174,6 +174,11 @@ DatabaseManager::DatabaseManager(const Path& dataDir, const Path& packageDir, Da
     const bool checkedAhead = check && check->file() == dbPath_ && check->foundSound();
     seedIfMissing(dbPath_, packageDir / Constants::DatabaseName);
     seedIfMissing(NewdbPath_, packageDir / Constants::DatabaseName);
+    // SQLite would take an emptied file for a new database, and the player would start again at the first level.
+    std::error_code unknown;
+    if (std::filesystem::file_size(dbPath_, unknown) == 0 && !unknown) {
+        throw damagedFile(dbPath_, "it is empty");
+    }
     dbConn_ = openPlayerFile(dbPath_, checkedAhead);
     const auto levelColumns = dbConn_->texts("SELECT name FROM pragma_table_info('GameLevel')");
     CreateTables();

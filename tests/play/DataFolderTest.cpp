@@ -63,6 +63,16 @@ TEST_F(DataFolder, AServicesFolderThatCannotBeMadeOrWrittenIsTheOneNamed) {
     EXPECT_EQ(levelsAfterRestart(), 3);
 }
 
+TEST_F(DataFolder, AnEmptiedOrTruncatedSaveIsReportedAsDamagedAndKept) {
+    startOnHome(7).quit();
+    const Path file = dataDir() / Constants::DatabaseName;
+    for (const std::uintmax_t size : {std::uintmax_t{1} << 20, std::uintmax_t{0}}) {
+        std::filesystem::resize_file(file, size);
+        EXPECT_THAT([&] { start(); }, refusesToStart("is damaged")) << size;
+        EXPECT_EQ(std::filesystem::file_size(file), size);
+    }
+}
+
 TEST_F(DataFolder, ALostLevelTableIsRestoredAndThePlayerGoesOnWhereTheyWere) {
     startOnHome(6).quit();
     // Each goes on from the level that the one before solved.

@@ -47,7 +47,8 @@ TEST_F(DatabaseFile, DamagedFileIsReportedAndLeftAlone) {
     const Path soundFile = package / "sound.sqlite";
     writeDatabase(soundFile, 1, "sound");
 
-    for (const std::string& bytes : {std::string(500, 'x'), sound.substr(0, sound.size() / 2), scrambled}) {
+    for (const std::string& bytes :
+         {std::string(), std::string(500, 'x'), sound.substr(0, sound.size() / 2), scrambled}) {
         replaceFile(playerFile(), bytes);
         // Nor does a check made ahead let it through, of this file or of another.
         DatabaseCheck ofThisFile(playerFile());
