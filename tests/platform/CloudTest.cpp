@@ -178,6 +178,32 @@ TEST_F(CloudTest, PushMessagesForThisDevicesTokenArriveOnce) {
     EXPECT_THAT(heard, ElementsAre(token, "makerHello"));
 }
 
+TEST_F(CloudTest, WhatOthersLeaveInTheSharedFolderIsReadABoundedPartAtATime) {
+    const std::string token = await<Result<std::string>>([](auto& done) { push().requestToken(done); }).value;
+    for (int index = 0; index < 30; ++index) {
+        replaceFile(options.dataDir / "services/push" / token / fmt::format("sender{}.txt", index), "Hello");
+    }
+    int heard = 0;
+    push().onMessage.connect(player, [&](const PushMessage&) { ++heard; });
+    push().start();
+    run(1s);
+    EXPECT_EQ(heard, 20);
+    run(6s);
+    EXPECT_EQ(heard, 30);
+
+    // Values of a million bytes each, every one of them within the bound of one.
+    for (int index = 0; index < 12; ++index) {
+        replaceFile(options.dataDir / fmt::format("services/remote/key{:02}.json", index),
+                    "\"" + std::string(1'000'000, 'v') + "\"");
+    }
+    EXPECT_TRUE(fetch().ok());
+    int read = 0;
+    for (int index = 0; index < 12; ++index) {
+        read += remoteConfig().value(fmt::format("key{:02}", index)).empty() ? 0 : 1;
+    }
+    EXPECT_EQ(read, 8);
+}
+
 // Players who share the services' folder can plant links in it, to files and folders of the player's own.
 TEST_F(CloudTest, LinkedConfigurationAndDraftsInTheSharedFolderAreNotFollowed) {
     const Path services = options.dataDir / "services";

@@ -65,6 +65,17 @@ TEST_F(LegacyBackendTest, EveryFailureIsReportedAndStoresNothing) {
     EXPECT_EQ(server_.requests().size(), 4u);
 }
 
+TEST_F(LegacyBackendTest, AnAnswerPastItsBoundCountsAsNoneAndTheLogKeepsOnlyItsStart) {
+    std::vector<std::string> lines;
+    log_.onMessage.connect(*this, [&](LogLevel, const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(call(Constants::Simple, "<html>" + std::string(2'000'000, 'x')), Constants::Failure);
+    EXPECT_EQ(call(Constants::Simple, R"({"status": 100, "data": ")" + std::string(9 << 20, 'x') + "\"}"),
+              Constants::Failure);
+    EXPECT_TRUE(std::ranges::all_of(lines, [](const std::string& line) { return line.size() < 1000; }));
+    EXPECT_EQ(call(Constants::Simple, R"({"status": 100, "data": ")" + std::string(1 << 20, 'x') + "\"}"),
+              Constants::Success);
+}
+
 TEST_F(LegacyBackendTest, APictureIsUploadedAsPng) {
     Picture(Bitmap(4, 4)).saveJpeg(folder_ / "shot.jpg");
     call(Constants::UploadImageToCloud, R"({"status": 100, "data": "address"})", "UploadFile", folder_ / "shot.jpg");

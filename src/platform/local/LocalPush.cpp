@@ -14,6 +14,9 @@ constexpr std::string_view RefusalsKey = "push.refusals";
 constexpr int MaxRefusals = 2;
 /// A notice is a line or two. The services folder may be shared, so a longer file is left where it is, unread.
 constexpr std::size_t MaxMessageBytes = 64 << 10;
+/// Anybody who shares the folder can leave messages, so a look reads no more than this many; the rest wait for the
+/// next.
+constexpr int MostMessagesALook = 20;
 
 }  // namespace
 
@@ -65,10 +68,15 @@ void LocalPush::update() {
             return;
         }
     }
+    int read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(inbox, error)) {
+        if (read == MostMessagesALook) {
+            break;
+        }
         const bool message =
             entry.path().extension() == ".txt" && entry.is_regular_file(error) && !entry.is_symlink(error);
         const auto text = message ? readFile(entry.path(), MaxMessageBytes) : std::nullopt;
+        read += message ? 1 : 0;
         if (text && std::filesystem::remove(entry.path(), error)) {
             context_.raise(onMessage, PushMessage{entry.path().stem().string(), *text});
         }

@@ -10,6 +10,9 @@ namespace {
 
 /// Far above any value the game publishes. Anyone who shares the services folder may write one.
 constexpr std::uintmax_t MaxValueBytes = 1 << 20;
+/// What one fetch reads of the shared folder, whose files anyone may add to: the rest is left out.
+constexpr int MostSharedFiles = 200;
+constexpr std::uintmax_t MostSharedBytes = 8 << 20;
 
 /// A shared folder may hold links that others planted: then neither a linked folder nor a link in it is read.
 void readValues(const Path& folder, std::map<std::string, std::string>& values, bool shared = false) {
@@ -17,7 +20,14 @@ void readValues(const Path& folder, std::map<std::string, std::string>& values, 
         return;
     }
     std::error_code noFolder;
+    int files = 0;
+    std::uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder, noFolder)) {
+        if (shared && ++files > MostSharedFiles) {
+            logWarning("RemoteConfig: the shared folder holds more than {} files; the rest are left out",
+                       MostSharedFiles);
+            break;
+        }
         if (entry.path().extension() != ".json") {
             continue;
         }
@@ -27,9 +37,14 @@ void readValues(const Path& folder, std::map<std::string, std::string>& values, 
                        MaxValueBytes);
             continue;
         }
-        const auto text = shared ? readPlainFile(entry.path()) : readFile(entry.path());
+        const auto text = shared ? readPlainFile(entry.path(), MaxValueBytes) : readFile(entry.path());
         if (shared && !text) {
             continue;
+        }
+        if (shared && (bytes += text->size()) > MostSharedBytes) {
+            logWarning("RemoteConfig: the shared folder holds more than {} bytes of values; the rest are left out",
+                       MostSharedBytes);
+            break;
         }
         values[entry.path().stem().string()] = text.value_or("");
     }

@@ -19,6 +19,10 @@ using platform::HttpRequest;
 using Form = std::vector<platform::FormField>;
 
 constexpr Seconds Timeout = 20s;
+/// The server hands on what other players sent, such as gifts and designed packs: a longer answer counts as none.
+constexpr std::size_t MostAnswerBytes = 8 << 20;
+/// What the log keeps of an answer that could not be read.
+constexpr std::size_t LoggedAnswerLength = 200;
 
 void append(Form& form, const Form& more) {
     form.insert(form.end(), more.begin(), more.end());
@@ -59,7 +63,8 @@ HttpRequest callRequest(const std::string& name, const std::string& subType, con
             .method = HttpMethod::PostForm,
             .form = std::move(form),
             .connectTimeout = Timeout,
-            .timeout = Timeout};
+            .timeout = Timeout,
+            .maxBytes = MostAnswerBytes};
 }
 
 std::optional<HttpRequest> uploadRequest(const Path& file, const std::string& name) {
@@ -86,7 +91,8 @@ std::optional<std::any> resultOf(int code, const platform::HttpResponse& respons
         if (envelope && envelope->status == Constants::Success) {
             return std::optional<std::any>(std::in_place, applyLegacyAnswer(code, *envelope));
         }
-        logError("Unable to DeserializeObject to ServerResponse Object:{}", response.body);
+        logError("Unable to DeserializeObject to ServerResponse Object:{}",
+                 response.body.substr(0, LoggedAnswerLength));
     } catch (const std::exception& error) {
         logError("{}", error.what());
     }
