@@ -242,16 +242,16 @@ TEST_F(LevelBrowserTest, AShortStageStandsFiveToARowInTheMiddleOfItsCard) {
     } cases[] = {{"the tournament's", tournament, {5, 5}}, {"a friend's pack of seven", pack, {5, 2}}};
     for (const auto& one : cases) {
         one.open();
-        for (const char* size : {"540x960", "540x1200"}) {
-            SCOPED_TRACE(fmt::format("{} at {}", one.stage, size));
+        for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 960}, {1080, 2520}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", one.stage, width, height));
             // Past the open level's bounce.
-            play(fmt::format("size {}\nwait 1.5", size));
+            play(fmt::format("size {}x{}\nwait 1.5", width, height));
             const StageRows stage = stageRows();
             std::vector<std::size_t> counts;
             for (const auto& row : stage.centres) {
                 counts.push_back(row.size());
                 // Centred in the window, a pitch apart.
-                EXPECT_NEAR(row.front() + row.back(), 540, 2);
+                EXPECT_NEAR(row.front() + row.back(), static_cast<float>(width), 2);
                 for (std::size_t i = 1; i < row.size(); ++i) {
                     EXPECT_NEAR(row[i] - row[i - 1], stage.centres[0][1] - stage.centres[0][0], 1);
                 }
@@ -320,26 +320,47 @@ TEST_F(LevelBrowserTest, ThePagedBrowserBuildsOutwardsUntilThePlayerTurnsAway) {
 }
 
 TEST_F(LevelBrowserTest, ThePagedBrowserBuildsAPageEveryQuarterSecondOutwardsFromWhereItLands) {
-    // 280 levels completed open 570: nineteen stages and the locked page, landing on the tenth.
-    startOnHome(280);
-    game().load("Levels");
-    const Seconds opened = game().clock().monotonic();
-    std::vector<std::pair<int, Seconds>> built;
-    game().until(
-        [&] {
-            for (int page = 1; page <= 20; ++page) {
-                if (LevelsUIManager::instance().isPageBuilt(page) &&
-                    std::ranges::count(built, page, &std::pair<int, Seconds>::first) == 0) {
-                    built.emplace_back(page, game().clock().monotonic() - opened);
+    const struct {
+        const char* player;
+        int completed;
+        /// The level played last, where the browser lands: none for the open level.
+        int played;
+        std::vector<int> order;
+    } cases[] = {
+        // 280 levels completed open 570: nineteen stages and the locked page, landing on the tenth. The left side
+        // runs out first.
+        {"far", 280, 0, {10, 9, 11, 8, 12, 7, 13, 6, 14, 5, 15, 4, 16, 3, 17, 2, 18, 1, 19, 20}},
+        // 130 levels completed keep the short list of ten stages and the locked page; a level of the tenth stage
+        // played from there lands on it, and the right side runs out after one page.
+        {"near", 130, 280, {10, 9, 11, 8, 7, 6, 5, 4, 3, 2, 1}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.player);
+        startOnHome(one.completed, one.player);
+        if (one.played > 0) {
+            openLevel(one.played);
+        }
+        game().load("Levels");
+        const Seconds opened = game().clock().monotonic();
+        const int pages = static_cast<int>(one.order.size());
+        ASSERT_EQ(LevelsUIManager::instance().pages().noOfPages(), pages);
+        std::vector<std::pair<int, Seconds>> built;
+        game().until(
+            [&] {
+                for (int page = 1; page <= pages; ++page) {
+                    if (LevelsUIManager::instance().isPageBuilt(page) &&
+                        std::ranges::count(built, page, &std::pair<int, Seconds>::first) == 0) {
+                        built.emplace_back(page, game().clock().monotonic() - opened);
+                    }
                 }
-            }
-            return built.size() == 20;
-        },
-        "every page");
-    const int order[] = {10, 9, 11, 8, 12, 7, 13, 6, 14, 5, 15, 4, 16, 3, 17, 2, 18, 1, 19, 20};
-    for (std::size_t step = 0; step < built.size(); ++step) {
-        EXPECT_EQ(built[step].first, order[step]) << step;
-        EXPECT_NEAR(built[step].second.count(), 0.25 * static_cast<double>(step), Driver::FrameTime.count()) << step;
+                return std::ssize(built) == pages;
+            },
+            "every page");
+        for (std::size_t step = 0; step < built.size(); ++step) {
+            EXPECT_EQ(built[step].first, one.order[step]) << step;
+            EXPECT_NEAR(built[step].second.count(), 0.25 * static_cast<double>(step), Driver::FrameTime.count())
+                << step;
+        }
     }
 }
 
