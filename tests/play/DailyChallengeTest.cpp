@@ -190,8 +190,9 @@ TEST_P(TheWeekTest, ListsItsDaysUpToTodayOneRowADay) {
     EXPECT_TRUE(game().canTap("onLevelBtnClick:" + today.format("yyyy-MM-dd")));
 }
 
-INSTANTIATE_TEST_SUITE_P(OnAWednesdayAndASunday, TheWeekTest,
-                         testing::Values(DateTime(2026, 3, 4, 9), DateTime(2026, 3, 8, 9)),
+// The Monday is the day the week turns: it lists that day alone.
+INSTANTIATE_TEST_SUITE_P(FromMondayToSunday, TheWeekTest,
+                         testing::Values(DateTime(2026, 3, 9, 9), DateTime(2026, 3, 4, 9), DateTime(2026, 3, 8, 9)),
                          [](const auto& day) { return day.param.format("dddd"); });
 
 TEST_F(DailyScreensTest, ALevelThatCannotBeReadIsLeftWithoutGivingUpTheDay) {
