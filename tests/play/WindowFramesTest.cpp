@@ -49,9 +49,18 @@ public:
         renderer_->present(list);
         const Bitmap kept = shown ? renderer_->shownFrame() : renderer_->keptFrame();
         const Bitmap whole = renderer_->render(list);
-        if (kept.pixels != whole.pixels && counts.wrongFrames++ == 0) {
+        // A window draws into its back buffer the other way up from a texture, and where a picture is sampled
+        // between its pixels, that may round a colour to the next level.
+        const int tolerance = shown ? 1 : 0;
+        const auto differs = [tolerance](Color was, Color meant) {
+            return std::abs(was.r - meant.r) > tolerance || std::abs(was.g - meant.g) > tolerance ||
+                   std::abs(was.b - meant.b) > tolerance || std::abs(was.a - meant.a) > tolerance;
+        };
+        const bool wrong = kept.pixels.size() != whole.pixels.size() ||
+                           !std::ranges::equal(kept.pixels, whole.pixels, std::not_fn(differs));
+        if (wrong && counts.wrongFrames++ == 0) {
             for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
-                if (kept.pixels[i] != whole.pixels[i]) {
+                if (differs(kept.pixels[i], whole.pixels[i])) {
                     const Color was = kept.pixels[i];
                     const Color meant = whole.pixels[i];
                     counts.firstWrong =

@@ -3,9 +3,9 @@
 #include <SDL_syswm.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
-#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -234,10 +234,13 @@ struct Renderer::Device {
                            static_cast<int>(Indices.size()));
     }
 
-    /// The last frame shown in the window, which the next one only changes.
+    /// The last frame shown in the window, which the next one only changes. Where the back buffer is never swapped,
+    /// it holds that frame itself, and no texture is kept.
     TextureHandle kept;
+    /// Of the frame kept, in the texture or the back buffer; none until a frame has been drawn whole.
     SDL_Point keptSize{};
-    /// Set where only the areas that changed are shown, out of a back buffer that they are copied into.
+    /// Set where only the areas that changed are drawn, straight into a back buffer that is never swapped, and copied
+    /// from there to the window.
     std::optional<GlxCalls> glx;
     SDL_Point shownSize{};
     std::vector<SDL_Rect> areas;
@@ -249,17 +252,27 @@ struct Renderer::Device {
         drawBatches(list, Rect::between({}, {list.width, list.height}));
     }
 
-    /// Draws what falls in `area` on what was there.
+    /// Draws what falls in `area` on what was there. For part of the frame, only the triangles that reach into it are
+    /// sent: the rasteriser would shade and set up every triangle of a batch only to clip most of them away.
     void drawBatches(const DrawList& list, const Rect& area) {
         std::erase_if(copies, [](const auto& entry) { return entry.first.expired(); });
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        const bool whole =
+            area.width >= static_cast<float>(list.width) && area.height >= static_cast<float>(list.height);
         const Batch end{{}, {}, static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())};
         for (std::size_t i = 0; i < list.batches.size(); ++i) {
             const Batch& batch = list.batches[i];
             const Batch& next = i + 1 < list.batches.size() ? list.batches[i + 1] : end;
             const Rect clipped = batch.clip.intersection(area);
-            if (clipped.empty() || !meets(list, batch, next, clipped)) {
+            if (clipped.empty()) {
                 continue;
+            }
+            std::span<const int> indices(&list.indices[batch.firstIndex], next.firstIndex - batch.firstIndex);
+            if (!whole) {
+                indices = trianglesMeeting(list, batch, indices, clipped);
+                if (indices.empty()) {
+                    continue;
+                }
             }
             const Vertex& first = list.vertices[batch.firstVertex];
             const SDL_Rect clip = toSdl(clipped);
@@ -270,44 +283,42 @@ struct Renderer::Device {
             SDL_RenderSetClipRect(renderer.get(), &clip);
             SDL_RenderGeometryRaw(renderer.get(), copy, &first.position.x, sizeof(Vertex),
                                   reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                                  sizeof(Vertex), next.firstVertex - batch.firstVertex, &list.indices[batch.firstIndex],
-                                  next.firstIndex - batch.firstIndex, sizeof(int));
+                                  sizeof(Vertex), next.firstVertex - batch.firstVertex, indices.data(),
+                                  static_cast<int>(indices.size()), sizeof(int));
         }
         SDL_RenderSetClipRect(renderer.get(), nullptr);
     }
 
-    /// Whether any of a batch's triangles may reach into `area`; always for the whole frame.
-    static bool meets(const DrawList& list, const Batch& batch, const Batch& next, const Rect& area) {
-        if (area.width >= static_cast<float>(list.width) && area.height >= static_cast<float>(list.height)) {
-            return true;
+    /// The batch's triangles whose bounds reach into `area`, in their order. A triangle paints only pixels whose
+    /// centres lie within its corners' bounds, so those outside leave the area as it was.
+    std::span<const int> trianglesMeeting(const DrawList& list, const Batch& batch, std::span<const int> indices,
+                                          const Rect& area) {
+        meeting.clear();
+        const Vertex* vertices = &list.vertices[batch.firstVertex];
+        const float right = area.x + area.width;
+        const float bottom = area.y + area.height;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vec2 a = vertices[indices[i]].position;
+            const Vec2 b = vertices[indices[i + 1]].position;
+            const Vec2 c = vertices[indices[i + 2]].position;
+            if (std::max({a.x, b.x, c.x}) > area.x && std::min({a.x, b.x, c.x}) < right &&
+                std::max({a.y, b.y, c.y}) > area.y && std::min({a.y, b.y, c.y}) < bottom) {
+                meeting.insert(meeting.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                               indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            }
         }
-        Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-        Vec2 max = -min;
-        for (int i = batch.firstVertex; i < next.firstVertex; ++i) {
-            const Vec2 point = list.vertices[i].position;
-            min = {std::min(min.x, point.x), std::min(min.y, point.y)};
-            max = {std::max(max.x, point.x), std::max(max.y, point.y)};
-        }
-        return !Rect::between(min, max).intersection(area).empty();
+        return meeting;
     }
 
-    enum class Drawn { Nothing, Parts, Whole };
+    /// Reused from one batch to the next.
+    std::vector<int> meeting;
 
-    /// Brings the kept frame up to the list, drawing only what changed.
-    Drawn update(const DrawList& list) {
-        bool whole = list.allChanged;
-        if (!kept || keptSize.x != list.width || keptSize.y != list.height) {
-            kept = createTexture(SDL_TEXTUREACCESS_TARGET, list.width, list.height);
-            SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
-            // It is shown pixel for pixel, which the nearest texel does at less cost than a blend of four.
-            SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
-            keptSize = {list.width, list.height};
-            whole = true;
-        }
+    /// Brings the kept frame up to the list into the current target, drawing only what changed; false when nothing
+    /// did.
+    bool update(const DrawList& list, bool whole) {
         if (!whole && list.changes.empty()) {
-            return Drawn::Nothing;
+            return false;
         }
-        SDL_SetRenderTarget(renderer.get(), kept.get());
         if (whole) {
             draw(list, list.background);
         } else {
@@ -316,34 +327,53 @@ struct Renderer::Device {
                 drawBatches(list, area);
             }
         }
-        SDL_SetRenderTarget(renderer.get(), nullptr);
-        return whole ? Drawn::Whole : Drawn::Parts;
+        keptSize = {list.width, list.height};
+        return true;
     }
 
-    /// Shows the kept frame in the window. Where a swap costs a copy of the whole frame anyway, the areas that changed
-    /// are copied into the back buffer, which is then never swapped, and from there to the window.
-    void show(const DrawList& list, Drawn drawn) {
-        if (!glx) {
+    bool keeps(const DrawList& list) const { return keptSize.x == list.width && keptSize.y == list.height; }
+
+    /// Keeps the frame in a texture, and shows it whole in the window with a swap, which may wait for the display.
+    void presentKept(const DrawList& list) {
+        bool whole = list.allChanged;
+        if (!kept || !keeps(list)) {
+            kept = createTexture(SDL_TEXTUREACCESS_TARGET, list.width, list.height);
+            SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+            // It is shown pixel for pixel, which the nearest texel does at less cost than a blend of four.
+            SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
+            whole = true;
+        }
+        SDL_SetRenderTarget(renderer.get(), kept.get());
+        const bool drawn = update(list, whole);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        if (drawn) {
             SDL_RenderCopy(renderer.get(), kept.get(), nullptr, nullptr);
             SDL_RenderPresent(renderer.get());
-            return;
         }
+    }
+
+    /// Where a swap costs a copy of the whole frame by the processor anyway, the areas that changed are drawn straight
+    /// into the back buffer, which is then never swapped and so keeps the frame, and copied from there to the window.
+    void presentInParts(const DrawList& list) {
         SDL_Point output{};
         SDL_GetRendererOutputSize(renderer.get(), &output.x, &output.y);
         const bool resized = output.x != shownSize.x || output.y != shownSize.y;
         if (resized) {
-            // The back buffer takes the window's new size only at a swap.
+            // The back buffer takes the window's new size only at a swap, after which it holds nothing to keep.
             SDL_RenderPresent(renderer.get());
+            keptSize = {};
         }
         shownSize = output;
+        const bool whole = list.allChanged || !keeps(list) || output.x != list.width || output.y != list.height;
+        if (!update(list, whole)) {
+            return;
+        }
         areas.clear();
-        if (drawn == Drawn::Whole || resized || output.x != list.width || output.y != list.height) {
-            SDL_RenderCopy(renderer.get(), kept.get(), nullptr, nullptr);
+        if (whole) {
             areas.push_back({0, 0, output.x, output.y});
         } else {
             for (const Rect& area : list.changes) {
                 areas.push_back(toSdl(area));
-                SDL_RenderCopy(renderer.get(), kept.get(), &areas.back(), &areas.back());
             }
         }
         SDL_RenderFlush(renderer.get());
@@ -441,8 +471,10 @@ Bitmap Renderer::render(const DrawList& list) {
 }
 
 void Renderer::present(const DrawList& list) {
-    if (const Device::Drawn drawn = device_->update(list); drawn != Device::Drawn::Nothing) {
-        device_->show(list, drawn);
+    if (device_->glx) {
+        device_->presentInParts(list);
+    } else {
+        device_->presentKept(list);
     }
 }
 
@@ -452,8 +484,10 @@ Bitmap Renderer::keptFrame() const {
         return bitmap;
     }
     SDL_Renderer* renderer = device_->renderer.get();
+    // Without a texture, the frame is kept in the back buffer, which is read when no texture is the target.
     SDL_SetRenderTarget(renderer, device_->kept.get());
-    const int status = SDL_RenderReadPixels(renderer, nullptr, BitmapFormat, bitmap.pixels.data(), pitchOf(bitmap));
+    const SDL_Rect area{0, 0, bitmap.width, bitmap.height};
+    const int status = SDL_RenderReadPixels(renderer, &area, BitmapFormat, bitmap.pixels.data(), pitchOf(bitmap));
     SDL_SetRenderTarget(renderer, nullptr);
     if (status != 0) {
         throwSdlError("Cannot read the frame back");
@@ -505,6 +539,7 @@ void Renderer::forgetTextures() {
 
 void Renderer::forgetFrame() {
     device_->kept.reset();
+    device_->keptSize = {};
 }
 
 SDL_Window* Renderer::window() const {
