@@ -7,6 +7,7 @@
 #include "engine/draw/PictureCache.h"
 #include "engine/draw/RasterCache.h"
 #include "engine/sdl/Codecs.h"
+#include "engine/sdl/Renderer.h"
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Drawing.h"
 #include "engine/widgets/Image.h"
@@ -182,6 +183,36 @@ TEST_F(GraphicsTest, AWindowsFrameTellsHowFarWhatChangedMoved) {
         const float motion = graphics.buildFrame().motion;
         EXPECT_GE(motion, test.low) << test.change;
         EXPECT_LE(motion, test.high) << test.change;
+    }
+}
+
+TEST_F(GraphicsTest, APartOfANodeThatChangesRedrawsOnlyWhereThatPartWasAndIs) {
+    // Two squares of one node; the window shows the canvas at half its size, so the left one ends 170 pixels in.
+    Color color = Red;
+    float shift = 0;
+    show<Drawing>({}, {1000, 400}, [&](Canvas& canvas) {
+        canvas.fillRect(Rect::around({-300, 0}, {200, 200}), Blue);
+        canvas.fillRect(Rect::around({300 + shift, 0}, {200, 200}), color);
+    });
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"a colour", [&] { color = Color::hex(0x20A040); }},
+        {"a move", [&] { shift = 40; }},
+    };
+    Renderer renderer;
+    renderer.present(graphics.buildFrame());
+    for (const auto& test : cases) {
+        test.make();
+        const DrawList& list = graphics.buildFrame();
+        ASSERT_FALSE(list.allChanged) << test.change;
+        ASSERT_FALSE(list.changes.empty()) << test.change;
+        for (const Rect& area : list.changes) {
+            EXPECT_GT(area.x, 171) << test.change << ": the left square stayed as it was";
+        }
+        renderer.present(list);
+        EXPECT_EQ(renderer.keptFrame().pixels, renderer.render(list).pixels) << test.change;
     }
 }
 

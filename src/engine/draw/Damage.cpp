@@ -127,7 +127,8 @@ void Damage::drawn(const DrawList& list) {
     Record& record = records_[open_.back()];
     record.endVertex = static_cast<int>(list.vertices.size());
     record.endIndex = static_cast<int>(list.indices.size());
-    record.changed = record.before < 0 || !drewAsBefore(record, list, last_[record.before]);
+    const Likeness like = record.before < 0 ? Likeness::Other : likeness(record, list, last_[record.before]);
+    record.changed = like != Likeness::Same;
     if (!record.changed) {
         record.own = last_[record.before].own;
     } else if (record.endVertex > record.firstVertex) {
@@ -143,16 +144,21 @@ void Damage::drawn(const DrawList& list) {
     if (record.changed) {
         motion_ = std::max(motion_, record.before < 0 ? Everywhere : movedBy(record, list, last_[record.before]));
     }
+    if (like == Likeness::OtherCorners) {
+        findChangedTriangles(record, list, last_[record.before]);
+    } else if (like == Likeness::Other) {
+        record.changedNow = record.own;
+        record.changedBefore = record.before < 0 ? Rect{} : last_[record.before].own;
+    }
     record.tree = record.own;
 }
 
-bool Damage::drewAsBefore(const Record& now, const DrawList& list, const Record& old) const {
+Damage::Likeness Damage::likeness(const Record& now, const DrawList& list, const Record& old) const {
     const DrawList& before = *before_;
     const int vertexCount = now.endVertex - now.firstVertex;
     if (now.clip != old.clip || vertexCount != old.endVertex - old.firstVertex ||
-        now.endIndex - now.firstIndex != old.endIndex - old.firstIndex ||
-        !sameValues(list.vertices, now.firstVertex, before.vertices, old.firstVertex, vertexCount)) {
-        return false;
+        now.endIndex - now.firstIndex != old.endIndex - old.firstIndex) {
+        return Likeness::Other;
     }
     // Indices count from their batch's first vertex, which depends on what came before. With how far that lies from
     // the node's first vertex, they tell which of the node's vertices each triangle joins.
@@ -165,10 +171,53 @@ bool Damage::drewAsBefore(const Record& now, const DrawList& list, const Record&
             a.batch->firstVertex - now.firstVertex != b.batch->firstVertex - old.firstVertex ||
             a.end - a.start != b.end - b.start ||
             !sameValues(list.indices, a.start, before.indices, b.start, a.end - a.start)) {
-            return false;
+            return Likeness::Other;
         }
     }
-    return !oldRuns.next(b);
+    if (oldRuns.next(b)) {
+        return Likeness::Other;
+    }
+    return sameValues(list.vertices, now.firstVertex, before.vertices, old.firstVertex, vertexCount)
+               ? Likeness::Same
+               : Likeness::OtherCorners;
+}
+
+void Damage::findChangedTriangles(Record& now, const DrawList& list, const Record& old) {
+    const DrawList& before = *before_;
+    const int vertexCount = now.endVertex - now.firstVertex;
+    changedCorners_.assign(static_cast<std::size_t>(vertexCount), false);
+    for (int i = 0; i < vertexCount; ++i) {
+        changedCorners_[i] = !sameValues(list.vertices, now.firstVertex + i, before.vertices, old.firstVertex + i, 1);
+    }
+    // A triangle whose corners all stayed as they were paints the same pixels, over and under the same neighbours.
+    constexpr float Far = std::numeric_limits<float>::max();
+    Vec2 nowMin{Far, Far};
+    Vec2 nowMax{-Far, -Far};
+    Vec2 oldMin = nowMin;
+    Vec2 oldMax = nowMax;
+    Runs runs(list, now.firstBatch, now.firstIndex, now.endIndex);
+    for (Run run; runs.next(run);) {
+        const int offset = run.batch->firstVertex - now.firstVertex;
+        for (int i = run.start; i + 2 < run.end; i += 3) {
+            const int corners[] = {offset + list.indices[i], offset + list.indices[i + 1],
+                                   offset + list.indices[i + 2]};
+            if (std::ranges::none_of(corners, [this](int corner) { return changedCorners_[corner]; })) {
+                continue;
+            }
+            for (const int corner : corners) {
+                const Vec2 here = list.vertices[now.firstVertex + corner].position;
+                const Vec2 there = before.vertices[old.firstVertex + corner].position;
+                nowMin = {std::min(nowMin.x, here.x), std::min(nowMin.y, here.y)};
+                nowMax = {std::max(nowMax.x, here.x), std::max(nowMax.y, here.y)};
+                oldMin = {std::min(oldMin.x, there.x), std::min(oldMin.y, there.y)};
+                oldMax = {std::max(oldMax.x, there.x), std::max(oldMax.y, there.y)};
+            }
+        }
+    }
+    const Rect changedNow = nowMin.x <= nowMax.x ? Rect::between(nowMin, nowMax) : Rect{};
+    const Rect changedBefore = oldMin.x <= oldMax.x ? Rect::between(oldMin, oldMax) : Rect{};
+    now.changedNow = changedNow.intersection(now.clip);
+    now.changedBefore = changedBefore.intersection(old.clip);
 }
 
 float Damage::movedBy(const Record& now, const DrawList& list, const Record& old) const {
@@ -254,8 +303,8 @@ void Damage::compare() {
             add(old.tree);
             add(record.tree);
         } else if (record.changed) {
-            add(old.own);
-            add(record.own);
+            add(record.changedBefore);
+            add(record.changedNow);
         }
     }
     for (std::size_t i = 0; i < last_.size(); ++i) {

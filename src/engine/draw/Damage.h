@@ -56,6 +56,10 @@ private:
         int endIndex = 0;
         /// Whether it drew other triangles than in the frame before, or was not painted then.
         bool changed = true;
+        /// Where what it drew differs, now and in the frame before: all that it covered, unless it drew as many
+        /// triangles joined alike, of which only some moved or took other colours.
+        Rect changedNow;
+        Rect changedBefore;
         /// Where the node's record lies among the last frame's, or -1 if it has none.
         int before = -1;
     };
@@ -63,8 +67,12 @@ private:
     void add(const Rect& area);
     /// Adds the areas where this frame's records differ from the last frame's.
     void compare();
-    /// Whether the node drew the same triangles, with the same textures and clips, as in the frame before.
-    bool drewAsBefore(const Record& now, const DrawList& list, const Record& old) const;
+    enum class Likeness { Same, OtherCorners, Other };
+    /// Whether the node drew the same triangles, with the same textures and clips, as in the frame before; or as many,
+    /// joined alike, only with other corners.
+    Likeness likeness(const Record& now, const DrawList& list, const Record& old) const;
+    /// Sets where the triangles whose corners changed lie, now and before, for a node that drew them joined alike.
+    void findChangedTriangles(Record& now, const DrawList& list, const Record& old);
     /// How far the node's triangles moved since the frame before; infinite unless they only moved.
     float movedBy(const Record& now, const DrawList& list, const Record& old) const;
     /// Where the last frame's record of the node lies, or -1 if it has none.
@@ -83,6 +91,8 @@ private:
     /// given to a new one that would then look the same.
     const DrawList* before_ = nullptr;
     std::vector<Rect> areas_;
+    /// Which of a node's corners differ from the frame before.
+    std::vector<bool> changedCorners_;
     float motion_ = 0;
     int width_ = 0;
     int height_ = 0;
