@@ -117,6 +117,18 @@ std::optional<GlxCalls> partialShowing(SDL_Renderer* renderer) {
     return calls;
 }
 
+/// Where OpenGL rasterises on the processor, its library shares each frame among as many threads as it is told to
+/// before it starts, one for each core unless told, and wakes them all for every frame however little of it changed.
+/// A still screen changes a few tiles of the window: on Home at rest, two threads cost about a quarter less of a core
+/// than fifteen, and still draw a whole frame of a 513 x 912 window in under 10 ms. A graphics card's driver reads no
+/// such setting, and one that the player set stands.
+void chooseRasteriserThreads() {
+    constexpr auto Threads = "LP_NUM_THREADS";
+    if (!SDL_getenv(Threads)) {
+        SDL_setenv(Threads, "2", 0);
+    }
+}
+
 /// Whether it is SDL's own renderer, which draws with the processor.
 bool drawsInSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -418,6 +430,7 @@ Renderer::Renderer(const std::string& windowTitle, const std::function<void()>& 
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     quietDisplayLibrary();
+    chooseRasteriserThreads();
     if (!device.video.emplace(SDL_INIT_VIDEO) || fellBackOnNoDisplay()) {
         throw std::runtime_error("There is no display to open a window on.");
     }
