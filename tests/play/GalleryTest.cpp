@@ -150,6 +150,43 @@ TEST_F(GalleryMeasureTest, FindsABandBetweenPartsButNoneAlongARowOrInsideACard) 
     EXPECT_EQ(faults.atFoot, std::vector<std::string>{});
 }
 
+// A taller window may widen no gap between the parts of a screen by more than a margin, the rows of a card included,
+// but what lies over the foot's main action may take what it adds.
+TEST_F(GalleryMeasureTest, FindsAGapThatATallerWindowWidensButNoneOverTheFootsAction) {
+    start().resize(Gallery::WindowSizes[1]);
+    play("wait 1");
+    const auto padWithACard = [&](bool reachingTheFoot) -> Node& {
+        Node& pad = engine().canvas().addChild("Pad").stretch();
+        kit::background(pad);
+        pad.spawn<Box>("Header", kit::CardColor).node().dockTop(200);
+        Node& shown = kit::card(pad).node();
+        if (reachingTheFoot) {
+            shown.stretch({.left = 90, .top = 260, .right = 90, .bottom = 60});
+        } else {
+            shown.place(Anchor::Top, {0, -260}, {900, 1360});
+        }
+        kit::label(shown, "Top of the card").node().place(Anchor::Top, {0, -24}, {800, 60});
+        kit::label(shown, "Foot of the card").node().place(Anchor::Bottom, {0, 24}, {800, 60});
+        return pad;
+    };
+    // A card that reaches to the foot parts its rows on a taller window.
+    padWithACard(true);
+    game().wait(0.1s);
+    EXPECT_THAT(Gallery::widenedGaps(game()),
+                testing::ElementsAre(
+                    testing::HasSubstr("the gap between 'Top of the card' and 'Foot of the card' widens from")));
+    engine().canvas().find("Pad")->destroy();
+
+    // One of its 9:16 height leaves the rest over the button at the foot.
+    Node& pad = padWithACard(false);
+    kit::button(pad, "Go", "Go", kit::Green, [] {}).node().dockBottom(kit::ButtonHeight, kit::Margin, kit::Margin);
+    game().wait(0.1s);
+    EXPECT_THAT(Gallery::widenedGaps(game()), testing::IsEmpty());
+    const auto overTheButton = testing::Contains(testing::HasSubstr("and Face"));
+    EXPECT_THAT(bandFaults(120).between, overTheButton);
+    EXPECT_THAT(bandFaults(120, Gallery::addedHeight()).between, testing::Not(overTheButton));
+}
+
 // The rows of a list, however few, leave an empty area that is the list's own; the few parts of a page that would
 // scroll on a small window leave a band at its foot.
 TEST_F(GalleryMeasureTest, FindsABandUnderThePartsOfAPageButNoneUnderTheRowsOfAList) {

@@ -81,24 +81,27 @@ TEST_F(HomeTest, TheRaisedTabKeepsTheMarginFromTheWindowsEdgesAtEveryShape) {
     }
 }
 
-// A phone taller than 9:20 is common. The parts stand down the window with no band between them or over the tab bar
-// while the Play button is at its size or larger; its pulse shrinks it for a moment below its size.
-TEST_F(HomeTest, APhoneTallerThan920LeavesNoBandBetweenThePartsOrOverTheTabBar) {
+// A taller window keeps Home's gaps and the size of its logo and buttons: the island grows until it meets the rails,
+// and the rest gathers over the Play button, which keeps its distance from the tab bar, at 9:20 and on a phone taller
+// still.
+TEST_F(HomeTest, ATallerWindowGrowsTheIslandAndGathersTheRestOverPlay) {
     startOnHome(124);
-    play("size 540x1260\nwait 4");
-    const Node& playButton = *engine().canvas().find("onBtnFreePlayClick");
-    int measured = 0;
-    for (int moment = 0; moment < 20; ++moment) {
-        game().wait(0.1s);
-        if (playButton.worldRect().width < playButton.size().x) {
-            continue;
-        }
-        ++measured;
-        const BandFaults bands = bandFaults(120);
-        EXPECT_THAT(bands.between, IsEmpty()) << moment;
-        EXPECT_THAT(bands.atFoot, IsEmpty()) << moment;
+    const auto measure = [&] {
+        return std::tuple{engine().canvas().find("onBtnIslandClick")->worldRect(),
+                          engine().canvas().find("onBtnFreePlayClick")->size(),
+                          engine().canvas().find("onBtnFreePlayClick")->worldRect().center().y -
+                              BottomBarAnim::instance().node().worldRect().max().y};
+    };
+    play("wait 4");
+    const auto [island, playSize, playRise] = measure();
+    for (const char* size : {"540x1200", "540x1260"}) {
+        play(fmt::format("size {}\nwait 4", size));
+        const auto [tallIsland, tallPlaySize, tallPlayRise] = measure();
+        EXPECT_NEAR(tallIsland.height, island.height * 1.2F, 1) << size;
+        EXPECT_EQ(tallPlaySize, playSize) << size;
+        EXPECT_NEAR(tallPlayRise, playRise, 1) << size;
+        EXPECT_THAT(tallWindowFaults(), IsEmpty()) << size;
     }
-    EXPECT_GT(measured, 5);
 }
 
 TEST_F(HomeTest, EveryButtonLeadsSomewhereAndTheBackKeyBringsAllOfHomeBack) {
@@ -298,15 +301,23 @@ TEST_F(HomeTest, TheBannerHomeCountsLivesAndPlaysTheLatestLevel) {
     EXPECT_EQ(globals().currentGameState->levelNo, DatabaseManager::instance().GetLastPlayedGameLevel()->levelNo);
 }
 
-// Past 9:20 the banner Home's rows and gaps have grown their most: the logo keeps close to the star row, and the rows
-// take what the gaps cannot, rather than leave it over the bottom banner.
-TEST_F(HomeTest, TheBannerHomeLeavesNoBandOnAPhoneTallerThan920) {
+// A taller window keeps the banner Home's rows and gaps at their 9:16 size: its logo grows, keeping close to the star
+// row, as far as the column's width lets it, and what it cannot take lies over the bottom banner.
+TEST_F(HomeTest, ATallerWindowKeepsTheBannerHomesRowsAndGrowsItsLogo) {
     startOnHome(124, "player", {"ui.bannerHome=true"});
-    for (const char* size : {"540x1260", "540x1320"}) {
+    const auto sizes = [] {
+        return std::pair{engine().canvas().find("Logo")->worldRect(),
+                         engine().canvas().find("onBtnFreePlayClick")->height()};
+    };
+    play("wait 1");
+    const auto [logo, playHeight] = sizes();
+    for (const char* size : {"540x1200", "540x1260", "540x1320"}) {
         play(fmt::format("size {}\nwait 1", size));
-        const BandFaults bands = bandFaults(120);
-        EXPECT_THAT(bands.between, IsEmpty()) << size;
-        EXPECT_THAT(bands.atFoot, IsEmpty()) << size;
+        const auto [tallLogo, tallPlayHeight] = sizes();
+        EXPECT_GE(tallLogo.height, logo.height) << size;
+        EXPECT_LE(tallLogo.width, 860 + 1) << size;
+        EXPECT_NEAR(tallPlayHeight, playHeight, 1) << size;
+        EXPECT_THAT(tallWindowFaults(), IsEmpty()) << size;
     }
 }
 

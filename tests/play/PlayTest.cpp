@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Strings.h"
+#include "drive/Bands.h"
 #include "drive/Commands.h"
+#include "drive/Gallery.h"
 #include "drive/Sight.h"
 #include "ui/shell/ScreensManager.h"
 
@@ -49,6 +51,15 @@ Driver& PlayTest::startOnHome(int levelsCompleted, const std::string& player, st
 void PlayTest::openLevel(int levelNo) {
     game().level(levelNo);
     game().untilBoardReady();
+}
+
+std::vector<std::string> PlayTest::tallWindowFaults() {
+    constexpr float MostBand = 120;
+    std::vector<std::string> faults = Gallery::widenedGaps(game());
+    BandFaults bands = bandFaults(MostBand, Gallery::addedHeight());
+    std::ranges::move(bands.between, std::back_inserter(faults));
+    std::ranges::move(bands.atFoot, std::back_inserter(faults));
+    return faults;
 }
 
 std::vector<std::string> PlayTest::textsIn(std::string_view name) {

@@ -33,6 +33,10 @@ protected:
     /// The texts in the window inside the frontmost node of this name, such as a coin counter or a button, in the
     /// order they are drawn.
     static std::vector<std::string> textsIn(std::string_view name);
+    /// What a taller window does wrong to the screen in view: a gap between its parts wider by more than a margin than
+    /// at 9:16, or a band over 120 units between its parts or at its foot beyond what the window adds to 9:16, which
+    /// may gather over the foot's main action or at the foot.
+    std::vector<std::string> tallWindowFaults();
 
     Path dataDir(const std::string& player = "player") const { return folder_ / player; }
 

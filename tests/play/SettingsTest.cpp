@@ -55,17 +55,18 @@ protected:
     static platform::LocalSharing& sharing() { return platform::LocalPlatform::instance().localSharing(); }
 };
 
-// On a phone taller than 9:20, once the gaps between the cards are at their widest, the rows take the height rather
-// than leave it under the version, both as Home's tab and as a screen of its own.
-TEST_F(SettingsTest, APhoneTallerThan920LeavesNoBandUnderTheVersion) {
+// The settings fill a 9:16 window down to the version, and a taller one keeps their rows and gaps at that size, both
+// as Home's tab and as a screen of its own: what the window adds lies under the version.
+TEST_F(SettingsTest, ATallerWindowKeepsTheRowsAndGapsOf916) {
     startOnHome(4);
     for (const char* way : {"tap tabSettings", "open SettingScreen"}) {
-        play(fmt::format("{}\nuntil screen SettingScreen", way));
-        for (const char* size : {"540x1260", "540x1320"}) {
+        play(fmt::format("{}\nuntil screen SettingScreen\nwait 1", way));
+        EXPECT_THAT(bandFaults(120).atFoot, IsEmpty()) << way;
+        const float row = engine().canvas().find("Music")->worldRect().height;
+        for (const char* size : {"540x1200", "540x1260", "540x1320"}) {
             play(fmt::format("size {}\nwait 1", size));
-            const BandFaults bands = bandFaults(120);
-            EXPECT_THAT(bands.between, IsEmpty()) << way << ' ' << size;
-            EXPECT_THAT(bands.atFoot, IsEmpty()) << way << ' ' << size;
+            EXPECT_NEAR(engine().canvas().find("Music")->worldRect().height, row, 1) << way << ' ' << size;
+            EXPECT_THAT(tallWindowFaults(), IsEmpty()) << way << ' ' << size;
         }
         play("back\nwait 1\nsize 540x960\nwait 0.5");
     }

@@ -154,40 +154,55 @@ TEST_F(ShellParts, PanelsTakeTurnsUnderTheBanner) {
     EXPECT_FALSE(game().shows("Panel Two"));
 }
 
-// A page of a few parts keeps them to its top. On a taller window its picture comes in first, then its rows grow
+// A page of a few parts keeps them to its top. To fill a 9:16 window its picture comes in first, then its rows grow
 // alike up to half as high again, then its gaps widen by up to a margin, and what they leave past a margin at the foot
-// goes to the rows again, up to twice their height; a page that holds more than its view grows nothing and scrolls.
-TEST_F(ShellParts, APageGrowsItsPictureThenItsRowsThenItsGapsIntoATallView) {
+// goes to the rows again, up to twice their height; a page that holds more than its view grows nothing and scrolls. A
+// taller window keeps those rows and gaps: what it adds goes to the picture, up to the column's width, and then to the
+// part that grows.
+TEST_F(ShellParts, APageFillsA916WindowWithItsRowsAndATallerOneWithItsPartThatGrows) {
     struct Case {
+        float window;
         float view;
-        bool pictured;
+        bool withPicture;
         float picture;
         float row;
         float gap;
+        float grown;
     };
     for (const Case& expected :
-         {Case{500, false, 0, 100, kit::Gap}, Case{992, true, 400, 100, kit::Gap},
-          Case{1364, true, 400, 150, kit::Gap + kit::Margin}, Case{1442, true, 400, 170, kit::Gap + kit::Margin},
-          Case{1800, true, 400, 200, kit::Gap + kit::Margin}}) {
+         {Case{960, 500, true, 0, 100, kit::Gap, 100}, Case{960, 992, true, 400, 100, kit::Gap, 100},
+          Case{960, 1364, true, 400, 150, kit::Gap + kit::Margin, 150},
+          Case{960, 1442, true, 400, 170, kit::Gap + kit::Margin, 170},
+          Case{960, 1800, true, 400, 200, kit::Gap + kit::Margin, 200},
+          Case{1200, 1844, true, 880, 150, kit::Gap + kit::Margin, 150},
+          Case{1200, 2400, true, 880, 200, kit::Gap + kit::Margin, 200},
+          Case{1200, 1844, false, 0, 200, kit::Gap + kit::Margin, 680}}) {
+        game().resize({540, expected.window});
         Node& view = stage_->addChild("View").setSize({1080, expected.view});
         Node& column = kit::pageColumn(view);
-        Node& picture = kit::stage(column, "shield", 400);
+        Node* picture = expected.withPicture ? &kit::stage(column, "shield", 400) : nullptr;
         std::vector<Node*> rows;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             rows.push_back(&kit::roomy(column.addChild("Row").setHeight(100)));
         }
+        const Node& grown = kit::grows(column.addChild("Grows").setHeight(100));
         const Node& fixed = column.addChild("Fixed").setHeight(100);
         game().wait(0.1s);
 
-        SCOPED_TRACE(expected.view);
-        EXPECT_EQ(picture.active(), expected.pictured);
-        EXPECT_FLOAT_EQ(picture.height(), expected.picture);
+        SCOPED_TRACE(testing::Message() << expected.window << ' ' << expected.view
+                                        << (expected.withPicture ? " with a picture" : ""));
+        if (picture) {
+            EXPECT_EQ(picture->active(), expected.picture > 0);
+            EXPECT_FLOAT_EQ(picture->height(), expected.picture);
+        }
         for (const Node* row : rows) {
             EXPECT_FLOAT_EQ(row->height(), expected.row);
         }
+        EXPECT_FLOAT_EQ(grown.height(), expected.grown);
         EXPECT_FLOAT_EQ(fixed.height(), 100);
-        EXPECT_FLOAT_EQ(rows[1]->worldRect().y - rows[2]->worldRect().max().y, expected.gap);
-        const Node& first = expected.pictured ? picture : *rows[0];
+        EXPECT_FLOAT_EQ(rows[0]->worldRect().y - rows[1]->worldRect().max().y, expected.gap);
+        EXPECT_FLOAT_EQ(grown.worldRect().y - fixed.worldRect().max().y, expected.gap);
+        const Node& first = picture && picture->active() ? *picture : *rows[0];
         EXPECT_FLOAT_EQ(view.worldRect().max().y - first.worldRect().max().y, kit::Margin);
         view.destroy();
         game().frame();

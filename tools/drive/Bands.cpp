@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "drive/Sight.h"
+#include "engine/input/Touchable.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Drawing.h"
@@ -61,7 +62,19 @@ struct Part {
     float low;
     float high;
     std::string name;
+    /// It is, or lies on, something that the player can tap now.
+    bool action = false;
+    const Node* node = nullptr;
 };
+
+bool isAction(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (const auto* touchable = at->get<Touchable>(); touchable && touchable->tappable()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// What a part covers: a text only the height of its lines, since its node may reach far beyond them.
 Rect coveredBy(const SeenNode& seen) {
@@ -141,7 +154,15 @@ bool showsADialog() {
     return isDialog(shownNodes(canvas), canvas);
 }
 
-BandFaults bandFaults(float most) {
+namespace {
+
+/// What a full screen shows above its floor, highest first, and the height of the floor; none for a dialog.
+struct Measured {
+    std::vector<Part> parts;
+    float floor = 0;
+};
+
+Measured measure() {
     const Rect canvas = engine().canvas().worldRect();
     const std::vector<SeenNode> seen = shownNodes(canvas);
     if (isDialog(seen, canvas)) {
@@ -177,33 +198,97 @@ BandFaults bandFaults(float most) {
         // Only what shows above the floor.
         const Rect covered = coveredBy(one);
         if (!covered.empty() && covered.max().y > floor) {
-            parts.push_back({std::max(covered.y, floor), covered.max().y, nameOf(one)});
+            parts.push_back({std::max(covered.y, floor), covered.max().y, nameOf(one), isAction(*one.node), one.node});
         }
     }
-    BandFaults faults;
-    if (parts.empty()) {
-        return faults;
-    }
-    // Down the screen from the window's top, which a screen's header covers: a part whose top lies lower than all that
-    // is above it reaches down to leaves a band over it. Parts side by side, and what lies inside a card, overlap and
-    // so leave none.
-    std::ranges::sort(parts, std::greater{}, &Part::high);
-    const std::string top = "the top";
-    float reach = canvas.max().y;
-    const std::string* above = &top;
+    std::ranges::stable_sort(parts, std::greater{}, &Part::high);
+    return {std::move(parts), floor};
+}
+
+/// Down the screen from the window's top, which a screen's header covers: a part whose top lies lower than all that is
+/// above it reaches down to leaves a spacing over it. Parts side by side, and what lies inside a card, overlap and so
+/// leave none. Answers how far down the parts reach, and what reaches there.
+template <typename Visit>
+std::pair<float, std::string> walkDown(const std::vector<Part>& parts, Visit&& visit) {
+    float reach = engine().canvas().worldRect().max().y;
+    std::string above = "the top";
     for (const Part& part : parts) {
-        if (reach - part.high > most) {
-            faults.between.push_back(
-                fmt::format("a band of {:.0f} units lies between {} and {}", reach - part.high, *above, part.name));
+        if (reach > part.high) {
+            visit(above, part, reach - part.high);
         }
         if (part.low < reach) {
             reach = part.low;
-            above = &part.name;
+            above = part.name;
         }
     }
-    if (reach - floor > most) {
+    return {reach, above};
+}
+
+}  // namespace
+
+/// The spacings down the parts, highest first; the last lies over the foot's main action when all that lies beneath
+/// it can be tapped.
+std::vector<Spacing> spacingsOf(const std::vector<Part>& parts) {
+    std::vector<Spacing> found;
+    std::size_t lastBelow = 0;
+    walkDown(parts, [&](const std::string& above, const Part& part, float height) {
+        found.push_back({above, part.name, height, false});
+        lastBelow = static_cast<std::size_t>(&part - parts.data());
+    });
+    if (!found.empty()) {
+        found.back().overTheAction = std::all_of(parts.begin() + static_cast<std::ptrdiff_t>(lastBelow), parts.end(),
+                                                 [](const Part& part) { return part.action; });
+    }
+    return found;
+}
+
+std::vector<Spacing> spacings() {
+    Measured measured = measure();
+    // The rows inside a card are measured as the cards are: what holds other parts counts only through them.
+    std::erase_if(measured.parts, [&](const Part& holder) {
+        return std::ranges::any_of(measured.parts, [&](const Part& part) {
+            return part.node != holder.node && part.node->isWithin(*holder.node);
+        });
+    });
+    return spacingsOf(measured.parts);
+}
+
+std::vector<std::string> widenedSpacings(const std::vector<Spacing>& made, const std::vector<Spacing>& taller,
+                                         float most) {
+    std::vector<std::string> faults;
+    std::vector<bool> used(made.size(), false);
+    for (const Spacing& now : taller) {
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (used[i] || made[i].above != now.above || made[i].below != now.below) {
+                continue;
+            }
+            used[i] = true;
+            if (!now.overTheAction && now.height > made[i].height + most) {
+                faults.push_back(fmt::format("the gap between {} and {} widens from {:.0f} to {:.0f} units", now.above,
+                                             now.below, made[i].height, now.height));
+            }
+            break;
+        }
+    }
+    return faults;
+}
+
+BandFaults bandFaults(float most, float gathered) {
+    const Measured measured = measure();
+    BandFaults faults;
+    if (measured.parts.empty()) {
+        return faults;
+    }
+    for (const Spacing& spacing : spacingsOf(measured.parts)) {
+        if (spacing.height > most + (spacing.overTheAction ? gathered : 0)) {
+            faults.between.push_back(fmt::format("a band of {:.0f} units lies between {} and {}", spacing.height,
+                                                 spacing.above, spacing.below));
+        }
+    }
+    const auto [reach, above] = walkDown(measured.parts, [](const std::string&, const Part&, float) {});
+    if (reach - measured.floor > most + gathered) {
         faults.atFoot.push_back(
-            fmt::format("a band of {:.0f} units lies between {} and the foot", reach - floor, *above));
+            fmt::format("a band of {:.0f} units lies between {} and the foot", reach - measured.floor, above));
     }
     return faults;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -38,6 +39,10 @@ constexpr int SheetColumns = 7;
 constexpr int SheetRows = 2;
 /// The most height that a full screen may leave empty at its foot or between two of its parts.
 constexpr float MostBand = 120;
+/// A gap between two rows of a screen on a taller window may be this much wider than at 9:16.
+constexpr float MostWidening = kit::Margin;
+/// How long a screen takes to follow a change of the window's shape.
+constexpr Seconds SpacingsSettled = 0.3s;
 /// The screens that still leave a band at their foot on a tall window, until their layouts take the height. The reward
 /// calendar stays here for good, for its layout rule places every band and keeps one at its foot: of the first 165
 /// design units of spare height, 14 lower everything and only 41 widen the gaps, so the foot grows from 24 to 134, and
@@ -400,7 +405,9 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
                 found.push_back(std::move(fault));
             }
             std::ranges::move(badgeFaults(), std::back_inserter(found));
-            BandFaults bands = bandFaults(MostBand);
+            // What a taller window adds gathers over the foot's main action, or at the foot, when no part of the
+            // screen can take it.
+            BandFaults bands = bandFaults(MostBand, addedHeight());
             if (std::ranges::find(LeavesABand, exhibit.name) == std::end(LeavesABand)) {
                 std::ranges::move(bands.atFoot, std::back_inserter(found));
             }
@@ -428,6 +435,26 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
         }
     }
     return faults;
+}
+
+float Gallery::addedHeight() {
+    const Vec2 shape = engine().viewport().windowSize();
+    return std::max(engine().canvas().worldRect().height * (1 - shape.x * 16 / 9 / shape.y), 0.0F);
+}
+
+std::vector<std::string> Gallery::widenedGaps(Driver& driver) {
+    const Vec2 shape = engine().viewport().windowSize();
+    const Vec2 made{shape.x, std::round(shape.x * 16 / 9)};
+    if (shape.y <= made.y + 1) {
+        return {};
+    }
+    const std::vector<Spacing> taller = spacings();
+    driver.resize(made);
+    driver.wait(SpacingsSettled);
+    const std::vector<Spacing> atMade = spacings();
+    driver.resize(shape);
+    driver.wait(SpacingsSettled);
+    return widenedSpacings(atMade, taller, MostWidening);
 }
 
 std::optional<std::string> Gallery::reopeningFault(const std::string& way, Seconds settling) {

@@ -37,6 +37,12 @@ public:
     /// a row at times is not taken for one that is sized by the window's history.
     std::optional<std::string> reopeningFault(const std::string& way, Seconds settling);
 
+    /// On a window taller than 9:16, a line for each gap between the parts in view that is wider by more than a margin
+    /// than at 9:16, to which the window changes for a moment; what lies over the foot's main action may widen.
+    static std::vector<std::string> widenedGaps(Driver& driver);
+    /// What a taller window adds to the height of the 9:16 canvas, in units: what may gather at a screen's foot.
+    static float addedHeight();
+
 private:
     /// Follows `way` again in a window of another shape, then gives the window back its shape.
     void reopenElsewhere(const std::string& way, Seconds settling);

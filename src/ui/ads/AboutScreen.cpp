@@ -37,7 +37,7 @@ void AboutScreen::build() {
 
     Node& column = kit::pageColumn(page.body, kit::Margin);
     Node& brand = column.addChild("Brand").setHeight(260);
-    kit::roomy(brand, &kit::logo(brand));
+    kit::grows(brand, &kit::logo(brand));
     versionText_ = &kit::label(column, "", kit::TextSize::Small, kit::QuietText);
     buildLinks(kit::cardColumn(column, 0));
     buildSocialButtons(kit::cardColumn(column, 0));

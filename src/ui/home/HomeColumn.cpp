@@ -61,12 +61,12 @@ void HomeColumn::arrange() {
     for (std::size_t i = 0; i < tiers_.size(); ++i) {
         taken += tiers_[i].size.y * (growth[i] - 1);
     }
-    const float share = std::max(spare - taken, 0.0F) / static_cast<float>(tiers_.size());
+    const float left = std::max(spare - taken, 0.0F);
 
     float depth = kit::HeaderHeight;
     for (std::size_t i = 0; i < tiers_.size(); ++i) {
         const auto& [tier, size] = tiers_[i];
-        depth += tier.gap + share;
+        depth += tier.gap + (i + 1 == tiers_.size() ? left : 0);
         const float middle = depth + size.y * growth[i] / 2;
         depth += size.y * growth[i];
         for (Node* part : tier.parts) {

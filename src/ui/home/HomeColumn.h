@@ -7,11 +7,10 @@
 namespace pellow {
 
 /// Stands Home's parts down the window, from the logo under the header to the Play button over the tab bar. At 9:16
-/// they stand as they were made. A taller window lets the island grow until it meets the rails and the logo and the
-/// buttons a little, as a page's rows grow, and shares what is left evenly among the gaps between them, while the Play
-/// button keeps its distance from the tab bar, where the thumb finds it. On a window taller than 9:20, where the island
-/// is largest, the logo and the buttons take its share as well, up to their most, so that the gaps widen no faster
-/// there.
+/// they stand as they were made. A taller window keeps their gaps: the tiers that may grow, such as the island until it
+/// meets the rails, take what it adds, and what is left gathers over the last tier, the Play button, which keeps its
+/// distance from the tab bar, where the thumb finds it. Past 9:20, what a tier that has stopped would have taken goes
+/// to those that may still grow.
 ///
 /// It sets only the parts' anchors and sizes: their offsets and scales belong to the intro, which slides and grows
 /// them.
@@ -38,8 +37,8 @@ public:
         float most = 1.5F;
     };
 
-    /// `tiers` go from the top down, from the header's foot. The rails stand beside the tier `railsBeside`, their
-    /// middle `railsRaised` above its middle at 9:16.
+    /// `tiers` go from the top down, from the header's foot; the last is the foot's main action. The rails stand beside
+    /// the tier `railsBeside`, their middle `railsRaised` above its middle at 9:16.
     HomeColumn(std::vector<Tier> tiers, std::vector<Node*> rails, std::size_t railsBeside, float railsRaised);
 
 private:

@@ -17,10 +17,9 @@ constexpr float SideWidth = 260;
 constexpr float SideStep = 220;
 constexpr Vec2 DailyButtonSize{420, 164};
 constexpr Vec2 IslandSize{620, 700};
-/// How much larger the island grows in a window as tall as 9:20, where it meets the rails; the logo and the buttons
-/// grow as much.
+/// How much larger the island, the part of Home that grows, is in a window as tall as 9:20, where it meets the rails.
 constexpr float TallWindowGrowth = 0.2F;
-/// The island is largest there; the logo and the buttons may go on growing on a taller window.
+/// The island is largest there.
 constexpr float MostIslandGrowth = 1 + TallWindowGrowth;
 /// What lies between the parts down Home at 9:16, from the header's foot.
 constexpr float IslandGap = 12;
@@ -76,10 +75,10 @@ void HomeUIManager::onCreate() {
     using Grows = HomeColumn::Grows;
     homePanel_->add<HomeColumn>(
         std::vector<HomeColumn::Tier>{
-            {{logo_}, 0, TallWindowGrowth, Grows::Scaled},
+            {{logo_}, 0, 0, Grows::Scaled, 1},
             {{parts.btnIsland}, IslandGap, TallWindowGrowth, Grows::Larger, MostIslandGrowth},
-            {{parts.btnDailyChlng, parts.btnDailyReward}, DailyButtonsGap, TallWindowGrowth},
-            {{parts.btnFreePlay}, PlayGap, TallWindowGrowth},
+            {{parts.btnDailyChlng, parts.btnDailyReward}, DailyButtonsGap, 0, Grows::Taller, 1},
+            {{parts.btnFreePlay}, PlayGap, 0, Grows::Taller, 1},
         },
         std::vector<Node*>{parts.sidePanelLeft, parts.sidePanel}, 1, RailsRaised);
     panels_ = &node().add<HomePanels>(std::move(parts));

@@ -80,7 +80,7 @@ void NewHomeUIManager::buildMiddle() {
     Node& brand = column.addChild("Brand").setHeight(300);
     // The logo stands on the foot of its row, so that the room that the row holds beyond it lies under the banner and
     // the star row keeps close beneath it.
-    kit::roomy(brand, &kit::logo(brand).place(Anchor::Bottom));
+    kit::grows(brand, &kit::logo(brand).place(Anchor::Bottom));
 
     Node& progress = kit::row(column, kit::Target);
     kit::picture(progress, "star", 84);

@@ -1,5 +1,8 @@
 #include "ui/kit/Frames.h"
 
+#include "engine/scene/Engine.h"
+#include "engine/scene/Viewport.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -43,9 +46,11 @@ private:
 
 /// Marks a row that may grow: it remembers the height that it was made with.
 struct Roomy : Component {
-    Roomy(float height, Node* art) : height(height), art(art) {}
+    Roomy(float height, Node* art, bool takesTheRest = false) : height(height), art(art), takesTheRest(takesTheRest) {}
     float height;
     Node* art;
+    /// It is the part of its page that takes what a taller window adds.
+    bool takesTheRest;
 };
 
 /// A row keeps to this much taller than it was made while the gaps of its page widen.
@@ -231,6 +236,10 @@ Node& roomy(Node& row, Node* art) {
     return row.add<Roomy>(row.height(), art).node();
 }
 
+Node& grows(Node& part, Node* art) {
+    return part.add<Roomy>(part.height(), art, true).node();
+}
+
 Node& stage(Node& column, std::string icon, float most) {
     Node& stage = column.addChild("Stage").setHeight(0).setActive(false);
     Halo picture = halo(stage, most);
@@ -239,22 +248,40 @@ Node& stage(Node& column, std::string icon, float most) {
     return stage;
 }
 
+float addedHeight() {
+    return std::max(engine().canvas().height() - Viewport::ReferenceSize.y, 0.0F);
+}
+
 void fillWithRows(Node& column, float room) {
     auto* stack = column.get<Stack>();
     if (!stack) {
         return;
     }
     const PageParts parts(column, *stack);
-    float spare = room - parts.natural;
+    // The rows and gaps are fitted to the room that the page would have at 9:16.
+    float added = std::clamp(room - parts.natural, 0.0F, addedHeight());
+    float spare = room - added - parts.natural;
     bool changed = false;
+    const float widest = column.width() - stack->style().padding.left - stack->style().padding.right;
     for (const auto& [node, stage] : parts.stages) {
-        const float height = std::min(spare - parts.spacing, stage->most());
+        float height = std::min(spare - parts.spacing, stage->most());
+        if (height >= stage->most() / 2) {
+            spare -= height + parts.spacing;
+            const float more = std::clamp(added, 0.0F, std::max(widest - height, 0.0F));
+            height += more;
+            added -= more;
+        } else {
+            // Shown by what a taller window adds alone, it keeps the rows as they are at 9:16.
+            height = std::min(added - parts.spacing, std::max(widest, stage->most()));
+            if (height >= stage->most() / 2) {
+                added -= height + parts.spacing;
+            }
+        }
         const bool shown = height >= stage->most() / 2;
         if (shown != node->active() || (shown && std::abs(node->height() - height) > 0.5F)) {
             node->setActive(shown).setHeight(shown ? height : 0);
             changed = true;
         }
-        spare -= shown ? height + parts.spacing : 0;
     }
     float growth = parts.rowsMade > 0 ? std::clamp(spare / parts.rowsMade, 0.0F, MostRowGrowth) : 0;
     spare -= parts.rowsMade * growth;
@@ -264,16 +291,28 @@ void fillWithRows(Node& column, float room) {
     const float gap =
         gaps > 0 ? std::clamp(parts.spacing + spare / static_cast<float>(gaps), parts.spacing, most) : parts.spacing;
     spare -= static_cast<float>(gaps) * (gap - parts.spacing);
-    // Past the widest gaps, as on a phone taller than 9:20, the foot keeps a margin and the rows go on growing into the
-    // rest, rather than leave a band beneath them.
+    // Past the widest gaps the foot keeps a margin and the rows go on growing into the rest, rather than leave a band
+    // beneath them.
     if (parts.rowsMade > 0 && spare > MostFootRoom) {
         growth += std::min((spare - MostFootRoom) / parts.rowsMade, MostFurtherGrowth);
     }
+    const auto growing = std::ranges::count_if(parts.rows, [](const auto& row) { return row.second->takesTheRest; });
     for (const auto& [row, roomy] : parts.rows) {
-        if (std::abs(row->height() - roomy->height * (1 + growth)) > 0.5F) {
-            row->setHeight(roomy->height * (1 + growth));
+        float height = roomy->height * (1 + growth);
+        float scale = 1 + growth;
+        if (roomy->takesTheRest) {
+            height += added / static_cast<float>(growing);
+            scale = height / roomy->height;
+            if (roomy->art && roomy->art->width() > 0) {
+                // A picture grows no wider than its part, nor its part further than the picture.
+                scale = std::clamp(row->width() / roomy->art->width(), 1 + growth, scale);
+                height = roomy->height * scale;
+            }
+        }
+        if (std::abs(row->height() - height) > 0.5F) {
+            row->setHeight(height);
             if (roomy->art) {
-                roomy->art->setScale(1 + growth);
+                roomy->art->setScale(scale);
             }
             changed = true;
         }

@@ -48,18 +48,27 @@ struct RowList : Component {};
 /// The same for the rows of a list, such as the achievements' cards, which come and go.
 Node& listColumn(Node& parent, float spacing = Gap, Insets padding = Insets::all(Margin));
 /// The same for a page of a few parts, such as cards of settings, which keep to its top: when they take less than the
-/// view, the rows marked `roomy` grow into the height left over, so that the page reaches down a tall window.
+/// view, the rows marked `roomy` grow into the height left over, so that the page reaches down to the foot of a 9:16
+/// window. A taller window keeps that rhythm, and what it adds goes to the one part that grows.
 Node& pageColumn(Node& parent, float spacing = Gap, Insets padding = Insets::all(Margin));
 /// Marks a row of a page, at the height it has now, as one that grows with the others when the page has room. `art`,
 /// if given, is scaled as the row grows.
 Node& roomy(Node& row, Node* art = nullptr);
+/// Marks the part of a page that takes what a window taller than 9:16 adds, such as a hero picture or a list that can
+/// show more rows. It grows as a roomy row does to fill a 9:16 window. `art`, if given, is scaled as it grows, as far
+/// as the part's width lets it, and the part then grows no further.
+Node& grows(Node& part, Node* art = nullptr);
 /// A picture at the head of a page column: a haloed icon that takes the room that the page leaves, up to `most` high,
-/// and shows only when it has half of that.
+/// and shows only when it has half of that. It is the part of its page that grows: a taller window widens it up to the
+/// column's width.
 Node& stage(Node& column, std::string icon, float most);
-/// Fits a column of a page into `room`: its stage takes what the column leaves of it first, then its roomy rows grow
-/// alike, up to half as high again as they were made, and then the gaps widen by up to a margin. What is left past a
-/// margin at the foot goes to the rows again, up to twice their height. Nothing grows where the column holds more than
-/// the room.
+/// What a window taller than 9:16 adds to the height of the canvas, in units.
+float addedHeight();
+/// Fits a column of a page into `room`. Within what the room would be at 9:16, its stage takes what the column leaves
+/// first, then its roomy rows grow alike, up to half as high again as they were made, and then the gaps widen by up to
+/// a margin; what is left past a margin at the foot goes to the rows again, up to twice their height. What a taller
+/// window adds goes to the stage and then to the part that grows, and what they cannot take stays at the foot, so that
+/// the rows and gaps keep their 9:16 size. Nothing grows where the column holds more than the room.
 void fillWithRows(Node& column, float room);
 /// Fills `parent` with a list that holds only the rows in view.
 RecyclingList& list(Node& parent);
