@@ -294,8 +294,10 @@ TEST_F(DocumentQueryTest, AnAnswerStopsAtItsBoundsAndSaysSoOnce) {
     EXPECT_EQ(store().select(Query{"many"}.limit(2000)).back().id, "0999");
     EXPECT_EQ(store().select(Query{"many"}.orderBy("n", Order::Descending).limit(1000)).back().id, "0002");
     EXPECT_EQ(await<Result<int>>([&](auto& done) { store().count({"many"}, done); }).value, 1002);
+    // Each collection is named once however often its answers are cut, so that a board asked for again and again
+    // does not fill the log.
     EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.find("left out") != std::string::npos; }),
-              2);
+              1);
 
     // Each far within the bound of one document, and together far past that of an answer.
     lines.clear();

@@ -281,6 +281,11 @@ TEST_F(LeaderboardTest, DocumentsThatTogetherPassTheBoundOfAnAnswerLeaveTheRestO
     EXPECT_THAT(podium(), ElementsAre("P1", "P2"));
     EXPECT_THAT(listed(), IsEmpty());
     EXPECT_EQ(ownRow(), "7 1");
+    // A board opened again and again says so once, rather than a line each time.
+    for (const std::string tab : {"Global", "Weekly", "Monthly"}) {
+        openTab(tab);
+        EXPECT_THAT(podium(), ElementsAre("P1", "P2")) << tab;
+    }
     EXPECT_EQ(logged.countOf("the rest is left out"), 1);
 }
 

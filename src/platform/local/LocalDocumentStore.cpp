@@ -528,7 +528,7 @@ std::vector<Document> LocalDocumentStore::select(const Query& query) {
         }
         limit = -1;
     }
-    if (cut) {
+    if (cut && cutCollections_.insert(query.collection).second) {
         logWarning("DocumentStore: an answer from {} holds the first {} documents of {} bytes; the rest is left out",
                    query.collection, found.size(), bytes);
     }

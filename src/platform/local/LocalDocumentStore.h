@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/DocumentStore.h"
 
@@ -20,7 +21,8 @@ class LocalContext;
 /// An operation takes effect at once; only its answer waits. A document whose "TTL" timestamp has passed is gone.
 ///
 /// SQLite answers the queries: it filters and orders by columns that it computes from each document, and only the
-/// documents of the answer are read. An answer holds at most 1,000 documents and, after its first, 4 MiB of them.
+/// documents of the answer are read. An answer holds at most 1,000 documents and, after its first, 4 MiB of them; the
+/// first answer of a collection that is cut so says so in the log.
 class LocalDocumentStore final : public DocumentStore {
 public:
     /// Gives the document with this id as it would be published at this UTC time, or null when there is none.
@@ -57,6 +59,8 @@ private:
     /// Made with the database, and gone before it.
     std::map<std::string, std::unique_ptr<SQLite::Statement>> statements_;
     std::map<std::string, Publisher> publishers_;
+    /// The collections of which an answer has been cut at its bounds: each is logged once, however often it is asked.
+    std::set<std::string> cutCollections_;
 };
 
 }  // namespace pellow::platform
