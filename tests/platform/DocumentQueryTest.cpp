@@ -2,11 +2,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/PlatformTest.h"
 #include "platform/local/LocalDocumentStore.h"
+#include "support/TempDir.h"
 
 namespace pellow::platform {
 namespace {
@@ -310,6 +312,33 @@ TEST_F(DocumentQueryTest, AnAnswerStopsAtItsBoundsAndSaysSoOnce) {
     EXPECT_THAT(lines, ElementsAre(HasSubstr("the first 2 documents")));
     store().write("large", "alone", {{"n", 10}, {"padding", std::string(5'000'000, 'y')}});
     EXPECT_THAT(idsOf(store().select(Query{"large"}.orderBy("n", Order::Descending).limit(1))), ElementsAre("alone"));
+}
+
+// With the real clock a frame waits for no count: the count of everybody ahead on a large board comes a few frames
+// later, and the frames go on meanwhile.
+TEST(DocumentCountTest, ACountThatTakesLongerThanAFrameLetsTheFramesGoOn) {
+    const SystemClock clock;
+    const GameRandom random{1};
+    const test::TempDir folder;
+    LocalPlatform local(LocalOptions{.dataDir = folder / "data", .settings = {"services.latency=0"}});
+    local.localDocuments().write("players", "first", {{"n", 0}});
+    {
+        // Counted by a field that no index holds, so that each document is read.
+        SQLite::Database file((folder / "data/services/documents.sqlite").string(), SQLite::OPEN_READWRITE);
+        file.exec(
+            "WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 20000) "
+            "INSERT INTO documents SELECT 'players', 'p' || v, json_object('n', v) FROM n");
+    }
+    Answers<Result<int>> answers;
+    local.localDocuments().count(Query{"players"}.where("n", Compare::Greater, std::int64_t{0}), answers);
+    local.update();
+    EXPECT_TRUE(answers.all.empty()) << "the frame waited for the count";
+    for (int frame = 0; frame < 10'000 && answers.all.empty(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        local.update();
+    }
+    ASSERT_EQ(answers.all.size(), 1u);
+    EXPECT_EQ(answers.all.front().value, 20000);
 }
 
 }  // namespace

@@ -321,6 +321,20 @@ struct Reading {
     std::unique_ptr<SQLite::Statement> statement;
 };
 
+/// Answers with the count once its thread is done with it, looking again at each delivery, so that a count that takes
+/// longer than the answer's latency never holds up a frame. On a virtual clock, as in the driver, the answer waits for
+/// it, so that a game played there answers alike from run to run.
+void answerCount(LocalContext& context, std::shared_future<Result<int>> counting, Callback<const Result<int>&> done) {
+    context.post([&context, counting, done] {
+        const bool waits = dynamic_cast<const VirtualClock*>(Clock::find()) != nullptr;
+        if (waits || counting.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            done(counting.get());
+        } else {
+            answerCount(context, counting, done);
+        }
+    });
+}
+
 /// A column as SQLite gave it, to tell rows apart.
 struct Value {
     int type = SQLITE_NULL;
@@ -416,7 +430,7 @@ void LocalDocumentStore::count(const Query& query, Callback<const Result<int>&> 
     if (!refused.ok()) {
         return context_.answer(done, refused);
     }
-    context_.post([counting, done] { done(counting.get()); });
+    answerCount(context_, std::move(counting), std::move(done));
 }
 
 void LocalDocumentStore::publish(const std::string& collection, Publisher publisher) {
