@@ -142,6 +142,10 @@ struct Renderer::Device {
     struct Copy {
         TextureHandle texture;
         std::size_t updatesSeen = 0;
+        /// Of the copy, which may be less than a texture filled from the top will have.
+        int height = 0;
+        /// What the texture's coordinates are multiplied by to find the same pixels in the copy.
+        float heightScale = 1;
     };
 
     std::optional<Subsystem> video;
@@ -165,20 +169,32 @@ struct Renderer::Device {
     /// The renderer's copy of a texture, brought up to date. Null for one that has no pixels. Throws std::logic_error
     /// rather than read pixels that the texture does not hold: those that another renderer let go, or an update
     /// outside them, after which the copy is forgotten.
-    SDL_Texture* copyOf(const std::shared_ptr<const Texture>& texture) {
+    ///
+    /// A texture that is filled from the top, such as a page of glyphs, has a copy only as tall as the least power of
+    /// two that holds its rows, which is made anew, twice as tall, when they outgrow it: a software rasteriser clears
+    /// all of a texture's memory when it is made, and a page that is filled a third of the way down would take three
+    /// times what it shows.
+    const Copy* copyOf(const std::shared_ptr<const Texture>& texture) {
         const Bitmap& bitmap = texture->bitmap;
         const auto known = copies.find(texture);
         if (known == copies.end() && bitmap.width * bitmap.height == 0) {
             return nullptr;
         }
         Copy& copy = known != copies.end() ? known->second : copies[texture];
-        if (!copy.texture) {
+        if (!copy.texture || copy.height < bitmap.height) {
             const SDL_Rect area{0, 0, bitmap.width, bitmap.height};
             if (!holds(bitmap, area)) {
+                copies.erase(texture);
                 throw std::logic_error("A texture's pixels were let go before this renderer had its copy.");
             }
-            copy.texture =
-                createTexture(SDL_TEXTUREACCESS_STATIC, bitmap.width, std::max(bitmap.height, texture->fullHeight));
+            const int height = std::max(bitmap.height, texture->fullHeight);
+            copy.height = height;
+            if (texture->fullHeight > bitmap.height) {
+                copy.height = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(bitmap.height))), height);
+            }
+            // By a power of two, or by one, which leaves every coordinate exact.
+            copy.heightScale = static_cast<float>(height) / static_cast<float>(copy.height);
+            copy.texture = createTexture(SDL_TEXTUREACCESS_STATIC, bitmap.width, copy.height);
             SDL_UpdateTexture(copy.texture.get(), &area, bitmap.pixels.data(), pitchOf(bitmap));
             if (dropsPixels && texture->canDropPixels) {
                 // The caches that make such textures hold them as their own, and never read the pixels again.
@@ -198,8 +214,22 @@ struct Renderer::Device {
             }
         }
         copy.updatesSeen = texture->updates.size();
-        return copy.texture.get();
+        return &copy;
     }
+
+    /// The batch's texture coordinates, in its copy of a texture that is shorter than the texture will be.
+    std::span<const float> scaledCoordinates(const DrawList& list, const Batch& batch, const Batch& next, float scale) {
+        scaled.clear();
+        for (int i = batch.firstVertex; i < next.firstVertex; ++i) {
+            const Vec2 uv = list.vertices[i].uv;
+            scaled.push_back(uv.x);
+            scaled.push_back(uv.y * scale);
+        }
+        return scaled;
+    }
+
+    /// Reused from one batch to the next.
+    std::vector<float> scaled;
 
     /// White, for plain shapes. Drawn as a texture, they take the same program as everything else, so that a
     /// software rasteriser compiles one program the fewer for the first frame: about 7 ms. Its texels are white
@@ -287,15 +317,25 @@ struct Renderer::Device {
                 }
             }
             const Vertex& first = list.vertices[batch.firstVertex];
-            const SDL_Rect clip = toSdl(clipped);
-            SDL_Texture* copy = batch.texture ? copyOf(batch.texture) : plainTexture(SDL_BLENDMODE_BLEND);
-            if (batch.texture && !copy) {
+            const float* uv = &first.uv.x;
+            int uvStride = sizeof(Vertex);
+            SDL_Texture* texture = nullptr;
+            if (!batch.texture) {
+                texture = plainTexture(SDL_BLENDMODE_BLEND);
+            } else if (const Copy* copy = copyOf(batch.texture)) {
+                texture = copy->texture.get();
+                if (copy->heightScale != 1) {
+                    uv = scaledCoordinates(list, batch, next, copy->heightScale).data();
+                    uvStride = 2 * sizeof(float);
+                }
+            } else {
                 continue;
             }
+            const SDL_Rect clip = toSdl(clipped);
             SDL_RenderSetClipRect(renderer.get(), &clip);
-            SDL_RenderGeometryRaw(renderer.get(), copy, &first.position.x, sizeof(Vertex),
-                                  reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                                  sizeof(Vertex), next.firstVertex - batch.firstVertex, indices.data(),
+            SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), uv, uvStride,
+                                  next.firstVertex - batch.firstVertex, indices.data(),
                                   static_cast<int>(indices.size()), sizeof(int));
         }
         SDL_RenderSetClipRect(renderer.get(), nullptr);
