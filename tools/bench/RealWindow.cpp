@@ -1,9 +1,9 @@
 // The game in a real window against a bare SDL window, each in a process of its own. These need a display: without
 // one, use xvfb-run.
 //
-// The first frame must come within 1.5 times the bare window's time, each screen left alone may take 60 MB more memory
-// than it, and must cost little of one core: a board under 3 %, Home and the screens whose loops go on while they wait
-// at most 10 %.
+// The first frame must come within 1.2 times the bare window's time, each screen left alone may take 40 MB more memory
+// than it, and must cost little of one core: a board, a list or the calendar at most 1 %, Home at most 3 % and the
+// completion screen, whose needle never rests, at most 4 %.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
