@@ -168,17 +168,20 @@ TEST_F(LevelBrowserTest, TheButtonsBelowThePagesLeaveAGapAboveTheBannerAndTheLev
     }
 }
 
-// On a phone taller than 9:20 the rows would stand further apart than a band may be: the buttons grow to the page's
-// width instead, and the title comes down to take what is left.
-TEST_F(LevelBrowserTest, TheScrollingBrowsersRowsLeaveNoBandOnAPhoneTallerThan920) {
+// A taller window keeps the scrolling browser's rows as far apart as at 9:16, under the title, and what it adds
+// gathers over the buttons at the foot, at 9:20 and on a phone taller still.
+TEST_F(LevelBrowserTest, ATallerWindowKeepsTheScrollingBrowsersRowsTogether) {
     startOnHome(124);
     browse("LevelsEnhancedScroller");
     game().untilTappable("Level 125");
-    for (const char* size : {"540x1260", "540x1320"}) {
+    const auto pitch = [] {
+        return engine().canvas().find("Level 121")->worldRect().y - engine().canvas().find("Level 126")->worldRect().y;
+    };
+    const float made = pitch();
+    for (const char* size : {"540x1200", "540x1260", "540x1320"}) {
         play(fmt::format("size {}\nwait 0.5", size));
-        const BandFaults bands = bandFaults(120);
-        EXPECT_THAT(bands.between, IsEmpty()) << size;
-        EXPECT_THAT(bands.atFoot, IsEmpty()) << size;
+        EXPECT_NEAR(pitch(), made, 1) << size;
+        EXPECT_THAT(tallWindowFaults(), IsEmpty()) << size;
         EXPECT_TRUE(game().canTap("Level 125")) << size;
     }
 }

@@ -226,18 +226,25 @@ std::pair<float, std::string> walkDown(const std::vector<Part>& parts, Visit&& v
 
 }  // namespace
 
-/// The spacings down the parts, highest first; the last lies over the foot's main action when all that lies beneath
-/// it can be tapped.
+/// The spacings down the parts, highest first. Of those under which all can be tapped, the widest lies over the
+/// foot's main action, such as a row of buttons with their captions.
 std::vector<Spacing> spacingsOf(const std::vector<Part>& parts) {
     std::vector<Spacing> found;
-    std::size_t lastBelow = 0;
+    std::vector<std::size_t> below;
     walkDown(parts, [&](const std::string& above, const Part& part, float height) {
         found.push_back({above, part.name, height, false});
-        lastBelow = static_cast<std::size_t>(&part - parts.data());
+        below.push_back(static_cast<std::size_t>(&part - parts.data()));
     });
-    if (!found.empty()) {
-        found.back().overTheAction = std::all_of(parts.begin() + static_cast<std::ptrdiff_t>(lastBelow), parts.end(),
-                                                 [](const Part& part) { return part.action; });
+    const auto foot = std::ranges::find_if_not(parts.rbegin(), parts.rend(), &Part::action);
+    const auto actions = static_cast<std::size_t>(std::distance(foot, parts.rend()));
+    Spacing* over = nullptr;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (below[i] >= actions && (!over || found[i].height > over->height)) {
+            over = &found[i];
+        }
+    }
+    if (over) {
+        over->overTheAction = true;
     }
     return found;
 }

@@ -90,12 +90,13 @@ void LevelsPage::layout() {
 void LevelsPage::placeParts() {
     const int count = std::max(static_cast<int>(page_.levels.size()), 1);
     if (kind_ == BrowserKind::Scroller) {
-        // The title keeps to the top of the page, and the rows share the height down to the buttons at its foot
-        // evenly, the last row keeping as far above them as the rows are apart. Rows that would stand further apart
-        // than `MostRowGap` grow their buttons instead, as far as the width lets them, and what they still leave goes
-        // to the title: beneath it until it stands a margin clear of the rows, and then above and beneath it alike.
+        // The title keeps to the top of the page, and the rows share the height that the page has at 9:16 down to the
+        // buttons at its foot evenly, the last row keeping as far above them as the rows are apart. Rows that would
+        // stand further apart than `MostRowGap` grow their buttons instead, as far as the width lets them, and what
+        // they still leave goes to the title: beneath it until it stands a margin clear of the rows, and then above and
+        // beneath it alike. What a taller window adds gathers over the buttons, the rows keeping their 9:16 rhythm.
         float top = node().height() / 2 - kit::Margin;
-        const float room = top - kit::Target - kit::Gap - (ButtonsRise - node().height() / 2);
+        const float room = top - kit::Target - kit::Gap - (ButtonsRise - node().height() / 2) - kit::addedHeight();
         const int rows = rowCount(count, playMode());
         const float share = room / static_cast<float>(rows);
         const float scale = std::clamp((share - MostRowGap) / LevelButton::Size, 1.0F, WidestGrid);
@@ -123,7 +124,8 @@ void LevelsPage::placeParts() {
     frame_->node().place(Anchor::Center, {0, (top + bottom) / 2}, {kit::ContentWidth, top - bottom});
     const float gridTop = top - CardAbove - FramePadding;
     const float rowsBottom = bottom + FramePadding;
-    const float rowsRoom = gridTop - rowsBottom;
+    // The rows keep the rhythm that they have at 9:16: what a taller window adds lies in the card around them.
+    const float rowsRoom = gridTop - rowsBottom - kit::addedHeight();
     // The rows share the card's height, as the scrolling browser's share its page. Rows too few to fill it even that
     // far apart keep together, and rows that hardly fit come closer together. A campaign's stage starts its six rows
     // under the title; another stage's block stands in the middle of the room under the title, however many rows it
