@@ -518,20 +518,42 @@ TEST_F(CompletionTest, AResultReachesDownToAMarginAboveTheBannerAtEveryShape) {
     }
 }
 
-TEST_F(CompletionTest, ALevelCardPartsItsRowsEvenlyRatherThanLeaveEmptyCardAroundItsDial) {
+// At 9:16 a level's card parts its rows evenly rather than leave empty card around its dial. A taller window keeps
+// those spaces under the title and between the time and the dial: its dial grows as far as the card's width lets it,
+// and the rest gathers over the buttons.
+TEST_F(CompletionTest, ALevelCardKeepsItsSpacesOf916AndGathersWhatATallerWindowAddsOverItsButtons) {
     startOnBoard();
-    for (const char* size : {"size 540x960", "size 540x1200", "size 432x768"}) {
-        SCOPED_TRACE(size);
+    struct Measured {
+        float underTitle;
+        float overDial;
+        float overButtons;
+        float dial;
+    };
+    const auto measure = [&](const char* size) {
         play(size);
         open("NormalLevelCompletionScreen");
         game().wait(3s);
         const auto rectOf = drawnParts();
         // Down the card: under the title, between the time and the dial, and between the dial and the buttons.
-        const float gaps[] = {rectOf("Time").y - rectOf("Ribbon").max().y, rectOf("Dial").y - rectOf("Time").max().y,
-                              rectOf("onBtnVideoAdClick").y - rectOf("Dial").max().y};
-        EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), kit::Margin)
-            << gaps[0] << " " << gaps[1] << " " << gaps[2];
+        const Measured measured{rectOf("Time").y - rectOf("Ribbon").max().y, rectOf("Dial").y - rectOf("Time").max().y,
+                                rectOf("onBtnVideoAdClick").y - rectOf("Dial").max().y, rectOf("Dial").width};
         popScreen(ScreenType::NormalLevelCompletionScreen);
+        return measured;
+    };
+    for (const char* size : {"size 540x960", "size 432x768"}) {
+        const Measured even = measure(size);
+        const float gaps[] = {even.underTitle, even.overDial, even.overButtons};
+        EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), kit::Margin) << size;
+    }
+    const Measured made = measure("size 540x960");
+    for (const char* size : {"size 540x1200", "size 1080x2520"}) {
+        SCOPED_TRACE(size);
+        const Measured tall = measure(size);
+        // The HUD's bar, which a tall window lowers a little, takes a little of the card's room.
+        EXPECT_NEAR(tall.underTitle, made.underTitle, kit::Gap);
+        EXPECT_NEAR(tall.overDial, made.overDial, kit::Gap);
+        EXPECT_GE(tall.dial, made.dial - 1);
+        EXPECT_GT(tall.overButtons, made.overButtons + kit::Margin);
     }
 }
 

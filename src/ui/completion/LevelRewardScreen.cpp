@@ -18,6 +18,7 @@
 #include "ui/completion/ViewSolutionManager.h"
 #include "ui/game/GameUIManager.h"
 #include "ui/game/dialogs/BalanceBanner.h"
+#include "ui/kit/Frames.h"
 #include "ui/kit/TimeText.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Ads.h"
@@ -100,15 +101,22 @@ void LevelRewardScreen::lateUpdate() {
 }
 
 void LevelRewardScreen::giveRoom(float spare) {
-    // The dial grows first, until it is as wide as the card's buttons. What is left parts the card's rows evenly:
-    // under the title, between the time and the dial and between the dial and the buttons, which keep together.
+    // Of the room that the card has at 9:16, the dial grows first, until it is as wide as the card's buttons, and what
+    // is left parts the card's rows evenly: under the title, between the time and the dial and between the dial and
+    // the buttons, which keep together. What a taller window adds goes to the dial, as far as its width lets it, and
+    // the rest gathers under it, over the buttons, so that the rows keep their 9:16 spaces.
     dial_->setGrowth(1);
     const float height = dial_->node().height();
     const float widest = std::max(1.0F, dialStage_->width() / MultiplierDial::span());
-    const float growth = std::min(1 + std::max(spare, 0.0F) / height, widest);
-    const float apart = std::max(spare - (growth - 1) * height, 0.0F) / 3;
-    dial_->setGrowth(growth);
-    dialStage_->setHeight(dial_->node().height() + 2 * apart);
+    const float added = std::clamp(spare, 0.0F, kit::addedHeight() / dialogPanel_->scale().y);
+    const float made = spare - added;
+    const float growth = std::min(1 + std::max(made, 0.0F) / height, widest);
+    const float apart = std::max(made - (growth - 1) * height, 0.0F) / 3;
+    const float grown = std::min(growth + added / height, widest);
+    const float under = added - (grown - growth) * height;
+    dial_->setGrowth(grown);
+    dial_->node().setOffset({0, under / 2});
+    dialStage_->setHeight(dial_->node().height() + 2 * apart + under);
     StackStyle style = cardBody_->get<Stack>()->style();
     style.padding.top = apart;
     cardBody_->get<Stack>()->setStyle(style);
