@@ -275,23 +275,33 @@ TEST_F(SignInTest, TheLoaderCountsWholePercentsAndOnlyWithTheFocus) {
     EXPECT_TRUE(game().shows("91%"));
 }
 
-// A sign-out given up before it began, or while the cloud takes the profile, is called off: the account stays, and
-// the profile says so, now and after a restart.
+// A sign-out given up before it began, or while the cloud takes the profile, is called off with either provider: the
+// account stays, and the profile says so, now and after a restart. Facebook's request leaves after 1 s and Google's
+// after 0.4 s, and the cloud answers 0.5 s later.
 TEST_F(SignInTest, GivingUpOnASignOutsLoaderKeepsTheAccountAndTheProfileSaysSo) {
-    startOnProfile(6, "player", {"services.latency=0.5"});
-    signIn(Facebook, "Ada");
-    for (const auto leftAfter : {"0.6", "1.2"}) {
-        SCOPED_TRACE(leftAfter);
-        tap(Facebook.signOutButton);
-        play(fmt::format("wait {}\nback\nwait 5", leftAfter));
-        expectProfileAtRest();
-        EXPECT_EQ(player().loginType, "FB");
-        EXPECT_TRUE(game().shows("Progress is Synced"));
+    struct Row {
+        Provider provider;
+        const char* loginType;
+        const char* beforeItsRequest;
+        const char* whileTheCloudSaves;
+    };
+    for (const Row& row :
+         {Row{Facebook, LoginTypes::Facebook, "0.6", "1.2"}, Row{Google, LoginTypes::Google, "0.2", "0.7"}}) {
+        startOnProfile(6, row.provider.name, {"services.latency=0.5"});
+        signIn(row.provider, "Ada");
+        for (const auto leftAfter : {row.beforeItsRequest, row.whileTheCloudSaves}) {
+            SCOPED_TRACE(fmt::format("{} left after {} s", row.provider.name, leftAfter));
+            tap(row.provider.signOutButton);
+            play(fmt::format("wait {}\nback\nwait 5", leftAfter));
+            expectProfileAtRest();
+            EXPECT_EQ(player().loginType, row.loginType);
+            EXPECT_TRUE(game().shows("Progress is Synced"));
+        }
+        play("restart\nload Home\nwait 1.5");
+        openProfile();
+        EXPECT_EQ(player().loginType, row.loginType);
+        EXPECT_TRUE(game().canTap(row.provider.signOutButton));
     }
-    play("restart\nload Home\nwait 1.5");
-    openProfile();
-    EXPECT_EQ(player().loginType, "FB");
-    EXPECT_TRUE(game().canTap(Facebook.signOutButton));
 }
 
 TEST_F(SignInTest, ASignInCutShortByQuittingCanBeFinishedButNotSignedOutOf) {
