@@ -445,49 +445,48 @@ TEST_F(TallResult, ALossOffersItsWayOutAtTheFoot) {
     EXPECT_LT(distances("Exit").second, 250);
 }
 
-// Phones taller than 9:20 are common. The race's screens reach down them with no band between their parts or over
-// their foot, at 9:21 and at 9:22, taken on while each shows.
+// Phones taller than 9:20 are common. The race's screens keep the rows and gaps that they have at 9:16, at 9:20, 9:21
+// and 9:22, taken on while each shows: what the window adds goes to the board's medals, and the rest gathers over
+// Play or at the foot.
 class TallerPhone : public Race {
 protected:
-    void expectNoBand(std::string_view screen) {
-        for (const std::string_view shape : {"540x1260", "540x1320"}) {
+    void expectTheRhythmOf916(std::string_view screen) {
+        for (const std::string_view shape : {"540x1200", "540x1260", "540x1320"}) {
             play(fmt::format("size {}\nwait 1", shape));
-            const BandFaults bands = bandFaults(120);
-            EXPECT_THAT(bands.between, testing::IsEmpty()) << screen << " at " << shape;
-            EXPECT_THAT(bands.atFoot, testing::IsEmpty()) << screen << " at " << shape;
+            EXPECT_THAT(tallWindowFaults(), testing::IsEmpty()) << screen << " at " << shape;
         }
     }
 };
 
-TEST_F(TallerPhone, ARaceWonLeavesNoBandOnItsBoardItsRulesOrItsPrize) {
+TEST_F(TallerPhone, ARaceWonKeepsTheRhythmOfItsBoardItsRulesAndItsPrize) {
     startOnHome(UnlockLevel);
     join();
-    expectNoBand("the board");
+    expectTheRhythmOf916("the board");
     tap("OpenInfo");
     game().untilText("Tap to continue");
     game().wait(2s);
-    expectNoBand("the rules");
+    expectTheRhythmOf916("the rules");
     tap("CloseInfo");
     game().untilTappable("OnPlayClick");
     reachTarget();
     game().untilTappable("ShowResult");
-    expectNoBand("the board of a race won");
+    expectTheRhythmOf916("the board of a race won");
     tap("ShowResult");
     game().untilTappable("OnTap");
     game().wait(1s);
-    expectNoBand("the prize");
+    expectTheRhythmOf916("the prize");
 }
 
-TEST_F(TallerPhone, ARaceLostLeavesNoBandOnItsBoardOrItsLoss) {
+TEST_F(TallerPhone, ARaceLostKeepsTheRhythmOfItsBoardAndItsLoss) {
     startOnHome(UnlockLevel, "player", {"ads.fill=false"});
     join();
     race().DebugForceRank(5);
     race().DebugFinishAttempt();
     game().untilTappable("ShowResult");
-    expectNoBand("the board of a race lost");
+    expectTheRhythmOf916("the board of a race lost");
     tap("ShowResult");
     game().untilTappable("OnExitRequested");
-    expectNoBand("the loss");
+    expectTheRhythmOf916("the loss");
 }
 
 TEST_F(Race, TheWholeScenarioSuitePasses) {

@@ -62,14 +62,15 @@ struct Part {
     float low;
     float high;
     std::string name;
-    /// It is, or lies on, something that the player can tap now.
+    /// It is, or lies on, something that the player can tap now, or what stands in place of the foot's action.
     bool action = false;
     const Node* node = nullptr;
 };
 
 bool isAction(const Node& node) {
     for (const Node* at = &node; at; at = at->parent()) {
-        if (const auto* touchable = at->get<Touchable>(); touchable && touchable->tappable()) {
+        if (const auto* touchable = at->get<Touchable>();
+            (touchable && touchable->tappable()) || at->get<kit::InPlaceOfTheAction>()) {
             return true;
         }
     }

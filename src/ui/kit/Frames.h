@@ -58,6 +58,9 @@ Node& roomy(Node& row, Node* art = nullptr);
 /// show more rows. It grows as a roomy row does to fill a 9:16 window. `art`, if given, is scaled as it grows, as far
 /// as the part's width lets it, and the part then grows no further.
 Node& grows(Node& part, Node* art = nullptr);
+/// Marks what stands at the foot of a screen in place of its main action, such as a notice where a button stood: what
+/// a taller window adds may gather over it as over the action.
+struct InPlaceOfTheAction : Component {};
 /// A picture at the head of a page column: a haloed icon that takes the room that the page leaves, up to `most` high,
 /// and shows only when it has half of that. It is the part of its page that grows: a taller window widens it up to the
 /// column's width.

@@ -29,6 +29,9 @@ constexpr float GapsRoom = 60;
 /// rest. The prizes keep to their growth, for their medals would soon be as wide as their cards.
 constexpr float MostSpread = kit::Margin;
 constexpr float MostFurtherGrowth = 0.5F;
+/// What a window taller than 9:16 adds goes to the prizes' medals, the board's part that grows, until they are twice
+/// as large as they were made, about as wide as their cards; the rest gathers over Play.
+constexpr float MostMedalGrowth = 2;
 constexpr float RefreshSeconds = 1;
 constexpr float PulseScale = 1.06F;
 constexpr Seconds PulseTime = 0.25s;
@@ -48,20 +51,25 @@ void ColorRaceBoardPopUp::onCreate() {
 }
 
 float ColorRaceBoardPopUp::Growth::height() const {
-    return shared * GrowingHeight + spread * OpponentRows + rows * RowsHeight;
+    return shared * GrowingHeight + spread * OpponentRows + rows * RowsHeight + prizes * MedalSize;
 }
 
-// A tall window's height goes into the rows of the standings and the prizes, which grow alike as a page's rows do,
-// rather than into bands around them. Read each frame, for a resize lays nothing out again.
+// The room that a 9:16 window leaves goes into the rows of the standings and the prizes, which grow alike as a page's
+// rows do, rather than into bands around them; what a taller window adds goes to the prizes. Read each frame, for a
+// resize lays nothing out again.
 void ColorRaceBoardPopUp::lateUpdate() {
     float over = fitter_->Slack() + growth_.height();
+    const float added = std::clamp(over, 0.0F, kit::addedHeight());
+    over -= added;
     Growth growth;
     growth.shared = std::clamp(over / GrowingHeight, 0.0F, MostGrowth);
     over -= growth.shared * GrowingHeight + GapsRoom;
     growth.spread = std::clamp(over / OpponentRows, 0.0F, MostSpread);
     over -= growth.spread * OpponentRows;
     growth.rows = std::clamp(over / RowsHeight, 0.0F, MostFurtherGrowth);
-    if (std::abs(growth.shared - growth_.shared) * GrowingHeight +
+    growth.prizes = std::clamp(added / MedalSize, 0.0F, std::max(MostMedalGrowth - 1 - growth.shared, 0.0F));
+    if (std::abs(growth.prizes - growth_.prizes) * MedalSize +
+            std::abs(growth.shared - growth_.shared) * GrowingHeight +
             std::abs(growth.spread - growth_.spread) * OpponentRows +
             std::abs(growth.rows - growth_.rows) * RowsHeight >
         0.5F) {
@@ -73,13 +81,14 @@ void ColorRaceBoardPopUp::lateUpdate() {
 void ColorRaceBoardPopUp::growRows(Growth growth) {
     growth_ = growth;
     const float grown = 1 + growth.shared;
-    const float prizes = PrizesHeight * grown;
+    const float medalGrowth = grown + growth.prizes;
+    const float prizes = PrizesHeight * grown + MedalSize * growth.prizes;
     header_->setHeight(HeaderHeight - PrizesHeight + prizes);
     prizeRow_->setHeight(prizes);
     for (const PrizeEntry& prize : prizes_) {
         // The medal takes the height, and the place and the amount keep to the card's foot.
         prize.root->setHeight(prizes);
-        prize.medal->setSize({MedalSize * grown, MedalSize * grown}).place(Anchor::Top, {0, -14});
+        prize.medal->setSize({MedalSize * medalGrowth, MedalSize * medalGrowth}).place(Anchor::Top, {0, -14});
     }
     const float height = RacerRow::Height * (grown + growth.rows);
     const float pitch = height + (Pitch - RacerRow::Height) + growth.spread;
@@ -148,6 +157,7 @@ Node& ColorRaceBoardPopUp::buildButtons() {
     footCloseButton_->setTextSize(kit::TextSize::Title).setRadius(56).node().stretch().setActive(false);
     // A plate where Play stood, so that the foot holds a part as solid as a button.
     endedNotice_ = &kit::well(band, 56).setOutline(4, kit::CardEdge).node().setName("EndedNotice");
+    endedNotice_->add<kit::InPlaceOfTheAction>();
     endedNotice_->stretch().setActive(false);
     kit::label(*endedNotice_, "This event has ended", kit::TextSize::Heading, kit::Gold.face).node().stretch();
     return band;

@@ -50,6 +50,8 @@ private:
         float spread = 0;
         /// The share by which the rows grow further.
         float rows = 0;
+        /// The share of their size by which the medals grow further, taking what a window taller than 9:16 adds.
+        float prizes = 0;
 
         /// In units, all that it adds.
         float height() const;

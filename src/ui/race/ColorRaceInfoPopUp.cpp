@@ -31,9 +31,9 @@ Node& ruleCard(Node& column, const Rule& rule) {
     Node& words = kit::column(card, 6).setWidth(670).setX(125);
     kit::label(words, rule.heading, kit::TextSize::Body, kit::Gold.face, Align::MiddleLeft);
     kit::paragraph(words, rule.text, kit::TextSize::Small, kit::TextColor, Align::MiddleLeft);
-    // The cards grow alike into the height that the page leaves, at 9:16 as its rows and past it as its part that
-    // grows.
-    return kit::grows(card);
+    // The cards grow alike into the height that a 9:16 window leaves, as a page's rows do; what a taller one adds lies
+    // under "Tap to continue".
+    return kit::roomy(card);
 }
 
 }  // namespace

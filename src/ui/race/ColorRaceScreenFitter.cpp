@@ -1,6 +1,7 @@
 #include "ui/race/ColorRaceScreenFitter.h"
 
 #include "engine/scene/Engine.h"
+#include "ui/kit/Frames.h"
 
 namespace pellow {
 namespace {
@@ -117,8 +118,11 @@ void ColorRaceScreenFitter::layOutBalanced(float centerX, float scale) {
     const float total = style_.safeAreaPadding + topBand_.height() + middleBand_.height() + bottomBand_.height() + gaps;
     scale = std::max(std::min(scale, available / std::max(total, 1.0F)), MinScale);
 
-    // The gaps share what is left over in proportion to their sizes.
-    const float gapScale = scale + std::max(available - total * scale, 0.0F) / std::max(gaps, 0.0001F);
+    // The gaps share what is left over in proportion to their sizes, as far as a 9:16 window leaves it; what a taller
+    // one adds gathers over the bottom band.
+    const float left = std::max(available - total * scale, 0.0F);
+    const float added = std::min(left, kit::addedHeight());
+    const float gapScale = scale + (left - added) / std::max(gaps, 0.0001F);
     const float top = insets.top + style_.safeAreaPadding * scale;
     Pin(topBand_, scale, Anchor::Top, {centerX, -top});
     Pin(bottomBand_, scale, Anchor::Bottom, {centerX, insets.bottom + style_.bottomGap * gapScale});

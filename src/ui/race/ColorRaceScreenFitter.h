@@ -22,7 +22,8 @@ public:
         bool respectSafeArea = true;
         float safeAreaPadding = 12;
         bool fitHorizontalSafeArea = false;
-        /// Leaves as much room beneath the bottom band as above it.
+        /// Leaves as much room beneath the bottom band as above it. What a window taller than 9:16 adds then gathers
+        /// over the bottom band, the gaps keeping their 9:16 size.
         bool balancePlaySpacing = false;
     };
 
