@@ -10,6 +10,7 @@
 #include "services/AppManager.h"
 #include "services/SchedulerManager.h"
 #include "services/cloud/PushNotificationsManager.h"
+#include "services/levels/Navigation.h"
 
 namespace pellow {
 
@@ -72,8 +73,7 @@ void AppManager::NotificationReceived(int, const std::string&, const std::string
     if (!data) {
         return;
     }
-    globals().targetScene = data->targetScene;
-    globals().targetPanel = data->targetPanel;
+    Navigation::landOn(data->targetScene, data->targetPanel);
     const int scene = engine().sceneNumber();
     if (scene != GameScenes::Splash && scene != GameScenes::Game && !data->targetScene.empty()) {
         engine().loadScene(data->targetScene);

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "model/records/Designer.h"
+#include "services/levels/Navigation.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -101,11 +102,14 @@ bool startLevel(const LevelChoice& choice) {
     const int scene = sceneOf(*state);
     // A mini-game returns to the tournament by itself.
     if (!choice.returnTo.scene.empty() && scene == GameScenes::Game) {
-        globals().previousScene = choice.returnTo.scene;
+        Navigation::setReturnPoint(choice.returnTo.scene);
     }
     const bool atOnce = scene == GameScenes::Game ? choice.direct : !choice.hopsToMiniGame;
-    globals().nextScene = nameOf(scene);
-    engine().loadScene(atOnce ? scene : GameScenes::Empty);
+    if (atOnce) {
+        Navigation::goTo(nameOf(scene));
+    } else {
+        Navigation::hopTo(nameOf(scene));
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "services/MusicController.h"
 #include "services/ads/ApplovinManager.h"
+#include "services/levels/Navigation.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "services/race/ColorRaceEventManager.h"
 #include "services/race/ColorRacePresenter.h"
@@ -89,9 +90,8 @@ bool ColorRaceBootstrap::RedirectHomeForResult() {
         return false;
     }
     ColorRaceEventManager::Log("League settled on this level: home rather than the next one.");
-    globals().previousScene = "Game";
-    globals().nextScene = "Home";
-    engine().loadScene("Empty");
+    Navigation::setReturnPoint("Game");
+    Navigation::hopTo("Home");
     return true;
 }
 

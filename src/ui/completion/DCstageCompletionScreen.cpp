@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/Navigation.h"
 #include "ui/completion/FriendsBoard.h"
 #include "ui/completion/LoaderDots.h"
 #include "ui/completion/Parts.h"
@@ -87,7 +88,7 @@ void DCstageCompletionScreen::onBtnShareClick() {
 }
 
 void DCstageCompletionScreen::onLoggedIn() {
-    globals().previousScene = "Levels";
+    Navigation::setReturnPoint("Levels");
     hopToScene("Home");
 }
 

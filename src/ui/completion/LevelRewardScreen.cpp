@@ -12,6 +12,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/economy/Wallet.h"
 #include "services/levels/LevelEnd.h"
+#include "services/levels/Navigation.h"
 #include "ui/completion/CoinPayout.h"
 #include "ui/completion/MultiplierDial.h"
 #include "ui/completion/Parts.h"
@@ -234,7 +235,7 @@ void LevelRewardScreen::collect(int multiplier, const Node& from) {
     // Nothing may be opened over the screen now, or the screens that follow would pile up on it.
     setTouches(false);
     payout_->fly(from, coins, {*this, [this] { OnFirstParticleFinished(); }});
-    globals().previousScene = "Game";
+    Navigation::setReturnPoint("Game");
     onPaid();
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/game/LeaveLevel.h"
@@ -15,7 +16,7 @@ int playMode() {
 }
 
 void hop(const char* previousScene, const char* nextScene) {
-    globals().previousScene = previousScene;
+    Navigation::setReturnPoint(previousScene);
     hopToScene(nextScene);
 }
 
@@ -79,7 +80,7 @@ void loadNextLevelOfSet(LevelChoice next) {
 }
 
 void playNextLevel(const std::optional<LevelChoice>& next) {
-    globals().previousScene = "Game";
+    Navigation::setReturnPoint("Game");
     const int mode = playMode();
     const bool hasSequence = mode == GamePlayMode::NORMAL || mode == GamePlayMode::DAILY_CHALLENGE ||
                              mode == GamePlayMode::TOURNAMENT || isPlayingPack();

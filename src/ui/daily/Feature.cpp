@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
+#include "services/levels/Navigation.h"
 #include "ui/daily/DailyChallengeLBScreen.h"
 #include "ui/daily/DailyChallengeScreen.h"
 #include "ui/shell/SceneParts.h"
@@ -23,13 +24,12 @@ class DailyChallengesScene : public Component {
     }
 
     static void land() {
-        Globals& state = globals();
-        if (state.targetPanel.empty() || state.targetScene != engine().sceneName()) {
+        const auto landing = Navigation::takeLanding(engine().sceneName());
+        if (!landing) {
             return;
         }
-        state.targetScene.clear();
-        const std::string panel = std::exchange(state.targetPanel, {});
-        const std::string challengeId = std::exchange(state.panelParam1, {});
+        const std::string& panel = landing->panel;
+        const std::string& challengeId = landing->parameter;
         auto* week =
             dynamic_cast<DailyChallengeScreen*>(ScreensManager::instance().screen(ScreenType::DailyChallengeScreen));
         if (week && (panel == "Daily_LB" || panel == "Weekly_LB" || panel == "LastWeek_LB")) {

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "model/Utillites.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/Navigation.h"
 #include "ui/shell/records/Account.h"
 
 namespace pellow::designer {
@@ -23,13 +24,11 @@ int playerAvatar() {
 }
 
 void setPrevious(int screen) {
-    globals().uiPrevious.sceneIndex = GameScenes::LevelDesigner;
-    globals().uiPrevious.screen = screen;
+    Navigation::comeBackTo(GameScenes::LevelDesigner, screen);
 }
 
 void reloadOn(int screen) {
-    globals().uiTarget.sceneIndex = GameScenes::LevelDesigner;
-    globals().uiTarget.screen = screen;
+    Navigation::aimAt(GameScenes::LevelDesigner, screen);
     engine().loadScene(GameScenes::LevelDesigner);
 }
 

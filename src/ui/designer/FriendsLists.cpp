@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "model/Utillites.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 
 namespace pellow {
@@ -139,12 +140,11 @@ void FriendsPacks::getPacksLevelsCallBack() {
     if (game.designedLevels.empty()) {
         return designer::showInfoUnlessOffline("", Texts::fpNoLevelInPackMsg);
     }
-    game.uiTarget.sceneIndex = GameScenes::Levels;
+    Navigation::aimAt(GameScenes::Levels);
     designer::setPrevious(ScreenName::LDFriendsPacks);
-    game.uiTarget.selectedFriendId = game.uiPrevious.selectedFriendId = creatorId_;
-    game.uiTarget.selectedPackId = game.uiPrevious.selectedPackId = selectedPackId_;
+    Navigation::choosePack(selectedPackId_, creatorId_);
     RunningLevel::choose({.gamePlayMode = GamePlayMode::FRIEND_DESIGNED_LEVELS, .packId = selectedPackId_});
-    game.previousScene = "Friends Levels";
+    Navigation::setReturnPoint("Friends Levels");
     hopToScene("Levels");
 }
 

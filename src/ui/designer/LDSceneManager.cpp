@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "platform/SignIn.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "ui/board/BoardView.h"
 #include "ui/designer/DesignerScreens.h"
@@ -156,15 +157,13 @@ void LDSceneManager::onLDMenuPop(bool designNewLevel) {
 }
 
 void LDSceneManager::exitLevelDesigner() {
-    const UINavigationInfo& previous = globals().uiPrevious;
-    globals().uiTarget.sceneIndex = previous.sceneIndex;
-    globals().uiTarget.screen = previous.screen;
-    engine().loadScene(previous.sceneIndex);
+    Navigation::aimBack();
+    engine().loadScene(Navigation::target().sceneIndex);
 }
 
 void LDSceneManager::onFbScreenPop() {
-    globals().uiTarget.sceneIndex = platform::facebook().isLoggedIn() ? GameScenes::LevelDesigner : GameScenes::Home;
-    engine().loadScene(globals().uiTarget.sceneIndex);
+    Navigation::aimAt(platform::facebook().isLoggedIn() ? GameScenes::LevelDesigner : GameScenes::Home);
+    engine().loadScene(Navigation::target().sceneIndex);
 }
 
 // ---- The drawing screen's buttons

@@ -1,6 +1,7 @@
 #include "ui/designer/OwnLists.h"
 
 #include "base/Log.h"
+#include "services/levels/Navigation.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -122,8 +123,7 @@ void MyLevels::populateLVMyLevels() {
 
 void MyLevels::markAsPrevious() {
     designer::setPrevious(ScreenName::LDMyLevels);
-    globals().uiPrevious.selectedPackId = myPackId_;
-    globals().uiTarget.selectedPackId = myPackId_;
+    Navigation::choosePack(myPackId_);
 }
 
 void MyLevels::onLVMyLevelsBtnLBClick(int index) {
@@ -136,7 +136,7 @@ void MyLevels::onLVMyLevelsBtnPlayClick(int index) {
         return;
     }
     markAsPrevious();
-    globals().uiTarget.sceneIndex = GameScenes::Game;
+    Navigation::aimAt(GameScenes::Game);
     auto chosen = globals().designedLevelsLinkedList = linkDesignedLevels(globals().designedLevels);
     for (int i = 0; i < index; ++i) {
         chosen = chosen->next;

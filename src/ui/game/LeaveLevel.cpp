@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "model/records/Challenges.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "store/DatabaseManager.h"
 #include "ui/shell/Shell.h"
@@ -11,8 +12,7 @@ namespace pellow {
 namespace {
 
 void openDesigner(int screen) {
-    globals().uiTarget.sceneIndex = GameScenes::LevelDesigner;
-    globals().uiTarget.screen = screen;
+    Navigation::aimAt(GameScenes::LevelDesigner, screen);
     hopToScene("LevelDesigner");
 }
 
@@ -23,7 +23,7 @@ void leaveGameFor(std::string scene) {
     if (RunningLevel::state().gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS && scene != "Game") {
         return openDesigner(ScreenName::LDDesigner);
     }
-    globals().previousScene = "Game";
+    Navigation::setReturnPoint("Game");
     if (scene != "Game") {
         return hopToScene(std::move(scene));
     }
@@ -35,8 +35,6 @@ void leaveGameFor(std::string scene) {
 }
 
 void exitFromGameScreen(bool isAbandoned) {
-    UINavigationInfo& target = globals().uiTarget;
-    const UINavigationInfo& previous = globals().uiPrevious;
     const bool hasLevel = !RunningLevel::state().levelDetail.empty();
     switch (RunningLevel::state().gamePlayMode) {
         case GamePlayMode::NORMAL:
@@ -49,19 +47,18 @@ void exitFromGameScreen(bool isAbandoned) {
             if (hasLevel) {
                 return leaveGameFor("Levels");
             }
-            target.selectedFriendId = previous.selectedFriendId;
-            target.selectedPackId = previous.selectedPackId;
+            Navigation::aimAtPreviousPack(/*withFriend=*/true);
             return openDesigner(ScreenName::LDFriendsPacks);
         case GamePlayMode::TEST_DESIGNED_LEVELS:
             return openDesigner(ScreenName::LDDesigner);
         case GamePlayMode::OWN_DESIGNED_LEVELS:
-            target.selectedPackId = previous.selectedPackId;
+            Navigation::aimAtPreviousPack(/*withFriend=*/false);
             return openDesigner(ScreenName::LDMyLevels);
         case GamePlayMode::TOURNAMENT:
             if (hasLevel) {
                 return leaveGameFor("Levels");
             }
-            target.sceneIndex = GameScenes::Tournament;
+            Navigation::aimAt(GameScenes::Tournament);
             return hopToScene("Tournament");
         default:
             return;

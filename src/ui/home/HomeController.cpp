@@ -11,6 +11,7 @@
 #include "services/AppManager.h"
 #include "services/ads/ApplovinManager.h"
 #include "services/cloud/ImageCacheManager.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "ui/kit/Gauges.h"
 #include "ui/shell/NativeShareOlder.h"
@@ -40,17 +41,17 @@ void showPopUp(PopUp popUp) {
 // ---- Opening
 
 void HomeController::checkNLoadLandingScreen() {
-    Globals& state = globals();
-    if (state.targetScene.empty() || state.targetPanel.empty()) {
+    const std::string& scene = Navigation::landingScene();
+    if (scene.empty() || globals().targetPanel.empty()) {
         return;
     }
-    if (state.targetScene != engine().sceneName()) {
-        engine().loadScene(state.targetScene);
+    const auto landing = Navigation::takeLanding(engine().sceneName());
+    if (!landing) {
+        engine().loadScene(scene);
         return;
     }
-    state.targetScene.clear();
-    const std::string panel = std::exchange(state.targetPanel, {});
-    const std::string stageLevelId = std::exchange(state.panelParam1, {});
+    const std::string& panel = landing->panel;
+    const std::string& stageLevelId = landing->parameter;
 
     if (panel == "gifts") {
         loadGiftsPanel();
@@ -178,8 +179,7 @@ void HomeController::startNewGameState(int playMode) {
 }
 
 void HomeController::aimAtDesigner(int screen) {
-    globals().uiTarget = {.sceneIndex = GameScenes::LevelDesigner, .screen = screen};
-    globals().uiPrevious = {.sceneIndex = GameScenes::Home};
+    Navigation::aimAt({.sceneIndex = GameScenes::LevelDesigner, .screen = screen}, {.sceneIndex = GameScenes::Home});
 }
 
 void HomeController::logFirstPlayClick() {

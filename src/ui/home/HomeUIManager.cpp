@@ -7,6 +7,7 @@
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "platform/Prefs.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "store/DatabaseManager.h"
@@ -199,8 +200,8 @@ void HomeUIManager::onBtnChallengesClick() {
 void HomeUIManager::onBtnTournamentClick() {
     MusicController::playClickEffects();
     RunningLevel::forget();
-    globals().uiTarget.sceneIndex = GameScenes::Tournament;
-    globals().uiPrevious = {.sceneIndex = GameScenes::Home};
+    Navigation::aimAt(GameScenes::Tournament);
+    Navigation::comeBackTo({.sceneIndex = GameScenes::Home});
     leaveFor("Tournament");
 }
 

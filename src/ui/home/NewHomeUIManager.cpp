@@ -13,6 +13,7 @@
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/Navigation.h"
 #include "store/DatabaseManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/Shell.h"
@@ -178,9 +179,8 @@ void NewHomeUIManager::countDownLife() {
 // ---- Other scenes
 
 void NewHomeUIManager::leaveFor(const std::string& scene) {
-    globals().previousScene = "Home";
-    globals().nextScene = scene;
-    engine().loadScene(scene);
+    Navigation::setReturnPoint("Home");
+    Navigation::goTo(scene);
 }
 
 void NewHomeUIManager::onBtnLevelBrowserClick() {

@@ -5,6 +5,7 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "ui/game/GameUIManager.h"
@@ -216,7 +217,7 @@ void MetaVerseManager::OnNextBtnClick() {
         pushStageCompletion();
         finish();
     } else {
-        globals().previousScene = "Game";
+        Navigation::setReturnPoint("Game");
         loadNextLevel();
     }
 }
@@ -256,7 +257,7 @@ void MetaVerseManager::loadNextLevel() {
         next->returnTo.scene = "Home";
     }
     if (!next || !startLevel(*next)) {
-        globals().previousScene = "Home";
+        Navigation::setReturnPoint("Home");
         hopToScene("Levels");
     }
 }

@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "model/records/Designer.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "ui/shell/SceneParts.h"
 #include "ui/shell/Scenes.h"
@@ -38,24 +39,20 @@ void startBrowsedLevel(const LevelBrowser& level, const std::string& levelUUID) 
 }
 
 void leaveLevelBrowser() {
-    UINavigationInfo& target = globals().uiTarget;
     switch (RunningLevel::state().gamePlayMode) {
         case GamePlayMode::NORMAL:
-            globals().targetScene = "Home";
-            globals().targetPanel = "Stages";
+            Navigation::landOn("Home", "Stages");
             return hopToScene("Home");
         case GamePlayMode::FRIEND_CHALLENGE:
             return hopToScene("FriendChallenges");
         case GamePlayMode::DAILY_CHALLENGE:
             return hopToScene("DailyChallenges");
         case GamePlayMode::FRIEND_DESIGNED_LEVELS:
-            target.sceneIndex = GameScenes::LevelDesigner;
-            target.screen = ScreenName::LDFriendsPacks;
-            target.selectedFriendId = globals().uiPrevious.selectedFriendId;
-            target.selectedPackId = globals().uiPrevious.selectedPackId;
+            Navigation::aimAt(GameScenes::LevelDesigner, ScreenName::LDFriendsPacks);
+            Navigation::aimAtPreviousPack(/*withFriend=*/true);
             return hopToScene("LevelDesigner");
         case GamePlayMode::TOURNAMENT:
-            target.sceneIndex = GameScenes::Tournament;
+            Navigation::aimAt(GameScenes::Tournament);
             return hopToScene("Tournament");
     }
 }

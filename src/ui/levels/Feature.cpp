@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/Texts.h"
 #include "services/AppManager.h"
+#include "services/levels/Navigation.h"
 #include "ui/kit/Frames.h"
 #include "ui/levels/ESLevelsUIManager.h"
 #include "ui/levels/LevelsUIManager.h"
@@ -40,8 +41,8 @@ kit::Page emptyPage(Node& scene, std::string title, std::string icon, std::strin
 /// The designer's grid, as Home's Design New Level leads to it.
 void designNewLevel() {
     MusicController::playClickEffects();
-    globals().uiTarget = {.sceneIndex = GameScenes::LevelDesigner, .screen = ScreenName::LDGridSelector};
-    globals().uiPrevious = {.sceneIndex = GameScenes::Home};
+    Navigation::aimAt({.sceneIndex = GameScenes::LevelDesigner, .screen = ScreenName::LDGridSelector},
+                      {.sceneIndex = GameScenes::Home});
     engine().loadScene("LevelDesigner");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "store/DatabaseManager.h"
 #include "ui/kit/Frames.h"
@@ -163,9 +164,9 @@ void LevelBrowserScene::readPages() {
     if (count == 0) {
         return;
     }
-    const int playedLevelNo = globals().previousScene == "Game" ? state.levelNo : 0;
+    const int playedLevelNo = Navigation::returnPoint() == "Game" ? state.levelNo : 0;
     if (playedLevelNo > 0) {
-        globals().previousScene = "Levels";
+        Navigation::setReturnPoint("Levels");
     }
     const int lastUnlocked = db.GetLastUnlockedGameLevel(opened);
     const auto readRows = [rows](int first, int levels) {

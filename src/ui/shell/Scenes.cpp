@@ -2,12 +2,12 @@
 
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
+#include "services/levels/Navigation.h"
 
 namespace pellow {
 
 void hopToScene(std::string name) {
-    globals().nextScene = std::move(name);
-    engine().loadScene(GameScenes::Empty);
+    Navigation::hopTo(std::move(name));
 }
 
 }  // namespace pellow

@@ -10,6 +10,7 @@
 #include "services/AppManager.h"
 #include "services/levels/LevelEnd.h"
 #include "services/levels/LevelStart.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "ui/kit/Frames.h"
 #include "ui/kit/Gauges.h"
@@ -119,7 +120,7 @@ void MiniGameScene::onBtnSkipUnplayableClick() {
         ending.next->direct = true;
     }
     if (!ending.next || !startLevel(*ending.next)) {
-        globals().uiTarget.sceneIndex = GameScenes::Tournament;
+        Navigation::aimAt(GameScenes::Tournament);
         hopToScene("Tournament");
     }
 }

@@ -10,6 +10,7 @@
 #include "model/Texts.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "ui/kit/Frames.h"
 #include "ui/shell/SceneParts.h"
@@ -286,9 +287,9 @@ void TournamentMenu::onLevels(int status) {
         return;
     }
     RunningLevel::choose({.gamePlayMode = GamePlayMode::TOURNAMENT, .tourId = tourId});
-    globals().uiTarget.sceneIndex = GameScenes::Game;
-    globals().uiTarget.tournamentId = tourId;
-    globals().uiPrevious.sceneIndex = GameScenes::Tournament;
+    Navigation::aimAt(GameScenes::Game);
+    Navigation::chooseTournament(tourId);
+    Navigation::comeBackTo(GameScenes::Tournament);
     engine().loadScene(GameScenes::Levels);
 }
 

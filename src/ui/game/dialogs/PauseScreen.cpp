@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "services/ads/AdsManager.h"
+#include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "ui/game/LeaveLevel.h"
 #include "ui/shell/records/Account.h"
@@ -107,7 +108,7 @@ void PauseScreen::OnBtnHomeClick() {
     if (RunningLevel::state().gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS) {
         return exitFromGameScreen(false);
     }
-    globals().previousScene = "Game";
+    Navigation::setReturnPoint("Game");
     engine().loadScene("Home");
 }
 
