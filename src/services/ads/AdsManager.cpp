@@ -121,16 +121,24 @@ void AdsManager::onInterstitialShown() {
     }
 }
 
+void AdsManager::blockInterstitials(bool block) {
+    globals().blockInterstitialAds = block;
+}
+
+void AdsManager::videoFailed() {
+    globals().rvState = AdState::FAILED;
+}
+
 void AdsManager::onInterstitialClosed() {
     AppManager::instance().logAnalyticsEvents("INT", false);
     AppManager::instance().logAnalyticsEvents("INT_" + currentPlacement_, false);
-    globals().blockInterstitialAds = false;
+    blockInterstitials(false);
     sendRvAndINTCountEvent(false);
     EventBusManager::publishEvent(EvtType::OnInterstitialClosed);
 }
 
 void AdsManager::onInterstitialDisplayFailed() {
-    globals().blockInterstitialAds = false;
+    blockInterstitials(false);
     EventBusManager::publishEvent(EvtType::OnInterstitialClosed);
 }
 
@@ -192,12 +200,12 @@ void AdsManager::onRewardedVideoShown() {
 }
 
 void AdsManager::OnRewardedAdFailedToStart() {
-    globals().blockInterstitialAds = false;
+    blockInterstitials(false);
     answerAndForget(Constants::Failure);
 }
 
 void AdsManager::onRewardedVideoClosed(bool isReward) {
-    globals().blockInterstitialAds = false;
+    blockInterstitials(false);
     EventBusManager::publishEvent(EvtType::OnRvClosed);
     if (statusCallBack_ && isReward) {
         setVariableOnRvFinished();

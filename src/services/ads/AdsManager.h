@@ -56,6 +56,15 @@ public:
     void onRewardedVideoClosed(bool isReward);
     void OnRewardedAdFailedToStart();
 
+    // The pacing flags, whose one owner this is. They keep their names in Globals, `blockInterstitialAds` and
+    // `rvState`, where they are read.
+
+    /// While the game itself sends the player away (to share, mail, sign in or pay) or shows a full-screen ad, coming
+    /// back shows no interstitial. Any ad that ends lifts it.
+    static void blockInterstitials(bool block);
+    /// A rewarded video that the player asked for did not come.
+    static void videoFailed();
+
     /// The board clears it when a level starts.
     bool adBreakIntShownThisLevel = false;
     /// Logs for every player what is otherwise logged for developers.

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
+#include "services/ads/AdsManager.h"
 #include "services/ads/ApplovinManager.h"
 
 namespace pellow {
@@ -58,7 +59,7 @@ Routine AppOpenAdManager::waitForAdLoading() {
 
 void AppOpenAdManager::showAd() {
     onProgress.emit(1, "100%");
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     coRo_ = after(*this, AdTimeout, [this] { openHome(); });
     ApplovinManager::instance().showAppOpenAd();
 }

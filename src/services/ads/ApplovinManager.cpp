@@ -240,7 +240,7 @@ void ApplovinManager::showInterstitial(const std::string& placement) {
         showDebug("no interstitial is ready");
         return;
     }
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     interstitialPlacement_ = placement;
     try {
         ads().show(AdFormat::Interstitial, placement);
@@ -313,7 +313,7 @@ void ApplovinManager::showRV() {
     }
     isReward_ = false;
     isFullscreenShowing_ = true;
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     ads().show(AdFormat::Rewarded);
 }
 

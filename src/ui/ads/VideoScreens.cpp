@@ -64,7 +64,7 @@ void VideoAd::showVideoError() {
     if (!video().waitingForResp()) {
         return;
     }
-    globals().rvState = AdState::FAILED;
+    AdsManager::videoFailed();
     if (!data_.isFromDR) {
         showUnavailable(NoVideoTitle, NoVideoText);
         return;
@@ -169,7 +169,7 @@ void OfferWallManager::payReward() {
 
 void OfferWallManager::showVideoError() {
     if (video().waitingForResp()) {
-        globals().rvState = AdState::FAILED;
+        AdsManager::videoFailed();
         showUnavailable("Special Offer", "Special Offer is unavailable at the momemt.\nPlease retry later.");
     }
 }

@@ -139,7 +139,7 @@ void AdLevelCompletionScreen::onBtnNextLevel() {
 }
 
 void AdLevelCompletionScreen::onBtnShareClick() {
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     MusicController::playClickEffects();
     turnOffCelebration();
     completion::shareGame({.event = "", .throughWrapper = false});

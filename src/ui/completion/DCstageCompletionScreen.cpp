@@ -81,7 +81,7 @@ void DCstageCompletionScreen::exitFromGameScreen() {
 }
 
 void DCstageCompletionScreen::onBtnShareClick() {
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     completion::logEvent("Share_LC");
     turnOffCelebration();
     MusicController::playClickEffects({*this, [] { completion::shareGame(); }});

@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/Sharing.h"
+#include "services/ads/AdsManager.h"
 #include "ui/completion/Parts.h"
 #include "ui/completion/Routes.h"
 #include "ui/shell/Shell.h"
@@ -47,13 +48,13 @@ void DailyChallengeLevelCompletion::OnBtnBack() {
 }
 
 void DailyChallengeLevelCompletion::onBtnReviewClick() {
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     MusicController::playClickEffects();
     completion::reviewGame();
 }
 
 void DailyChallengeLevelCompletion::onBtnShareClick() const {
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     // The blank in the event's name is what the reports count by.
     MusicController::playClickEffects({*this, [] { completion::shareGame({.event = "Others_App Sharing"}); }});
 }

@@ -130,14 +130,14 @@ void NormalLevelCompletionScreen::onBtnLevelLeaderBoard() const {
 }
 
 void NormalLevelCompletionScreen::onBtnReviewClick() {
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     MusicController::playClickEffects();
     completion::logEvent("Review_LC");
     completion::reviewGame();
 }
 
 void NormalLevelCompletionScreen::onBtnShareClick() const {
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     completion::logEvent("Share_LC");
     MusicController::playClickEffects({*this, [] { completion::shareGame(); }});
 }

@@ -11,6 +11,7 @@
 #include "model/Texts.h"
 #include "model/UIGlobals.h"
 #include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/levels/RunningLevel.h"
 #include "ui/completion/FriendsBoard.h"
 #include "ui/completion/Parts.h"
@@ -362,7 +363,7 @@ void ResultScreen::onBtnLevelLeaderBoard() {
 }
 
 void ResultScreen::onBtnReviewClick() {
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     MusicController::playClickEffects();
     onReviewChosen();
     turnOffCelebration();

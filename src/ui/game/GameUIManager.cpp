@@ -131,11 +131,11 @@ void GameUIManager::showNotification(const std::string& msg, Vec2 position, Seco
 
 void GameUIManager::onAllBtnsClickConfig() {
     isPaused_ = true;
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
 }
 
 void GameUIManager::updateCurrentScreen() {
-    globals().blockInterstitialAds = false;
+    AdsManager::blockInterstitials(false);
     if (!grid_->isGameCompleted()) {
         isPaused_ = false;
     }

@@ -154,7 +154,7 @@ void HomeUIManager::invite() {
 // ---- Badges
 
 void HomeUIManager::updateHomeScreen() {
-    globals().blockInterstitialAds = false;
+    AdsManager::blockInterstitials(false);
     MusicController::playClickEffects();
     setNotification();
     giftNImage_->setCount(std::max(globals().GiftInboxCount, 0));

@@ -9,6 +9,7 @@
 #include "model/UIGlobals.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/ads/ApplovinManager.h"
 #include "services/cloud/ImageCacheManager.h"
 #include "services/levels/Navigation.h"
@@ -139,7 +140,7 @@ void HomeController::openVideoAd(Callback<bool> onPop) {
 
 void HomeController::onBtnAboutClick() {
     MusicController::playClickEffects();
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     pushScreen(ScreenType::AboutScreen, AboutData{updater()});
 }
 

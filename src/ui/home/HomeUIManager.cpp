@@ -7,6 +7,7 @@
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "platform/Prefs.h"
+#include "services/ads/AdsManager.h"
 #include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 #include "services/race/ColorRaceBootstrap.h"
@@ -66,7 +67,7 @@ void HomeUIManager::onStart() {
     checkColorRacePendingResult();
     announceHome();
     checkAndStartFreeHintAnim();
-    globals().blockInterstitialAds = false;
+    AdsManager::blockInterstitials(false);
     startHomeScreen();
     checkForShareImage();
     privacyAndNewLevelsAlert();

@@ -84,7 +84,7 @@ Routine NewHomeUIManager::playHighlight() {
 // ---- The status
 
 void NewHomeUIManager::updateHomeScreen() {
-    globals().blockInterstitialAds = false;
+    AdsManager::blockInterstitials(false);
     setNotification();
 }
 

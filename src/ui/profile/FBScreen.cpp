@@ -5,6 +5,7 @@
 #include "model/records/Rewards.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/shell/Shell.h"
 
@@ -33,7 +34,7 @@ void FBScreen::build() {
 
 void FBScreen::Init(const FBScreenData& data) {
     onPop_ = data.onPop;
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     titleText_->setText(data.title);
     msgText_->setText(data.message);
     invitation_->setActive(false);
@@ -117,7 +118,7 @@ void FBScreen::OnBtnBack() {
 }
 
 void FBScreen::pop() {
-    globals().blockInterstitialAds = false;
+    AdsManager::blockInterstitials(false);
     globals().isDeveloper = AppManager::instance().isDeveloperUser();
     guarded("the sign-in screen's callback", [this] { onPop_(false); });
     popScreen(ScreenType::FbLoader);

@@ -10,6 +10,7 @@
 #include "platform/Sharing.h"
 #include "services/AppManager.h"
 #include "services/MusicController.h"
+#include "services/ads/AdsManager.h"
 
 namespace pellow::NativeShareOlder {
 
@@ -36,7 +37,7 @@ void textShare(const std::string& shareText, const std::string& subject) {
 }
 
 void shareGameLink() {
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     MusicController::playClickEffects();
     try {
         imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(), sharePictureFile());

@@ -60,7 +60,7 @@ void ScreensManager::onEnable() {
 
 void ScreensManager::onStart() {
     if (engine().sceneNumber() > GameScenes::Splash) {
-        globals().blockInterstitialAds = false;
+        AdsManager::blockInterstitials(false);
         updateAds(true);
     }
 }

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/Texts.h"
 #include "services/AppManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/economy/Shop.h"
 #include "ui/kit/CoinFlight.h"
 #include "ui/rewards/Parts.h"
@@ -142,7 +143,7 @@ void ShopManager::Init(const NewShopManagerData& data) {
     AppManager::instance().currentScene(SceneTypes::SHOP);
     EventBusManager::subscribe(EvtType::VideoAdLoaded, whileOpen(), [this] { loadShop(); });
     loadShop();
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     fitToWindow();
 }
 
@@ -152,7 +153,7 @@ void ShopManager::OnBtnBack() {
 }
 
 void ShopManager::pop() {
-    globals().blockInterstitialAds = false;
+    AdsManager::blockInterstitials(false);
     HideShopLoader();
     onPop_(isVideoWatched_);
     close();
@@ -226,7 +227,7 @@ void ShopManager::getInAppProductListCallBack(int status) {
 }
 
 void ShopManager::populateLVShop(const std::vector<IAPProductDef>& rows) {
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     while (itemsList_.size() < rows.size()) {
         itemsList_.push_back(&listContent_->spawn<ShopUIComponents>("item" + std::to_string(itemsList_.size())));
     }
@@ -281,7 +282,7 @@ void ShopManager::onCallbackErrorDialogPop() {
 
 void ShopManager::onListViewBtnClick(const IAPProductDef& row) {
     MusicController::playClickEffects();
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     if (row.type == Shop::VideoRow) {
         watchVideo(row.productId);
     } else if (Shop::buy(row.type)) {
@@ -310,7 +311,7 @@ void ShopManager::watchVideo(const std::string& productId) {
 void ShopManager::onVideoAdPop(int coinsBefore) {
     ToogleFooter(true);
     isVideoWatched_ = true;
-    globals().blockInterstitialAds = true;
+    AdsManager::blockInterstitials(true);
     loadShop();
     if (const int won = globals().userProfile->coins - coinsBefore; won > 0) {
         kit::flyCoins(*effects_, node(), *userCoins_, won, {*this, MusicController::playCoinsSfx});
