@@ -129,6 +129,25 @@ void saveSettings() {
     prefs().save();
 }
 
+void setSwitch(bool GameSettings::*flag, bool on) {
+    const auto setting = std::ranges::find(Switches, flag, &Switch::flag);
+    globals().gameSettings.*flag = on;
+    if (setting != Switches.end()) {
+        prefs().setInt(setting->key, on ? 1 : 0);
+    }
+}
+
+void setMusicForNow(bool on) {
+    globals().gameSettings.music = on;
+}
+
+void selectTheme(int themeId, bool store) {
+    globals().gameSettings.selectedThemeId = themeId;
+    if (store) {
+        prefs().setInt("theme", themeId);
+    }
+}
+
 void loadAndSetGlobalTheme() {
     std::optional<Theme> theme;
     uiGlobals().findTheme(globals().gameSettings.selectedThemeId, theme);

@@ -6,6 +6,7 @@
 
 #include "base/Files.h"
 #include "base/Record.h"
+#include "model/records/Session.h"
 
 /// Small operations that much of the game shares. Higher layers add those that need them.
 namespace pellow::Utillites {
@@ -56,5 +57,12 @@ void loadSettings();
 void saveSettings();
 /// Makes the selected theme the current one, or selects the default when there is no such theme.
 void loadAndSetGlobalTheme();
+// The one writer of `Globals::gameSettings`, besides the two above.
+/// Sets one of the four switches and stores it.
+void setSwitch(bool GameSettings::*flag, bool on);
+/// Plays or silences the music for now, as a video does, and leaves the stored switch as it is.
+void setMusicForNow(bool on);
+/// Selects a theme, and stores it when `store`.
+void selectTheme(int themeId, bool store);
 
 }  // namespace pellow::Utillites

@@ -80,7 +80,8 @@ public:
     void setupConfigs();
     /// Adds the configured A/B test to the profile.
     void setupUIRemoteConfigs();
-    /// Switches the log on when the answer is yes.
+    /// Switches the log on when the answer is yes, and keeps the answer as the developer flag of Globals, whose one
+    /// writer this is.
     bool isDeveloperUser();
     /// True on every launch of the version that was first installed.
     bool IsNewUser() const;

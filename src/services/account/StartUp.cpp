@@ -16,6 +16,7 @@
 #include "services/cloud/ImageCacheManager.h"
 #include "services/cloud/ServerTime.h"
 #include "services/economy/DefaultDailyReward.h"
+#include "services/economy/RewardCalendar.h"
 #include "services/economy/Wallet.h"
 #include "services/race/ColorRaceBootstrap.h"
 #include "store/Connection.h"
@@ -90,7 +91,7 @@ void AppManager::appStartUp(const StatusCallBackDelegate& statusCallBack) {
                 [this] { DatabaseManager::instance().dbConn().transaction([this] { checkAndSetUnlockIsland(); }); });
         levelEnd_->copyStoredCounts();
         ApplovinManager::instance().initAppLovin();
-        globals().isDeveloper = isDeveloperUser();
+        isDeveloperUser();
         ImageCacheManager::instance().checkAndUpdateImagesStorage();
         ServerTime::PopulateServerTime();
         Utillites::setDefaultDailyReward();
@@ -140,7 +141,7 @@ void AppManager::setupConfigs() {
     try {
         const DateTime now = DateTime::now();
         NativeRatePopupDt = prefs().getDate("NativeRatePopupDt").value_or(now.addDays(-30));
-        globals().TimeToNextDailyReward = 24h - now.timeOfDay();
+        RewardCalendar::startCountdown(24h - now.timeOfDay());
         globals().installDt = prefs().getDate(InstallDateKey).value_or(globals().installDt);
 
         editProfile([](UserProfile& profile) {
@@ -183,6 +184,7 @@ bool AppManager::isDeveloperUser() {
     if (Log* log = Log::find(); log && developer) {
         log->setEnabled(true);
     }
+    globals().isDeveloper = developer;
     return developer;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/cloud/ApiCodes.h"
+#include "services/social/Gifts.h"
 #include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
@@ -177,7 +178,7 @@ std::vector<UserInbox> storeInbox(const std::string& data) {
 std::vector<UserGift> storeGifts(const std::string& data) {
     const auto gifts = storeAll<UserGift>(data);
     if (globals().CurrentGiftFetchType == GiftTypes::GIFT_INBOX) {
-        globals().GiftInboxCount = static_cast<int>(gifts.size());
+        countInboxGifts(static_cast<int>(gifts.size()));
     }
     return gifts;
 }

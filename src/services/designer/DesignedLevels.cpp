@@ -161,4 +161,12 @@ void AppManager::publishDefaultPackCallback(int status) {
     }
 }
 
+const std::vector<DesignedLevel>& showPack(std::string_view packId) {
+    return globals().designedLevels = AppManager::instance().GetDesignedLevelsFromLocal(packId);
+}
+
+std::shared_ptr<DesignedLevelNode> linkShownPack() {
+    return globals().designedLevelsLinkedList = linkDesignedLevels(globals().designedLevels);
+}
+
 }  // namespace pellow

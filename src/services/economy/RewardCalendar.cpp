@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "model/Globals.h"
 #include "model/records/Rewards.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
@@ -107,6 +108,14 @@ std::optional<int> claim(DailyRewardDef& reward, int multiplier) {
     prefs().setString("RewardedCoinsQuantity", std::to_string(amount));
     prefs().save();
     return amount;
+}
+
+void startCountdown(TimeSpan left) {
+    globals().TimeToNextDailyReward = left;
+}
+
+TimeSpan countDown() {
+    return globals().TimeToNextDailyReward -= std::chrono::seconds(1);
 }
 
 }  // namespace pellow::RewardCalendar

@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "base/DateTime.h"
+
 namespace pellow {
 
 struct DailyRewardDef;
@@ -29,5 +31,11 @@ bool IsRewardClaimable(const DailyRewardDef& reward);
 /// the row cannot be claimed or the saved game refused the claim, which leaves the row and the profile as they were.
 /// Throws std::overflow_error for an amount beyond an int.
 std::optional<int> claim(DailyRewardDef& reward, int multiplier);
+
+/// The countdown to the next day's reward that Home and the reward screens show. It keeps its name in Globals,
+/// `TimeToNextDailyReward`, where they read it, and this is its one writer. Starts it again at `left`.
+void startCountdown(TimeSpan left);
+/// Takes a second off the countdown, and answers what is left.
+TimeSpan countDown();
 
 }  // namespace pellow::RewardCalendar

@@ -68,6 +68,14 @@ LevelEnding RunningLevel::end(const LevelStats& levelStats, const CallBackDelega
     return booking.ending;
 }
 
+void RunningLevel::keepTournament(std::shared_ptr<Tournament> tournament) {
+    globals().tourObj = std::move(tournament);
+}
+
+void RunningLevel::keepMaze(std::shared_ptr<LevelData> maze) {
+    globals().ldata = std::move(maze);
+}
+
 std::optional<DesignDraft> RunningLevel::takeDraft() {
     GameState& state = running();
     if (state.gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS) {

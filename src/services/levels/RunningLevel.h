@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "model/Delegates.h"
@@ -7,6 +8,9 @@
 #include "services/levels/LevelEnd.h"
 
 namespace pellow {
+
+struct LevelData;
+struct Tournament;
 
 /// The level being played, or about to be played, and its one owner. The game state that `globals().currentGameState`
 /// holds is made and written here and by `startLevel` beside it, and nowhere else: a screen reads the level and its
@@ -36,6 +40,12 @@ public:
     /// challenges, test play, the player's own levels) get no answer on `callBackMethod`.
     static LevelEnding end(const LevelStats& levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
                            std::optional<int> skipPrice = std::nullopt);
+    /// The tournament being played, as its menu or Home's notice last read it. It keeps its name in Globals,
+    /// `tourObj`, where the screens read it.
+    static void keepTournament(std::shared_ptr<Tournament> tournament);
+    /// The maze being played, as its scene has read it: `Globals::ldata`.
+    static void keepMaze(std::shared_ptr<LevelData> maze);
+
     /// The drawing that a test play went out with, taken once by the designer, which then no longer plays a test.
     static std::optional<DesignDraft> takeDraft();
 };

@@ -1,4 +1,5 @@
 // What a gift is worth and says, and the records of requesting, sending and accepting one.
+#include "services/social/Gifts.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -155,6 +156,10 @@ void AppManager::AcceptGiftCallback(int status) {
         ProcessHintsStats("Gift", globals().GiftHint);
         statusCallBack_(Status::YES);
     }
+}
+
+void countInboxGifts(int count) {
+    globals().GiftInboxCount = count;
 }
 
 }  // namespace pellow

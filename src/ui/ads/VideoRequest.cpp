@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
+#include "model/Utillites.h"
 #include "model/records/Rewards.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr Seconds StartTimeout = 8s;
 
 void setMusic(bool on) {
-    globals().gameSettings.music = on;
+    Utillites::setMusicForNow(on);
     EventBusManager::publishEvent(EvtType::MusicSettingChange);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "model/Utillites.h"
+#include "services/designer/DesignedLevels.h"
 #include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
 
@@ -135,9 +136,7 @@ void FriendsPacks::getPacksLevelsCallBack() {
     if (!std::exchange(waitingForResponse_, false)) {
         return;
     }
-    Globals& game = globals();
-    game.designedLevels = AppManager::instance().GetDesignedLevelsFromLocal(selectedPackId_);
-    if (game.designedLevels.empty()) {
+    if (showPack(selectedPackId_).empty()) {
         return designer::showInfoUnlessOffline("", Texts::fpNoLevelInPackMsg);
     }
     Navigation::aimAt(GameScenes::Levels);

@@ -1,6 +1,7 @@
 #include "ui/designer/OwnLists.h"
 
 #include "base/Log.h"
+#include "services/designer/DesignedLevels.h"
 #include "services/levels/Navigation.h"
 #include "store/DatabaseManager.h"
 
@@ -105,8 +106,7 @@ void MyLevels::loadMyPackLevelsFromLocal() {
 }
 
 bool MyLevels::readLevels() {
-    globals().designedLevels = AppManager::instance().GetDesignedLevelsFromLocal(myPackId_);
-    if (globals().designedLevels.empty()) {
+    if (showPack(myPackId_).empty()) {
         showNoLevelError();
     }
     return !globals().designedLevels.empty();
@@ -137,7 +137,7 @@ void MyLevels::onLVMyLevelsBtnPlayClick(int index) {
     }
     markAsPrevious();
     Navigation::aimAt(GameScenes::Game);
-    auto chosen = globals().designedLevelsLinkedList = linkDesignedLevels(globals().designedLevels);
+    auto chosen = linkShownPack();
     for (int i = 0; i < index; ++i) {
         chosen = chosen->next;
     }

@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/Texts.h"
 #include "model/UIGlobals.h"
+#include "model/Utillites.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
@@ -94,12 +95,10 @@ void HomeController::checkForPopUp() {
 }
 
 void HomeController::loadAndSetGlobalTheme(int fallbackThemeId) {
-    int& selected = globals().gameSettings.selectedThemeId;
-    const std::optional<Theme> theme = AppManager::instance().getGameTheme(selected);
+    const std::optional<Theme> theme = AppManager::instance().getGameTheme(globals().gameSettings.selectedThemeId);
     uiGlobals().gameTheme = theme ? *theme : UIGlobals::defaultTheme();
     if (!theme) {
-        selected = fallbackThemeId;
-        prefs().setInt("theme", selected);
+        Utillites::selectTheme(fallbackThemeId, /*store=*/true);
     }
 }
 

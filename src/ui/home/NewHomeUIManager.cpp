@@ -12,6 +12,7 @@
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/economy/RewardCalendar.h"
 #include "services/levels/LevelStart.h"
 #include "services/levels/Navigation.h"
 #include "store/DatabaseManager.h"
@@ -120,8 +121,8 @@ void NewHomeUIManager::setVideoBtnStatus() {
 void NewHomeUIManager::showDailyReward() {
     doUpdateDRTime_ = AppManager::instance().isTodayDailyRewardAvailed();
     if (doUpdateDRTime_) {
-        globals().TimeToNextDailyReward =
-            LastSecondOfDay - std::chrono::floor<std::chrono::seconds>(DateTime::now().timeOfDay());
+        RewardCalendar::startCountdown(LastSecondOfDay -
+                                       std::chrono::floor<std::chrono::seconds>(DateTime::now().timeOfDay()));
     }
     dailyRewardProgText_->setText(doUpdateDRTime_ ? hoursText(globals().TimeToNextDailyReward) : RewardWaiting);
     dailyRewardNImage_->setCount(doUpdateDRTime_ ? 0 : 1);
@@ -164,7 +165,7 @@ Routine NewHomeUIManager::timeCounter1Second() {
 }
 
 void NewHomeUIManager::countDownDailyReward() {
-    const TimeSpan left = globals().TimeToNextDailyReward -= 1s;
+    const TimeSpan left = RewardCalendar::countDown();
     doUpdateDRTime_ = left > 0s;
     dailyRewardProgText_->setText(doUpdateDRTime_ ? hoursText(left) : RewardWaiting);
     dailyRewardNImage_->setCount(doUpdateDRTime_ ? 0 : 1);

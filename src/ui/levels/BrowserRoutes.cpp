@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "model/Globals.h"
 #include "model/records/Designer.h"
+#include "services/designer/DesignedLevels.h"
 #include "services/levels/LevelStart.h"
 #include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
@@ -13,7 +14,7 @@ namespace pellow {
 namespace {
 
 std::shared_ptr<DesignedLevelNode> placeInPack(const std::string& levelUUID) {
-    auto node = globals().designedLevelsLinkedList = linkDesignedLevels(globals().designedLevels);
+    auto node = linkShownPack();
     while (node && node->value._id != levelUUID) {
         node = node->next;
     }

@@ -7,6 +7,7 @@
 #include "platform/Prefs.h"
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
+#include "services/designer/DesignedLevels.h"
 #include "services/levels/LevelStart.h"
 #include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
@@ -132,7 +133,7 @@ void LevelBrowserScene::loadLevels() {
             return app.getDailyChallengeLevelsList_Firestore(RunningLevel::state().challengeId,
                                                              {*this, onChallengeLevels});
         case GamePlayMode::FRIEND_DESIGNED_LEVELS:
-            globals().designedLevels = app.GetDesignedLevelsFromLocal(globals().uiPrevious.selectedPackId);
+            showPack(Navigation::previous().selectedPackId);
             return buildPages();
         case GamePlayMode::TOURNAMENT:
             topBannerText_->setText("Tournament");

@@ -98,7 +98,7 @@ void DeveloperPanel::onPasswordVarification(const std::string& text) {
     if (matchesSetting(text, "developerAccessCode") &&
         matchesSetting(globals().userProfile->country, "developerCountry")) {
         uiGlobals().isDevSet = true;
-        globals().isDeveloper = AppManager::instance().isDeveloperUser();
+        AppManager::instance().isDeveloperUser();
         RefreshDevSection();
     }
 }

@@ -86,7 +86,7 @@ void FBScreen::linkFacebookUserCallback(int status) {
 
 void FBScreen::welcome() {
     AppManager& app = AppManager::instance();
-    globals().isDeveloper = app.isDeveloperUser();
+    app.isDeveloperUser();
     const std::string nameLine = "\n" + globals().userProfile->firstName + "\n";
     std::string text = Texts::welcomeBack + nameLine;
     if (prefs().getInt(RewardKey) != Constants::FBRewardReceived) {
@@ -119,7 +119,7 @@ void FBScreen::OnBtnBack() {
 
 void FBScreen::pop() {
     AdsManager::blockInterstitials(false);
-    globals().isDeveloper = AppManager::instance().isDeveloperUser();
+    AppManager::instance().isDeveloperUser();
     guarded("the sign-in screen's callback", [this] { onPop_(false); });
     popScreen(ScreenType::FbLoader);
     close();

@@ -51,7 +51,7 @@ const char* skillTitle(int skillLevel) {
 
 void Profile::Init(const ProfileData& data) {
     const UserProfilePtr own = globals().userProfile;
-    globals().isDeveloper = AppManager::instance().isDeveloperUser();
+    AppManager::instance().isDeveloperUser();
     backBtn_->setActive(!data.isfromHome);
     keepClearOfTabBar(data.isfromHome);
     onPop_ = data.onPop;

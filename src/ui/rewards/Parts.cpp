@@ -9,6 +9,7 @@
 #include "model/records/Rewards.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/economy/RewardCalendar.h"
 #include "ui/game/hud/HandDemoManager.h"
 #include "ui/game/hud/PowerupsValueSpriteSelector.h"
 
@@ -101,11 +102,11 @@ std::string countdownText(TimeSpan left) {
 }
 
 Routine countDownToNextReward(Text* timerText) {
-    TimeSpan& left = globals().TimeToNextDailyReward;
+    TimeSpan left = globals().TimeToNextDailyReward;
     timerText->setText(countdownText(left));
     while (left > 0s) {
         co_await wait(1s);
-        left -= 1s;
+        left = RewardCalendar::countDown();
         timerText->setText(countdownText(left));
     }
 }

@@ -6,6 +6,7 @@
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
+#include "model/Utillites.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
 #include "ui/kit/Inputs.h"
@@ -191,7 +192,7 @@ void SettingScreen::turnPickerTo(int index, Seconds duration, Seconds settled) {
 
 void SettingScreen::selectTheme(int id) {
     if (const std::optional<Theme> theme = AppManager::instance().getGameTheme(id)) {
-        globals().gameSettings.selectedThemeId = id;
+        Utillites::selectTheme(id, /*store=*/false);
         uiGlobals().gameTheme = *theme;
     }
     showSwitches();

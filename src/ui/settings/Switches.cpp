@@ -2,36 +2,34 @@
 
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
-#include "platform/Prefs.h"
+#include "model/Utillites.h"
 #include "services/ads/ApplovinManager.h"
 
 namespace pellow::Switches {
 namespace {
 
-void flip(bool GameSettings::*setting, std::string_view key) {
-    bool& on = globals().gameSettings.*setting;
-    on = !on;
-    prefs().setInt(key, on ? 1 : 0);
+void flip(bool GameSettings::*setting) {
+    Utillites::setSwitch(setting, !(globals().gameSettings.*setting));
 }
 
 }  // namespace
 
 void toggleMusicSettings() {
-    flip(&GameSettings::music, "music");
+    flip(&GameSettings::music);
     EventBusManager::publishEvent(EvtType::MusicSettingChange);
 }
 
 void toggleSoundSettings() {
-    flip(&GameSettings::sounds, "sounds");
+    flip(&GameSettings::sounds);
     ApplovinManager::instance().setMuted(!globals().gameSettings.sounds);
 }
 
 void toggleVibrationSettings() {
-    flip(&GameSettings::vibrate, "vibrate");
+    flip(&GameSettings::vibrate);
 }
 
 void toggleColorBlindSettings() {
-    flip(&GameSettings::colorBlind, "colorBlind");
+    flip(&GameSettings::colorBlind);
     EventBusManager::publishEvent(EvtType::ColorBlindSettingChange);
 }
 

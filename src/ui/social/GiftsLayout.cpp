@@ -99,8 +99,7 @@ void GiftsManager::showTextPanel(TopScreen tab, std::string text) {
 }
 
 void GiftsManager::refreshInboxBadge() {
-    globals().GiftInboxCount = std::max(globals().GiftInboxCount, 0);
-    inboxBadge_->setCount(globals().GiftInboxCount);
+    inboxBadge_->setCount(std::max(globals().GiftInboxCount, 0));
 }
 
 void GiftsManager::setNotificationImages() {

@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "model/SocialPicture.h"
 #include "services/AppManager.h"
+#include "services/social/Gifts.h"
 #include "ui/shell/NativeShareOlder.h"
 #include "ui/shell/Shell.h"
 #include "ui/social/SocialDialogs.h"
@@ -220,7 +221,7 @@ void GiftsManager::populateLVGiftInbox() {
 void GiftsManager::showEmptyInbox(std::string text) {
     showTextPanel(InboxGifts, std::move(text));
     topScreen_ = InboxGifts;
-    globals().GiftInboxCount = 0;
+    countInboxGifts(0);
     refreshInboxBadge();
 }
 

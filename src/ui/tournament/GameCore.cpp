@@ -128,7 +128,7 @@ bool GameCore::setLevelData() {
     } catch (const LevelFormatError& error) {
         logError("Exception loading maze level : {}", error.what());
     }
-    globals().ldata = maze_;
+    RunningLevel::keepMaze(maze_);
     return trail_.has_value();
 }
 

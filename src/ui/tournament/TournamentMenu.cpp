@@ -182,7 +182,7 @@ void TournamentMenu::hideState() {
 
 void TournamentMenu::show(const Tournament& tournament) {
     tournamentObj_ = tournament;
-    globals().tourObj = std::make_shared<Tournament>(tournament);
+    RunningLevel::keepTournament(std::make_shared<Tournament>(tournament));
     const auto serverTime = DateTime::parse(tournament.serverTime);
     if (!serverTime) {
         showError();

@@ -5,7 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
-#include "platform/Prefs.h"
+#include "model/Utillites.h"
 #include "services/ads/AdsManager.h"
 #include "services/levels/Navigation.h"
 #include "services/levels/RunningLevel.h"
@@ -20,22 +20,19 @@ struct SettingRow {
     const char* icon;
     const char* text;
     bool GameSettings::*value;
-    const char* key;
     std::optional<EvtType> event;
 };
 
 constexpr std::array<SettingRow, 4> SettingRows{{
-    {"onBtnSoundClick", "volume_up", "Sounds", &GameSettings::sounds, "sounds", {}},
-    {"onBtnMusicClick", "music_note", "Music", &GameSettings::music, "music", EvtType::MusicSettingChange},
-    {"onBtnVibrationClick", "vibration", "Vibration", &GameSettings::vibrate, "vibrate", {}},
-    {"onBtnColorBlindClick", "visibility", "Color blind", &GameSettings::colorBlind, "colorBlind",
-     EvtType::ColorBlindSettingChange},
+    {"onBtnSoundClick", "volume_up", "Sounds", &GameSettings::sounds, {}},
+    {"onBtnMusicClick", "music_note", "Music", &GameSettings::music, EvtType::MusicSettingChange},
+    {"onBtnVibrationClick", "vibration", "Vibration", &GameSettings::vibrate, {}},
+    {"onBtnColorBlindClick", "visibility", "Color blind", &GameSettings::colorBlind, EvtType::ColorBlindSettingChange},
 }};
 
 void change(const SettingRow& row, bool on) {
     MusicController::playClickEffects();
-    globals().gameSettings.*row.value = on;
-    prefs().setInt(row.key, on ? 1 : 0);
+    Utillites::setSwitch(row.value, on);
     if (row.event) {
         EventBusManager::publishEvent(*row.event);
     }

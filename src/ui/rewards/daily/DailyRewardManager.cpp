@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
+#include "services/economy/RewardCalendar.h"
 #include "services/economy/Wallet.h"
 #include "ui/game/hud/HandDemoManager.h"
 #include "ui/rewards/Parts.h"
@@ -142,7 +143,7 @@ void DailyRewardManager::DayButton::paint(const DailyRewardDef& reward, Color sh
 // ---- The panel
 
 void DailyRewardManager::Init(const DailyRewardData& data) {
-    globals().TimeToNextDailyReward = rewards::timeLeftInDay(DateTime::now().timeOfDay());
+    RewardCalendar::startCountdown(rewards::timeLeftInDay(DateTime::now().timeOfDay()));
     reloadRewards_ = false;
     setDialogSize(*drPanel_);
     open(data);
@@ -209,7 +210,7 @@ void DailyRewardManager::showCountdown(bool counting) {
     collectText_->node().setActive(!counting);
     if (counting && !countdown_.running()) {
         // The panel may have stood open for a long time before its reward was claimed.
-        globals().TimeToNextDailyReward = rewards::timeLeftInDay(DateTime::now().timeOfDay());
+        RewardCalendar::startCountdown(rewards::timeLeftInDay(DateTime::now().timeOfDay()));
         countdown_ = startRoutine(whileOpen(), nextRewardUnlockCounter());
     }
 }

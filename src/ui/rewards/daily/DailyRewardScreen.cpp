@@ -8,6 +8,7 @@
 #include "model/Texts.h"
 #include "model/UIGlobals.h"
 #include "services/AppManager.h"
+#include "services/economy/RewardCalendar.h"
 #include "ui/game/hud/HandDemoManager.h"
 #include "ui/rewards/Parts.h"
 #include "ui/shell/Shell.h"
@@ -164,7 +165,7 @@ void DailyRewardScreen::initRewards() {
     AppManager::instance().currentScene(SceneTypes::DAILY_REWARD);
     isVideoBasedReward_ = AppManager::instance().isDRWithVideo();
     const auto serverDt = listReward_.empty() ? std::nullopt : DateTime::parse(listReward_.front().serverDt);
-    globals().TimeToNextDailyReward = rewards::timeLeftInDay(serverDt.value_or(DateTime::now()).timeOfDay());
+    RewardCalendar::startCountdown(rewards::timeLeftInDay(serverDt.value_or(DateTime::now()).timeOfDay()));
     countdown_.stop();
     offerClaim(false);
 
