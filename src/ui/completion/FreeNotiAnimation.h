@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "ui/kit/SwingPath.h"
 
 namespace pellow {
 
@@ -21,13 +22,9 @@ public:
 
 private:
     void onCreate() override;
-    void swingBack();
 
     Node* freeRect_ = nullptr;
-    bool isAnimRunning_ = false;
-    float freeOrgRotation_ = 0;
-    std::vector<Vec2> pointsPositive_;
-    std::vector<Vec2> pointsNegative_;
+    kit::Swing swing_;
 };
 
 }  // namespace pellow

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "ui/kit/SwingPath.h"
 
 namespace pellow {
 
-/// A coin that can swing to and fro on the video button. It is hidden until it is started.
+/// The coin over Home's video button, which swings while it is shown.
 class VideoBadge : public Component {
 public:
     /// Shows the badge and swings it until it is stopped.
@@ -17,11 +18,8 @@ public:
 
 private:
     void onCreate() override;
-    void swing(bool leftward);
 
-    std::vector<Vec2> pointsPositive_;
-    std::vector<Vec2> pointsNegative_;
-    float videoAdNotiOrgRotation_ = 0;
+    kit::Swing swing_;
 };
 
 }  // namespace pellow
