@@ -183,7 +183,7 @@ struct ColorRaceConfig {
     /// Like the pool's `At`; no pool counts as an empty one.
     ColorRaceIdentity identityAt(int index) const;
 
-    /// Overwrites every field that the JSON object names.
+    /// Overwrites every field that the JSON object names. The remote tuning writes through this what it accepts.
     void ApplyRemoteOverrides(std::string_view json);
     void fields(Fields& field);
 };

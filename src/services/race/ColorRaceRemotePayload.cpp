@@ -48,46 +48,51 @@ Json exactMembers(const Json& json, ValueRef shape) {
 }  // namespace
 
 void ColorRaceRemoteTuning::ApplyTo(ColorRaceConfig& config) const {
+    // What passes is written by the config's own reader of remote values, under the names of its fields.
+    Json accepted = Json::object();
     std::string lines;
-    const auto number = [&](const char* key, int value, int& target, int least = 0,
-                            int most = std::numeric_limits<int>::max()) {
+    const auto number = [&](const char* key, int value, int least = 0, int most = std::numeric_limits<int>::max()) {
         if (value > most) {
             ColorRaceEventManager::Log(fmt::format("Rejected {} = {}: it lies beyond {}.", key, value, most));
         } else if (value >= least) {
-            target = value;
+            accepted[key] = value;
             lines += fmt::format("\n  {} = {}", key, value);
         }
     };
-    const auto flag = [&](const char* key, int value, bool& target, bool on) {
+    const auto flag = [&](const char* key, int value, bool on) {
         if (value >= 0) {
-            target = on;
+            accepted[key] = on;
             lines += fmt::format("\n  {} = {}", key, boolText(on));
         }
     };
 
-    flag("eventEnabled", eventEnabled, config.eventEnabled, eventEnabled == 1);
-    number("unlockLevel", unlockLevel, config.unlockLevel);
+    flag("eventEnabled", eventEnabled, eventEnabled == 1);
+    number("unlockLevel", unlockLevel);
     if (uncappedRoles.size() == UncappedRoleTuning::RoleCount) {
         if (std::ranges::all_of(uncappedRoles, &UncappedRoleTuning::Valid)) {
-            config.uncappedRoles = uncappedRoles;
+            auto roles = uncappedRoles;
+            accepted["uncappedRoles"] = valueToJson(ValueRef(roles));
         } else {
             ColorRaceEventManager::Log("Rejected invalid uncappedRoles; retaining defaults.");
         }
     }
-    number("freeRunsPerEvent", freeRunsPerEvent, config.freeRunsPerEvent);
-    number("entryCost", entryCost, config.entryCost, 0, MostEntryCost);
-    flag("firstRetryRewardedVideo", firstRetryRewardedVideo, config.firstRetryRewardedVideo,
-         firstRetryRewardedVideo != 0);
-    flag("freePurpleReplays", freePurpleReplays, config.freePurpleReplays, freePurpleReplays == 1);
-    number("graceMinutes", graceMinutes, config.graceMinutes);
-    number("skipProgressCap", skipProgressCap, config.skipProgressCap);
-    number("categorySize", categorySize, config.categorySize, 1);
-    number("recentOpponentMemory", recentOpponentMemory, config.recentOpponentMemory);
-    number("packRefreshDays", packRefreshDays, config.packRefreshDays);
-    number("packSize", packSize, config.packSize, 1);
+    number("freeRunsPerEvent", freeRunsPerEvent);
+    number("entryCost", entryCost, 0, MostEntryCost);
+    flag("firstRetryRewardedVideo", firstRetryRewardedVideo, firstRetryRewardedVideo != 0);
+    flag("freePurpleReplays", freePurpleReplays, freePurpleReplays == 1);
+    number("graceMinutes", graceMinutes);
+    number("skipProgressCap", skipProgressCap);
+    number("categorySize", categorySize, 1);
+    number("recentOpponentMemory", recentOpponentMemory);
+    number("packRefreshDays", packRefreshDays);
+    number("packSize", packSize, 1);
     if (!leagueOverrides.empty()) {
-        config.leagueOverrides = leagueOverrides;
+        auto overrides = leagueOverrides;
+        accepted["leagueOverrides"] = valueToJson(ValueRef(overrides));
         lines += fmt::format("\n  leagueOverrides = {} league(s)", leagueOverrides.size());
+    }
+    if (!accepted.empty()) {
+        config.ApplyRemoteOverrides(accepted.dump());
     }
     ColorRaceEventManager::Log(lines.empty() ? "Remote tuning carried nothing; the authored config stands."
                                              : "Remote tuning applied:" + lines);
