@@ -183,6 +183,11 @@ TEST_F(CloudTest, WhatOthersLeaveInTheSharedFolderIsReadABoundedPartAtATime) {
     for (int index = 0; index < 30; ++index) {
         replaceFile(options.dataDir / "services/push" / token / fmt::format("sender{}.txt", index), "Hello");
     }
+    // Messages too long to be read stay where they are, and hold none of the others back.
+    for (int index = 0; index < 25; ++index) {
+        replaceFile(options.dataDir / "services/push" / token / fmt::format("long{}.txt", index),
+                    std::string((64 << 10) + 1, 'x'));
+    }
     int heard = 0;
     push().onMessage.connect(player, [&](const PushMessage&) { ++heard; });
     push().start();
@@ -190,6 +195,8 @@ TEST_F(CloudTest, WhatOthersLeaveInTheSharedFolderIsReadABoundedPartAtATime) {
     EXPECT_EQ(heard, 20);
     run(6s);
     EXPECT_EQ(heard, 30);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(options.dataDir / "services/push" / token)),
+              25);
 
     // Values of a million bytes each, every one of them within the bound of one.
     for (int index = 0; index < 12; ++index) {

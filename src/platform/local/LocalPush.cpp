@@ -14,7 +14,7 @@ constexpr std::string_view RefusalsKey = "push.refusals";
 constexpr int MaxRefusals = 2;
 /// A notice is a line or two. The services folder may be shared, so a longer file is left where it is, unread.
 constexpr std::size_t MaxMessageBytes = 64 << 10;
-/// Anybody who shares the folder can leave messages, so a look reads no more than this many; the rest wait for the
+/// Anybody who shares the folder can leave messages, so a look delivers no more than this many; the rest wait for the
 /// next.
 constexpr int MostMessagesALook = 20;
 
@@ -68,16 +68,18 @@ void LocalPush::update() {
             return;
         }
     }
-    int read = 0;
+    // Only what is delivered counts: a file that stays, being too long or unreadable, is found again at every look,
+    // and a few of them must not keep the messages behind them out for good. A long one is known by its size alone.
+    int delivered = 0;
     for (const auto& entry : std::filesystem::directory_iterator(inbox, error)) {
-        if (read == MostMessagesALook) {
+        if (delivered == MostMessagesALook) {
             break;
         }
-        const bool message =
-            entry.path().extension() == ".txt" && entry.is_regular_file(error) && !entry.is_symlink(error);
+        const bool message = entry.path().extension() == ".txt" && entry.is_regular_file(error) &&
+                             !entry.is_symlink(error) && !isLargerThan(entry.path(), MaxMessageBytes);
         const auto text = message ? readFile(entry.path(), MaxMessageBytes) : std::nullopt;
-        read += message ? 1 : 0;
         if (text && std::filesystem::remove(entry.path(), error)) {
+            ++delivered;
             context_.raise(onMessage, PushMessage{entry.path().stem().string(), *text});
         }
     }
