@@ -148,7 +148,7 @@ public:
     void requestDeletion();
     bool deletionIsPending() const;
     /// Takes up a stored deletion, as `removeMyData` does, once the cloud is ready or has not come in the time a
-    /// deletion is given, which fails it.
+    /// deletion is given, which fails it. One whose document the cloud had already deleted ends on this device at once.
     void resumeDeletion(StatusCallBackDelegate callBackMethod);
 
     // ---- Sign-in and sign-out (account/SignIn.cpp). One that fails has changed nothing.
@@ -500,6 +500,8 @@ private:
     /// pictures. The profile in Globals becomes an empty one, which is never stored. Each step can be taken again, and
     /// the last, one write of the settings, both ends the request and blocks the game.
     void forgetPlayer(const std::vector<std::string>& ids);
+    /// Once the cloud has deleted the document: forgets the player, then tells the analytics.
+    void endDeletion(const std::vector<std::string>& ids);
     /// The player's ids, in the profile and the settings: the first names the cloud's document.
     std::vector<std::string> playerIds() const;
     /// Those that the stored request of a deletion names.

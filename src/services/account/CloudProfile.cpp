@@ -8,7 +8,6 @@
 #include "base/Strings.h"
 #include "model/Globals.h"
 #include "model/UIGlobals.h"
-#include "platform/Analytics.h"
 #include "platform/Prefs.h"
 #include "services/cloud/FirebaseManager.h"
 #include "store/Connection.h"
@@ -240,9 +239,7 @@ void AppManager::removeMyData(StatusCallBackDelegate callBackMethod) {
     const auto removed = [this, ids, callBackMethod](int status) {
         if (status == Constants::Success) {
             logInfo("removeMyData from firebase");
-            guarded("forgetting the player", [&] { forgetPlayer(ids); });
-            // Told after the player has been forgotten, so it names no one.
-            platform::analytics().logEvent("Remove Me", {});
+            endDeletion(ids);
         } else {
             // The player is told, and may try again.
             dropDeletionRequest();

@@ -10,6 +10,7 @@
 #include "model/Texts.h"
 #include "model/UIGlobals.h"
 #include "model/Utillites.h"
+#include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
@@ -29,6 +30,9 @@ namespace {
 constexpr auto UsPrivacyKey = "CCPA";
 /// The ids that a deletion the player has confirmed is to take away, while it has not ended.
 constexpr auto DeletionKey = "pendingDeletion";
+/// Stored once the cloud has deleted the player's document, while what the deletion takes from this device has not all
+/// gone: the rest asks nothing of the cloud.
+constexpr auto DeletionOnDeviceKey = "pendingDeletionOnDevice";
 
 struct Location {
     std::string country;
@@ -166,6 +170,12 @@ std::vector<std::string> AppManager::deletionIds() const {
 void AppManager::resumeDeletion(StatusCallBackDelegate callBackMethod) {
     constexpr Seconds CloudWait = 15s;
     logInfo("Taking up the deletion of the player's data that the last game began");
+    if (prefs().hasKey(DeletionOnDeviceKey)) {
+        // The cloud's part was done: the rest ends here, with no connection or without waiting for one.
+        endDeletion(deletionIds());
+        callBackMethod(Constants::Success);
+        return;
+    }
     const auto once = std::make_shared<bool>(false);
     const auto resume = [this, callBackMethod, once] {
         if (!std::exchange(*once, true)) {
@@ -186,8 +196,16 @@ void AppManager::dropDeletionRequest() {
     prefs().save();
 }
 
+void AppManager::endDeletion(const std::vector<std::string>& ids) {
+    guarded("forgetting the player", [&] { forgetPlayer(ids); });
+    // Told after the player has been forgotten, so it names no one.
+    platform::analytics().logEvent("Remove Me", {});
+}
+
 void AppManager::forgetPlayer(const std::vector<std::string>& ids) {
     constexpr std::size_t ShortestId = 4;
+    prefs().setInt(DeletionOnDeviceKey, Status::YES);
+    prefs().save();
     std::vector<std::string> names;
     std::ranges::copy_if(ids, std::back_inserter(names), [](const std::string& id) { return id.size() >= ShortestId; });
     DatabaseManager::instance().forgetPlayer();
