@@ -1,4 +1,6 @@
+#include "drive/Gallery.h"
 #include "drive/Sight.h"
+#include "engine/scene/Engine.h"
 #include "model/Constants.h"
 #include "model/records/Challenges.h"
 #include "play/SocialFixture.h"
@@ -194,6 +196,29 @@ TEST_P(TheWeekTest, ListsItsDaysUpToTodayOneRowADay) {
 INSTANTIATE_TEST_SUITE_P(FromMondayToSunday, TheWeekTest,
                          testing::Values(DateTime(2026, 3, 9, 9), DateTime(2026, 3, 4, 9), DateTime(2026, 3, 8, 9)),
                          [](const auto& day) { return day.param.format("dddd"); });
+
+// A taller window keeps the days at their 9:16 height: the banner over them takes what it adds, at 9:20 and on a
+// phone taller still, and the list under them keeps the rest as its own.
+TEST_F(DailyScreensTest, ATallerWindowGrowsTheBannerAndKeepsTheDays) {
+    startOnHome(10);
+    openWeek();
+    // How far the first day stands under the window's top, and how far apart the days stand.
+    const auto measure = [] {
+        const auto top = [](std::string_view text) {
+            const std::vector<SeenNode> seen = seenNodes();
+            return std::ranges::find(seen, text, &SeenNode::text)->rect.max().y;
+        };
+        return std::pair{engine().canvas().worldRect().max().y - top("Monday"), top("Monday") - top("Tuesday")};
+    };
+    const auto [depth, pitch] = measure();
+    for (const char* size : {"540x1200", "1080x2520"}) {
+        play(fmt::format("size {}\nwait 0.5", size));
+        const auto [tallDepth, tallPitch] = measure();
+        EXPECT_NEAR(tallPitch, pitch, 1) << size;
+        EXPECT_NEAR(tallDepth, depth + Gallery::addedHeight(), 1) << size;
+        EXPECT_THAT(tallWindowFaults(), testing::IsEmpty()) << size;
+    }
+}
 
 TEST_F(DailyScreensTest, ALevelThatCannotBeReadIsLeftWithoutGivingUpTheDay) {
     startOnHome(10);

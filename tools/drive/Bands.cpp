@@ -252,12 +252,33 @@ std::vector<Spacing> spacingsOf(const std::vector<Part>& parts) {
 
 std::vector<Spacing> spacings() {
     Measured measured = measure();
-    // The rows inside a card are measured as the cards are: what holds other parts counts only through them.
+    // The rows inside a card are measured as the cards are: what holds other parts counts only through them. The part
+    // that takes what a taller window adds counts as a whole.
+    std::vector<Part> wholes;
+    std::erase_if(measured.parts, [&](const Part& part) {
+        const Node* whole = nullptr;
+        for (const Node* at = part.node; at; at = at->parent()) {
+            whole = at->get<kit::TakesTheRest>() ? at : whole;
+        }
+        if (!whole) {
+            return false;
+        }
+        const auto same = std::ranges::find(wholes, whole, &Part::node);
+        if (same == wholes.end()) {
+            wholes.push_back({part.low, part.high, whole->name(), part.action, whole});
+        } else {
+            same->low = std::min(same->low, part.low);
+            same->high = std::max(same->high, part.high);
+        }
+        return true;
+    });
     std::erase_if(measured.parts, [&](const Part& holder) {
         return std::ranges::any_of(measured.parts, [&](const Part& part) {
             return part.node != holder.node && part.node->isWithin(*holder.node);
         });
     });
+    std::ranges::move(wholes, std::back_inserter(measured.parts));
+    std::ranges::stable_sort(measured.parts, std::greater{}, &Part::high);
     return spacingsOf(measured.parts);
 }
 

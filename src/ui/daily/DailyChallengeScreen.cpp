@@ -1,6 +1,7 @@
 #include "ui/daily/DailyChallengeScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -11,6 +12,7 @@
 #include "services/AppManager.h"
 #include "services/levels/LevelStart.h"
 #include "store/DatabaseManager.h"
+#include "ui/kit/Frames.h"
 #include "ui/shell/SceneParts.h"
 #include "ui/shell/Shell.h"
 #include "ui/social/ListViewManager.h"
@@ -24,6 +26,7 @@ constexpr int LevelsADay = 3;
 constexpr auto PlayText = "Play";
 constexpr auto LeaderboardText = "Leaderboard";
 constexpr float IntroHeight = 230;
+constexpr float CupSize = 170;
 
 constexpr auto btnSpriteLB = "leaderboard";
 constexpr auto btnSpritePlay = "play_arrow";
@@ -112,14 +115,42 @@ private:
     ListViewManager& week_;
 };
 
-void buildIntro(Node& body) {
+/// The banner over the week is the screen's part that grows: it takes what a window taller than 9:16 adds, its cup
+/// growing with it as far as the banner's texts leave room, so that the days keep their 9:16 height.
+class IntroTakesTheRest : public Component {
+public:
+    IntroTakesTheRest(Node& intro, Node& cup, Node& week) : intro_(intro), cup_(cup), week_(week) {}
+
+private:
+    static constexpr float MostCupGrowth = 2;
+
+    // Read each frame, for a resize does not lay the screen out again.
+    void lateUpdate() override {
+        const float height = IntroHeight + kit::addedHeight();
+        if (std::abs(intro_.height() - height) < 0.5F) {
+            return;
+        }
+        intro_.dockTop(height, kit::Gap, kit::Margin);
+        const float cup = CupSize * std::clamp(height / IntroHeight, 1.0F, MostCupGrowth);
+        cup_.setSize({cup, cup});
+        week_.setInsets({.top = height + kit::Gap, .bottom = week_.insets().bottom});
+    }
+
+    Node& intro_;
+    Node& cup_;
+    Node& week_;
+};
+
+/// Answers the banner and its cup.
+std::pair<Node*, Node*> buildIntro(Node& body) {
     Node& card = kit::card(body).setGradient(kit::Violet.face, kit::Violet.edge).node();
-    card.dockTop(IntroHeight, kit::Gap, kit::Margin);
+    card.dockTop(IntroHeight, kit::Gap, kit::Margin).add<kit::TakesTheRest>();
     Node& line = kit::row(card, IntroHeight, kit::Gap, Anchor::Left, kit::Corner).stretch();
-    kit::picture(line, "cup", 170);
+    Node& cup = kit::picture(line, "cup", CupSize).node();
     Node& texts = kit::grow(kit::column(line, 4));
     kit::label(texts, "Three levels a day", kit::TextSize::Heading, kit::TextColor, Align::MiddleLeft);
     kit::label(texts, "The fastest total time wins.", kit::TextSize::Small, kit::TextColor, Align::MiddleLeft);
+    return {&card, &cup};
 }
 
 }  // namespace
@@ -127,12 +158,13 @@ void buildIntro(Node& body) {
 void DailyChallengeScreen::build() {
     const kit::Page page = kit::page(node(), "Daily Challenge");
     kit::backButton(page, "OnBtnBack", [this] { OnBtnBack(); });
-    buildIntro(page.body);
+    const auto [intro, cup] = buildIntro(page.body);
 
     Node& list = page.body.addChild("Week");
     list.stretch({.top = IntroHeight + kit::Gap, .bottom = kit::ButtonHeight + kit::Margin + kit::Gap});
     listViewDailyChallenges_ = &list.add<ListViewManager>(RowTemplate::Challenge);
     list.add<DaysShareTheHeight>(*listViewDailyChallenges_);
+    page.body.add<IntroTakesTheRest>(*intro, *cup, list);
 
     const auto weekly = [this] { onPeriodClick(DailyLeaderBoardTypes::CURRENTWEEK, SceneTypes::WEEKLY_LEADERBOARD); };
     const auto lastWeek = [this] { onPeriodClick(DailyLeaderBoardTypes::LASTWEEK, SceneTypes::LAST_WEEK_LEADERBOARD); };

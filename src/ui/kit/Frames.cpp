@@ -237,6 +237,7 @@ Node& roomy(Node& row, Node* art) {
 }
 
 Node& grows(Node& part, Node* art) {
+    part.add<TakesTheRest>();
     return part.add<Roomy>(part.height(), art, true).node();
 }
 

@@ -58,6 +58,8 @@ Node& roomy(Node& row, Node* art = nullptr);
 /// show more rows. It grows as a roomy row does to fill a 9:16 window. `art`, if given, is scaled as it grows, as far
 /// as the part's width lets it, and the part then grows no further.
 Node& grows(Node& part, Node* art = nullptr);
+/// Marks the part of a screen that takes what a taller window adds, as a whole: what lies inside it may part.
+struct TakesTheRest : Component {};
 /// Marks what stands at the foot of a screen in place of its main action, such as a notice where a button stood: what
 /// a taller window adds may gather over it as over the action.
 struct InPlaceOfTheAction : Component {};
