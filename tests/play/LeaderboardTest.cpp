@@ -150,25 +150,30 @@ TEST_F(LeaderboardTest, AHundredOfManyComeInBatchesAndTheOwnRankIsCountedBeyondT
     EXPECT_EQ(ownRow(), "");
 }
 
-// The own row reads as the board's next line while the board fits, and stays in sight at the foot once it scrolls.
-TEST_F(LeaderboardTest, TheOwnRowFollowsAShortBoardAndStaysAtTheFootOfOneThatScrolls) {
+// The own row stands at the foot of the board however few its rows, which keep the room above it as their own, and a
+// mark over it tells of the ranks between the last row shown and the player's.
+TEST_F(LeaderboardTest, TheOwnRowStandsAtTheFootWithAMarkForTheRanksBetween) {
     startWith(305);
     seedMany(4, 1500);
     openBoard();
     game().wait(1s);
     ASSERT_THAT(listed(), SizeIs(2));
-    const Rect last = ranking().list().itemList()[1]->node().worldRect();
-    const Rect own = ranking().userLb().node().worldRect();
-    EXPECT_GT(last.y - own.max().y, 0);
-    EXPECT_LT(last.y - own.max().y, kit::Margin + kit::Gap);
+    const Node& between = *ranking().node().find("RanksBetween");
+    const auto ownRowRise = [&] { return ranking().userLb().node().worldRect().y - ranking().node().worldRect().y; };
+    for (const char* size : {"540x960", "540x1200"}) {
+        play(fmt::format("size {}\nwait 1", size));
+        EXPECT_LT(ownRowRise(), kit::Margin) << size;
+        EXPECT_FALSE(between.active()) << size;
+    }
 
     seedMany(150, 1500);
     openTab("Global");
     game().wait(3s);
-    const Rect area = ranking().node().worldRect();
-    const Rect foot = ranking().userLb().node().worldRect();
-    EXPECT_LT(foot.y - area.y, kit::Margin);
-    EXPECT_GE(ranking().list().node().worldRect().y, foot.max().y);
+    EXPECT_EQ(ownRow(), "121 305");
+    EXPECT_LT(ownRowRise(), kit::Margin);
+    EXPECT_TRUE(between.active());
+    EXPECT_GE(ranking().list().node().worldRect().y, between.worldRect().max().y - 1);
+    EXPECT_GE(between.worldRect().y, ranking().userLb().node().worldRect().max().y);
 }
 
 TEST_F(LeaderboardTest, OfflineAFirstLoadClosesTheScreenAndALaterOneKeepsTheRows) {

@@ -16,6 +16,7 @@ constexpr float OwnRowRoom = 200;
 constexpr Vec2 OwnRowShown{0, (OwnRowRoom - ListviewItem::Height) / 2};
 constexpr Vec2 OwnRowParked{0, -500};
 constexpr Seconds OwnRowTime = 0.7s;
+constexpr float BetweenHeight = 60;
 /// The small picture above one line.
 constexpr float EmptyNoteHeight = kit::EmptyState::SmallPictureSize + kit::Margin + 70;
 
@@ -38,6 +39,8 @@ void RankingView::onCreate() {
     userLb_ = &ownRowRoom_->spawn<ListviewItem>("userLb");
     userLb_->node().dockBottom(ListviewItem::Height, 0, kit::Margin);
     userLb_->onLeftBtnClick = {*this, social::clickProfile};
+    between_ = &node().addChild("RanksBetween").dockBottom(BetweenHeight, OwnRowRoom);
+    kit::icon(*between_, "more_vert", 56, kit::QuietText);
     hideOwnRow();
 }
 
@@ -47,6 +50,7 @@ void RankingView::show(std::span<const ListViewItemDesc> rows, Callback<const st
         style_.countsOthers
             ? std::ranges::all_of(rows, [&](const ListViewItemDesc& row) { return row.hiddenField1 == me; })
             : rows.size() <= (podium_ ? Podium::Places : 0));
+    lastRank_ = static_cast<int>(rows.size());
     if (podium_) {
         podium_->PopulatePodium(rows);
         rows = rows.subspan(std::min(rows.size(), Podium::Places));
@@ -72,6 +76,7 @@ void RankingView::showOwnRow(int rank, std::string score) {
     if (style_.themed) {
         userLb_->applyTheme();
     }
+    between_->setActive(rank > lastRank_ + 1);
     lateUpdate();
     tween(userLb_->node().setActive(true))
         .offsetTo(OwnRowShown, OwnRowTime)
@@ -83,16 +88,8 @@ void RankingView::showOwnRow(int rank, std::string score) {
 void RankingView::hideOwnRow() {
     cancelTweens(userLb_->node());
     userLb_->node().setOffset(OwnRowParked).setActive(false);
+    between_->setActive(false);
     lateUpdate();
-}
-
-float RankingView::contentDepth() const {
-    float depth = list_->view().content().height();
-    if (empty_->active()) {
-        // A note under the podium lies over the list; one without a podium fills the area, and nothing follows it.
-        depth = podium_ ? std::max(depth, empty_->height() - empty_->offset().y + kit::Gap) : node().height();
-    }
-    return depth;
 }
 
 // Read each frame, for the rows come a few at a time and a resize lays nothing out again.
@@ -102,15 +99,8 @@ void RankingView::lateUpdate() {
         ownRowRoom_->dockBottom(OwnRowRoom);
         return;
     }
-    const float spare = node().height() - OwnRowRoom - contentDepth();
-    if (spare > 0) {
-        // Nothing scrolls, so the list may keep the whole area and the own row stand just beneath its last row.
-        list_->node().stretch();
-        ownRowRoom_->dockBottom(OwnRowRoom, spare);
-    } else {
-        list_->node().stretch({.bottom = OwnRowRoom});
-        ownRowRoom_->dockBottom(OwnRowRoom);
-    }
+    list_->node().stretch({.bottom = OwnRowRoom + (between_->active() ? BetweenHeight : 0)});
+    ownRowRoom_->dockBottom(OwnRowRoom);
 }
 
 }  // namespace pellow

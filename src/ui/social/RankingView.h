@@ -11,9 +11,9 @@ class Podium;
 /// The body of every leaderboard: the list of players, with or without a podium that scrolls with it, and the player's
 /// own row, which slides in beneath it. It fills its node.
 ///
-/// The own row reads as the board's next line: while the whole board fits, it follows the last row (or the note that
-/// nobody else is there) rather than standing alone at the foot across an empty band; once the list scrolls, it stays
-/// at the foot, so that the player always sees where they stand.
+/// The own row stands at the foot of the list, so that the player always sees where they stand, and the list takes the
+/// height above it, however few its rows: what they leave is the list's own. When ranks lie between the last row shown
+/// and the player's, a mark over the own row says so.
 class RankingView : public Component {
 public:
     struct Style {
@@ -44,8 +44,6 @@ public:
 private:
     void onCreate() override;
     void lateUpdate() override;
-    /// How far down the area the board's rows and note reach.
-    float contentDepth() const;
 
     Style style_;
     ListViewManager* list_ = nullptr;
@@ -54,6 +52,10 @@ private:
     /// The room that the own row slides into, under the list or at the foot.
     Node* ownRowRoom_ = nullptr;
     ListviewItem* userLb_ = nullptr;
+    /// Over the own row, for the ranks between it and the last row.
+    Node* between_ = nullptr;
+    /// The rank of the last row shown, the podium's included.
+    int lastRank_ = 0;
 };
 
 }  // namespace pellow
