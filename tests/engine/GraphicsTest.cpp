@@ -190,9 +190,10 @@ TEST_F(GraphicsTest, APartOfANodeThatChangesRedrawsOnlyWhereThatPartWasAndIs) {
     // Two squares of one node; the window shows the canvas at half its size, so the left one ends 170 pixels in.
     Color color = Red;
     float shift = 0;
+    float corner = 0;
     show<Drawing>({}, {1000, 400}, [&](Canvas& canvas) {
         canvas.fillRect(Rect::around({-300, 0}, {200, 200}), Blue);
-        canvas.fillRect(Rect::around({300 + shift, 0}, {200, 200}), color);
+        canvas.fillRect(Rect::around({300 + shift, 0}, {200, 200}), color, Corners(corner));
     });
     const struct {
         const char* change;
@@ -200,6 +201,7 @@ TEST_F(GraphicsTest, APartOfANodeThatChangesRedrawsOnlyWhereThatPartWasAndIs) {
     } cases[] = {
         {"a colour", [&] { color = Color::hex(0x20A040); }},
         {"a move", [&] { shift = 40; }},
+        {"more triangles", [&] { corner = 40; }},
     };
     Renderer renderer;
     renderer.present(graphics.buildFrame());

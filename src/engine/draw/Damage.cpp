@@ -146,7 +146,8 @@ void Damage::drawn(const DrawList& list) {
     }
     if (like == Likeness::OtherCorners) {
         findChangedTriangles(record, list, last_[record.before]);
-    } else if (like == Likeness::Other) {
+    } else if (like == Likeness::Other &&
+               (record.before < 0 || !findChangedRange(record, list, last_[record.before]))) {
         record.changedNow = record.own;
         record.changedBefore = record.before < 0 ? Rect{} : last_[record.before].own;
     }
@@ -218,6 +219,58 @@ void Damage::findChangedTriangles(Record& now, const DrawList& list, const Recor
     const Rect changedBefore = oldMin.x <= oldMax.x ? Rect::between(oldMin, oldMax) : Rect{};
     now.changedNow = changedNow.intersection(now.clip);
     now.changedBefore = changedBefore.intersection(old.clip);
+}
+
+bool Damage::findChangedRange(Record& now, const DrawList& list, const Record& old) {
+    const DrawList& before = *before_;
+    Runs nowRuns(list, now.firstBatch, now.firstIndex, now.endIndex);
+    Runs oldRuns(before, old.firstBatch, old.firstIndex, old.endIndex);
+    Run a;
+    Run b;
+    Run more;
+    if (now.clip != old.clip || !nowRuns.next(a) || !oldRuns.next(b) || nowRuns.next(more) || oldRuns.next(more) ||
+        a.batch->texture != b.batch->texture || a.batch->clip != b.batch->clip) {
+        return false;
+    }
+    const Vertex* nowVertices = &list.vertices[a.batch->firstVertex];
+    const Vertex* oldVertices = &before.vertices[b.batch->firstVertex];
+    const int* nowIndices = &list.indices[a.start];
+    const int* oldIndices = &before.indices[b.start];
+    const int nowCount = (a.end - a.start) / 3;
+    const int oldCount = (b.end - b.start) / 3;
+    // Triangles are alike when their corners are, whichever vertices hold them.
+    const auto alike = [&](int i, int j) {
+        for (int k = 0; k < 3; ++k) {
+            if (std::memcmp(&nowVertices[nowIndices[3 * i + k]], &oldVertices[oldIndices[3 * j + k]], sizeof(Vertex)) !=
+                0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int lead = 0;
+    while (lead < nowCount && lead < oldCount && alike(lead, lead)) {
+        ++lead;
+    }
+    int trail = 0;
+    while (trail < nowCount - lead && trail < oldCount - lead && alike(nowCount - 1 - trail, oldCount - 1 - trail)) {
+        ++trail;
+    }
+    // Those before and after paint what they painted, in the same order, so only the ones between differ.
+    const auto bounds = [](const Vertex* vertices, const int* indices, int first, int end) {
+        constexpr float Far = std::numeric_limits<float>::max();
+        Vec2 min{Far, Far};
+        Vec2 max{-Far, -Far};
+        for (int i = 3 * first; i < 3 * end; ++i) {
+            const Vec2 point = vertices[indices[i]].position;
+            min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+            max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+        }
+        return min.x <= max.x ? Rect::between(min, max) : Rect{};
+    };
+    now.changedNow = bounds(nowVertices, nowIndices, lead, nowCount - trail).intersection(now.clip);
+    now.changedBefore = bounds(oldVertices, oldIndices, lead, oldCount - trail).intersection(old.clip);
+    return true;
 }
 
 float Damage::movedBy(const Record& now, const DrawList& list, const Record& old) const {

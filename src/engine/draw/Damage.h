@@ -73,6 +73,10 @@ private:
     Likeness likeness(const Record& now, const DrawList& list, const Record& old) const;
     /// Sets where the triangles whose corners changed lie, now and before, for a node that drew them joined alike.
     void findChangedTriangles(Record& now, const DrawList& list, const Record& old);
+    /// For a node that drew more or fewer triangles than before, all in one batch with the same texture and clip: sets
+    /// where those lie that come between the first and the last that stayed as they were, now and before. False where
+    /// it drew in other batches.
+    bool findChangedRange(Record& now, const DrawList& list, const Record& old);
     /// How far the node's triangles moved since the frame before; infinite unless they only moved.
     float movedBy(const Record& now, const DrawList& list, const Record& old) const;
     /// Where the last frame's record of the node lies, or -1 if it has none.
