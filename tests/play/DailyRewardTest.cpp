@@ -1,3 +1,4 @@
+#include "drive/Gallery.h"
 #include "model/Constants.h"
 #include "platform/Prefs.h"
 #include "play/RewardsTest.h"
@@ -248,19 +249,26 @@ TEST_F(DailyReward, OlderPanelPaysOnceDoublesByVideoAndClosesAtMidnight) {
     EXPECT_TRUE(game().canTap("onBtnDailyRewardClick:2"));
 }
 
-TEST_F(DailyReward, OlderPanelsDaysShareTheCardEvenlyWithTheCollectTagClearOfItsEdge) {
+// The older panel's days share its card evenly at 9:16, the collect tag clear of its edge. A taller window keeps their
+// pitch, and what it adds lies in the card under the last row.
+TEST_F(DailyReward, OlderPanelsDaysShareTheCardOf916WithTheCollectTagClearOfItsEdge) {
     startOn({2026, 3, 2, 9}, {"ui.olderDailyReward=true"});
-    for (const char* size : {"540x960", "540x1200", "720x960"}) {
+    float pitch = 0;
+    for (const char* size : {"540x960", "720x960", "540x1200", "1080x2520"}) {
         play(fmt::format("size {}\nwait 0.5", size));
         open();
         game().wait(1s);
         const Node& panel = screen<IScreen>(ScreenType::DailyRewardManager).node();
         const Node& first = *panel.find("onBtnDailyRewardClick:1");
         const Rect day = first.worldRect();
+        const Rect below = panel.find("onBtnDailyRewardClick:6")->worldRect();
         const Rect last = panel.find("onBtnDailyRewardClick:30")->worldRect();
         const Rect card = first.parent()->worldRect();
         const Rect tag = panel.find("collectBanner")->worldRect();
-        EXPECT_NEAR(card.max().y - day.max().y, last.y - card.y, 1) << size;
+        const float under = last.y - card.y - Gallery::addedHeight();
+        EXPECT_NEAR(card.max().y - day.max().y, under, 1) << size;
+        pitch = pitch > 0 ? pitch : day.y - below.y;
+        EXPECT_NEAR(day.y - below.y, pitch, 1) << size;
         EXPECT_GE(card.max().y - tag.max().y, kit::Gap * 0.95F) << size;
         EXPECT_GE(tag.y, day.max().y) << size;
         play("back\nwait 0.5");

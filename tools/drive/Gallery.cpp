@@ -49,6 +49,9 @@ constexpr Seconds SpacingsSettled = 0.3s;
 /// all the height beyond goes above and below the calendar in equal shares, which leaves the foot at 134 however tall
 /// the window is.
 constexpr std::string_view LeavesABand[] = {"A stand-in ad", "Splash", "DailyRewardManager"};
+/// The authoring scenes, which keep their board in the middle of the window between their bars, may part it from them
+/// on a taller window.
+constexpr std::string_view PartsItsRows[] = {"Test", "AdBreak_Test"};
 /// The screens that still leave a band between two of their parts, as between a list and the buttons at the foot, until
 /// their parts keep together.
 constexpr std::string_view LeavesABandBetween[] = {"A stand-in ad", "Splash"};
@@ -405,6 +408,12 @@ std::vector<std::string> Gallery::tour(const std::function<void(const std::strin
                 found.push_back(std::move(fault));
             }
             std::ranges::move(badgeFaults(), std::back_inserter(found));
+            // A screen that soon changes by itself, as one that starts a video, cannot be measured at two shapes.
+            const bool keepsStill = exhibit.settling >= CardSettled;
+            if (keepsStill && std::ranges::find(LeavesABandBetween, exhibit.name) == std::end(LeavesABandBetween) &&
+                std::ranges::find(PartsItsRows, exhibit.name) == std::end(PartsItsRows)) {
+                std::ranges::move(widenedGaps(driver_), std::back_inserter(found));
+            }
             // What a taller window adds gathers over the foot's main action, or at the foot, when no part of the
             // screen can take it.
             BandFaults bands = bandFaults(MostBand, addedHeight());

@@ -52,6 +52,7 @@ void ColorRaceSearchingPopUp::buildSearch(Node& column) {
 
     searchArea_ = &kit::well(column, kit::CardCorner).setOutline(4, kit::CardEdge).node().setName("SearchArea");
     kit::grow(searchArea_->setSize({820, 620})).add<KeepSize>();
+    searchArea_->add<kit::TakesTheRest>();
     // The seats spread with the area as it grows.
     for (const Vec2 seat : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
         Node& disc = kit::card(*searchArea_, Box::Round).node().setAnchor(Vec2{0.5F, 0.5F} + seat * SeatSpread);

@@ -29,7 +29,7 @@ void MG1UIManager::onCreate() {
                     .top = kit::HeaderHeight + kit::Margin,
                     .right = -kit::ContentWidth / 2,
                     .bottom = kit::BannerHeight + kit::Margin});
-    card.setActive(false);
+    card.setActive(false).add<kit::TakesTheRest>();
     levelMsg_ = &kit::label(card).setWrap();
     levelMsg_->node().place(Anchor::Top, {0, -kit::Margin}, {CardMessageWidth, CardMessageHeight});
     const Insets around{kit::Margin, kit::Margin + CardMessageHeight + kit::Gap, kit::Margin, kit::Margin};

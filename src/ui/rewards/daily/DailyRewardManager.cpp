@@ -72,7 +72,9 @@ void DailyRewardManager::build() {
     kit::followProfile(*this,
                        [this](const UserProfile& profile) { totalHintsText_->setText(groupedText(profile.coins)); });
 
+    // The card of days is the page's part that grows.
     btnPanel_ = &kit::grow(kit::card(*drPanel_, kit::CardCorner).node());
+    btnPanel_->add<kit::TakesTheRest>();
     rowPitch_ = Pitch.y;
     for (int index = 0; index < Positions; ++index) {
         btnArray_.push_back(buildDay(index));
@@ -108,8 +110,10 @@ Vec2 DailyRewardManager::dayOffset(int index) const {
 }
 
 void DailyRewardManager::layout() {
-    // The rows share the card's height, as far from its top as from its foot.
-    const float pitch = std::max(LeastPitch, (btnPanel_->height() - 2 * CardRoom - ButtonSize) / (Rows - 1));
+    // The rows share the height that the card has at 9:16, as far from its top as from its foot; what a taller window
+    // adds lies in the card under them, so that they keep their 9:16 pitch.
+    const float room = btnPanel_->height() - kit::addedHeight();
+    const float pitch = std::max(LeastPitch, (room - 2 * CardRoom - ButtonSize) / (Rows - 1));
     if (std::exchange(rowPitch_, pitch) == pitch) {
         return;
     }
