@@ -1,5 +1,6 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "drive/Gallery.h"
 #include "drive/Sight.h"
 #include "engine/scene/Engine.h"
 #include "engine/widgets/Box.h"
@@ -828,18 +829,23 @@ TEST_F(CompletionTest, AFinishedChallengeKeepsItsFriendsRowsWholeTargets) {
     }
 }
 
-// The board holds five rows at most: on a tall window they share its room rather than leave an empty well under them.
-TEST_F(CompletionTest, AResultsFriendsRowsFillItsBoardAtEveryShape) {
+// The board holds five rows at most: to fill a 9:16 window they share its room rather than leave an empty well under
+// them. A taller window keeps them at that height, and what it adds lies in the board's well, as in a list's.
+TEST_F(CompletionTest, AResultsFriendsRowsFillItsBoardAt916AndKeepTheirHeightOnATallerWindow) {
     startOnBoard();
     for (const auto screen : {ScreenType::AdNormalLevelCompletionScreen, ScreenType::DCstageCompletionScreen}) {
-        for (const char* size : {"size 540x960", "size 540x1200", "size 432x768"}) {
+        float rowHeight = 0;
+        for (const char* size : {"size 540x960", "size 432x768", "size 540x1200", "size 1080x2520"}) {
             SCOPED_TRACE(fmt::format("{} {}", screenName(screen), size));
             play(size);
             open(std::string(screenName(screen)));
             play("until tappable onBtnFbLogin\n wait 1");
             const auto rectOf = drawnParts();
             // From the last row, the invitation to log in, to the foot of the board.
-            EXPECT_LE(rectOf("FriendsBoard").max().y - rectOf("onBtnFbLogin").max().y, 120);
+            const float under = rectOf("FriendsBoard").max().y - rectOf("onBtnFbLogin").max().y;
+            EXPECT_LE(under, 120 + Gallery::addedHeight());
+            rowHeight = rowHeight > 0 ? rowHeight : rectOf("onBtnFbLogin").height;
+            EXPECT_NEAR(rectOf("onBtnFbLogin").height, rowHeight, 1);
             EXPECT_EQ(targetFaults(kit::Target), std::vector<std::string>{});
             popScreen(screen);
         }

@@ -19,6 +19,7 @@
 #include "ui/completion/Routes.h"
 #include "ui/completion/Standings.h"
 #include "ui/game/GameUIManager.h"
+#include "ui/kit/Frames.h"
 #include "ui/kit/TimeText.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Account.h"
@@ -88,8 +89,12 @@ void ResultScreen::buildCard() {
 }
 
 void ResultScreen::giveRoom(float spare) {
-    // The board holds a few rows at most: a tall window's room would otherwise lie empty under them. A board that
-    // shows only its message or its wait keeps the room as a list does, and the card its spaces.
+    // The board holds a few rows at most: the room that a 9:16 window leaves would otherwise lie empty under them. A
+    // board that shows only its message or its wait keeps the room as a list does, and the card its spaces. What a
+    // taller window adds goes to the board's well, a list that could show more rows, so that the rows and the card's
+    // spaces keep their 9:16 size.
+    const float added = std::clamp(spare, 0.0F, kit::addedHeight() / dialog_->scale().y);
+    spare -= added;
     const float rowsTook = board_->growRows(spare);
     spare -= rowsTook;
     Node& body = *board_->node().parent();
@@ -101,7 +106,7 @@ void ResultScreen::giveRoom(float spare) {
     style.spacing = bodySpacing() + widening;
     style.padding.top = widening;
     stack.setStyle(style);
-    board_->setExtraRoom(spare - widening * spaces);
+    board_->setExtraRoom(spare - widening * spaces + added);
 }
 
 float ResultScreen::boardRowHeight() const {
