@@ -575,6 +575,37 @@ TEST_F(TournamentTest, TheLevelsAndTheNumberGameStandInACardAtEveryShape) {
     }
 }
 
+// A new level lights up as it lands on the stage; a window that changes its shape, during the landing or after it,
+// must not draw it locked again and start it falling anew.
+TEST_F(TournamentTest, AResizeLeavesTheOpenLevelLitWhereItStands) {
+    const auto shownAt = [](Vec2 pixel) {
+        return Graphics::instance().screenshot().pixels().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    startOnHome(0);
+    openMenu();
+    play("tap onBtnPlayClick\nuntil scene Levels");
+    for (const auto before : {0.2s, 1.5s}) {
+        SCOPED_TRACE(before.count());
+        game().resize({540, 960});
+        game().load("Levels");
+        game().untilTappable("Level 1");
+        game().wait(before);
+        game().resize({540, 1200});
+        game().wait(0.3s);
+        const auto at = [&](const std::string& name) {
+            return seen([&](const SeenNode& node) { return node.name() == name; }).at(0);
+        };
+        const Rect open = at("Level 1");
+        const Rect locked = at("Level 2");
+        EXPECT_EQ(open.y, locked.y) << "the open level still falls";
+        const Color face = shownAt(open.pointAt({0.1F, 0.5F}));
+        EXPECT_LE(std::max({std::abs(face.r - kit::Green.face.r), std::abs(face.g - kit::Green.face.g),
+                            std::abs(face.b - kit::Green.face.b)}),
+                  3)
+            << "the open level is drawn locked";
+    }
+}
+
 TEST_F(TournamentTest, TheMiniGamesDrawTheirColoursInTheKitsTones) {
     const auto shownAt = [](Vec2 pixel) {
         return Graphics::instance().screenshot().pixels().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));

@@ -47,6 +47,13 @@ void LevelButton::SetHomePosition(Vec2 position) {
     homePosition_ = position;
 }
 
+void LevelButton::moveHome(Vec2 position) {
+    SetHomePosition(position);
+    if (drawnLocked_ && !isLocked()) {
+        drawState(false);
+    }
+}
+
 void LevelButton::init(const LevelBrowser& level, bool isLastUnlocked, std::string levelUUID) {
     level_ = level;
     isLastUnlocked_ = isLastUnlocked;

@@ -22,6 +22,8 @@ public:
 
     /// Puts the button at rest there, so that a reused one never keeps the bounce of another level.
     void SetHomePosition(Vec2 position);
+    /// Moves the button there as it stands; a landing under way ends where it would.
+    void moveHome(Vec2 position);
     /// `levelUUID` is the id of a designed level.
     void init(const LevelBrowser& level, bool isLastUnlocked, std::string levelUUID = {});
     void onBtnClick();

@@ -78,12 +78,23 @@ void LevelsPage::SetData(const LevelPage& page) {
 
 void LevelsPage::layout() {
     // The rows' pitch follows the page's height, and the buttons with it.
-    const bool resized = std::exchange(arrangedHeight_, node().height()) != node().height();
+    const float arranged = std::exchange(arrangedHeight_, node().height());
+    const bool resized = arranged != node().height();
     if (frame_ || resized) {
         placeParts();
     }
-    if (resized && inView_) {
+    if (!resized || !inView_) {
+        return;
+    }
+    if (arranged == 0) {
         fillButtons();
+        return;
+    }
+    // A window that changes its shape moves the buttons as they stand: filling them again would replay a new level's
+    // landing, drawn locked while it falls, at every step of a resize.
+    const int count = static_cast<int>(page_.levels.size());
+    for (int index = 0; index < std::min<int>(std::ssize(levelButtons_), count); ++index) {
+        levelButtons_[index]->moveHome(buttonPosition(index, count));
     }
 }
 
