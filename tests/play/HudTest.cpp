@@ -480,6 +480,11 @@ TEST_F(HudTest, TheClockStandsWhileAnAdOutlastsTheBreaksScreen) {
     tap("closeAd");
     EXPECT_TRUE(clockRuns());
     EXPECT_TRUE(AdsManager::instance().adBreakIntShownThisLevel);
+
+    // The board opened again starts a level during which no ad break has shown, so that its end may show one.
+    game().load("Game");
+    game().untilBoardReady();
+    EXPECT_FALSE(AdsManager::instance().adBreakIntShownThisLevel);
 }
 
 TEST_F(HudTest, OnlyTheFirstShareIsPaid) {

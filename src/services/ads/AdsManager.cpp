@@ -121,6 +121,10 @@ void AdsManager::onInterstitialShown() {
     }
 }
 
+void AdsManager::levelStarted() {
+    adBreakIntShownThisLevel = false;
+}
+
 void AdsManager::blockInterstitials(bool block) {
     globals().blockInterstitialAds = block;
 }

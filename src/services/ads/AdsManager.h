@@ -65,7 +65,9 @@ public:
     /// A rewarded video that the player asked for did not come.
     static void videoFailed();
 
-    /// The board clears it when a level starts.
+    /// A level starts on the board: no ad break has shown during it yet.
+    void levelStarted();
+    /// An ad break's interstitial has shown during the level being played; cleared by `levelStarted`.
     bool adBreakIntShownThisLevel = false;
     /// Logs for every player what is otherwise logged for developers.
     bool isDebugON = false;

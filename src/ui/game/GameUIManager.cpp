@@ -71,7 +71,7 @@ void GameUIManager::subscribe() {
 void GameUIManager::onStart() {
     AppManager& app = AppManager::instance();
     const GameState& state = RunningLevel::state();
-    AdsManager::instance().adBreakIntShownThisLevel = false;
+    AdsManager::instance().levelStarted();
     engine().pointer().setDragThreshold(roundToInt(Constants::dragThreshold * engine().viewport().scaleFactor()));
     MusicController::setupMusic();
     RunningLevel::restartCounters();
