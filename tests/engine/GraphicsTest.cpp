@@ -187,25 +187,38 @@ TEST_F(GraphicsTest, AWindowsFrameTellsHowFarWhatChangedMoved) {
 }
 
 TEST_F(GraphicsTest, APartOfANodeThatChangesRedrawsOnlyWhereThatPartWasAndIs) {
-    // Two squares of one node; the window shows the canvas at half its size, so the left one ends 170 pixels in.
+    // Two squares of one node; the window shows the canvas at half its size, so the left one ends 170 pixels in. Apart,
+    // a picture between them puts each square in a batch of its own.
     Color color = Red;
     float shift = 0;
     float corner = 0;
+    bool apart = false;
+    const Picture between = twoTone();
     show<Drawing>({}, {1000, 400}, [&](Canvas& canvas) {
         canvas.fillRect(Rect::around({-300, 0}, {200, 200}), Blue);
+        if (apart) {
+            canvas.picture(between, Rect::around({0, 0}, {40, 40}));
+        }
         canvas.fillRect(Rect::around({300 + shift, 0}, {200, 200}), color, Corners(corner));
     });
     const struct {
         const char* change;
+        bool apart;
         std::function<void()> make;
     } cases[] = {
-        {"a colour", [&] { color = Color::hex(0x20A040); }},
-        {"a move", [&] { shift = 40; }},
-        {"more triangles", [&] { corner = 40; }},
+        {"a colour", false, [&] { color = Color::hex(0x20A040); }},
+        {"a move", false, [&] { shift = 40; }},
+        {"more triangles", false, [&] { corner = 40; }},
+        {"a colour, apart", true, [&] { color = Red; }},
+        {"a move, apart", true, [&] { shift = 0; }},
     };
     Renderer renderer;
     renderer.present(graphics.buildFrame());
     for (const auto& test : cases) {
+        if (test.apart != apart) {
+            apart = test.apart;
+            renderer.present(graphics.buildFrame());
+        }
         test.make();
         const DrawList& list = graphics.buildFrame();
         ASSERT_FALSE(list.allChanged) << test.change;
