@@ -231,6 +231,54 @@ TEST_F(GraphicsTest, APartOfANodeThatChangesRedrawsOnlyWhereThatPartWasAndIs) {
     }
 }
 
+TEST_F(GraphicsTest, ATextureFilledFromTheTopShowsWhatOneMadeWholeShowsAsItGrows) {
+    // A band of colour for each row, drawn once from a texture that will be sixteen rows tall and once from one that
+    // holds only the rows there are. Both end where their rows do, so that filtering meets the same edge.
+    const Color bands[] = {Red,
+                           Blue,
+                           Color::hex(0x20A040),
+                           Color::White,
+                           Color::hex(0xF0C020),
+                           Color::hex(0x802080),
+                           Color::hex(0x10E0E0),
+                           Color::hex(0x604020)};
+    const auto rows = [&](int count) {
+        Bitmap bitmap(2, count);
+        for (int y = 0; y < count; ++y) {
+            bitmap.pixels[2 * y] = bitmap.pixels[2 * y + 1] = bands[y];
+        }
+        return bitmap;
+    };
+    const auto quad = [](const std::shared_ptr<const Texture>& texture, float bottom) {
+        DrawList list;
+        list.reset(8, 24, Color::Black);
+        list.vertices = {{{0, 0}, Color::White, {0, 0}},
+                         {{8, 0}, Color::White, {1, 0}},
+                         {{8, 24}, Color::White, {1, bottom}},
+                         {{0, 24}, Color::White, {0, bottom}}};
+        list.indices = {0, 1, 2, 0, 2, 3};
+        list.batches = {{texture, Rect{0, 0, 8, 24}, 0, 0}};
+        return list;
+    };
+    auto growing = std::make_shared<Texture>();
+    growing->bitmap = rows(4);
+    growing->fullHeight = 16;
+    Renderer renderer;
+    for (const int count : {4, 8}) {
+        if (count > growing->bitmap.height) {
+            // Past the least power of two that held its rows.
+            growing->updates.push_back(Rect{0, static_cast<float>(growing->bitmap.height), 2,
+                                            static_cast<float>(count - growing->bitmap.height)});
+            growing->bitmap = rows(count);
+        }
+        auto whole = std::make_shared<Texture>();
+        whole->bitmap = rows(count);
+        EXPECT_EQ(renderer.render(quad(growing, static_cast<float>(count) / 16)).pixels,
+                  renderer.render(quad(whole, 1)).pixels)
+            << count << " rows";
+    }
+}
+
 TEST_F(GraphicsTest, ADrawingThatThrowsSpoilsOnlyItself) {
     Log log;
     log.setEcho(false);
