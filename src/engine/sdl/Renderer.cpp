@@ -171,9 +171,9 @@ struct Renderer::Device {
     /// outside them, after which the copy is forgotten.
     ///
     /// A texture that is filled from the top, such as a page of glyphs, has a copy only as tall as the least power of
-    /// two that holds its rows, which is made anew, twice as tall, when they outgrow it: a software rasteriser clears
-    /// all of a texture's memory when it is made, and a page that is filled a third of the way down would take three
-    /// times what it shows.
+    /// two that holds its rows, which is made anew, at the power of two that holds them, when they outgrow it: a
+    /// software rasteriser clears all of a texture's memory when it is made, and a page that is filled a third of the
+    /// way down would take three times what it shows.
     const Copy* copyOf(const std::shared_ptr<const Texture>& texture) {
         const Bitmap& bitmap = texture->bitmap;
         const auto known = copies.find(texture);
