@@ -404,6 +404,37 @@ struct Renderer::Device {
         }
     }
 
+    /// The window's size as X has it now, which may be ahead of what SDL last told of; none where that cannot be asked.
+    std::optional<SDL_Point> sizeInX() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        SDL_SysWMinfo info{};
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window.get(), &info) || info.subsystem != SDL_SYSWM_X11) {
+            return std::nullopt;
+        }
+        // SDL has loaded the library already.
+        static void* const library = SDL_LoadObject("libX11.so.6");
+        using GetGeometry =
+            int (*)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
+        static const auto getGeometry =
+            library ? reinterpret_cast<GetGeometry>(SDL_LoadFunction(library, "XGetGeometry")) : nullptr;
+        Window root = 0;
+        int x = 0;
+        int y = 0;
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned border = 0;
+        unsigned depth = 0;
+        if (!getGeometry || !getGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height,
+                                         &border, &depth)) {
+            return std::nullopt;
+        }
+        return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
+#else
+        return std::nullopt;
+#endif
+    }
+
     /// Where a swap costs a copy of the whole frame by the processor anyway, the areas that changed are drawn straight
     /// into the back buffer, which is then never swapped and so keeps the frame, and copied from there to the window.
     void presentInParts(const DrawList& list) {
@@ -429,6 +460,14 @@ struct Renderer::Device {
             }
         }
         SDL_RenderFlush(renderer.get());
+        if (const std::optional<SDL_Point> now = sizeInX(); now && (now->x != output.x || now->y != output.y)) {
+            // The window took another size while the frame was drawn, before SDL told of it, and the back buffer may
+            // have taken it too: a copy counted for the size SDL gave could reach outside it, which X refuses by
+            // ending the process. A swap shows what was drawn, and the next frame is drawn whole.
+            SDL_RenderPresent(renderer.get());
+            keptSize = {};
+            return;
+        }
         // SDL has made its context current to draw; the copy flushes what is left of its drawing.
         void* display = glx->currentDisplay();
         const unsigned long drawable = glx->currentDrawable();
