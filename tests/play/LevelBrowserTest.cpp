@@ -115,6 +115,34 @@ TEST_F(LevelBrowserTest, BothBrowsersStartAnOpenLevelAndLeadBackHome) {
     }
 }
 
+// A level left for the list brings the browser to its page, the first time only: opened again, it shows the stage
+// that the player has reached.
+TEST_F(LevelBrowserTest, ALevelLeftForTheListBringsItsPageOnce) {
+    startOnHome(44, "player", {"ui.olderLevelCompletion=true"});
+    tap("onBtnFreePlayClick");
+    play("until text Stage - 2\n tap onBtnFirstClick\n until tappable Level 7\n wait 0.5\n tap Level 7");
+    game().untilBoardReady();
+    play("solve");
+    game().until(
+        [&] {
+            const auto open = game().screens();
+            if (!open.empty() && open.back() != "NormalLevelCompletionScreen") {
+                game().back();
+            }
+            game().wait(0.2s);
+            return game().canTap("onBtnNextLevel");
+        },
+        "the completion screen");
+    game().back();
+    game().untilScene("Levels");
+    game().untilText("Stage - 1");
+    EXPECT_TRUE(game().canTap("Level 8"));
+
+    game().load("Levels");
+    game().untilText("Stage - 2");
+    EXPECT_TRUE(game().canTap("Level 45"));
+}
+
 TEST_F(LevelBrowserTest, ASavedGameThatRefusesToOpenTheLevelsSaysSoAndLeadsBackHome) {
     startOnHome(5).quit();
     Connection(dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite)

@@ -101,14 +101,15 @@ bool startLevel(const LevelChoice& choice) {
     }
     const int scene = sceneOf(*state);
     // A mini-game returns to the tournament by itself.
+    std::optional<std::string> from;
     if (!choice.returnTo.scene.empty() && scene == GameScenes::Game) {
-        Navigation::setReturnPoint(choice.returnTo.scene);
+        from = choice.returnTo.scene;
     }
     const bool atOnce = scene == GameScenes::Game ? choice.direct : !choice.hopsToMiniGame;
     if (atOnce) {
-        Navigation::goTo(nameOf(scene));
+        Navigation::goTo(nameOf(scene), std::move(from));
     } else {
-        Navigation::hopTo(nameOf(scene));
+        Navigation::hopTo(nameOf(scene), std::move(from));
     }
     return true;
 }

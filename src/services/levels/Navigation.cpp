@@ -64,18 +64,40 @@ void Navigation::chooseTournament(int tourId) {
     globals().uiTarget.tournamentId = tourId;
 }
 
-void Navigation::setReturnPoint(std::string scene) {
-    globals().previousScene = std::move(scene);
+namespace {
+
+constexpr auto Board = "Game";
+
+void comeFrom(std::optional<std::string> from) {
+    if (from) {
+        globals().previousScene = std::move(*from);
+    }
 }
 
-void Navigation::hopTo(std::string scene) {
+}  // namespace
+
+void Navigation::hopTo(std::string scene, std::optional<std::string> from) {
+    comeFrom(std::move(from));
     globals().nextScene = std::move(scene);
     engine().loadScene(GameScenes::Empty);
 }
 
-void Navigation::goTo(std::string scene) {
+void Navigation::goTo(std::string scene, std::optional<std::string> from) {
+    comeFrom(std::move(from));
     globals().nextScene = scene;
     engine().loadScene(scene);
+}
+
+void Navigation::leaveLevel() {
+    globals().previousScene = Board;
+}
+
+bool Navigation::cameFromLevel(std::string here) {
+    if (globals().previousScene != Board) {
+        return false;
+    }
+    globals().previousScene = std::move(here);
+    return true;
 }
 
 const std::string& Navigation::nextScene() {

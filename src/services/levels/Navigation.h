@@ -35,12 +35,18 @@ public:
     static void aimAtPreviousPack(bool withFriend);
     static void chooseTournament(int tourId);
 
-    /// Where the scene being opened, or a level about to be played, leads back to.
-    static void setReturnPoint(std::string scene);
-    /// Changes to this scene by way of the scene "Empty", which then loads it.
-    static void hopTo(std::string scene);
+    /// Changes to this scene by way of the scene "Empty", which then loads it. Given `from`, the scene that the player
+    /// comes from as the next one sees it (`previousScene`), which a level's screens also lead back to; without it
+    /// that stays as it was.
+    static void hopTo(std::string scene, std::optional<std::string> from = std::nullopt);
     /// Changes to this scene at once, and tells the scene "Empty" where it leads, should it open on the way.
-    static void goTo(std::string scene);
+    static void goTo(std::string scene, std::optional<std::string> from = std::nullopt);
+    /// The player leaves the level being played, for a scene that the caller loads or for the level that follows:
+    /// where they go next sees them come from the board, "Game", unless that level's start names another way back.
+    static void leaveLevel();
+    /// Whether the player came to the scene `here` straight from a level, as the level browsers land on its page.
+    /// That holds once: from then on they come from `here`.
+    static bool cameFromLevel(std::string here);
     /// The scene that "Empty" leads to.
     static const std::string& nextScene();
 

@@ -90,8 +90,7 @@ bool ColorRaceBootstrap::RedirectHomeForResult() {
         return false;
     }
     ColorRaceEventManager::Log("League settled on this level: home rather than the next one.");
-    Navigation::setReturnPoint("Game");
-    Navigation::hopTo("Home");
+    Navigation::hopTo("Home", "Game");
     return true;
 }
 

@@ -88,8 +88,7 @@ void DCstageCompletionScreen::onBtnShareClick() {
 }
 
 void DCstageCompletionScreen::onLoggedIn() {
-    Navigation::setReturnPoint("Levels");
-    hopToScene("Home");
+    Navigation::hopTo("Home", "Levels");
 }
 
 void DCstageCompletionScreen::onLeaderboardChosen() {

@@ -235,7 +235,7 @@ void LevelRewardScreen::collect(int multiplier, const Node& from) {
     // Nothing may be opened over the screen now, or the screens that follow would pile up on it.
     setTouches(false);
     payout_->fly(from, coins, {*this, [this] { OnFirstParticleFinished(); }});
-    Navigation::setReturnPoint("Game");
+    Navigation::leaveLevel();
     onPaid();
 }
 

@@ -15,9 +15,8 @@ int playMode() {
     return RunningLevel::state().gamePlayMode;
 }
 
-void hop(const char* previousScene, const char* nextScene) {
-    Navigation::setReturnPoint(previousScene);
-    hopToScene(nextScene);
+void hop(const char* from, const char* scene) {
+    Navigation::hopTo(scene, from);
 }
 
 }  // namespace
@@ -80,7 +79,7 @@ void loadNextLevelOfSet(LevelChoice next) {
 }
 
 void playNextLevel(const std::optional<LevelChoice>& next) {
-    Navigation::setReturnPoint("Game");
+    Navigation::leaveLevel();
     const int mode = playMode();
     const bool hasSequence = mode == GamePlayMode::NORMAL || mode == GamePlayMode::DAILY_CHALLENGE ||
                              mode == GamePlayMode::TOURNAMENT || isPlayingPack();

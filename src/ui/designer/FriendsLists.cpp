@@ -143,8 +143,7 @@ void FriendsPacks::getPacksLevelsCallBack() {
     designer::setPrevious(ScreenName::LDFriendsPacks);
     Navigation::choosePack(selectedPackId_, creatorId_);
     RunningLevel::choose({.gamePlayMode = GamePlayMode::FRIEND_DESIGNED_LEVELS, .packId = selectedPackId_});
-    Navigation::setReturnPoint("Friends Levels");
-    hopToScene("Levels");
+    Navigation::hopTo("Levels", "Friends Levels");
 }
 
 void FriendsPacks::onLVFriendsPacksBtnLBClick(int index) {

@@ -23,7 +23,7 @@ void leaveGameFor(std::string scene) {
     if (RunningLevel::state().gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS && scene != "Game") {
         return openDesigner(ScreenName::LDDesigner);
     }
-    Navigation::setReturnPoint("Game");
+    Navigation::leaveLevel();
     if (scene != "Game") {
         return hopToScene(std::move(scene));
     }

@@ -180,8 +180,7 @@ void NewHomeUIManager::countDownLife() {
 // ---- Other scenes
 
 void NewHomeUIManager::leaveFor(const std::string& scene) {
-    Navigation::setReturnPoint("Home");
-    Navigation::goTo(scene);
+    Navigation::goTo(scene, "Home");
 }
 
 void NewHomeUIManager::onBtnLevelBrowserClick() {

@@ -217,7 +217,7 @@ void MetaVerseManager::OnNextBtnClick() {
         pushStageCompletion();
         finish();
     } else {
-        Navigation::setReturnPoint("Game");
+        Navigation::leaveLevel();
         loadNextLevel();
     }
 }
@@ -257,8 +257,7 @@ void MetaVerseManager::loadNextLevel() {
         next->returnTo.scene = "Home";
     }
     if (!next || !startLevel(*next)) {
-        Navigation::setReturnPoint("Home");
-        hopToScene("Levels");
+        Navigation::hopTo("Levels", "Home");
     }
 }
 

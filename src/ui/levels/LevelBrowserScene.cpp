@@ -165,10 +165,7 @@ void LevelBrowserScene::readPages() {
     if (count == 0) {
         return;
     }
-    const int playedLevelNo = Navigation::returnPoint() == "Game" ? state.levelNo : 0;
-    if (playedLevelNo > 0) {
-        Navigation::setReturnPoint("Levels");
-    }
+    const int playedLevelNo = state.levelNo > 0 && Navigation::cameFromLevel("Levels") ? state.levelNo : 0;
     const int lastUnlocked = db.GetLastUnlockedGameLevel(opened);
     const auto readRows = [rows](int first, int levels) {
         return DatabaseManager::instance().GetLevelBrowserRows(rows, first, levels);

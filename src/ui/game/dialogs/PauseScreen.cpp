@@ -105,7 +105,7 @@ void PauseScreen::OnBtnHomeClick() {
     if (RunningLevel::state().gamePlayMode == GamePlayMode::TEST_DESIGNED_LEVELS) {
         return exitFromGameScreen(false);
     }
-    Navigation::setReturnPoint("Game");
+    Navigation::leaveLevel();
     engine().loadScene("Home");
 }
 
