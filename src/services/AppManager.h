@@ -219,8 +219,9 @@ public:
 
     // ---- Tournaments (challenges/Tournaments.cpp). With no tournament server, the two requests are never answered.
 
-    /// Stores the current tournament, and answers it with the player's progress. Both answer `Constants::NotStored`
-    /// when the saved game refused what came.
+    /// Stores the current tournament, keeps it as the one last fetched (`Globals::tourObj`, which the screens read),
+    /// and answers it with the player's progress. Both answer `Constants::NotStored` when the saved game refused what
+    /// came.
     void getTournamentFromCloud(Callback<int, const Tournament&> callback);
     /// Stores the levels, and keeps the player's results on them.
     void GetTournamentLevelsFromCloud(int tourId, StatusCallBackDelegate callback);

@@ -246,21 +246,22 @@ TEST_F(HomeTest, WithoutTheEncryptionLibraryAStoredIdLeavesHomeWhole) {
 }
 
 TEST_F(HomeTest, ARunningTournamentIsAnnouncedOnceAndCountedDown) {
+    // Two hours before the end of the tournament that the server runs then.
+    now_ = DateTime(2026, 3, 3, 22);
     startOnHome(4);
     globals().installDt = DateTime::now().addHours(-1);
-    const auto tournament = std::make_shared<Tournament>(Tournament{.tourTitle = "Spring Cup",
-                                                                    .endDt = "2026-03-02 11:00:00",
-                                                                    .state = TournamentState::INP,
-                                                                    .serverTime = "2026-03-02 09:00:00"});
     auto& notice = part<TournamentNotice>();
-    notice.getTournamentCallback(Constants::Success, tournament);
-    play("until text Spring Cup has begun!\nwait 1\nback");
+    notice.getTourData();
+    play("until text Lightning Cup has begun!\nwait 1\nback");
+    // Soon after, the tournament fetched is shown again without a fetch.
     notice.getTourData();
     EXPECT_THAT(game().screens(), IsEmpty());
 
     notice.setTourNoti();
     EXPECT_EQ(notice.statusString(), "Ends in ");
-    EXPECT_EQ(notice.remainingTime(), 123min);
+    // From the server's time at the fetch, three minutes added.
+    EXPECT_GT(notice.remainingTime(), 122min);
+    EXPECT_LE(notice.remainingTime(), 123min);
 }
 
 TEST_F(HomeTest, TheCarouselTurnsToTheCurrentIsland) {

@@ -45,6 +45,9 @@ void AppManager::getTournamentFromCloud(Callback<int, const Tournament&> callbac
     const auto onAnswer = [callback](const platform::Result<std::string>& answer) {
         const Stored stored = storeRows(Constants::GetTournament, answer);
         const auto* tournament = std::any_cast<Tournament>(&stored.result);
+        if (tournament) {
+            globals().tourObj = std::make_shared<Tournament>(*tournament);
+        }
         const int failure = stored.status == Constants::NotStored ? Constants::NotStored : Constants::Failure;
         callback(tournament ? Constants::Success : failure, tournament ? *tournament : Tournament{});
     };

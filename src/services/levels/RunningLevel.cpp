@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "base/Log.h"
 #include "model/Constants.h"
 #include "model/Globals.h"
+#include "puzzle/Maze.h"
 
 namespace pellow {
 namespace {
@@ -68,12 +70,15 @@ LevelEnding RunningLevel::end(const LevelStats& levelStats, const CallBackDelega
     return booking.ending;
 }
 
-void RunningLevel::keepTournament(std::shared_ptr<Tournament> tournament) {
-    globals().tourObj = std::move(tournament);
-}
-
-void RunningLevel::keepMaze(std::shared_ptr<LevelData> maze) {
-    globals().ldata = std::move(maze);
+std::shared_ptr<LevelData> RunningLevel::openMaze() {
+    std::shared_ptr<LevelData>& maze = globals().ldata;
+    try {
+        maze = std::make_shared<LevelData>(parseMaze(state().levelDetail));
+    } catch (const LevelFormatError& error) {
+        logError("Exception loading maze level : {}", error.what());
+        maze.reset();
+    }
+    return maze;
 }
 
 std::optional<DesignDraft> RunningLevel::takeDraft() {

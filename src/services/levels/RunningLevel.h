@@ -10,7 +10,6 @@
 namespace pellow {
 
 struct LevelData;
-struct Tournament;
 
 /// The level being played, or about to be played, and its one owner. The game state that `globals().currentGameState`
 /// holds is made and written here and by `startLevel` beside it, and nowhere else: a screen reads the level and its
@@ -40,11 +39,9 @@ public:
     /// challenges, test play, the player's own levels) get no answer on `callBackMethod`.
     static LevelEnding end(const LevelStats& levelStats, const CallBackDelegate& callBackMethod, bool skipUsed,
                            std::optional<int> skipPrice = std::nullopt);
-    /// The tournament being played, as its menu or Home's notice last read it. It keeps its name in Globals,
-    /// `tourObj`, where the screens read it.
-    static void keepTournament(std::shared_ptr<Tournament> tournament);
-    /// The maze being played, as its scene has read it: `Globals::ldata`.
-    static void keepMaze(std::shared_ptr<LevelData> maze);
+    /// The maze of the level being played, read from its text, which is then the maze being played (`Globals::ldata`);
+    /// none, and none held there, when the text is not a maze.
+    static std::shared_ptr<LevelData> openMaze();
 
     /// The drawing that a test play went out with, taken once by the designer, which then no longer plays a test.
     static std::optional<DesignDraft> takeDraft();

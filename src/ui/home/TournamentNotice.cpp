@@ -6,7 +6,6 @@
 #include "model/records/Challenges.h"
 #include "platform/Prefs.h"
 #include "services/AppManager.h"
-#include "services/levels/RunningLevel.h"
 #include "ui/home/HomeUIManager.h"
 #include "ui/shell/Shell.h"
 
@@ -50,7 +49,6 @@ void TournamentNotice::getTournamentCallback(int status, std::shared_ptr<Tournam
     if (status != Constants::Success) {
         return;
     }
-    RunningLevel::keepTournament(tournament);
     prefs().setDate(FetchedKey, DateTime::now());
     if (tournament && DateTime::parse(tournament->serverTime)) {
         setTourSingleNoti(*tournament);

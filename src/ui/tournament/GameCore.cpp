@@ -122,13 +122,10 @@ void GameCore::onStart() {
 }
 
 bool GameCore::setLevelData() {
-    try {
-        maze_ = std::make_shared<LevelData>(parseMaze(RunningLevel::state().levelDetail));
+    maze_ = RunningLevel::openMaze();
+    if (maze_) {
         trail_.emplace(*maze_);
-    } catch (const LevelFormatError& error) {
-        logError("Exception loading maze level : {}", error.what());
     }
-    RunningLevel::keepMaze(maze_);
     return trail_.has_value();
 }
 

@@ -182,7 +182,6 @@ void TournamentMenu::hideState() {
 
 void TournamentMenu::show(const Tournament& tournament) {
     tournamentObj_ = tournament;
-    RunningLevel::keepTournament(std::make_shared<Tournament>(tournament));
     const auto serverTime = DateTime::parse(tournament.serverTime);
     if (!serverTime) {
         showError();
