@@ -181,7 +181,6 @@ void DatabaseManager::CleanLocalDataBaseOnFBLogout() {
     });
     onProfileReset.emit();
     resetStoredSettings();
-    globals().GiftInboxCount = 0;
 }
 
 void DatabaseManager::CleanLocalDataBaseOnFBLogin() {

@@ -6,6 +6,8 @@
 #include "play/AccountFixture.h"
 #include "services/AppManager.h"
 #include "store/DatabaseManager.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/records/Social.h"
 
 namespace pellow::test {
 namespace {
@@ -302,6 +304,26 @@ TEST_F(SignInTest, GivingUpOnASignOutsLoaderKeepsTheAccountAndTheProfileSaysSo) 
         EXPECT_EQ(player().loginType, row.loginType);
         EXPECT_TRUE(game().canTap(row.provider.signOutButton));
     }
+}
+
+// The gifts that waited for an account are not those of whoever signs in after it has signed out.
+TEST_F(SignInTest, SigningOutTakesTheGiftsWaitingOffTheInboxBadge) {
+    const auto inboxBadge = [this] {
+        pushScreen(ScreenType::GiftsManager, GiftData{});
+        game().wait(0.5s);
+        const std::vector<std::string> texts = textsIn("onBtnTabInboxGiftsClick");
+        play("back\nwait 0.5");
+        expectProfileAtRest();
+        return texts;
+    };
+    startOnProfile(4);
+    signIn(Facebook, "Ada");
+    globals().GiftInboxCount = 3;
+    EXPECT_THAT(inboxBadge(), ElementsAre("Inbox", "3"));
+
+    signOutOfFacebook();
+    signIn(Facebook, "Bo");
+    EXPECT_THAT(inboxBadge(), ElementsAre("Inbox"));
 }
 
 TEST_F(SignInTest, ASignInCutShortByQuittingCanBeFinishedButNotSignedOutOf) {

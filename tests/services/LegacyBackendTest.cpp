@@ -76,6 +76,16 @@ TEST_F(LegacyBackendTest, AnAnswerPastItsBoundCountsAsNoneAndTheLogKeepsOnlyItsS
               Constants::Success);
 }
 
+TEST_F(LegacyBackendTest, AListOfGiftsCountsOnTheInboxBadgeOnlyWhenTheInboxWasAskedFor) {
+    const std::pair<int, int> cases[] = {{GiftTypes::GIFT_SENT, 5}, {GiftTypes::GIFT_INBOX, 2}};
+    for (const auto& [asked, count] : cases) {
+        globals().GiftInboxCount = 5;
+        globals().CurrentGiftFetchType = asked;
+        receive(Constants::GetGifts, R"([{"_id": "a", "status": 210}, {"_id": "b", "status": 200}])");
+        EXPECT_EQ(globals().GiftInboxCount, count) << asked;
+    }
+}
+
 TEST_F(LegacyBackendTest, APictureIsUploadedAsPng) {
     Picture(Bitmap(4, 4)).saveJpeg(folder_ / "shot.jpg");
     call(Constants::UploadImageToCloud, R"({"status": 100, "data": "address"})", "UploadFile", folder_ / "shot.jpg");

@@ -15,6 +15,7 @@
 #include "services/account/GoogleSignInManager.h"
 #include "services/cloud/FirebaseManager.h"
 #include "services/levels/RunningLevel.h"
+#include "services/social/Gifts.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -336,8 +337,9 @@ void AccountLinker::startOverAsGuest(Provider provider, const StatusCallBackDele
         callback(Constants::Failure);
         return;
     }
-    // Whatever was being played belonged to the account that has gone.
+    // Whatever was being played belonged to the account that has gone, and so did the gifts waiting for it.
     RunningLevel::forget();
+    signedOutOfGifts();
     leaveProvider(provider);
 
     AppManager& app = AppManager::instance();

@@ -177,9 +177,7 @@ std::vector<UserInbox> storeInbox(const std::string& data) {
 
 std::vector<UserGift> storeGifts(const std::string& data) {
     const auto gifts = storeAll<UserGift>(data);
-    if (globals().CurrentGiftFetchType == GiftTypes::GIFT_INBOX) {
-        countInboxGifts(static_cast<int>(gifts.size()));
-    }
+    giftsArrived(gifts.size());
     return gifts;
 }
 

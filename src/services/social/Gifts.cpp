@@ -158,8 +158,18 @@ void AppManager::AcceptGiftCallback(int status) {
     }
 }
 
-void countInboxGifts(int count) {
-    globals().GiftInboxCount = count;
+void giftsArrived(std::size_t count) {
+    if (globals().CurrentGiftFetchType == GiftTypes::GIFT_INBOX) {
+        globals().GiftInboxCount = static_cast<int>(count);
+    }
+}
+
+void inboxFoundEmpty() {
+    globals().GiftInboxCount = 0;
+}
+
+void signedOutOfGifts() {
+    globals().GiftInboxCount = 0;
 }
 
 }  // namespace pellow

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstddef>
+
 namespace pellow {
 
-/// The gifts waiting in the player's inbox. The count keeps its name in Globals, `GiftInboxCount`, where the badges
-/// read it; this is its one writer outside the reset of a sign-out.
-void countInboxGifts(int count);
+// The count of the gifts waiting in the player's inbox, whose one owner these are. It keeps its name in Globals,
+// `GiftInboxCount`, where the badges read it.
+
+/// A list of gifts came from the cloud: when the player's inbox was what was asked for, these are the gifts waiting.
+void giftsArrived(std::size_t count);
+/// The inbox was looked at and holds no gift.
+void inboxFoundEmpty();
+/// The account has signed out, and the gifts that waited for it are no longer the player's.
+void signedOutOfGifts();
 
 }  // namespace pellow

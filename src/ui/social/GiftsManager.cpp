@@ -221,7 +221,7 @@ void GiftsManager::populateLVGiftInbox() {
 void GiftsManager::showEmptyInbox(std::string text) {
     showTextPanel(InboxGifts, std::move(text));
     topScreen_ = InboxGifts;
-    countInboxGifts(0);
+    inboxFoundEmpty();
     refreshInboxBadge();
 }
 
