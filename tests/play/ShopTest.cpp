@@ -1,3 +1,6 @@
+#include "platform/Prefs.h"
+#include "platform/local/LocalAds.h"
+#include "platform/local/LocalPlatform.h"
 #include "play/RewardsTest.h"
 #include "store/Connection.h"
 #include "ui/home/BottomBarAnim.h"
@@ -89,6 +92,32 @@ TEST_F(ShopScreen, VideoPaysOnceAndIsReportedForThatVisitOnly) {
     pushScreen(ScreenType::ShopManager, data);
     play("until screen ShopManager\nback");
     EXPECT_THAT(reports, ElementsAre(true, false));
+}
+
+// Coming back from the background over the shop brings no interstitial, not even once the shop's video has ended,
+// which had held them back only while it played; Home brings one.
+TEST_F(ShopScreen, NoInterstitialInterruptsTheShopNotEvenAfterItsVideo) {
+    const auto adAfterABreak = [this] {
+        game().background(2min);
+        game().wait(0.5s);
+        return platform::LocalPlatform::instance().localAds().openAd().has_value();
+    };
+    startOnHome(150);
+    prefs().setDate("installDt", DateTime::now().addDays(-1));
+    game().watchAds(false);
+    openTab();
+    EXPECT_FALSE(adAfterABreak());
+    tap("onListViewBtnClick:0");
+    game().untilTappable("closeAd");
+    game().wait(6s);
+    tap("closeAd");
+    tap("onBtnOk");
+    untilClosed("VideoAd");
+    EXPECT_FALSE(adAfterABreak());
+
+    tap("tabHome");
+    game().wait(0.5s);
+    EXPECT_TRUE(adAfterABreak());
 }
 
 // Three offers leave most of a tall window: the showcase takes that height, or the offers stand in the middle, and a

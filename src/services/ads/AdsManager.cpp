@@ -125,8 +125,24 @@ void AdsManager::levelStarted() {
     adBreakIntShownThisLevel = false;
 }
 
-void AdsManager::blockInterstitials(bool block) {
-    globals().blockInterstitialAds = block;
+void AdsManager::holdInterstitials(bool hold) {
+    globals().blockInterstitialAds = hold;
+}
+
+void AdsManager::sendingPlayerAway() {
+    holdInterstitials(true);
+}
+
+void AdsManager::screenUp() {
+    holdInterstitials(true);
+}
+
+void AdsManager::playerBack() {
+    holdInterstitials(false);
+}
+
+void AdsManager::fullScreenAdShows() {
+    holdInterstitials(true);
 }
 
 void AdsManager::videoFailed() {
@@ -136,13 +152,13 @@ void AdsManager::videoFailed() {
 void AdsManager::onInterstitialClosed() {
     AppManager::instance().logAnalyticsEvents("INT", false);
     AppManager::instance().logAnalyticsEvents("INT_" + currentPlacement_, false);
-    blockInterstitials(false);
+    holdInterstitials(false);
     sendRvAndINTCountEvent(false);
     EventBusManager::publishEvent(EvtType::OnInterstitialClosed);
 }
 
 void AdsManager::onInterstitialDisplayFailed() {
-    blockInterstitials(false);
+    holdInterstitials(false);
     EventBusManager::publishEvent(EvtType::OnInterstitialClosed);
 }
 
@@ -204,12 +220,12 @@ void AdsManager::onRewardedVideoShown() {
 }
 
 void AdsManager::OnRewardedAdFailedToStart() {
-    blockInterstitials(false);
+    holdInterstitials(false);
     answerAndForget(Constants::Failure);
 }
 
 void AdsManager::onRewardedVideoClosed(bool isReward) {
-    blockInterstitials(false);
+    holdInterstitials(false);
     EventBusManager::publishEvent(EvtType::OnRvClosed);
     if (statusCallBack_ && isReward) {
         setVariableOnRvFinished();

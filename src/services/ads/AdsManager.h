@@ -56,12 +56,20 @@ public:
     void onRewardedVideoClosed(bool isReward);
     void OnRewardedAdFailedToStart();
 
-    // The pacing flags, whose one owner this is. They keep their names in Globals, `blockInterstitialAds` and
-    // `rvState`, where they are read.
+    // The pacing flags, whose one owner this is. They keep their names in Globals: `blockInterstitialAds`, which
+    // coming back from the background reads, and `rvState`, which the video screens' failures set and nothing reads.
+    // While the flag holds, coming back shows no interstitial and leaves the banner as it was; any ad that ends, and
+    // the player coming back, lift it.
 
-    /// While the game itself sends the player away (to share, mail, sign in or pay) or shows a full-screen ad, coming
-    /// back shows no interstitial. Any ad that ends lifts it.
-    static void blockInterstitials(bool block);
+    /// The game itself sends the player out of it, to share, review or mail.
+    static void sendingPlayerAway();
+    /// A screen that no interstitial may interrupt is up: one that the board pauses for, the shop, the sign-in screen
+    /// or Home's About. It says so again once an ad shown over it has ended.
+    static void screenUp();
+    /// The player is back: a scene has started, Home is shown again, or the screen that held the ads back has closed.
+    static void playerBack();
+    /// The ad adapter shows a full-screen ad: an interstitial, a rewarded video or the opening ad.
+    static void fullScreenAdShows();
     /// A rewarded video that the player asked for did not come.
     static void videoFailed();
 
@@ -73,6 +81,7 @@ public:
     bool isDebugON = false;
 
 private:
+    static void holdInterstitials(bool hold);
     void showDebug(std::string_view debugStr) const;
     void answerAndForget(int status);
     void setVariableOnRvFinished();

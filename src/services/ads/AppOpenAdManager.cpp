@@ -59,7 +59,7 @@ Routine AppOpenAdManager::waitForAdLoading() {
 
 void AppOpenAdManager::showAd() {
     onProgress.emit(1, "100%");
-    AdsManager::blockInterstitials(true);
+    AdsManager::fullScreenAdShows();
     coRo_ = after(*this, AdTimeout, [this] { openHome(); });
     ApplovinManager::instance().showAppOpenAd();
 }

@@ -240,7 +240,7 @@ void ApplovinManager::showInterstitial(const std::string& placement) {
         showDebug("no interstitial is ready");
         return;
     }
-    AdsManager::blockInterstitials(true);
+    AdsManager::fullScreenAdShows();
     interstitialPlacement_ = placement;
     try {
         ads().show(AdFormat::Interstitial, placement);
@@ -313,7 +313,7 @@ void ApplovinManager::showRV() {
     }
     isReward_ = false;
     isFullscreenShowing_ = true;
-    AdsManager::blockInterstitials(true);
+    AdsManager::fullScreenAdShows();
     ads().show(AdFormat::Rewarded);
 }
 

@@ -139,7 +139,7 @@ void AdLevelCompletionScreen::onBtnNextLevel() {
 }
 
 void AdLevelCompletionScreen::onBtnShareClick() {
-    AdsManager::blockInterstitials(true);
+    AdsManager::sendingPlayerAway();
     MusicController::playClickEffects();
     turnOffCelebration();
     completion::shareGame({.event = "", .throughWrapper = false});

@@ -81,7 +81,7 @@ void DCstageCompletionScreen::exitFromGameScreen() {
 }
 
 void DCstageCompletionScreen::onBtnShareClick() {
-    AdsManager::blockInterstitials(true);
+    AdsManager::sendingPlayerAway();
     completion::logEvent("Share_LC");
     turnOffCelebration();
     MusicController::playClickEffects({*this, [] { completion::shareGame(); }});

@@ -48,13 +48,13 @@ void DailyChallengeLevelCompletion::OnBtnBack() {
 }
 
 void DailyChallengeLevelCompletion::onBtnReviewClick() {
-    AdsManager::blockInterstitials(true);
+    AdsManager::sendingPlayerAway();
     MusicController::playClickEffects();
     completion::reviewGame();
 }
 
 void DailyChallengeLevelCompletion::onBtnShareClick() const {
-    AdsManager::blockInterstitials(true);
+    AdsManager::sendingPlayerAway();
     // The blank in the event's name is what the reports count by.
     MusicController::playClickEffects({*this, [] { completion::shareGame({.event = "Others_App Sharing"}); }});
 }

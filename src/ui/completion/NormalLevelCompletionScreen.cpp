@@ -130,14 +130,14 @@ void NormalLevelCompletionScreen::onBtnLevelLeaderBoard() const {
 }
 
 void NormalLevelCompletionScreen::onBtnReviewClick() {
-    AdsManager::blockInterstitials(true);
+    AdsManager::sendingPlayerAway();
     MusicController::playClickEffects();
     completion::logEvent("Review_LC");
     completion::reviewGame();
 }
 
 void NormalLevelCompletionScreen::onBtnShareClick() const {
-    AdsManager::blockInterstitials(true);
+    AdsManager::sendingPlayerAway();
     completion::logEvent("Share_LC");
     MusicController::playClickEffects({*this, [] { completion::shareGame(); }});
 }

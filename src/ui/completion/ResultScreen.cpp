@@ -368,7 +368,7 @@ void ResultScreen::onBtnLevelLeaderBoard() {
 }
 
 void ResultScreen::onBtnReviewClick() {
-    AdsManager::blockInterstitials(true);
+    AdsManager::sendingPlayerAway();
     MusicController::playClickEffects();
     onReviewChosen();
     turnOffCelebration();

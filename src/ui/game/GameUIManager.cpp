@@ -131,11 +131,11 @@ void GameUIManager::showNotification(const std::string& msg, Vec2 position, Seco
 
 void GameUIManager::onAllBtnsClickConfig() {
     isPaused_ = true;
-    AdsManager::blockInterstitials(true);
+    AdsManager::screenUp();
 }
 
 void GameUIManager::updateCurrentScreen() {
-    AdsManager::blockInterstitials(false);
+    AdsManager::playerBack();
     if (!grid_->isGameCompleted()) {
         isPaused_ = false;
     }

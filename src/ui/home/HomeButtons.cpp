@@ -154,7 +154,7 @@ void HomeUIManager::invite() {
 // ---- Badges
 
 void HomeUIManager::updateHomeScreen() {
-    AdsManager::blockInterstitials(false);
+    AdsManager::playerBack();
     MusicController::playClickEffects();
     setNotification();
     giftNImage_->setCount(std::max(globals().GiftInboxCount, 0));

@@ -139,7 +139,7 @@ void HomeController::openVideoAd(Callback<bool> onPop) {
 
 void HomeController::onBtnAboutClick() {
     MusicController::playClickEffects();
-    AdsManager::blockInterstitials(true);
+    AdsManager::screenUp();
     pushScreen(ScreenType::AboutScreen, AboutData{updater()});
 }
 

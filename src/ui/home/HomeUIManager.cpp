@@ -67,7 +67,7 @@ void HomeUIManager::onStart() {
     checkColorRacePendingResult();
     announceHome();
     checkAndStartFreeHintAnim();
-    AdsManager::blockInterstitials(false);
+    AdsManager::playerBack();
     startHomeScreen();
     checkForShareImage();
     privacyAndNewLevelsAlert();

@@ -85,7 +85,7 @@ Routine NewHomeUIManager::playHighlight() {
 // ---- The status
 
 void NewHomeUIManager::updateHomeScreen() {
-    AdsManager::blockInterstitials(false);
+    AdsManager::playerBack();
     setNotification();
 }
 

@@ -34,7 +34,7 @@ void FBScreen::build() {
 
 void FBScreen::Init(const FBScreenData& data) {
     onPop_ = data.onPop;
-    AdsManager::blockInterstitials(true);
+    AdsManager::screenUp();
     titleText_->setText(data.title);
     msgText_->setText(data.message);
     invitation_->setActive(false);
@@ -118,7 +118,7 @@ void FBScreen::OnBtnBack() {
 }
 
 void FBScreen::pop() {
-    AdsManager::blockInterstitials(false);
+    AdsManager::playerBack();
     AppManager::instance().isDeveloperUser();
     guarded("the sign-in screen's callback", [this] { onPop_(false); });
     popScreen(ScreenType::FbLoader);

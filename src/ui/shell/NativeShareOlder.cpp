@@ -37,7 +37,7 @@ void textShare(const std::string& shareText, const std::string& subject) {
 }
 
 void shareGameLink() {
-    AdsManager::blockInterstitials(true);
+    AdsManager::sendingPlayerAway();
     MusicController::playClickEffects();
     try {
         imageShareWrapper(Texts::shareText + Constants::storeRedirectUrl(), sharePictureFile());

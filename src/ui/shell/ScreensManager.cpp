@@ -60,7 +60,7 @@ void ScreensManager::onEnable() {
 
 void ScreensManager::onStart() {
     if (engine().sceneNumber() > GameScenes::Splash) {
-        AdsManager::blockInterstitials(false);
+        AdsManager::playerBack();
         updateAds(true);
     }
 }

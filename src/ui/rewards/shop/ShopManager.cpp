@@ -143,7 +143,7 @@ void ShopManager::Init(const NewShopManagerData& data) {
     AppManager::instance().currentScene(SceneTypes::SHOP);
     EventBusManager::subscribe(EvtType::VideoAdLoaded, whileOpen(), [this] { loadShop(); });
     loadShop();
-    AdsManager::blockInterstitials(true);
+    AdsManager::screenUp();
     fitToWindow();
 }
 
@@ -153,7 +153,7 @@ void ShopManager::OnBtnBack() {
 }
 
 void ShopManager::pop() {
-    AdsManager::blockInterstitials(false);
+    AdsManager::playerBack();
     HideShopLoader();
     onPop_(isVideoWatched_);
     close();
@@ -227,7 +227,7 @@ void ShopManager::getInAppProductListCallBack(int status) {
 }
 
 void ShopManager::populateLVShop(const std::vector<IAPProductDef>& rows) {
-    AdsManager::blockInterstitials(true);
+    AdsManager::screenUp();
     while (itemsList_.size() < rows.size()) {
         itemsList_.push_back(&listContent_->spawn<ShopUIComponents>("item" + std::to_string(itemsList_.size())));
     }
@@ -282,7 +282,7 @@ void ShopManager::onCallbackErrorDialogPop() {
 
 void ShopManager::onListViewBtnClick(const IAPProductDef& row) {
     MusicController::playClickEffects();
-    AdsManager::blockInterstitials(true);
+    AdsManager::screenUp();
     if (row.type == Shop::VideoRow) {
         watchVideo(row.productId);
     } else if (Shop::buy(row.type)) {
@@ -311,7 +311,7 @@ void ShopManager::watchVideo(const std::string& productId) {
 void ShopManager::onVideoAdPop(int coinsBefore) {
     ToogleFooter(true);
     isVideoWatched_ = true;
-    AdsManager::blockInterstitials(true);
+    AdsManager::screenUp();
     loadShop();
     if (const int won = globals().userProfile->coins - coinsBefore; won > 0) {
         kit::flyCoins(*effects_, node(), *userCoins_, won, {*this, MusicController::playCoinsSfx});
