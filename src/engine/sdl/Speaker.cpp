@@ -1,13 +1,11 @@
 #include "engine/sdl/Speaker.h"
 
-#include <SDL_mixer.h>
-
 #include <map>
 #include <optional>
 #include <string>
 
-#include "base/Library.h"
 #include "base/Log.h"
+#include "engine/sdl/Mixer.h"
 #include "engine/sdl/QuietLibraries.h"
 #include "engine/sdl/Sdl.h"
 
@@ -16,80 +14,65 @@ namespace {
 
 constexpr int SampleRate = 44100;
 constexpr int BufferSamples = 1024;
-constexpr int Channels = 16;
-constexpr int AnyChannel = -1;
-constexpr int Forever = -1;
+constexpr int Channels = 2;
 
-int toMixerVolume(float volume) {
-    return static_cast<int>(volume * MIX_MAX_VOLUME);
-}
+/// Keeps the device from mixing, so that what it mixes can change.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
 
-/// SDL_mixer's functions. The library, and the twenty or so libraries of codecs and synthesisers that it needs, are
-/// opened with the device on its thread, not before the game starts.
-struct MixerLibrary {
-    decltype(&Mix_OpenAudio) openAudio = nullptr;
-    decltype(&Mix_CloseAudio) closeAudio = nullptr;
-    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
-    decltype(&Mix_MasterVolume) masterVolume = nullptr;
-    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
-    decltype(&Mix_Volume) volume = nullptr;
-    decltype(&Mix_LoadWAV) loadWav = nullptr;
-    decltype(&Mix_FreeChunk) freeChunk = nullptr;
-    decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
-    decltype(&Mix_PlayChannel) playChannel = nullptr;
-    decltype(&Mix_GetChunk) getChunk = nullptr;
-    decltype(&Mix_HaltChannel) haltChannel = nullptr;
-    decltype(&Mix_LoadMUS) loadMusic = nullptr;
-    decltype(&Mix_FreeMusic) freeMusic = nullptr;
-    decltype(&Mix_PlayMusic) playMusic = nullptr;
-
-    /// Empty, with SDL's error set, when the library or one of its functions is missing. It stays loaded.
-    static std::optional<MixerLibrary> open() {
-        MixerLibrary mix;
-        const std::string error = openLibrary("libSDL2_mixer-2.0.so.0", {{"Mix_OpenAudio", mix.openAudio},
-                                                                         {"Mix_CloseAudio", mix.closeAudio},
-                                                                         {"Mix_AllocateChannels", mix.allocateChannels},
-                                                                         {"Mix_MasterVolume", mix.masterVolume},
-                                                                         {"Mix_VolumeMusic", mix.volumeMusic},
-                                                                         {"Mix_Volume", mix.volume},
-                                                                         {"Mix_LoadWAV", mix.loadWav},
-                                                                         {"Mix_FreeChunk", mix.freeChunk},
-                                                                         {"Mix_GroupAvailable", mix.groupAvailable},
-                                                                         {"Mix_PlayChannel", mix.playChannel},
-                                                                         {"Mix_GetChunk", mix.getChunk},
-                                                                         {"Mix_HaltChannel", mix.haltChannel},
-                                                                         {"Mix_LoadMUS", mix.loadMusic},
-                                                                         {"Mix_FreeMusic", mix.freeMusic},
-                                                                         {"Mix_PlayMusic", mix.playMusic}});
-        if (!error.empty()) {
-            SDL_SetError("%s", error.c_str());
-            return std::nullopt;
-        }
-        return mix;
-    }
+private:
+    SDL_AudioDeviceID device_;
 };
-
-using ChunkHandle = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-using MusicHandle = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
 }  // namespace
 
-struct Speaker::Mixer {
-    Subsystem audio{SDL_INIT_AUDIO};
-    std::optional<MixerLibrary> mix = MixerLibrary::open();
-    bool open = mix && audio && mix->openAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
-    /// SDL keeps its error for each thread, and this one is made on a thread of its own.
-    std::string error = open ? "" : SDL_GetError();
-    std::map<Path, ChunkHandle> sounds;
-    MusicHandle music{nullptr, mix ? mix->freeMusic : nullptr};
+struct Speaker::Device {
+    Device() {
+        SDL_AudioSpec wanted{};
+        wanted.freq = SampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = Channels;
+        wanted.samples = BufferSamples;
+        wanted.callback = fill;
+        wanted.userdata = this;
+        SDL_AudioSpec got{};
+        // SDL converts to the device's own format; a sound is converted to the rate and the channels once, when read.
+        id = audio ? SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
+                                         SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE)
+                   : 0;
+        if (id == 0) {
+            // SDL keeps its error for each thread, and this one is made on a thread of its own.
+            error = SDL_GetError();
+            return;
+        }
+        format = {.channels = got.channels, .rate = got.freq};
+        mixer.emplace(format);
+        SDL_PauseAudioDevice(id, 0);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
 
-    ~Mixer() {
-        sounds.clear();
-        music.reset();
-        if (open) {
-            mix->closeAudio();
+    ~Device() {
+        if (id != 0) {
+            SDL_CloseAudioDevice(id);
         }
     }
+
+    static void fill(void* device, Uint8* stream, int bytes) {
+        static_cast<Device*>(device)->mixer->mix({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(Sint16)});
+    }
+
+    Subsystem audio{SDL_INIT_AUDIO};
+    SDL_AudioDeviceID id = 0;
+    std::string error;
+    SampleFormat format;
+    /// Each sound is read when first played, and kept while the device is open. One that cannot be read is tried again.
+    std::map<Path, std::optional<Mixer::Samples>> sounds;
+    std::optional<Mixer> mixer;
 };
 
 Speaker::Speaker() = default;
@@ -103,27 +86,26 @@ void Speaker::open() {
     opened_ = true;
     opening_ = std::async(std::launch::async, [] {
         quietSoundLibrary();
-        auto mixer = std::make_unique<Mixer>();
+        auto device = std::make_unique<Device>();
         // What SDL keeps for this thread, such as its error, would outlive it.
         SDL_TLSCleanup();
-        return mixer;
+        return device;
     });
 }
 
-Speaker::Mixer* Speaker::mixer() {
+Speaker::Device* Speaker::device() {
     open();
     if (!opening_.valid()) {
-        return mixer_.get();
+        return device_.get();
     }
-    mixer_ = opening_.get();
-    if (mixer_->open) {
-        mixer_->mix->allocateChannels(Channels);
+    device_ = opening_.get();
+    if (device_->id != 0) {
         applyVolumes();
     } else {
-        logInfo("Playing without sound: {}", mixer_->error);
-        mixer_.reset();
+        logInfo("Playing without sound: {}", device_->error);
+        device_.reset();
     }
-    return mixer_.get();
+    return device_.get();
 }
 
 Seconds Speaker::lengthOf(const Path& file) {
@@ -138,48 +120,52 @@ Seconds Speaker::lengthOf(const Path& file) {
 }
 
 void Speaker::play(const Path& file, float volume) {
-    Mixer* mixer = this->mixer();
-    if (!mixer) {
+    Device* device = this->device();
+    if (!device) {
         return;
     }
-    const MixerLibrary& mix = *mixer->mix;
-    ChunkHandle& sound = mixer->sounds.try_emplace(file, nullptr, mix.freeChunk).first->second;
+    std::optional<Mixer::Samples>& sound = device->sounds[file];
     if (!sound) {
-        sound.reset(mix.loadWav(file.c_str()));
+        sound = readSound(file, device->format);
     }
-    if (const int channel = mix.groupAvailable(AnyChannel); sound && channel >= 0) {
-        mix.volume(channel, toMixerVolume(volume));
-        mix.playChannel(channel, sound.get(), 0);
+    if (sound) {
+        const DeviceLock lock(device->id);
+        device->mixer->play(*sound, volume);
     }
 }
 
 void Speaker::stop(const Path& file) {
-    Mixer* mixer = this->mixer();
-    if (!mixer || !mixer->sounds.contains(file)) {
+    Device* device = this->device();
+    if (!device) {
         return;
     }
-    const Mix_Chunk* sound = mixer->sounds.at(file).get();
-    for (int channel = 0; channel < Channels; ++channel) {
-        if (mixer->mix->getChunk(channel) == sound) {
-            mixer->mix->haltChannel(channel);
-        }
+    if (const auto sound = device->sounds.find(file); sound != device->sounds.end() && sound->second) {
+        const DeviceLock lock(device->id);
+        device->mixer->stop(*sound->second);
     }
 }
 
 void Speaker::playMusic(const Path& file) {
-    Mixer* mixer = this->mixer();
-    if (!mixer) {
+    Device* device = this->device();
+    if (!device) {
         return;
     }
-    mixer->music.reset(mixer->mix->loadMusic(file.c_str()));
-    if (!mixer->music || mixer->mix->playMusic(mixer->music.get(), Forever) != 0) {
-        logWarning("Cannot play {}: {}", file.filename().string(), SDL_GetError());
+    std::unique_ptr<MusicStream> music;
+    try {
+        music = std::make_unique<MusicStream>(file, device->format);
+    } catch (const std::runtime_error& error) {
+        logWarning("Cannot play {}: {}", file.filename().string(), error.what());
     }
+    // What played before fades out; what was still fading is closed once the lock is let go.
+    const DeviceLock lock(device->id);
+    music = device->mixer->setMusic(std::move(music));
 }
 
 void Speaker::stopMusic() {
-    if (Mixer* mixer = this->mixer()) {
-        mixer->music.reset();
+    if (Device* device = this->device()) {
+        std::unique_ptr<MusicStream> faded;
+        const DeviceLock lock(device->id);
+        faded = device->mixer->setMusic(nullptr);
     }
 }
 
@@ -193,9 +179,9 @@ void Speaker::setVolumes(float sounds, float music) {
 }
 
 void Speaker::applyVolumes() {
-    if (mixer_) {
-        mixer_->mix->masterVolume(toMixerVolume(soundVolume_));
-        mixer_->mix->volumeMusic(toMixerVolume(musicVolume_));
+    if (device_) {
+        const DeviceLock lock(device_->id);
+        device_->mixer->setVolumes(soundVolume_, musicVolume_);
     }
 }
 

@@ -10,8 +10,8 @@ namespace pellow {
 
 /// The machine's audio device. Without one, every call does nothing.
 ///
-/// Opening the device, and the sound library, can take a tenth of a second, so `open` does that on another thread. The
-/// first call that needs the device waits for it, and opens it if `open` has not.
+/// Opening the device can take a tenth of a second, so `open` does that on another thread. The first call that needs
+/// the device waits for it, and opens it if `open` has not.
 class Speaker {
 public:
     Speaker();
@@ -30,15 +30,15 @@ public:
     void setVolumes(float sounds, float music);
 
 private:
-    struct Mixer;
+    struct Device;
 
     /// Null without a device.
-    Mixer* mixer();
+    Device* device();
     void applyVolumes();
 
-    std::future<std::unique_ptr<Mixer>> opening_;
+    std::future<std::unique_ptr<Device>> opening_;
     bool opened_ = false;
-    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<Device> device_;
     float soundVolume_ = 1;
     float musicVolume_ = 1;
 };
