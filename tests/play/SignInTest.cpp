@@ -216,6 +216,39 @@ TEST_F(SignInTest, ARestoredProfileIsBroughtIntoRangeAndOneThatCannotBeReadSaysS
     expectStillTheGuest(guest);
 }
 
+// Facebook and Apple keep the guest's profile unless the account has completed more levels. Levels refused as below 0
+// count as none, which ties with a new guest: the guest keeps every value of their own under the account's id, neither
+// the account's coins nor the values that reading brought into range, on this device and in the cloud, after a restart.
+TEST_F(SignInTest, AnAccountWhoseRefusedLevelsTieWithTheGuestLeavesTheGuestsProfileWhole) {
+    for (const Provider& provider : {Apple, Facebook}) {
+        SCOPED_TRACE(provider.name);
+        startOnProfile(6, std::string("phone") + provider.name, {OnAnIPhone});
+        signIn(provider, "Ada");
+        const std::string account = player().userId;
+        Json document = cloudProfile(account);
+        document.update({{"normalGameLevelsCompleted", -50}, {"coins", 30}, {"remainingHints", -7}, {"lives", -3}});
+        cloud().write("UserProfile", account, document);
+
+        startOnProfile(0, std::string("tablet") + provider.name, {OnAnIPhone});
+        const UserProfile guest = player();
+        signIn(provider, "Ada");
+        game().restart();
+        game().awaitStartUp();
+        const UserProfilePtr stored = DatabaseManager::instance().GetUserProfile();
+        const Json saved = cloudProfile(account);
+        EXPECT_EQ(stored->userId, account);
+        using Field = std::pair<const char*, int UserProfile::*>;
+        for (const auto& [field, value] :
+             {Field{"normalGameLevelsCompleted", &UserProfile::normalGameLevelsCompleted},
+              Field{"coins", &UserProfile::coins}, Field{"remainingHints", &UserProfile::remainingHints},
+              Field{"lives", &UserProfile::lives}}) {
+            SCOPED_TRACE(field);
+            EXPECT_EQ((*stored).*value, guest.*value);
+            EXPECT_EQ(saved[field], guest.*value);
+        }
+    }
+}
+
 TEST_F(SignInTest, RunsWithTheSameSeedNeverHandOutAStoredIdAgain) {
     seed_ = 7;
     startOnProfile(6);
