@@ -93,7 +93,7 @@ struct Globals : Instance<Globals> {
     bool isDrRvAbTestActive = false;
     DateTime LocalDailyRewardExpireDt{2001, 1, 1};
     int GiftHint = 0;
-    int GiftInboxCount = 0;
+    int GiftInboxCount = 0;  ///< The gifts waiting, which the badges show; the gifts' service counts them.
     int CurrentGiftFetchType = 0;
     std::optional<InAppNotification> CurInAppNotification;
 
@@ -126,8 +126,8 @@ struct Globals : Instance<Globals> {
     // Advertising.
     bool isBannerActive = true;
     bool isAdaptivebanner = true;
-    /// Set while the game itself sends the player away (to share, mail or sign in), so that coming back shows no
-    /// advert.
+    /// Set while the game itself sends the player away (to share, mail or sign in), a screen that no advert may
+    /// interrupt is up or a full-screen advert shows, so that coming back shows no advert. AdsManager writes it.
     bool blockInterstitialAds = false;
     DateTime lastIntShownDT = DateTime::now();
     bool doShowIntAfterIstLevelOnSessionStart = false;
@@ -137,6 +137,8 @@ struct Globals : Instance<Globals> {
     int ints = 0;
     bool IS_INT_REQUESTED = false;
     bool IS_RV_REQUESTED = false;
+    /// AdState::FAILED once a rewarded video that the player asked for did not come. AdsManager writes it, and
+    /// nothing reads it.
     int rvState = AdState::REQUESTED;
     DateTime INT_REQUEST_DT = longAgo();
     DateTime RV_REQUEST_DT = longAgo();
