@@ -33,9 +33,11 @@ SaveWatch::SaveWatch(platform::Presenter& presenter) : presenter_(presenter) {
 // The stored settings try again by themselves, at the end of every frame.
 void SaveWatch::check() {
     Connection& database = DatabaseManager::instance().dbConn();
-    if (const Seconds now = Clock::instance().monotonic(); database.hasUnsavedChanges() && now >= nextTry_) {
-        nextTry_ = now + TimeBetweenTries;
-        database.writeBack();
+    if (database.hasUnsavedChanges()) {
+        if (const Seconds now = Clock::instance().monotonic(); now >= nextTry_) {
+            nextTry_ = now + TimeBetweenTries;
+            database.writeBack();
+        }
     }
     const bool unsaved = database.hasUnsavedChanges() || prefs().lastSaveFailed();
     if (unsaved && !warned_) {

@@ -119,6 +119,7 @@ void Settings::overlay(const Path& file) {
         return;
     }
     const Json object = readObject(file);
+    ++changes_;
     try {
         for (const auto& [key, json] : object.items()) {
             replace(key, lookUp(values_, key), valueOf(json));
@@ -131,6 +132,7 @@ void Settings::overlay(const Path& file) {
 void Settings::set(std::string_view key, std::string_view value) {
     Value& present = lookUp(values_, key);
     replace(key, present, parseLike(present, value));
+    ++changes_;
 }
 
 void Settings::assign(std::string_view assignment) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,9 @@ public:
     double number(std::string_view key) const;
     int integer(std::string_view key) const;
     const std::vector<std::string>& list(std::string_view key) const;
+    /// Counts the changes since the settings were read, so that what is looked at every frame can be looked up again
+    /// only when they change.
+    std::uint64_t changes() const { return changes_; }
 
     using Value = std::variant<bool, double, std::string, std::vector<std::string>>;
 
@@ -45,6 +49,7 @@ private:
     const T& get(std::string_view key) const;
 
     std::map<std::string, Value, std::less<>> values_;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace pellow::platform

@@ -45,6 +45,15 @@ TEST_F(EffectsTest, ALoopPlaysUntilStoppedAndThenLetsTheScreenRest) {
     stage.markDrawn();
     runFor(0.1s);
     EXPECT_FALSE(stage.needsRedraw());
+
+    // At rest it is not updated, until something is played again.
+    bool landed = false;
+    particles.play(Burst::stars({}, Color::White)).fly({.count = 0, .onLast = {particles, [&] { landed = true; }}});
+    runFor(0.3s);
+    EXPECT_TRUE(landed);
+    EXPECT_TRUE(particles.isPlaying());
+    runFor(0.3s);
+    EXPECT_FALSE(particles.isPlaying());
 }
 
 TEST_F(EffectsTest, SoundsKeepTheirTimingWithOrWithoutADevice) {

@@ -114,6 +114,13 @@ TEST_F(AdsTest, TheBannerShowsOnceItIsWantedAndFilled) {
     local->set("ads.fill", "true");
     run(11s);
     EXPECT_TRUE(player.bannerVisible);
+    // Offline, a banner that was shown has no fill.
+    local->set("online", "false");
+    run();
+    EXPECT_FALSE(player.bannerVisible);
+    local->set("online", "true");
+    run();
+    EXPECT_TRUE(player.bannerVisible);
     ads().setBannerVisible(false);
     run();
     EXPECT_FALSE(player.bannerVisible);

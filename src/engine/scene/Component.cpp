@@ -24,6 +24,14 @@ void Component::layoutChanged() {
     }
 }
 
+void Component::resumeUpdates() {
+    updates_ = true;
+    if (live_ && !listed_) {
+        listed_ = true;
+        engine().updating_.emplace_back(this);
+    }
+}
+
 void Component::refreshLive() {
     const bool live = created_ && enabled_ && node_->activeInTree();
     if (live == live_) {

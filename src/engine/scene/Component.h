@@ -44,6 +44,10 @@ protected:
     void changed();
     /// Asks for `layout` to be called before the next frame is drawn, here and on the ancestors.
     void layoutChanged();
+    /// `update` is not called again until `resumeUpdates`: a component with nothing to do in a frame costs nothing.
+    void pauseUpdates() { updates_ = false; }
+    /// Calls `update` again from the next frame on.
+    void resumeUpdates();
 
 private:
     friend class Engine;

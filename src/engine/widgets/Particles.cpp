@@ -82,6 +82,7 @@ Particles& Particles::play(const Burst& burst) {
                               .age = -secondsOf(burst.duration * i / burst.count),
                               .shrink = burst.shrink});
     }
+    resumeUpdates();
     changed();
     return *this;
 }
@@ -98,6 +99,7 @@ Particles& Particles::fly(Flight flight) {
         const Vec2 heading = direction(random.range(0.0F, 360.0F));
         flock.spills.push_back(heading * flock.flight.scatter * random.range(0.35F, 1.0F));
     }
+    resumeUpdates();
     return *this;
 }
 
@@ -128,6 +130,10 @@ void Particles::update() {
         play(loop_->burst);
     }
     advanceFlights(Seconds(step));
+    // A board holds one for each dot, all at rest but for a moment.
+    if (!isPlaying()) {
+        pauseUpdates();
+    }
 }
 
 void Particles::advanceFlights(Seconds step) {

@@ -28,6 +28,7 @@ Seconds lengthOf(AdFormat format) {
 void LocalAds::initialize(Callback<const AdConfiguration&> done) {
     context_.post([this, done] {
         initialized_ = true;
+        fillsAtChange_.reset();
         done({.gdprApplies = context_.settings.flag("ads.gdpr")});
     });
 }
@@ -147,7 +148,7 @@ void LocalAds::updateBanner() {
         nextBannerLoad_ = now() + BannerRetry;
         load(AdFormat::Banner, banner.adUnitId);
     }
-    const bool visible = bannerCreated_ && bannerWanted_ && isReady(AdFormat::Banner);
+    const bool visible = bannerCreated_ && bannerWanted_ && banner.loaded && fills();
     if (std::exchange(bannerVisible_, visible) != visible && context_.presenter) {
         context_.presenter->setBannerVisible(visible);
     }
@@ -159,6 +160,14 @@ void LocalAds::updateBanner() {
 AdInfo LocalAds::describe(AdFormat format, const std::string& placement) const {
     return {slot(format).adUnitId, context_.settings.text("ads.network"), FormatNames[static_cast<int>(format)],
             placement, context_.settings.number("ads.revenue")};
+}
+
+bool LocalAds::fills() {
+    if (const std::uint64_t changes = context_.settings.changes(); fillsAtChange_ != changes) {
+        fillsAtChange_ = changes;
+        fills_ = fillError().empty();
+    }
+    return fills_;
 }
 
 std::string LocalAds::fillError() const {

@@ -80,6 +80,8 @@ private:
     AdInfo describe(AdFormat format, const std::string& placement = "") const;
     /// Why no ad can be had now; empty when one can.
     std::string fillError() const;
+    /// Whether `fillError` is empty; looked up again only when the settings change.
+    bool fills();
     void grantRewardIfEarned();
     void updateBanner();
 
@@ -93,6 +95,8 @@ private:
     bool bannerVisible_ = false;
     bool bannerPaid_ = false;
     Seconds nextBannerLoad_{};
+    std::optional<std::uint64_t> fillsAtChange_;
+    bool fills_ = false;
 };
 
 /// Bids whenever there is fill.

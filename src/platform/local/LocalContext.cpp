@@ -132,6 +132,9 @@ void LocalContext::post(std::function<void()> work) {
 }
 
 void LocalContext::deliver() {
+    if (queue_.empty()) {
+        return;
+    }
     // Strictly before, so that even without latency nothing posted in this frame runs in it.
     const Seconds now = Clock::instance().monotonic();
     while (!queue_.empty() && queue_.front().due < now) {

@@ -50,6 +50,10 @@ void LocalHttp::route(HttpRequest request, Callback<const HttpResponse&> done) {
 }
 
 void LocalHttp::update() {
+    // Called every frame: at rest there is nothing to look at.
+    if (!opening_.valid() && jobs_.empty()) {
+        return;
+    }
     const bool waits = dynamic_cast<const VirtualClock*>(Clock::find()) != nullptr;
     if (opening_.valid() && (waits || opening_.wait_for(0s) == std::future_status::ready)) {
         opening_.get();

@@ -52,8 +52,11 @@ void LocalPush::requestPermission(Callback<Permission> done) {
 }
 
 void LocalPush::update() {
+    if (!started_) {
+        return;
+    }
     const Seconds now = Clock::instance().monotonic();
-    if (!started_ || now < nextLook_ || !context_.cloudError().empty()) {
+    if (now < nextLook_ || !context_.cloudError().empty()) {
         return;
     }
     nextLook_ = now + LookInterval;
