@@ -60,7 +60,7 @@ public:
 
     /// After the player's data has been deleted: the analytics, crash reports and attribution drop what they hold on
     /// this device under any of these ids and name no one from now on, and the device forgets its logins, tokens and
-    /// ids.
+    /// ids. Throws when any of it could not be done; doing it again is harmless.
     virtual void forgetPlayer(const std::vector<std::string>& ids) = 0;
 };
 

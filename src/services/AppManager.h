@@ -140,7 +140,9 @@ public:
     void getPlayerProfile(const std::string& userId, Callback<int, std::shared_ptr<UserProfile>> callBackMethod);
     /// Deletes the player's cloud document, which is then not written again. Once that has succeeded, whatever
     /// identifies the player or their progress on this device goes as well (forgetPlayer), and the game is blocked.
-    /// A deletion that fails is forgotten, and the player plays on.
+    /// A deletion that the cloud fails is forgotten, and the player plays on. One that fails on this device once the
+    /// cloud has deleted the document fails too, but stays stored: the next start, or the player's next try, takes up
+    /// only the device's part again.
     void removeMyData(StatusCallBackDelegate callBackMethod);
     /// Stores, at once, that the player has confirmed the deletion of their data, and the ids that it is to take
     /// away. It stays stored until the deletion has ended either way, so that one that the game's end cut short goes
@@ -499,10 +501,14 @@ private:
     /// Leaves on this device nothing of the player but the notice that their data has been deleted: the database's
     /// profile and results, the stored settings, what the services recorded under these ids, the logs and the
     /// pictures. The profile in Globals becomes an empty one, which is never stored. Each step can be taken again, and
-    /// the last, one write of the settings, both ends the request and blocks the game.
+    /// the last, one write of the settings, both ends the request and blocks the game. A step that fails throws, and
+    /// leaves the request stored.
     void forgetPlayer(const std::vector<std::string>& ids);
-    /// Once the cloud has deleted the document: forgets the player, then tells the analytics.
-    void endDeletion(const std::vector<std::string>& ids);
+    /// Once the cloud has deleted the document: forgets the player, then tells the analytics. False when a step
+    /// failed, which leaves the deletion stored.
+    bool endDeletion(const std::vector<std::string>& ids);
+    /// Whether the cloud has deleted the document of the stored deletion.
+    bool deletionLeftTheCloud() const;
     /// The player's ids, in the profile and the settings: the first names the cloud's document.
     std::vector<std::string> playerIds() const;
     /// Those that the stored request of a deletion names.

@@ -229,6 +229,58 @@ TEST_F(SettingsTest, ADeletionThatTheNextStartCannotEndIsToldAndThePlayerPlaysOn
     EXPECT_FALSE(ScreensManager::isGameBlocked());
 }
 
+// A step on this device that fails once the cloud has deleted the document: the player is told that the deletion
+// failed, not that it is done, and every start takes it up again until it ends.
+TEST_F(SettingsTest, ADeletionThatAStepOnTheDeviceFailsIsToldAndEndsAtALaterStart) {
+    struct Fault {
+        std::string player;
+        /// Gives what takes the fault away again.
+        std::function<std::function<void()>()> inject;
+        /// Whether it is kept over a start, which a database in use by another program refuses.
+        bool outlastsAStart;
+    };
+    const std::vector<Fault> faults = {
+        {"journal",
+         [this] {
+             // Where the analytics' journal is written anew before it takes the place of the old one.
+             const Path draft = dataDir("services") / fmt::format("analytics.jsonl.{}.tmp", getpid());
+             std::filesystem::create_directories(draft / "taken");
+             return [draft] { std::filesystem::remove_all(draft); };
+         },
+         true},
+        {"database",
+         [this] {
+             // Another connection holds the database, which then refuses the game's writes.
+             auto other = std::make_shared<Connection>(dataDir("database") / Constants::DatabaseName,
+                                                       Connection::Access::ReadWrite);
+             other->execute("BEGIN EXCLUSIVE");
+             return [other] { other->execute("ROLLBACK"); };
+         },
+         false},
+    };
+    for (const Fault& fault : faults) {
+        openUnderPrivacyLaw({}, fault.player);
+        const std::string userId = globals().userProfile->userId;
+        const auto mend = fault.inject();
+        confirm("Delete_Your_Data");
+        play("until text Connectivity Issue\nwait 1");
+        EXPECT_FALSE(game().shows("deleted permanently")) << fault.player;
+        EXPECT_FALSE(ScreensManager::isGameBlocked()) << fault.player;
+        play("tap OK\nwait 1");
+        if (fault.outlastsAStart) {
+            play("restart\nuntil text Connectivity Issue\nwait 1\ntap OK\nuntil scene Home\nwait 2");
+            EXPECT_FALSE(ScreensManager::isGameBlocked()) << fault.player;
+        }
+
+        mend();
+        play("restart");
+        game().untilText("deleted permanently");
+        play("restart\nwait 6");
+        EXPECT_TRUE(game().shows("deleted permanently")) << fault.player;
+        expectNothingNames(userId, fault.player);
+    }
+}
+
 TEST_F(SettingsTest, ADeletionThatTimesOutIsReportedOnce) {
     openUnderPrivacyLaw();
     game().set("online=false");

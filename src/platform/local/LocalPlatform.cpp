@@ -1,5 +1,7 @@
 #include "platform/local/LocalPlatform.h"
 
+#include <stdexcept>
+
 #include "base/Log.h"
 #include "platform/local/ChallengeWeek.h"
 #include "platform/local/LocalAds.h"
@@ -88,6 +90,9 @@ void LocalPlatform::forgetPlayer(const std::vector<std::string>& ids) {
     }
     services.context.state.deleteAll();
     services.context.state.save();
+    if (services.context.state.lastSaveFailed()) {
+        throw std::runtime_error("the services' state could not be cleared");
+    }
 }
 
 std::vector<std::string> LocalPlatform::journal(std::string_view name) const {

@@ -236,15 +236,22 @@ void AppManager::getPlayerProfile(const std::string& userId, Callback<int, UserP
 void AppManager::removeMyData(StatusCallBackDelegate callBackMethod) {
     requestDeletion();
     const std::vector<std::string> ids = deletionIds();
+    if (deletionLeftTheCloud()) {
+        // The cloud deleted the document before a step on this device failed, or the game ended: only the device's
+        // part is left, and it asks nothing of the cloud.
+        callBackMethod(endDeletion(ids) ? Constants::Success : Constants::Failure);
+        return;
+    }
     const auto removed = [this, ids, callBackMethod](int status) {
-        if (status == Constants::Success) {
-            logInfo("removeMyData from firebase");
-            endDeletion(ids);
-        } else {
+        if (status != Constants::Success) {
             // The player is told, and may try again.
             dropDeletionRequest();
+            callBackMethod(status);
+            return;
         }
-        callBackMethod(status);
+        logInfo("removeMyData from firebase");
+        // A step on this device that fails keeps the request, which the next start takes up again.
+        callBackMethod(endDeletion(ids) ? Constants::Success : Constants::Failure);
     };
     cloudProfile_->remove(ids.empty() ? std::string() : ids.front(), {*this, removed});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 #include "base/Json.h"
 #include "base/Log.h"
@@ -172,8 +173,7 @@ void AppManager::resumeDeletion(StatusCallBackDelegate callBackMethod) {
     logInfo("Taking up the deletion of the player's data that the last game began");
     if (prefs().hasKey(DeletionOnDeviceKey)) {
         // The cloud's part was done: the rest ends here, with no connection or without waiting for one.
-        endDeletion(deletionIds());
-        callBackMethod(Constants::Success);
+        removeMyData(callBackMethod);
         return;
     }
     const auto once = std::make_shared<bool>(false);
@@ -196,10 +196,21 @@ void AppManager::dropDeletionRequest() {
     prefs().save();
 }
 
-void AppManager::endDeletion(const std::vector<std::string>& ids) {
-    guarded("forgetting the player", [&] { forgetPlayer(ids); });
+bool AppManager::endDeletion(const std::vector<std::string>& ids) {
+    try {
+        forgetPlayer(ids);
+    } catch (const std::exception& error) {
+        // Answered as a failure, which keeps the deletion stored for another try.
+        logError("The player's data could not all be deleted from this device: {}", error.what());
+        return false;
+    }
     // Told after the player has been forgotten, so it names no one.
     platform::analytics().logEvent("Remove Me", {});
+    return true;
+}
+
+bool AppManager::deletionLeftTheCloud() const {
+    return prefs().hasKey(DeletionOnDeviceKey);
 }
 
 void AppManager::forgetPlayer(const std::vector<std::string>& ids) {
@@ -211,21 +222,28 @@ void AppManager::forgetPlayer(const std::vector<std::string>& ids) {
     DatabaseManager::instance().forgetPlayer();
     platform::Platform::instance().forgetPlayer(names);
 
-    // The logs, the exported data, and the pictures of levels, shares and players.
+    // The logs, the exported data, and the pictures of levels, shares and players. Missing ones are no failure.
     const Path folder = platform::device().dataDir();
-    std::error_code ignored;
     for (const char* name : {"ConsoleLogs.txt", "PreviouseConsoleLogs.txt", "user_data.txt", "Images"}) {
-        std::filesystem::remove_all(folder / name, ignored);
+        std::filesystem::remove_all(folder / name);
     }
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-        if (entry.path().extension() == ".jpg" && entry.is_regular_file(ignored)) {
-            std::filesystem::remove(entry.path(), ignored);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".jpg" && entry.is_regular_file()) {
+            std::filesystem::remove(entry.path());
         }
     }
-    // Last, so that a game that ends before this point takes up the deletion again at its next start.
+    // Last, so that a game that ends before this point takes up the deletion again at its next start. A write that
+    // fails leaves the request standing in the settings, which the next save stores, rather than block the game.
+    const std::string request = prefs().getString(DeletionKey);
     prefs().deleteAll();
     prefs().setInt(UIGlobals::gameBlockedKey, Status::YES);
     prefs().save();
+    if (prefs().lastSaveFailed()) {
+        prefs().deleteKey(UIGlobals::gameBlockedKey);
+        prefs().setString(DeletionKey, request);
+        prefs().setInt(DeletionOnDeviceKey, Status::YES);
+        throw std::runtime_error("the settings that end the deletion could not be stored");
+    }
     globals().setUserProfile(std::make_shared<UserProfile>());
     logInfo("The player's data has been deleted from this device");
 }
