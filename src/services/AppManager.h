@@ -405,8 +405,10 @@ public:
 
     /// Stores a pack that has no id yet, and fills in the caller's record. The callback is never called.
     DesignedLevelPack& SaveDesignedLevelPack(DesignedLevelPack& dlp, const StatusCallBackDelegate& callBackMethod = {});
-    /// Stores a level at the end of its pack, and fills in the caller's record.
-    DesignedLevel& SaveDesignedLevel(DesignedLevel& designLevel);
+    /// Stores a level at the end of its pack, and fills in the caller's record. A `newPack` is stored with it, in one
+    /// commit, and becomes its pack: a game that ends in between, or a saved game that refuses the level, leaves no
+    /// empty pack behind.
+    DesignedLevel& SaveDesignedLevel(DesignedLevel& designLevel, DesignedLevelPack* newPack = nullptr);
     /// Newest first.
     std::vector<DesignedLevelPack> GetDesignedLevelPacksFromLocal(std::string_view userId);
     /// Numbered from 1 without gaps, whatever the stored numbers are.

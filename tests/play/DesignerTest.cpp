@@ -658,6 +658,31 @@ TEST_F(DesignerTest, ADoubleTapOnSaveStoresOneLevel) {
     EXPECT_THAT(savedLevels(), SizeIs(1));
 }
 
+// The first level makes its pack. A saved game that refuses the level keeps the pack out as well: after a restart the
+// player has no empty pack, and a second try stores the two.
+TEST_F(DesignerTest, ALevelThatCannotBeStoredLeavesNoNewPackBehind) {
+    openSmallGrid();
+    fillSmallGrid();
+    back("SaveLevel");
+    Connection dataFile{dataDir() / Constants::DatabaseName, Connection::Access::ReadWrite};
+    dataFile.executeScript(
+        "CREATE TRIGGER refuse BEFORE INSERT ON DesignedLevel BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    tap("onBtnSaveClick");
+    game().untilText("the level was not saved");
+    EXPECT_TRUE(game().isOpen("SaveLevel"));
+
+    play("restart\nuntil scene Home");
+    EXPECT_THAT(packs(), IsEmpty());
+    dataFile.executeScript("DROP TRIGGER refuse");
+    openSmallGrid();
+    fillSmallGrid();
+    back("SaveLevel");
+    tap("onBtnSaveClick");
+    game().untilScreen("LevelShare");
+    EXPECT_THAT(packs(), SizeIs(1));
+    EXPECT_THAT(savedLevels(), SizeIs(1));
+}
+
 TEST_F(DesignerTest, TheNamePanelTakesOnlyALongEnoughNameAndSlidesAway) {
     openMenu();
     auto& panel = screen<IScreen>(ScreenType::LDMenu).node().addChild("Panel").stretch().add<InputFieldPanelManager>();

@@ -9,6 +9,7 @@
 #include "platform/Prefs.h"
 #include "platform/SignIn.h"
 #include "services/AppManager.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -73,25 +74,30 @@ DesignedLevelPack& AppManager::SaveDesignedLevelPack(DesignedLevelPack& dlp, con
     return dlp;
 }
 
-DesignedLevel& AppManager::SaveDesignedLevel(DesignedLevel& designLevel) {
+DesignedLevel& AppManager::SaveDesignedLevel(DesignedLevel& designLevel, DesignedLevelPack* newPack) {
     if (savesNoDesigns()) {
         return designLevel;
     }
     DatabaseManager& database = DatabaseManager::instance();
-    designLevel.creatorId = playerId();
-    if (!database.GetDesignedLevelById(designLevel._id)) {
-        designLevel._id = newId();
-        designLevel.createdAt = DateTime::now().format();
-        designLevel.updatedAt = Constants::DefaultDateTime;
-        designLevel.score = designLevel.moves = designLevel.time = designLevel.stars = 0;
-        designLevel.isLocked = Status::YES;
-        designLevel.isSynced = Status::NO;
-        designLevel.status = GameLevelStatus::FREEZE;
-        logAnalyticsEvents("LD_Level", true);
-    }
-    const auto last = database.GetMaxLevelNoFromPack(designLevel.packId);
-    designLevel.levelNo = last ? last->levelNo + 1 : 1;
-    database.SaveDesignedLevel(designLevel);
+    database.dbConn().transaction([&] {
+        if (newPack) {
+            designLevel.packId = SaveDesignedLevelPack(*newPack)._id;
+        }
+        designLevel.creatorId = playerId();
+        if (!database.GetDesignedLevelById(designLevel._id)) {
+            designLevel._id = newId();
+            designLevel.createdAt = DateTime::now().format();
+            designLevel.updatedAt = Constants::DefaultDateTime;
+            designLevel.score = designLevel.moves = designLevel.time = designLevel.stars = 0;
+            designLevel.isLocked = Status::YES;
+            designLevel.isSynced = Status::NO;
+            designLevel.status = GameLevelStatus::FREEZE;
+            logAnalyticsEvents("LD_Level", true);
+        }
+        const auto last = database.GetMaxLevelNoFromPack(designLevel.packId);
+        designLevel.levelNo = last ? last->levelNo + 1 : 1;
+        database.SaveDesignedLevel(designLevel);
+    });
     SyncMyDesignedLevelToCloud();
     return designLevel;
 }

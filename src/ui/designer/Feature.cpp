@@ -34,10 +34,8 @@ std::string samplePackId() {
     }
     DesignedLevelPack pack{.title = DefaultPackTitle, .firstName = "Ada", .careerRank = "Trainee"};
     const DesignExport texts = sampleLevel();
-    DesignedLevel level{.packId = app.SaveDesignedLevelPack(pack)._id,
-                        .levelDetail = texts.levelDetail,
-                        .levelSolution = texts.levelSolution};
-    return app.SaveDesignedLevel(level).packId;
+    DesignedLevel level{.levelDetail = texts.levelDetail, .levelSolution = texts.levelSolution};
+    return app.SaveDesignedLevel(level, &pack).packId;
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "ui/designer/SaveLevel.h"
 
+#include <optional>
+
+#include "base/Log.h"
 #include "platform/Prefs.h"
 #include "ui/designer/LDSceneManager.h"
 #include "ui/kit/Inputs.h"
+#include "ui/shell/SceneParts.h"
 #include "ui/shell/Toast.h"
 
 namespace pellow {
@@ -86,22 +90,29 @@ void SaveLevel::onBtnSaveClick() {
     if (title == Texts::ldDropdownLabel || title == Texts::strNew) {
         return toast_->show(Texts::ldSelectPackToast);
     }
-    DesignedLevel level{
-        .packId = packIdFor(title), .levelDetail = data_.levelDetail, .levelSolution = data_.levelSolution};
-    AppManager::instance().SaveDesignedLevel(level);
+    DesignedLevel level{.levelDetail = data_.levelDetail, .levelSolution = data_.levelSolution};
+    std::optional<DesignedLevelPack> newPack;
+    if (const DesignedLevelPack* pack = packTitled(title)) {
+        level.packId = pack->_id;
+    } else {
+        newPack = DesignedLevelPack{.title = title};
+    }
+    try {
+        AppManager::instance().SaveDesignedLevel(level, newPack ? &*newPack : nullptr);
+    } catch (const std::exception& error) {
+        // Nothing of it was stored, a new pack neither: the player may tap Save again.
+        logError("The designed level could not be saved: {}", error.what());
+        return tellNotChanged("the level was not saved");
+    }
 
     const Callback<> onLevelShareScreenPop{*this, [this] { data_.onLevelSaved(); }};
     pushScreen(ScreenType::LevelShare, LevelShareData{"", captureScreenShot(), level._id, onLevelShareScreenPop});
 }
 
-std::string SaveLevel::packIdFor(const std::string& title) {
+const DesignedLevelPack* SaveLevel::packTitled(const std::string& title) const {
     const auto hasTitle = [&](const DesignedLevelPack& pack) { return pack.title == title; };
-    if (const auto oldest = std::find_if(userPacks_.rbegin(), userPacks_.rend(), hasTitle);
-        oldest != userPacks_.rend()) {
-        return oldest->_id;
-    }
-    DesignedLevelPack pack{.title = title};
-    return AppManager::instance().SaveDesignedLevelPack(pack)._id;
+    const auto oldest = std::find_if(userPacks_.rbegin(), userPacks_.rend(), hasTitle);
+    return oldest != userPacks_.rend() ? &*oldest : nullptr;
 }
 
 Picture SaveLevel::captureScreenShot() {

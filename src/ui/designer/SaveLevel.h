@@ -19,7 +19,8 @@ class SaveLevel : public Screen<SaveLevelData> {
     void onDropdownValueChanged(int index);
     void onNewNameSave(const std::string& newPackName);
     void onBtnSaveClick();
-    std::string packIdFor(const std::string& title);
+    /// The oldest of the player's packs with this title; none when the level is to make it.
+    const DesignedLevelPack* packTitled(const std::string& title) const;
     Picture captureScreenShot();
 
     SaveLevelData data_;
