@@ -121,6 +121,8 @@ Application::Application(const ApplicationOptions& options) {
                                [this] { parts_->framesBeforeTrim = FramesBeforeTrim; });
     if (Window* window = Window::find()) {
         window->onLowMemory.connect(*parts_, reportLowMemory);
+        // What the renderer lets go of once frames stop goes back too, however long a screen drew before it stood.
+        window->onRest.connect(*parts_, [] { malloc_trim(0); });
         // Loading the sound and network libraries, and opening the device, would slow down the first frame, in which
         // the graphics driver compiles its shaders.
         window->onFirstFrame.connect(*parts_, [this] {

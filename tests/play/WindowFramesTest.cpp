@@ -286,6 +286,15 @@ TEST_F(WindowFramesTest, AWindowShowsTheWholeFrameThroughAmbientFramesAndResizes
         EXPECT_EQ(frames.counts.wrongFrames, 0) << size.x << "x" << size.y << ": " << frames.counts.firstWrong;
     }
 
+    // The rasteriser lets go of the last frame's bins without a pixel changing, and the frames after still match.
+    const Bitmap kept = frames.renderer().keptFrame();
+    frames.renderer().rest();
+    EXPECT_EQ(frames.renderer().keptFrame().pixels, kept.pixels);
+    frames.forget();
+    game().wait(1s);
+    EXPECT_GT(frames.counts.frames, 5);
+    EXPECT_EQ(frames.counts.wrongFrames, 0) << frames.counts.firstWrong;
+
     frames.forget();
     frames.renderer().forgetFrame();
     engine().requestRedraw();

@@ -286,6 +286,8 @@ struct Renderer::Device {
     std::optional<GlxCalls> glx;
     SDL_Point shownSize{};
     std::vector<SDL_Rect> areas;
+    /// Whether the rasteriser may still hold what it binned for the last frame drawn.
+    bool holdsBins = false;
 
     void draw(const DrawList& list, Color background) {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -468,6 +470,7 @@ struct Renderer::Device {
             keptSize = {};
             return;
         }
+        holdsBins = true;
         // SDL has made its context current to draw; the copy flushes what is left of its drawing.
         void* display = glx->currentDisplay();
         const unsigned long drawable = glx->currentDrawable();
@@ -627,6 +630,23 @@ void Renderer::forgetTextures() {
     device_->copies.clear();
     device_->plain.reset();
     forgetFrame();
+}
+
+/// The rasteriser bins each frame's triangles by tile, and keeps the bins, which for a frame drawn whole take several
+/// megabytes, until it starts on the next frame. A triangle whose corners meet covers no pixel, but starts the next
+/// one, and so lets the last go. It takes the program and the state that every frame draws with, so nothing new is
+/// compiled.
+void Renderer::rest() {
+    Device& device = *device_;
+    if (!device.glx || !device.holdsBins) {
+        return;
+    }
+    device.holdsBins = false;
+    const SDL_Vertex point{{0, 0}, {0, 0, 0, 0}, {0, 0}};
+    const std::array<SDL_Vertex, 3> corners{point, point, point};
+    SDL_RenderGeometry(device.renderer.get(), device.plainTexture(SDL_BLENDMODE_BLEND), corners.data(),
+                       static_cast<int>(corners.size()), nullptr, 0);
+    SDL_RenderFlush(device.renderer.get());
 }
 
 void Renderer::forgetFrame() {

@@ -23,6 +23,9 @@ constexpr Uint64 AmbientMilliseconds = 100;
 constexpr Uint64 SlowAmbientMilliseconds = 167;
 /// In pixels.
 constexpr float AmbientStep = 8;
+/// How long the window draws nothing before the renderer lets go of what it kept for drawing. Longer than any wait
+/// between ambient frames, so that a screen that keeps a loop going never rests.
+constexpr Uint64 RestMilliseconds = 1000;
 constexpr int IconSize = 128;
 
 constexpr std::pair<SDL_Keycode, Key> EditingKeys[] = {
@@ -85,6 +88,11 @@ void Window::run(Engine& engine) {
             }
             setTyping(engine.keyboard().typing());
         }
+        if (!rested_ && SDL_GetTicks64() >= lastDrawn_ + RestMilliseconds) {
+            rested_ = true;
+            renderer_->rest();
+            onRest.emit();
+        }
         // Input brings the next frame at the usual pace.
         bool handled = false;
         for (SDL_Event event; !engine.quitRequested() && nextEvent(event, handled ? soonest : deadline);) {
@@ -115,6 +123,7 @@ void Window::drawFrame(Engine& engine) {
         ambientWait_ = std::clamp(static_cast<Uint64>(wait), AmbientMilliseconds, SlowAmbientMilliseconds);
     }
     lastDrawn_ = now;
+    rested_ = false;
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         onFirstFrame.emit();

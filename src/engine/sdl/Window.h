@@ -51,6 +51,9 @@ public:
     /// Raised once, when the first frame has been shown. Work that the start need not wait for, and that would slow the
     /// first frame down, can wait for this.
     Signal<> onFirstFrame;
+    /// Raised when the window has drawn no frame for a while after one, once the renderer has let go of what it kept
+    /// for drawing: what was freed can go back to the system.
+    Signal<> onRest;
 
 private:
     void drawFrame(Engine& engine);
@@ -65,6 +68,8 @@ private:
     /// How long after the last frame the next one waits while only ambient loops change the screen.
     std::uint64_t ambientWait_ = 0;
     bool firstFrameShown_ = false;
+    /// Whether the renderer has been told that frames stopped since the last one was drawn.
+    bool rested_ = true;
 };
 
 }  // namespace pellow
