@@ -38,6 +38,10 @@ constexpr int KeptFreeBytes = 4 << 20;
 /// About two seconds after a scene has loaded, what the last one freed is handed back; so is what building a screen
 /// left, such as the race board's or the calendar's, since they come and stay within a scene.
 constexpr int FramesBeforeTrim = 120;
+/// Once the rasters kept for drawing have shrunk by this much since the heap was last trimmed, it is trimmed again:
+/// the sizes that a tween left behind go a few seconds after it, and small rasters freed among blocks in use go back
+/// only by a trim.
+constexpr std::size_t RasterBytesBeforeTrim = 1 << 20;
 
 platform::LocalOptions platformOptions(const ApplicationOptions& options) {
     return {.dataDir = options.dataDir,
@@ -94,6 +98,13 @@ struct Application::Parts : Owner {
     StandIns standIns;
     SaveWatch saveWatch{standIns};
     int framesBeforeTrim = 0;
+    /// The most that rasters have taken since the heap was last trimmed.
+    std::size_t rasterBytes = 0;
+
+    void trimHeap() {
+        malloc_trim(0);
+        rasterBytes = graphics.cachedBytes();
+    }
 };
 
 void checkDatabaseAhead(ApplicationOptions& options) {
@@ -111,9 +122,13 @@ Application::Application(const ApplicationOptions& options) {
         throw std::runtime_error(explainFolderError(options.dataDir, error.code()));
     }
     engine().onFrameEnd.connect(*parts_, [this] {
-        parts_->platform.update();
-        if (parts_->framesBeforeTrim > 0 && --parts_->framesBeforeTrim == 0) {
-            malloc_trim(0);
+        Parts& parts = *parts_;
+        parts.platform.update();
+        const std::size_t rasterBytes = parts.graphics.cachedBytes();
+        parts.rasterBytes = std::max(parts.rasterBytes, rasterBytes);
+        if ((parts.framesBeforeTrim > 0 && --parts.framesBeforeTrim == 0) ||
+            parts.rasterBytes >= rasterBytes + RasterBytesBeforeTrim) {
+            parts.trimHeap();
         }
     });
     engine().onSceneLoaded.connect(*parts_, [this] { parts_->framesBeforeTrim = FramesBeforeTrim; });
@@ -122,7 +137,7 @@ Application::Application(const ApplicationOptions& options) {
     if (Window* window = Window::find()) {
         window->onLowMemory.connect(*parts_, reportLowMemory);
         // What the renderer lets go of once frames stop goes back too, however long a screen drew before it stood.
-        window->onRest.connect(*parts_, [] { malloc_trim(0); });
+        window->onRest.connect(*parts_, [this] { parts_->trimHeap(); });
         // Loading the sound and network libraries, and opening the device, would slow down the first frame, in which
         // the graphics driver compiles its shaders.
         window->onFirstFrame.connect(*parts_, [this] {

@@ -393,6 +393,18 @@ TEST_F(GraphicsTest, APictureThatComesToRestAtAnotherSizeLetsTheOldOneGo) {
         graphics.buildFrame();
     }
     EXPECT_LE(graphics.cachedBytes(), large / 2);
+
+    // The same while only an ambient loop moves, at a tenth of the frames.
+    badge.setScale(1);
+    for (int frame = 0; frame < 10; ++frame) {
+        graphics.buildFrame();
+    }
+    EXPECT_GT(graphics.cachedBytes(), large);
+    for (int frame = 0; frame < 60; ++frame) {
+        clock.advance(100ms);
+        graphics.buildFrame();
+    }
+    EXPECT_LE(graphics.cachedBytes(), large);
 }
 
 TEST_F(GraphicsTest, ThePictureCacheStaysBoundedAndKeepsWhatIsShown) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Clock.h"
 #include "engine/sdl/Codecs.h"
 
 namespace pellow {
@@ -15,8 +16,10 @@ constexpr float SmallestStep = 32;
 /// What the main thread rasterises in one frame: about 3 ms of work, enough for small pictures to show at once.
 constexpr int PixelsAFrame = 256 * 256;
 constexpr std::size_t MaxJobs = 3;
-/// How long a raster stays that a picture shown at another size has left behind, as in a tween that has ended: about
-/// five seconds of animation, so that one which comes round again finds its sizes.
+/// How long a raster stays that a picture shown at another size has left behind, as in a tween that has ended: five
+/// seconds, so that one which comes round again finds its sizes. Frames come at a tenth of the full rate while only
+/// ambient loops move, so it is timed on the clock too; without one, the frames of five seconds at the full rate.
+constexpr Seconds SupersededTime = 5s;
 constexpr std::uint64_t SupersededFrames = 300;
 
 float longSide(Vec2 size) {
@@ -138,10 +141,14 @@ PictureCache::Entries::iterator PictureCache::atLeast(const Key& key, int width)
 
 std::shared_ptr<const Texture> PictureCache::use(Entries::iterator entry) {
     entry->second.lastFrame = frame_;
+    entry->second.lastShown = now_;
     return entry->second.texture;
 }
 
 void PictureCache::trim() {
+    if (const Clock* clock = Clock::find()) {
+        now_ = clock->monotonic();
+    }
     finishJobs();
     pixelsThisFrame_ = 0;
     for (auto entry = entries_.begin(); entry != entries_.end();) {
@@ -168,8 +175,11 @@ void PictureCache::dropSuperseded() {
              ++end) {
             shown = shown || end->second.lastFrame == frame_;
         }
+        const auto superseded = [this](const Entry& entry) {
+            return frame_ - entry.lastFrame > SupersededFrames || now_ - entry.lastShown > SupersededTime;
+        };
         while (first != end) {
-            first = shown && frame_ - first->second.lastFrame > SupersededFrames ? drop(first) : std::next(first);
+            first = shown && superseded(first->second) ? drop(first) : std::next(first);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 
+#include "base/Time.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Picture.h"
 
@@ -46,6 +47,8 @@ private:
         std::weak_ptr<const void> source;
         std::shared_ptr<const Texture> texture;
         std::uint64_t lastFrame = 0;
+        /// On the clock, where there is one.
+        Seconds lastShown{};
     };
     using Entries = std::map<Key, Entry>;
     struct Job {
@@ -72,6 +75,7 @@ private:
     int pixelsThisFrame_ = 0;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    Seconds now_{};
 };
 
 }  // namespace pellow
