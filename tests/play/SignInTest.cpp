@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "play/AccountFixture.h"
 #include "services/AppManager.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/records/Social.h"
@@ -282,6 +283,41 @@ TEST_F(SignInTest, ASignOutThatCannotReachTheCloudKeepsTheAccount) {
             EXPECT_EQ(player().normalGameLevelsCompleted, 6);
             EXPECT_TRUE(game().canTap(provider.signOutButton));
         }
+    }
+}
+
+// A sign-in changes several tables of the saved game. One that the saved game refuses in part is told as a failure and
+// leaves the guest whole, now and after a restart: into a new account the profile is refused, into an account with
+// progress of its own the reset of the daily rewards that comes after the account's profile.
+TEST_F(SignInTest, ASignInThatTheSavedGameRefusesInPartLeavesTheGuestWholeAfterARestart) {
+    startOnProfile(9, "tablet");
+    signIn(Google, "Grace");
+    struct Row {
+        const char* account;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"Ada", "BEFORE INSERT ON UserProfile WHEN NEW.loginType <> 'NA'"},
+        {"Grace", "BEFORE DELETE ON DailyRewardDef"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.account);
+        startOnProfile(6, "phone");
+        const UserProfile guest = player();
+        Connection dataFile{dataDir("phone") / Constants::DatabaseName, Connection::Access::ReadWrite};
+        dataFile.executeScript(
+            fmt::format("CREATE TRIGGER refuse {} BEGIN SELECT RAISE(ABORT, 'refused'); END", row.refusal));
+        beginSignIn(Google, row.account);
+        game().key("Enter");
+        dismiss("Connectivity Issue");
+        expectStillTheGuest(guest);
+
+        dataFile.executeScript("DROP TRIGGER refuse");
+        play("restart");
+        game().awaitStartUp();
+        openProfile();
+        expectStillTheGuest(guest);
+        EXPECT_EQ(player().loginType, "NA");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "services/account/AccountLinker.h"
 
+#include <functional>
+
 #include "base/Log.h"
 #include "model/EventBusManager.h"
 #include "model/Globals.h"
@@ -16,6 +18,7 @@
 #include "services/cloud/FirebaseManager.h"
 #include "services/levels/RunningLevel.h"
 #include "services/social/Gifts.h"
+#include "store/Connection.h"
 #include "store/DatabaseManager.h"
 
 namespace pellow {
@@ -65,11 +68,25 @@ void leaveProvider(Provider provider) {
     }
 }
 
+/// Makes the changes of a sign-in to this device's saved game, the profile that it stores last, in one commit. A saved
+/// game that refuses any of them throws and leaves the guest as they were, in Globals too.
+void storeAccount(const std::function<void()>& changes) {
+    const UserProfilePtr previous = globals().userProfile;
+    try {
+        DatabaseManager::instance().dbConn().transaction(changes);
+    } catch (...) {
+        globals().setUserProfile(previous);
+        throw;
+    }
+}
+
 /// The player is now told that their progress is synced, and another device must find this account rather than make a
-/// second one, so the cloud does not wait for the daily write.
-void saveAccount(const UserProfilePtr& profile) {
+/// second one, so the cloud does not wait for the daily write. It gets the profile once it is stored.
+void sendAccount(const UserProfilePtr& profile) {
     prefs().deleteKey(CloudProfile::LastWriteKey);
-    AppManager::instance().updateUserProfile(profile);
+    if (globals().IsAppInFG) {
+        AppManager::instance().saveUserProfile(profile, UserUpdateEndPoint::Daily);
+    }
 }
 
 struct NameAnswer {
@@ -233,7 +250,12 @@ void AccountLinker::lookUp(const Identity& identity) {
         } else if (status != Constants::Success) {
             logInfo("{}", identity.provider == Provider::Google ? "GoogleSignIn: Server not Resp:" : "Lookup failed");
         } else {
-            merged = guarded("merging accounts", [&] { merge(identity, cloudProfile); });
+            try {
+                merge(identity, cloudProfile);
+                merged = true;
+            } catch (const std::exception& error) {
+                logError("The sign-in could not be stored: {}", error.what());
+            }
         }
         if (!merged) {
             fail(identity.provider, status == Constants::Unreadable ? status : Constants::Failure);
@@ -265,17 +287,23 @@ void AccountLinker::merge(const Identity& identity, const UserProfilePtr& cloudP
         createAccount(identity, local);
         return;
     }
-    const UserProfilePtr winner = identity.keepLocalData ? local : adoptWinner(identity.provider, local, cloudProfile);
+    UserProfilePtr winner;
+    storeAccount([&] {
+        winner = identity.keepLocalData ? local : adoptWinner(identity.provider, local, cloudProfile);
+        if (winner) {
+            database.CleanLocalDataBaseOnFBLogin();
+            identity.applyTo(*winner);
+            AppManager::instance().updateUserProfile(winner);
+        }
+    });
     if (!winner) {
         fail(identity.provider);
         return;
     }
-    database.CleanLocalDataBaseOnFBLogin();
     if (identity.provider == Provider::Facebook) {
         prefs().setInt("FBRewardReceived", Constants::FBRewardReceived);
     }
-    identity.applyTo(*winner);
-    saveAccount(winner);
+    sendAccount(winner);
     answer(Constants::Success);
     show(Done);
     FirebaseManager::instance().setUserId();
@@ -285,9 +313,12 @@ void AccountLinker::merge(const Identity& identity, const UserProfilePtr& cloudP
 void AccountLinker::createAccount(const Identity& identity, const UserProfilePtr& local) {
     AppManager& app = AppManager::instance();
     logInfo("{}{}", linesOf(identity.provider).newUser, local->userId);
-    DatabaseManager::instance().CleanLocalDataBaseOnFBLogin();
-    identity.applyTo(*local);
-    saveAccount(local);
+    storeAccount([&] {
+        DatabaseManager::instance().CleanLocalDataBaseOnFBLogin();
+        identity.applyTo(*local);
+        app.updateUserProfile(local);
+    });
+    sendAccount(local);
     show(Done);
     if (identity.provider == Provider::Facebook) {
         app.checkAndSetAppScopeId();
