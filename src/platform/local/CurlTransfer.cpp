@@ -8,6 +8,7 @@
 #include "base/Library.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "platform/local/Address.h"
 
 namespace pellow::platform {
 
@@ -19,11 +20,6 @@ constexpr const char* WebProtocols = "http,https";
 /// libcurl's functions. The library, and the thirty or so libraries behind it (for TLS, Kerberos, LDAP, SSH, ...), are
 /// opened when it is first used, not before the game starts.
 struct CurlLibrary {
-    decltype(&curl_free) free = nullptr;
-    decltype(&curl_url) url = nullptr;
-    decltype(&curl_url_set) urlSet = nullptr;
-    decltype(&curl_url_get) urlGet = nullptr;
-    decltype(&curl_url_cleanup) urlCleanup = nullptr;
     decltype(&curl_easy_init) easyInit = nullptr;
     decltype(&curl_easy_cleanup) easyCleanup = nullptr;
     decltype(&curl_easy_setopt) easySetopt = nullptr;
@@ -50,12 +46,7 @@ struct CurlLibrary {
     /// Empty when the library or one of its functions is missing. It stays loaded.
     static std::optional<CurlLibrary> open() {
         CurlLibrary curl;
-        const std::string error = openLibrary("libcurl.so.4", {{"curl_free", curl.free},
-                                                               {"curl_url", curl.url},
-                                                               {"curl_url_set", curl.urlSet},
-                                                               {"curl_url_get", curl.urlGet},
-                                                               {"curl_url_cleanup", curl.urlCleanup},
-                                                               {"curl_easy_init", curl.easyInit},
+        const std::string error = openLibrary("libcurl.so.4", {{"curl_easy_init", curl.easyInit},
                                                                {"curl_easy_cleanup", curl.easyCleanup},
                                                                {"curl_easy_setopt", curl.easySetopt},
                                                                {"curl_easy_getinfo", curl.easyGetinfo},
@@ -99,13 +90,6 @@ struct Freeing {
 
 template <class T, auto CurlLibrary::*Free>
 using Handle = std::unique_ptr<T, Freeing<Free>>;
-
-std::string partOf(const CurlLibrary& curl, CURLU* url, CURLUPart part, unsigned flags = 0) {
-    char* text = nullptr;
-    curl.urlGet(url, part, &text, flags);
-    const Handle<char, &CurlLibrary::free> owned(text);
-    return text ? text : "";
-}
 
 long milliseconds(Seconds length) {
     return std::max<long>(1, std::chrono::duration_cast<std::chrono::milliseconds>(length).count());
@@ -251,23 +235,6 @@ private:
 };
 
 }  // namespace
-
-Address Address::of(const std::string& url) {
-    const CurlLibrary* curl = curlLibrary();
-    if (!curl) {
-        return {};
-    }
-    const Handle<CURLU, &CurlLibrary::urlCleanup> parsed(curl->url());
-    if (curl->urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        return {};
-    }
-    return {toLower(partOf(*curl, parsed.get(), CURLUPART_HOST)),
-            partOf(*curl, parsed.get(), CURLUPART_PATH, CURLU_URLDECODE), partOf(*curl, parsed.get(), CURLUPART_QUERY)};
-}
-
-bool isPlaceholderHost(std::string_view host) {
-    return host.ends_with(".invalid");
-}
 
 bool openNetworkLibrary() {
     return curlLibrary() != nullptr;

@@ -1,6 +1,7 @@
 #include "platform/local/LocalHttp.h"
 
 #include "base/Clock.h"
+#include "platform/local/Address.h"
 #include "platform/local/CurlTransfer.h"
 #include "platform/local/LocalContext.h"
 #include "platform/local/LocalSites.h"
@@ -31,10 +32,7 @@ void LocalHttp::openNetwork() {
 void LocalHttp::route(HttpRequest request, Callback<const HttpResponse&> done) {
     const Address address = Address::of(request.url);
     if (!isWebAddress(request.url) || address.host.empty()) {
-        // Without the network library no address can be read.
-        const bool noClient = isWebAddress(request.url) && !openNetworkLibrary();
-        context_.answer(
-            done, HttpResponse{.message = noClient ? "The HTTP client could not be started" : "Not a web address"});
+        context_.answer(done, HttpResponse{.message = "Not a web address"});
     } else if (const std::string error = context_.networkError(); !error.empty()) {
         context_.answer(done, HttpResponse{.message = error});
     } else if (isPlaceholderHost(address.host)) {

@@ -16,8 +16,7 @@ class LocalContext;
 /// On a virtual clock a frame waits for the real transfers that are due, and for the network library once it is being
 /// opened, so how many frames a request takes does not depend on how fast the machine is.
 ///
-/// Reading an address opens the network library. With `LocalOptions::networkLater`, requests wait unread until
-/// `openNetwork` has opened it.
+/// With `LocalOptions::networkLater`, requests wait until `openNetwork` has opened the network library.
 class LocalHttp final : public Http {
 public:
     explicit LocalHttp(LocalContext& context) : context_(context) {}

@@ -3,7 +3,8 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Strings.h"
-#include "platform/local/CurlTransfer.h"
+#include "platform/Http.h"
+#include "platform/local/Address.h"
 #include "platform/local/LocalContext.h"
 
 namespace pellow::platform {

@@ -12,7 +12,7 @@
 #include "base/Geometry.h"
 #include "base/Json.h"
 #include "base/Strings.h"
-#include "platform/local/CurlTransfer.h"
+#include "platform/local/Address.h"
 #include "platform/local/LocalContext.h"
 
 namespace pellow::platform {
