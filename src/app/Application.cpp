@@ -138,8 +138,8 @@ Application::Application(const ApplicationOptions& options) {
         window->onLowMemory.connect(*parts_, reportLowMemory);
         // What the renderer lets go of once frames stop goes back too, however long a screen drew before it stood.
         window->onRest.connect(*parts_, [this] { parts_->trimHeap(); });
-        // Loading the sound and network libraries, and opening the device, would slow down the first frame, in which
-        // the graphics driver compiles its shaders.
+        // Opening the audio device, or loading the network library for a request to a real host, would slow down the
+        // first frame, in which the graphics driver compiles its shaders.
         window->onFirstFrame.connect(*parts_, [this] {
             parts_->audio.openDevice();
             parts_->platform.localHttp().openNetwork();

@@ -1,5 +1,10 @@
 #include "platform/Http.h"
 
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/PlatformTest.h"
 #include "platform/local/LocalHttp.h"
 #include "support/LoopbackServer.h"
@@ -89,28 +94,34 @@ TEST_F(HttpTest, ManyRequestsAreAllAnsweredAndQuittingWaitsForNone) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
-TEST_F(HttpTest, RequestsWaitForTheNetworkToOpenWhenItOpensLater) {
-    options.networkLater = true;
-    restart();
-    Answers<HttpResponse> answers;
-    http().send({server.url()}, answers);
-    http().send({"https://probe.pellow.invalid/generate_204"}, answers);
-    http().send({"https://time.pellow.invalid/api/timezone/utc"}, answers);
-    run(1s);
-    EXPECT_TRUE(answers.all.empty());
-    EXPECT_TRUE(server.requests().empty());
-
-    local->localHttp().openNetwork();
-    run();
-    ASSERT_EQ(answers.all.size(), 3u);
-    EXPECT_TRUE(std::ranges::all_of(answers.all, &HttpResponse::success));
-    // Held requests go in the order they were asked for, as the sites in process answer in that order.
-    const auto probe = std::ranges::find(answers.all, 204, &HttpResponse::status);
-    const auto time = std::ranges::find_if(
-        answers.all, [](const HttpResponse& answer) { return answer.body.find("utc_datetime") != std::string::npos; });
-    ASSERT_NE(time, answers.all.end());
-    EXPECT_LT(probe, time);
-    EXPECT_EQ(send({server.url()}).body, "hello");
+TEST_F(HttpTest, OnlyRequestsForARealHostWaitForTheNetworkAndOpenItsLibrary) {
+    // In a process of its own, started afresh, in which no request has opened the library yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto libraryLoaded = [] { return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    EXPECT_EXIT(
+        {
+            options.networkLater = true;
+            restart();
+            Answers<HttpResponse> answers;
+            http().send({server.url()}, answers);
+            http().send({"https://probe.pellow.invalid/generate_204"}, answers);
+            http().send({"https://time.pellow.invalid/api/timezone/utc"}, answers);
+            http().send({"https://files.pellow.invalid:99999/o/a"}, answers);
+            run(1s);
+            if (answers.all.size() != 3 || answers.all[0].status != 204 || !answers.all[1].success() ||
+                answers.all[2].message != "Not a web address" || !server.requests().empty() || libraryLoaded()) {
+                std::fprintf(stderr, "the sites in process waited, or the network was used\n");
+                std::exit(1);
+            }
+            local->localHttp().openNetwork();
+            run();
+            if (answers.all.size() != 4 || answers.all[3].body != "hello" || !libraryLoaded()) {
+                std::fprintf(stderr, "the request for a real host was not sent once the network opened\n");
+                std::exit(2);
+            }
+            std::exit(send({server.url()}).body == "hello" ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HttpTest, TheDefaultSitesAreAnsweredInProcess) {

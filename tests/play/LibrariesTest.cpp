@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/local/LocalHttp.h"
+#include "platform/local/LocalPlatform.h"
+#include "play/PlayTest.h"
+
 namespace pellow::test {
 namespace {
 
@@ -22,6 +26,23 @@ TEST(Libraries, ThoseOpenedWhenFirstUsedAreNotLoadedAtTheStart) {
                 }
             }
             std::exit(loaded);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+class LibrariesTest : public PlayTest {};
+
+// The default settings name no real host, so the services' requests are all answered in process.
+TEST_F(LibrariesTest, TheNetworkLibraryStaysClosedWhileOnlyTheSitesInProcessAreAsked) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            startOnHome(3);
+            game().wait(3s);
+            const int requests = platform::LocalPlatform::instance().localHttp().requestCount();
+            const bool loaded = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+            std::fprintf(stderr, "%d requests, the library %s\n", requests, loaded ? "loaded" : "not loaded");
+            std::exit(requests > 0 && !loaded ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -18,7 +18,7 @@ constexpr long MaxRedirects = 5;
 constexpr const char* WebProtocols = "http,https";
 
 /// libcurl's functions. The library, and the thirty or so libraries behind it (for TLS, Kerberos, LDAP, SSH, ...), are
-/// opened when it is first used, not before the game starts.
+/// opened when the first request for a real host is carried out, not before the game starts.
 struct CurlLibrary {
     decltype(&curl_easy_init) easyInit = nullptr;
     decltype(&curl_easy_cleanup) easyCleanup = nullptr;
@@ -235,10 +235,6 @@ private:
 };
 
 }  // namespace
-
-bool openNetworkLibrary() {
-    return curlLibrary() != nullptr;
-}
 
 HttpResponse transfer(const HttpRequest& request, std::stop_token stop) {
     return Transfer(request, std::move(stop)).run();

@@ -16,17 +16,7 @@ constexpr int MaxRunning = 6;
 
 void LocalHttp::send(HttpRequest request, Callback<const HttpResponse&> done) {
     ++requestCount_;
-    if (context_.options.networkLater && !networkOpen_) {
-        waiting_.push_back({std::move(request), std::move(done)});
-    } else {
-        route(std::move(request), std::move(done));
-    }
-}
-
-void LocalHttp::openNetwork() {
-    if (!networkOpen_ && !opening_.valid()) {
-        opening_ = std::async(std::launch::async, [] { openNetworkLibrary(); });
-    }
+    route(std::move(request), std::move(done));
 }
 
 void LocalHttp::route(HttpRequest request, Callback<const HttpResponse&> done) {
@@ -41,25 +31,31 @@ void LocalHttp::route(HttpRequest request, Callback<const HttpResponse&> done) {
         context_.post([this, address, late, done] {
             done(late ? HttpResponse{.message = "Timeout was reached"} : answerInProcess(context_, address));
         });
+    } else if (context_.options.networkLater && !networkOpen_) {
+        waiting_.push_back({std::move(request), std::move(done)});
     } else {
-        jobs_.push_back({std::move(request), std::move(done), Clock::instance().monotonic() + context_.latency()});
-        startJobs();
+        startTransfer(std::move(request), std::move(done));
     }
+}
+
+void LocalHttp::openNetwork() {
+    networkOpen_ = true;
+    for (Waiting& request : std::exchange(waiting_, {})) {
+        route(std::move(request.request), std::move(request.done));
+    }
+}
+
+void LocalHttp::startTransfer(HttpRequest request, Callback<const HttpResponse&> done) {
+    jobs_.push_back({std::move(request), std::move(done), Clock::instance().monotonic() + context_.latency()});
+    startJobs();
 }
 
 void LocalHttp::update() {
     // Called every frame: at rest there is nothing to look at.
-    if (!opening_.valid() && jobs_.empty()) {
+    if (jobs_.empty()) {
         return;
     }
     const bool waits = dynamic_cast<const VirtualClock*>(Clock::find()) != nullptr;
-    if (opening_.valid() && (waits || opening_.wait_for(0s) == std::future_status::ready)) {
-        opening_.get();
-        networkOpen_ = true;
-        for (Waiting& request : std::exchange(waiting_, {})) {
-            route(std::move(request.request), std::move(request.done));
-        }
-    }
     const Seconds now = Clock::instance().monotonic();
     for (auto job = jobs_.begin(); job != jobs_.end() && job->response.valid();) {
         if (job->due >= now || (!waits && job->response.wait_for(0s) != std::future_status::ready)) {

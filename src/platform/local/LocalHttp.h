@@ -13,18 +13,18 @@ class LocalContext;
 
 /// Answers addresses under ".invalid" in process, and all others over the network, a few at a time.
 ///
-/// On a virtual clock a frame waits for the real transfers that are due, and for the network library once it is being
-/// opened, so how many frames a request takes does not depend on how fast the machine is.
+/// On a virtual clock a frame waits for the real transfers that are due, so how many frames a request takes does not
+/// depend on how fast the machine is.
 ///
-/// With `LocalOptions::networkLater`, requests wait until `openNetwork` has opened the network library.
+/// Addresses are read without the network library; the first transfer to a real host opens it, on the transfer's own
+/// thread. With `LocalOptions::networkLater`, requests for real hosts wait until `openNetwork`.
 class LocalHttp final : public Http {
 public:
     explicit LocalHttp(LocalContext& context) : context_(context) {}
 
     void send(HttpRequest request, Callback<const HttpResponse&> done) override;
     void update();
-    /// Starts opening the network library on another thread, unless that has begun. Requests that wait for it go in the
-    /// first update after it is open.
+    /// Lets requests for real hosts go, those that wait among them.
     void openNetwork();
 
     /// How many requests have been asked for, in process or not.
@@ -46,10 +46,10 @@ private:
     };
 
     void route(HttpRequest request, Callback<const HttpResponse&> done);
+    void startTransfer(HttpRequest request, Callback<const HttpResponse&> done);
     void startJobs();
 
     LocalContext& context_;
-    std::future<void> opening_;
     bool networkOpen_ = false;
     std::vector<Waiting> waiting_;
     std::list<Job> jobs_;

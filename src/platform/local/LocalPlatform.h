@@ -29,8 +29,8 @@ struct LocalOptions {
     std::function<void(const std::string&)> copyToClipboard;
     /// Links, shares and the clipboard are only recorded; nothing reaches the desktop.
     bool recordOnly = false;
-    /// Web requests wait until `LocalHttp::openNetwork` has opened the network library, since opening it would slow
-    /// down the window's first frame.
+    /// Web requests for real hosts wait until `LocalHttp::openNetwork`, since the first of them opens the network
+    /// library, and opening it would slow down the window's first frame.
     bool networkLater = false;
 };
 
