@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/sdl/Mixer.h"
+#include "support/Mutator.h"
+#include "support/Soak.h"
 #include "support/TempDir.h"
+#include "support/WavFile.h"
 
 namespace pellow {
 namespace {
@@ -12,36 +15,8 @@ using Samples = std::vector<std::int16_t>;
 /// One channel at a thousand frames a second: a fade takes five frames.
 constexpr SampleFormat Mono{.channels = 1, .rate = 1000};
 
-/// A WAV file of plain samples, with a chunk of another kind of an odd length before them, as editors write.
 std::string wav(const std::vector<int>& samples, SampleFormat format, int bits = 16) {
-    std::string bytes;
-    const auto put = [&bytes](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) {
-            bytes += static_cast<char>(value >> (8 * i));
-        }
-    };
-    const int sampleBytes = bits / 8;
-    const auto data = static_cast<std::uint32_t>(samples.size() * sampleBytes);
-    bytes += "RIFF";
-    put(4 + 8 + 16 + 8 + 4 + 8 + data, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(format.channels, 2);
-    put(format.rate, 4);
-    put(format.rate * format.channels * sampleBytes, 4);
-    put(format.channels * sampleBytes, 2);
-    put(bits, 2);
-    bytes += "LIST";
-    put(3, 4);
-    bytes += "abc";
-    bytes += '\0';
-    bytes += "data";
-    put(data, 4);
-    for (const int sample : samples) {
-        put(static_cast<std::uint32_t>(sample << (bits - 16)), sampleBytes);
-    }
-    return bytes;
+    return test::wavFile(samples, format.channels, format.rate, bits);
 }
 
 struct MixerTest : testing::Test {
@@ -167,10 +142,47 @@ TEST_F(MixerTest, MusicIsReadAsItPlaysInTheDevicesFormat) {
 TEST_F(MixerTest, WhatIsNotAWavFileIsRefused) {
     replaceFile(folder / "text.wav", "RIFF, but not a sound");
     replaceFile(folder / "cut.wav", wav({1, 2, 3}, Mono).substr(0, 30));
-    for (const char* name : {"missing.wav", "text.wav", "cut.wav"}) {
+    // SDL's own reader takes both; its converter would overflow working out its buffers for the first, and be given
+    // the second as one channel.
+    replaceFile(folder / "fast.wav", wav({1, 2, 3}, {.channels = 1, .rate = 16'000'000}));
+    replaceFile(folder / "wide.wav", wav(std::vector<int>(257 * 4, 100), {.channels = 257, .rate = 1000}));
+    for (const char* name : {"missing.wav", "text.wav", "cut.wav", "fast.wav", "wide.wav"}) {
         EXPECT_THROW(MusicStream(folder / name, Mono), std::runtime_error) << name;
         EXPECT_FALSE(readSound(folder / name, Mono)) << name;
     }
+}
+
+TEST_F(MixerTest, ADamagedFileIsRefusedOrPlaysWhatItHolds) {
+    test::Mutator mutator(47);
+    std::vector<int> samples(64);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<int>(i * 500) - 16000;
+    }
+    const std::string whole = wav(samples, {.channels = 2, .rate = 1000});
+    const Path file = folder / "damaged.wav";
+    constexpr SampleFormat Stereo{.channels = 2, .rate = 3000};
+    int played = 0;
+    for (int round = 0; round < test::soak(400); ++round) {
+        // Most changes land in what says how to read the samples.
+        const std::size_t head = 60;
+        replaceFile(file, mutator.bytes(whole.substr(0, head)) + whole.substr(head));
+        if (const std::optional<Samples> sound = readSound(file, Stereo)) {
+            EXPECT_EQ(sound->size() % 2, 0u) << round;
+        }
+        std::unique_ptr<MusicStream> stream;
+        try {
+            stream = std::make_unique<MusicStream>(file, Stereo);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        ++played;
+        Mixer mixer(Stereo);
+        mixer.setMusic(std::move(stream));
+        Samples out(3000);
+        mixer.mix(out);
+        mixer.mix(out);
+    }
+    EXPECT_GT(played, 50);
 }
 
 }  // namespace

@@ -23,6 +23,17 @@ constexpr Uint16 Extensible = 0xFFFE;
 constexpr Uint32 ExtensibleFormatBytes = 40;
 constexpr Sint64 SubFormatAt = 24;
 
+/// What SDL's converter is given. It sizes its buffers from the ratio of the two rates, which overflows for a rate far
+/// above any that sound is kept at, and a rate far below one would make a sound thousands of times longer once
+/// converted: either is a damaged file.
+constexpr int LowestRate = 1000;
+constexpr int HighestRate = 384000;
+constexpr int MostChannels = 8;
+
+bool isPlayable(int channels, int rate) {
+    return channels >= 1 && channels <= MostChannels && rate >= LowestRate && rate <= HighestRate;
+}
+
 /// Where a WAV file of plain samples keeps them, which SDL's converter reads as they are.
 struct Layout {
     SDL_AudioFormat format = 0;
@@ -86,7 +97,7 @@ std::optional<Layout> layoutOf(SDL_RWops* file) {
                 tag = SDL_ReadLE16(file);
             }
             layout.format = plainFormat(tag, bits);
-            if (layout.format == 0 || layout.channels < 1 || layout.rate < 1 ||
+            if (layout.format == 0 || !isPlayable(layout.channels, layout.rate) ||
                 layout.frameBytes != layout.channels * bits / 8) {
                 return std::nullopt;
             }
@@ -106,13 +117,14 @@ std::optional<Layout> layoutOf(SDL_RWops* file) {
     }
 }
 
+/// Null, with SDL's error set, for a format that it cannot convert or that no sound is kept in.
 StreamHandle converter(SDL_AudioFormat from, int channels, int rate, SampleFormat to) {
-    StreamHandle stream(SDL_NewAudioStream(from, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
-                                           static_cast<Uint8>(to.channels), to.rate));
-    if (!stream) {
-        throw std::runtime_error(SDL_GetError());
+    if (!isPlayable(channels, rate)) {
+        SDL_SetError("%d channels at %d Hz are not a sound", channels, rate);
+        return nullptr;
     }
-    return stream;
+    return StreamHandle(SDL_NewAudioStream(from, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
+                                           static_cast<Uint8>(to.channels), to.rate));
 }
 
 }  // namespace
@@ -125,8 +137,7 @@ std::optional<std::vector<std::int16_t>> readSound(const Path& file, SampleForma
         return std::nullopt;
     }
     const WavHandle owned(samples);
-    StreamHandle stream(SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                           static_cast<Uint8>(format.channels), format.rate));
+    const StreamHandle stream = converter(spec.format, spec.channels, spec.freq, format);
     if (!stream || SDL_AudioStreamPut(stream.get(), samples, static_cast<int>(bytes)) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0) {
         return std::nullopt;
@@ -202,6 +213,9 @@ MusicStream::MusicStream(const Path& file, SampleFormat format) : source_(std::m
                          .bytes = bytes - bytes % frameBytes};
     }
     source.stream = converter(source.layout.format, source.layout.channels, source.layout.rate, format);
+    if (!source.stream) {
+        throw std::runtime_error(SDL_GetError());
+    }
 }
 
 MusicStream::~MusicStream() = default;
