@@ -87,7 +87,7 @@ TEST_F(EffectsTest, SoundsKeepTheirTimingWithOrWithoutADevice) {
         EXPECT_FALSE(audio.isPlaying("win"));
         EXPECT_EQ(audio.music(), "music_1");
         EXPECT_THAT(audio.played(), testing::ElementsAre("music_1", "win", "nothing"));
-        // The sound library is found, and opens a device that is there; where none is, the game says so quietly.
+        // A device that is there opens; where none is, the game says so quietly.
         const testing::Matcher<std::vector<std::string>> withoutSound =
             testing::Contains(testing::HasSubstr("without sound"));
         EXPECT_THAT(lines, playsWithoutSound ? withoutSound : testing::Not(withoutSound)) << driver;
