@@ -173,9 +173,10 @@ void DatabaseManager::GiveReward(int hints, int pauses) {
 void DatabaseManager::CleanLocalDataBaseOnFBLogout() {
     // The rows go first: if that fails, nothing else has been reset either.
     dbConn_->transaction([this] {
+        // The island standing too, booked with the levels that move it: the guest starts on the first island.
         deleteRowsOf<UserProfile, OwedCoins, DailyChallenge, DailyChallengeLevel, DailyRewardDef, LevelBestScorer,
                      UserGift, DesignedLevel, DesignedLevelPack, Tournament, TournamentLevel, Achievement,
-                     DailyChallengeDef>(*dbConn_);
+                     DailyChallengeDef, StoredCount>(*dbConn_);
         resetProgressAbove(*dbConn_, 0);
         deleteRewardMonths(*dbConn_);
     });

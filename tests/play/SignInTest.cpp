@@ -83,6 +83,24 @@ TEST_F(SignInTest, SigningOutStartsOverAndSigningInBringsEverythingBack) {
     play("back\nuntil text Level 10");
 }
 
+// The island that the account built up to goes with the account: the guest after it starts on the first island's
+// first piece, and so does every later start.
+TEST_F(SignInTest, TheGuestThatASignOutLeavesStartsOnTheFirstIsland) {
+    startOnProfile(26);
+    signIn(Google, "Grace");
+    play("back\nuntil scene Home\nwait 1");
+    ASSERT_TRUE(game().shows("83%"));
+    openProfile();
+    tap(Google.signOutButton);
+    dismiss("signed out from Google");
+
+    play("restart");
+    game().awaitStartUp();
+    play("load Home\nwait 1");
+    EXPECT_EQ(player().normalGameLevelsCompleted, 0);
+    EXPECT_TRUE(game().shows("0%"));
+}
+
 TEST_F(SignInTest, AppleIsOfferedOnItsOwnPlatformAndOnlyExplainsSigningOut) {
     startOnProfile(6, "phone", {OnAnIPhone});
     signIn(Apple, "Tim");
