@@ -257,6 +257,15 @@ TEST_F(SettingsTest, ADeletionThatAStepOnTheDeviceFailsIsToldAndEndsAtALaterStar
              return [other] { other->execute("ROLLBACK"); };
          },
          false},
+        {"settings",
+         [this] {
+             // The last step, the write of the settings that blocks the game, cannot take the file's place.
+             const Path file = dataDir("settings") / "prefs.json";
+             std::filesystem::remove(file);
+             std::filesystem::create_directories(file / "taken");
+             return [file] { std::filesystem::remove_all(file); };
+         },
+         false},
     };
     for (const Fault& fault : faults) {
         openUnderPrivacyLaw({}, fault.player);
