@@ -20,6 +20,7 @@ constexpr const char* WebProtocols = "http,https";
 /// libcurl's functions. The library, and the thirty or so libraries behind it (for TLS, Kerberos, LDAP, SSH, ...), are
 /// opened when the first request for a real host is carried out, not before the game starts.
 struct CurlLibrary {
+    decltype(&curl_global_init) globalInit = nullptr;
     decltype(&curl_easy_init) easyInit = nullptr;
     decltype(&curl_easy_cleanup) easyCleanup = nullptr;
     decltype(&curl_easy_setopt) easySetopt = nullptr;
@@ -43,10 +44,11 @@ struct CurlLibrary {
     decltype(&curl_multi_wakeup) multiWakeup = nullptr;
     decltype(&curl_multi_info_read) multiInfoRead = nullptr;
 
-    /// Empty when the library or one of its functions is missing. It stays loaded.
+    /// Empty when the library or one of its functions is missing, or when it cannot start. It stays loaded.
     static std::optional<CurlLibrary> open() {
         CurlLibrary curl;
-        const std::string error = openLibrary("libcurl.so.4", {{"curl_easy_init", curl.easyInit},
+        const std::string error = openLibrary("libcurl.so.4", {{"curl_global_init", curl.globalInit},
+                                                               {"curl_easy_init", curl.easyInit},
                                                                {"curl_easy_cleanup", curl.easyCleanup},
                                                                {"curl_easy_setopt", curl.easySetopt},
                                                                {"curl_easy_getinfo", curl.easyGetinfo},
@@ -70,6 +72,12 @@ struct CurlLibrary {
                                                                {"curl_multi_info_read", curl.multiInfoRead}});
         if (!error.empty()) {
             logWarning("Playing offline: {}", error);
+            return std::nullopt;
+        }
+        // Otherwise the first handle would start the library, which builds before 7.84 cannot do on two threads at
+        // once, and the first transfers may well start together. This runs once, while other callers wait.
+        if (const CURLcode code = curl.globalInit(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
+            logWarning("Playing offline: the network library could not start: {}", curl.easyStrerror(code));
             return std::nullopt;
         }
         return curl;
