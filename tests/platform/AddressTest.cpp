@@ -1,6 +1,11 @@
 #include "platform/local/Address.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
+
+#include "base/Library.h"
+#include "base/Random.h"
+#include "base/Strings.h"
 
 namespace pellow::platform {
 namespace {
@@ -56,6 +61,9 @@ TEST(Address, IsReadAsTheNetworkLibraryReadsIt) {
         {"https://h//a\\b", "h", "//a\\b"},
         {"https://h/%%41%4G%7", "h", "/%A%4G%7"},
         {"https://h/a%00b", "h", ""},
+        // The fragment goes before the host is looked for, so an "@" in it names no login.
+        {"https://time.pellow.invalid#@127.0.0.1/", "time.pellow.invalid"},
+        {"https://time.pellow.invalid?@127.0.0.1/", "time.pellow.invalid", "/", "@127.0.0.1/"},
     };
     for (const auto& [url, host, path, query] : cases) {
         const Address address = Address::of(url);
@@ -108,6 +116,82 @@ TEST(Address, ThoseThatTheNetworkLibraryRefusesAreRefused) {
     for (const std::string& url : refused) {
         EXPECT_EQ(Address::of(url).host, "") << url.substr(0, 60);
     }
+}
+
+/// The network library's own reader of addresses, which is what decides where a request goes.
+struct LibraryReader {
+    decltype(&curl_url) url = nullptr;
+    decltype(&curl_url_set) set = nullptr;
+    decltype(&curl_url_get) get = nullptr;
+    decltype(&curl_url_cleanup) cleanup = nullptr;
+    decltype(&curl_free) free = nullptr;
+    std::string error = openLibrary("libcurl.so.4", {{"curl_url", url},
+                                                     {"curl_url_set", set},
+                                                     {"curl_url_get", get},
+                                                     {"curl_url_cleanup", cleanup},
+                                                     {"curl_free", free}});
+
+    /// As `Address::of` gives it; an empty host when the library refuses it.
+    Address of(const std::string& text) const {
+        CURLU* parsed = url();
+        Address address;
+        if (set(parsed, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
+            address = {toLower(part(parsed, CURLUPART_HOST)), part(parsed, CURLUPART_PATH, CURLU_URLDECODE),
+                       part(parsed, CURLUPART_QUERY)};
+        }
+        cleanup(parsed);
+        return address;
+    }
+
+    std::string part(CURLU* parsed, CURLUPart which, unsigned flags = 0) const {
+        char* text = nullptr;
+        get(parsed, which, &text, flags);
+        std::string copy = text ? text : "";
+        free(text);
+        return copy;
+    }
+};
+
+// Addresses put together at random from the pieces that readers of addresses disagree on. An encoded bracket is
+// refused on purpose, where the library reads "%5B::%5D" as "[::]", which is this machine.
+TEST(Address, ReadsRandomAddressesAsTheNetworkLibraryDoes) {
+    const LibraryReader library;
+    if (!library.error.empty()) {
+        GTEST_SKIP() << library.error;
+    }
+    const std::vector<std::string> pieces = {
+        "http",        "https",    "HTTP",    ":",    "/",   "//",  "@",        "\\",   "%",          "%2",
+        "%25",         "%2e",      "%2E",     "%40",  "%3a", "%3A", "%2f",      "%23",  "%3f",        "%00",
+        "%20",         "%7f",      "%C3%BC",  "%ff",  "a",   "F",   "g",        "0",    "1",          "7",
+        "8",           "127",      "255",     "256",  "0x",  "0X",  "0x7f",     "0177", "4294967295", "4294967296",
+        "65535",       "65536",    ":80",     ":0",   ".",   "..",  "[",        "]",    "::",         "[::1]",
+        "[fe80::1%25", "[::ffff:", "1.2.3.4", "eth0", "#",   "?",   "\xc3\xbc", "\xff", ".invalid",   "localhost",
+        "~",           "-",        "_",       "!",    "$",   "'",   "(",        ")",    "*",          "+",
+        ",",           ";",        "=",       "&",    "^",   "`",   "{",        "}",    "|",          "<",
+        ">",           "\"",       " ",       "\t",   "%5B", "%5d"};
+    Random random(47);
+    int read = 0;
+    for (int i = 0; i < 100'000; ++i) {
+        std::string url = random.chance(0.5) ? "https://" : "http://";
+        for (int length = random.range(0, random.chance(0.1) ? 40 : 12); length > 0; --length) {
+            url += pieces[random.range(0, static_cast<int>(pieces.size()))];
+        }
+        const Address ours = Address::of(url);
+        const Address theirs = library.of(url);
+        if (const std::string authority = toLower(url.substr(0, url.find_first_of("/?#", 8)));
+            ours.host.empty() &&
+            (authority.find("%5b") != std::string::npos || authority.find("%5d") != std::string::npos)) {
+            continue;
+        }
+        read += !ours.host.empty();
+        ASSERT_EQ(ours.host, theirs.host) << url;
+        if (!ours.host.empty()) {
+            ASSERT_EQ(ours.path, theirs.path) << url;
+            ASSERT_EQ(ours.query, theirs.query) << url;
+        }
+    }
+    // Enough are read that hosts, and not only refusals, are compared.
+    EXPECT_GT(read, 10'000);
 }
 
 }  // namespace

@@ -276,6 +276,45 @@ TEST_F(LeaderboardTest, APictureFromAHostThatNoSettingNamesIsNeverAsked) {
     }
 }
 
+// Each link would reach the listener, or make a request, were the named hosts matched by less than "scheme://host/":
+// a login before the host, a named host's name at the start of another's, in the path, query or fragment, or a
+// numeric host written another way.
+TEST_F(LeaderboardTest, APictureLinkDressedAsANamedHostReachesNoOtherMachine) {
+    const LoopbackServer server([](const std::string&) { return LoopbackServer::answer("x"); });
+    const std::string port = server.url("").substr(server.url("").rfind(':') + 1);
+    const std::string tricks[] = {
+        "http://pics.invalid@127.0.0.1:{}/login.jpg",
+        "http://pics.invalid:80@127.0.0.1:{}/password.jpg",
+        "https://pictures.pellow.invalid@127.0.0.1:{}/login.jpg",
+        "http://pictures.pellow.invalid\\@127.0.0.1:{}/backslash.jpg",
+        "https://pictures.pellow.invalid%2F@127.0.0.1:{}/encoded.jpg",
+        "http://pics.invalid.localhost:{}/longer.jpg",
+        "http://pics.invalid:{}/port.jpg",
+        "http://127.0.0.1:{}/http://pics.invalid/path.jpg",
+        "http://127.0.0.1:{}?https://pictures.pellow.invalid/query.jpg",
+        "http://127.0.0.1:{}#https://pictures.pellow.invalid/fragment.jpg",
+        "HTTP://127.0.0.1:{}/upper.jpg",
+        "http://127.1:{}/short.jpg",
+        "http://0x7f.0.0.1:{}/hex.jpg",
+        "http://0177.0.0.1:{}/octal.jpg",
+        "http://2130706433:{}/whole.jpg",
+        "http://[::ffff:127.0.0.1]:{}/mapped.jpg",
+        "http://127.0.0.1.:{}/dot.jpg",
+        "http://localhost:{}/name.jpg",
+    };
+    startOnHome(1, "player", {"log=true", "pictureHosts=pics.invalid"});
+    const LoggedLines logged;
+    for (std::size_t i = 0; i < std::size(tricks); ++i) {
+        const std::string link = fmt::format(fmt::runtime(tricks[i]), port);
+        seed(fmt::format("T{}", i), 90 - static_cast<int>(i), {{"userImgUrl", link}});
+    }
+    openBoard();
+    play("wait 1.5");
+
+    EXPECT_EQ(logged.countOf("no setting names"), std::ssize(tricks));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(LeaderboardTest, DocumentsThatTogetherPassTheBoundOfAnAnswerLeaveTheRestOut) {
     startOnHome(1, "player", {"log=true"});
     const LoggedLines logged;
