@@ -288,8 +288,9 @@ TEST_F(WindowFramesTest, AWindowShowsTheWholeFrameThroughAmbientFramesAndResizes
 
     // The rasteriser lets go of the last frame's bins without a pixel changing, and the frames after still match.
     const Bitmap kept = frames.renderer().keptFrame();
-    frames.renderer().rest();
+    EXPECT_TRUE(frames.renderer().rest()) << "The resizes drew it whole";
     EXPECT_EQ(frames.renderer().keptFrame().pixels, kept.pixels);
+    EXPECT_FALSE(frames.renderer().rest());
     frames.forget();
     game().wait(1s);
     EXPECT_GT(frames.counts.frames, 5);

@@ -24,6 +24,8 @@ constexpr int MinWindowWidth = static_cast<int>(Renderer::MinimumWindowSize.x);
 constexpr int MinWindowHeight = static_cast<int>(Renderer::MinimumWindowSize.y);
 /// The share of the desktop's height that a new window takes.
 constexpr float DesktopShare = 0.9F;
+/// A frame that draws a quarter of the window or more leaves a rasteriser on the processor holding a megabyte or more.
+constexpr double LargeDrawingShare = 4;
 
 SDL_Rect toSdl(const Rect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
@@ -286,8 +288,9 @@ struct Renderer::Device {
     std::optional<GlxCalls> glx;
     SDL_Point shownSize{};
     std::vector<SDL_Rect> areas;
-    /// Whether the rasteriser may still hold what it binned for the last frame drawn.
-    bool holdsBins = false;
+    /// Whether a large part of the window was drawn since the renderer last rested, which the rasteriser may still
+    /// hold what it sorted of, or has let go of since.
+    bool drewLarge = false;
 
     void draw(const DrawList& list, Color background) {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -461,6 +464,11 @@ struct Renderer::Device {
                 areas.push_back(toSdl(area));
             }
         }
+        double drawn = 0;
+        for (const SDL_Rect& area : areas) {
+            drawn += static_cast<double>(area.w) * area.h;
+        }
+        drewLarge = drewLarge || drawn * LargeDrawingShare >= static_cast<double>(output.x) * output.y;
         SDL_RenderFlush(renderer.get());
         if (const std::optional<SDL_Point> now = sizeInX(); now && (now->x != output.x || now->y != output.y)) {
             // The window took another size while the frame was drawn, before SDL told of it, and the back buffer may
@@ -470,7 +478,6 @@ struct Renderer::Device {
             keptSize = {};
             return;
         }
-        holdsBins = true;
         // SDL has made its context current to draw; the copy flushes what is left of its drawing.
         void* display = glx->currentDisplay();
         const unsigned long drawable = glx->currentDrawable();
@@ -632,21 +639,22 @@ void Renderer::forgetTextures() {
     forgetFrame();
 }
 
-/// The rasteriser bins each frame's triangles by tile, and keeps the bins, which for a frame drawn whole take several
-/// megabytes, until it starts on the next frame. A triangle whose corners meet covers no pixel, but starts the next
-/// one, and so lets the last go. It takes the program and the state that every frame draws with, so nothing new is
-/// compiled.
-void Renderer::rest() {
+/// The rasteriser sorts each frame's triangles into the window's tiles, and keeps what it sorted, several megabytes for
+/// a frame drawn whole, until it starts on the next frame. A triangle whose corners meet covers no pixel, but starts
+/// the next one, and so lets the last go. It takes the program and the state that every frame draws with, so nothing
+/// new is compiled.
+bool Renderer::rest() {
     Device& device = *device_;
-    if (!device.glx || !device.holdsBins) {
-        return;
+    if (!device.glx || !device.drewLarge) {
+        return false;
     }
-    device.holdsBins = false;
+    device.drewLarge = false;
     const SDL_Vertex point{{0, 0}, {0, 0, 0, 0}, {0, 0}};
     const std::array<SDL_Vertex, 3> corners{point, point, point};
     SDL_RenderGeometry(device.renderer.get(), device.plainTexture(SDL_BLENDMODE_BLEND), corners.data(),
                        static_cast<int>(corners.size()), nullptr, 0);
     SDL_RenderFlush(device.renderer.get());
+    return true;
 }
 
 void Renderer::forgetFrame() {

@@ -37,9 +37,10 @@ public:
     void forgetTextures();
     /// Draws the next frame whole, after the graphics card has lost the kept one.
     void forgetFrame();
-    /// Has a rasteriser on the processor let go of what it binned for the last frame, which it would otherwise keep
+    /// Has a rasteriser on the processor let go of what it sorted for the last frame, which it would otherwise keep
     /// until the next one: a still screen needs none of it. Nothing shown changes. Call it once frames have stopped.
-    void rest();
+    /// True when a large part of the window was drawn since it was last called, which leaves memory to hand back.
+    bool rest();
 
     SDL_Window* window() const;
     Vec2 pixelSize() const;

@@ -23,9 +23,10 @@ constexpr Uint64 AmbientMilliseconds = 100;
 constexpr Uint64 SlowAmbientMilliseconds = 167;
 /// In pixels.
 constexpr float AmbientStep = 8;
-/// How long the window draws nothing before the renderer lets go of what it kept for drawing. Longer than any wait
-/// between ambient frames, so that a screen that keeps a loop going never rests.
-constexpr Uint64 RestMilliseconds = 1000;
+/// How long the window draws nothing before the renderer lets go of what it kept for drawing: longer than any wait
+/// between ambient frames, and shorter than a clock's second, so that a screen with a countdown rests between its
+/// ticks.
+constexpr Uint64 RestMilliseconds = 500;
 constexpr int IconSize = 128;
 
 constexpr std::pair<SDL_Keycode, Key> EditingKeys[] = {
@@ -90,8 +91,9 @@ void Window::run(Engine& engine) {
         }
         if (!rested_ && SDL_GetTicks64() >= lastDrawn_ + RestMilliseconds) {
             rested_ = true;
-            renderer_->rest();
-            onRest.emit();
+            if (renderer_->rest()) {
+                onRest.emit();
+            }
         }
         // Input brings the next frame at the usual pace.
         bool handled = false;

@@ -51,8 +51,8 @@ public:
     /// Raised once, when the first frame has been shown. Work that the start need not wait for, and that would slow the
     /// first frame down, can wait for this.
     Signal<> onFirstFrame;
-    /// Raised when the window has drawn no frame for a while after one, once the renderer has let go of what it kept
-    /// for drawing: what was freed can go back to the system.
+    /// Raised when the window has drawn no frame for a while after drawing a large part of itself, once the renderer
+    /// has let go of what it kept for drawing: what was freed can go back to the system.
     Signal<> onRest;
 
 private:
