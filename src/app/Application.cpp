@@ -38,6 +38,8 @@ constexpr int KeptFreeBytes = 4 << 20;
 /// About two seconds after a scene has loaded, what the last one freed is handed back; so is what building a screen
 /// left, such as the race board's or the calendar's, since they come and stay within a scene.
 constexpr int FramesBeforeTrim = 120;
+/// Longer than a window waits between ambient frames.
+constexpr int FramesAfterCompacting = 30;
 /// Once the rasters kept for drawing have shrunk by this much since the heap was last trimmed, it is trimmed again:
 /// the sizes that a tween left behind go a few seconds after it, and small rasters freed among blocks in use go back
 /// only by a trim.
@@ -126,8 +128,14 @@ Application::Application(const ApplicationOptions& options) {
         parts.platform.update();
         const std::size_t rasterBytes = parts.graphics.cachedBytes();
         parts.rasterBytes = std::max(parts.rasterBytes, rasterBytes);
-        if ((parts.framesBeforeTrim > 0 && --parts.framesBeforeTrim == 0) ||
-            parts.rasterBytes >= rasterBytes + RasterBytesBeforeTrim) {
+        if (parts.framesBeforeTrim > 0 && --parts.framesBeforeTrim == 0) {
+            parts.trimHeap();
+            // The glyphs of a screen gone, and of the tweens that brought this one in, are seldom wanted again. What
+            // drawing the text again takes, the rasteriser keeps until the frame after.
+            if (parts.graphics.compactGlyphs()) {
+                parts.framesBeforeTrim = FramesAfterCompacting;
+            }
+        } else if (parts.rasterBytes >= rasterBytes + RasterBytesBeforeTrim) {
             parts.trimHeap();
         }
     });

@@ -4,6 +4,7 @@
 
 #include "DrawingFixture.h"
 #include "base/Log.h"
+#include "engine/draw/GlyphAtlas.h"
 #include "engine/draw/PictureCache.h"
 #include "engine/draw/RasterCache.h"
 #include "engine/sdl/Codecs.h"
@@ -376,6 +377,54 @@ TEST_F(GraphicsTest, AGlyphPageFilledToItsBottomTellsTheRendererOnlyOfRowsItHas)
             ASSERT_EQ(update.intersection(page), update);
         }
     }
+}
+
+TEST_F(GraphicsTest, AGlyphAtlasPackedAnewKeepsOnlyWhatWasFoundSinceAndLetsItsOldPageGo) {
+    const Glyph glyph = graphics.fonts().shape(U"M").at(0).glyph;
+    const GlyphKey small{glyph, 20};
+    const GlyphKey large{glyph, 300};
+    GlyphAtlas atlas(graphics.fonts());
+    atlas.find(large);
+    atlas.find(small);
+    atlas.trim();
+    const std::uint64_t since = atlas.frame();
+    const AtlasGlyph before = atlas.find(small);
+    atlas.trim();
+    const auto pixelsOf = [](const AtlasGlyph& found) {
+        const auto pixels = [](float share) { return static_cast<int>(share * GlyphAtlas::PageSize); };
+        return found.page->bitmap.cropped(pixels(found.uv.x), pixels(found.uv.y), pixels(found.uv.width),
+                                          pixels(found.uv.height));
+    };
+    const Bitmap shape = pixelsOf(before);
+    const std::size_t bytes = atlas.bytes();
+
+    ASSERT_TRUE(atlas.compact(since));
+    const AtlasGlyph after = atlas.find(small);
+    EXPECT_NE(after.page, before.page);
+    EXPECT_EQ(after.box, before.box);
+    EXPECT_EQ(pixelsOf(after).pixels, shape.pixels);
+    EXPECT_LT(atlas.bytes(), bytes / 2);
+    EXPECT_EQ(atlas.pageCount(), 1U);
+    EXPECT_FALSE(atlas.compact(since)) << "Nothing more to let go";
+    EXPECT_EQ(before.page.use_count(), 1) << "Only this test holds the old page";
+}
+
+TEST_F(GraphicsTest, GlyphPagesPackedAnewShowTheWindowAsItWas) {
+    show<Text>({0, 200}, {400, 100}, "MW@ gly");
+    auto& large = show<Text>({0, -200}, {1000, 400}, "ABCDEFGH");
+    large.setSize(200);
+    graphics.buildFrame();
+    large.node().destroy();
+    stage.frame();
+    graphics.buildFrame();
+    const Bitmap before = graphics.screenshot().pixels();
+    const std::size_t bytes = graphics.cachedBytes();
+
+    ASSERT_TRUE(graphics.compactGlyphs());
+    EXPECT_LT(graphics.cachedBytes(), bytes);
+    EXPECT_TRUE(stage.needsRedraw());
+    EXPECT_EQ(graphics.screenshot().pixels().pixels, before.pixels);
+    EXPECT_FALSE(graphics.compactGlyphs());
 }
 
 TEST_F(GraphicsTest, APictureThatComesToRestAtAnotherSizeLetsTheOldOneGo) {

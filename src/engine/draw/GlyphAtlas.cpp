@@ -1,5 +1,6 @@
 #include "engine/draw/GlyphAtlas.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -38,10 +39,11 @@ std::size_t GlyphAtlas::KeyHash::operator()(const GlyphKey& key) const {
 
 const AtlasGlyph& GlyphAtlas::find(const GlyphKey& key) {
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
-        return known->second;
+        known->second.frame = frame_;
+        return known->second.glyph;
     }
     comingIn_.insert(idOf(key.glyph));
-    return glyphs_.emplace(key, add(key)).first->second;
+    return glyphs_.emplace(key, Entry{add(key), frame_}).first->second.glyph;
 }
 
 bool GlyphAtlas::knows(Glyph glyph) const {
@@ -58,6 +60,54 @@ void GlyphAtlas::trim() {
         known_.merge(comingIn_);
     }
     comingIn_.clear();
+    ++frame_;
+}
+
+bool GlyphAtlas::compact(std::uint64_t since) {
+    struct Kept {
+        Entry* entry;
+        /// In pixels of its page, padding included.
+        int x, y, width, height;
+    };
+    std::vector<Kept> kept;
+    bool stale = false;
+    for (auto& [key, entry] : glyphs_) {
+        stale = stale || entry.frame < since;
+        if (entry.frame >= since && entry.glyph.page) {
+            // A glyph's place and size on its page are whole pixels, and its coordinates those over a power of two.
+            const Rect& uv = entry.glyph.uv;
+            const auto pixels = [](float share) { return static_cast<int>(std::lround(share * PageSize)); };
+            kept.push_back({&entry, pixels(uv.x), pixels(uv.y), pixels(uv.width), pixels(uv.height)});
+        }
+    }
+    if (!stale) {
+        return false;
+    }
+    // The tallest first, so that each shelf is filled by glyphs of about its height.
+    std::ranges::stable_sort(kept, std::greater{}, &Kept::height);
+
+    const std::size_t before = bytes();
+    std::vector<std::shared_ptr<Texture>> pages = std::move(pages_);
+    std::vector<Shelf> shelves = std::move(shelves_);
+    pages_.clear();
+    shelves_.clear();
+    std::vector<AtlasGlyph> placed;
+    placed.reserve(kept.size());
+    for (const Kept& glyph : kept) {
+        const AtlasGlyph& was = glyph.entry->glyph;
+        placed.push_back(place(was.page->bitmap, glyph.x, glyph.y, glyph.width, glyph.height, was.box.min()));
+    }
+    // Anew only for a page's worth of rows or more, which its pixels grow by.
+    if (bytes() + static_cast<std::size_t>(RowsAtATime) * PageSize * sizeof(Color) > before) {
+        pages_ = std::move(pages);
+        shelves_ = std::move(shelves);
+        return false;
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        kept[i].entry->glyph = placed[i];
+    }
+    std::erase_if(glyphs_, [since](const auto& entry) { return entry.second.frame < since; });
+    return true;
 }
 
 AtlasGlyph GlyphAtlas::add(const GlyphKey& key) {
@@ -70,18 +120,21 @@ AtlasGlyph GlyphAtlas::add(const GlyphKey& key) {
     if (key.glyph.face == Face::Emoji) {
         padded.bleedEdges();
     }
+    return place(padded, 0, 0, padded.width, padded.height, image.corner - Vec2{Padding, Padding});
+}
 
-    Shelf& shelf = shelfFor(padded.width, padded.height);
-    const Vec2 size{padded.width, padded.height};
-    const Vec2 place{shelf.x, shelf.y};
+AtlasGlyph GlyphAtlas::place(const Bitmap& source, int x, int y, int width, int height, Vec2 corner) {
+    Shelf& shelf = shelfFor(width, height);
+    const Vec2 size{width, height};
+    const Vec2 at{shelf.x, shelf.y};
     Texture& page = *pages_.back();
-    page.bitmap.paste(padded, shelf.x, shelf.y);
-    page.updates.push_back(Rect::between(place, place + size));
-    shelf.x += padded.width;
-
-    const Vec2 corner = image.corner - Vec2{Padding, Padding};
-    return {pages_.back(), Rect::between(place / PageSize, (place + size) / PageSize),
-            Rect::between(corner, corner + size)};
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(&source.pixels[static_cast<std::size_t>(y + row) * source.width + x], width,
+                    &page.bitmap.at(shelf.x, shelf.y + row));
+    }
+    page.updates.push_back(Rect::between(at, at + size));
+    shelf.x += width;
+    return {pages_.back(), Rect::between(at / PageSize, (at + size) / PageSize), Rect::between(corner, corner + size)};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {

@@ -107,7 +107,20 @@ const DrawList& Graphics::buildFrame() {
     std::swap(frame_, lastFrame_);
     paintWindow(*frame_, false, damage_.get());
     damage_->finish(*frame_);
+    if (framesHoldingOldPages_ > 0 && --framesHoldingOldPages_ > 0) {
+        engine().requestRedraw();
+    }
     return *frame_;
+}
+
+bool Graphics::compactGlyphs() {
+    if (!cache_->compactGlyphs()) {
+        return false;
+    }
+    // The list of the last frame and of the one before still hold the old pages.
+    framesHoldingOldPages_ = 2;
+    engine().requestRedraw();
+    return true;
 }
 
 void Graphics::redrawWhole() {

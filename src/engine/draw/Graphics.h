@@ -46,6 +46,12 @@ public:
     /// renderer keeps no others.
     void dropPictures();
 
+    /// Lets the glyph pages keep only what the window shows, packed anew, where that takes fewer rows: those that the
+    /// tweens of a screen coming in, or screens gone, left are seldom wanted again. Call it once a screen has come
+    /// in. Nothing shown changes; the next two frames are built, after which the old pages are gone. False when
+    /// nothing changed.
+    bool compactGlyphs();
+
     /// The memory that rasterised glyphs and pictures take.
     std::size_t cachedBytes() const;
 
@@ -62,6 +68,8 @@ private:
     std::unique_ptr<DrawList> frame_;
     std::unique_ptr<DrawList> lastFrame_;
     std::unique_ptr<Damage> damage_;
+    /// Frames still to be built before the lists no longer hold glyph pages that were packed anew.
+    int framesHoldingOldPages_ = 0;
     std::unique_ptr<Renderer> offscreen_;
     std::map<std::string, Picture, std::less<>> packagedPictures_;
 };

@@ -17,6 +17,9 @@ void RasterCache::beginFrame(bool exact) {
     }
     atlas_.trim();
     pictures_.trim();
+    if (!exact) {
+        shownFrame_ = atlas_.frame();
+    }
 }
 
 bool RasterCache::atRest(float size) {

@@ -28,6 +28,9 @@ public:
 
     /// Rasterises every picture again as it is next shown.
     void dropPictures() { pictures_.clear(); }
+    /// Lets the glyph pages keep only the glyphs of the last frame that was not exact, and of those after it, where
+    /// that takes fewer rows. False when nothing changed.
+    bool compactGlyphs() { return atlas_.compact(shownFrame_); }
 
     /// The memory that the rasterised glyphs and pictures take.
     std::size_t bytes() const;
@@ -42,6 +45,8 @@ private:
     std::vector<float> previousSizes_;
     bool exact_ = true;
     bool rough_ = false;
+    /// The atlas's number for the last frame that was not exact.
+    std::uint64_t shownFrame_ = 0;
 };
 
 }  // namespace pellow
