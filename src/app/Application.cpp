@@ -3,10 +3,12 @@
 #include <malloc.h>
 
 #include <csignal>
+#include <optional>
 #include <system_error>
 
 #include "app/Features.h"
 #include "app/SaveWatch.h"
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/audio/Audio.h"
@@ -35,11 +37,11 @@ constexpr int SeparateBlockBytes = 128 << 10;
 /// The free top of the heap is kept up to this size, since what a frame allocates comes and goes there. The trim after
 /// a scene has loaded or a screen has opened hands it back.
 constexpr int KeptFreeBytes = 4 << 20;
-/// About two seconds after a scene has loaded, what the last one freed is handed back; so is what building a screen
-/// left, such as the race board's or the calendar's, since they come and stay within a scene.
-constexpr int FramesBeforeTrim = 120;
+/// Two seconds after a scene has loaded, what the last one freed is handed back; so is what building a screen left,
+/// such as the race board's or the calendar's, since they come and stay within a scene.
+constexpr Seconds TimeBeforeTrim = 2s;
 /// Longer than a window waits between ambient frames.
-constexpr int FramesAfterCompacting = 30;
+constexpr Seconds TimeAfterCompacting = 0.5s;
 /// Once the rasters kept for drawing have shrunk by this much since the heap was last trimmed, it is trimmed again:
 /// the sizes that a tween left behind go a few seconds after it, and small rasters freed among blocks in use go back
 /// only by a trim.
@@ -99,7 +101,7 @@ struct Application::Parts : Owner {
     ScreenRegistry screens;
     StandIns standIns;
     SaveWatch saveWatch{standIns};
-    int framesBeforeTrim = 0;
+    std::optional<Seconds> trimAt;
     /// The most that rasters have taken since the heap was last trimmed.
     std::size_t rasterBytes = 0;
 
@@ -126,22 +128,28 @@ Application::Application(const ApplicationOptions& options) {
     engine().onFrameEnd.connect(*parts_, [this] {
         Parts& parts = *parts_;
         parts.platform.update();
+        engine().wakeBy(parts.platform.nextUpdateDue());
         const std::size_t rasterBytes = parts.graphics.cachedBytes();
         parts.rasterBytes = std::max(parts.rasterBytes, rasterBytes);
-        if (parts.framesBeforeTrim > 0 && --parts.framesBeforeTrim == 0) {
+        const bool due = parts.trimAt && Clock::instance().monotonic() >= *parts.trimAt;
+        if (due) {
+            parts.trimAt.reset();
             parts.trimHeap();
             // The glyphs of a screen gone, and of the tweens that brought this one in, are seldom wanted again. What
             // drawing the text again takes, the rasteriser keeps until the frame after.
             if (parts.graphics.compactGlyphs()) {
-                parts.framesBeforeTrim = FramesAfterCompacting;
+                parts.trimAt = Clock::instance().monotonic() + TimeAfterCompacting;
             }
         } else if (parts.rasterBytes >= rasterBytes + RasterBytesBeforeTrim) {
             parts.trimHeap();
         }
+        if (parts.trimAt) {
+            engine().wakeBy(*parts.trimAt);
+        }
     });
-    engine().onSceneLoaded.connect(*parts_, [this] { parts_->framesBeforeTrim = FramesBeforeTrim; });
-    EventBusManager::subscribe(EvtType::AnyScreenOpened, *parts_,
-                               [this] { parts_->framesBeforeTrim = FramesBeforeTrim; });
+    const auto trimLater = [this] { parts_->trimAt = Clock::instance().monotonic() + TimeBeforeTrim; };
+    engine().onSceneLoaded.connect(*parts_, trimLater);
+    EventBusManager::subscribe(EvtType::AnyScreenOpened, *parts_, trimLater);
     if (Window* window = Window::find()) {
         window->onLowMemory.connect(*parts_, reportLowMemory);
         // What the renderer lets go of once frames stop goes back too, however long a screen drew before it stood.

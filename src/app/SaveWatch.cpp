@@ -38,6 +38,7 @@ void SaveWatch::check() {
             nextTry_ = now + TimeBetweenTries;
             database.writeBack();
         }
+        engine().wakeBy(nextTry_);
     }
     const bool unsaved = database.hasUnsavedChanges() || prefs().lastSaveFailed();
     if (unsaved && !warned_) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "engine/draw/Graphics.h"
@@ -30,6 +32,19 @@ protected:
             clock_.advance(Seconds(1.0 / 60));
             engine_.frame();
         }
+    }
+
+    /// Runs frames as a window does while it draws nothing: each a millisecond after the frame before said that the
+    /// next is due, at the usual pace at the soonest and a quarter of a second apart at the latest. Answers how many
+    /// ran.
+    int rest(Seconds length) {
+        const std::int64_t before = engine_.frameCount();
+        for (const Seconds end = clock_.monotonic() + length - Seconds(1e-6); clock_.monotonic() < end;) {
+            const Seconds due = engine_.nextFrameDue() - clock_.monotonic() + 1ms;
+            clock_.advance(std::clamp<Seconds>(due, Seconds(1.0 / 60), 0.25s));
+            engine_.frame();
+        }
+        return static_cast<int>(engine_.frameCount() - before);
     }
 
     Vec2 pixel(Vec2 world) const { return engine_.viewport().toPixel(world); }
@@ -242,6 +257,81 @@ TEST_F(EngineTest, GameTimeCanStopWhileRealTimeAndAwaitedRoutinesGoOn) {
     run(1s);
     EXPECT_EQ(calls_, "001");
     EXPECT_FALSE(second.running());
+}
+
+/// Updates every frame, and needs frames only while it is busy.
+class Poller : public Component {
+public:
+    void setBusy(bool busy) { setNeedsFrames(busy); }
+
+    int updates = 0;
+
+private:
+    void update() override { ++updates; }
+};
+
+TEST_F(EngineTest, AtRestFramesComeOnlyWhenSomethingWaitsForOneAndNothingComesLate) {
+    auto& witness = canvas().spawn<Witness>("Witness", calls_);
+    auto& poller = canvas().spawn<Poller>("Poller");
+    poller.setBusy(false);
+    run(0.1s);
+    // Nothing waits: four frames a second, in which what follows other work still looks.
+    const int updates = poller.updates;
+    EXPECT_EQ(rest(1s), 4);
+    EXPECT_EQ(poller.updates, updates + 4);
+
+    // Timers and waits on game time, also slowed, and on the real clock, and a time that a part asks for, each come in
+    // the first frame at or after their time.
+    engine_.setTimeScale(0.5);
+    const Seconds start = clock_.monotonic();
+    std::map<std::string, Seconds> came;
+    const auto note = [&](std::string what) { came[what] = clock_.monotonic() - start; };
+    struct Steps {
+        static Routine real(std::function<void(std::string)> note) {
+            co_await waitRealtime(0.45s);
+            note("real");
+            co_await wait(0.2s);
+            note("game");
+        }
+    };
+    witness.after(0.3s, [&] { note("timer"); });
+    witness.start(Steps::real(note));
+    const Owner asking;
+    bool asked = false;
+    engine_.onFrame.connect(asking, [&] {
+        if (clock_.monotonic() - start >= 0.7s && !asked) {
+            asked = true;
+            note("asked");
+        }
+        if (!asked) {
+            engine_.wakeBy(start + 0.7s);
+        }
+    });
+    EXPECT_LE(rest(1.5s), 9);
+    const std::map<std::string, double> due{{"timer", 0.6}, {"real", 0.45}, {"game", 0.85}, {"asked", 0.7}};
+    for (const auto& [what, time] : due) {
+        ASSERT_TRUE(came.contains(what)) << what;
+        EXPECT_GE(came[what].count(), time) << what;
+        EXPECT_LE(came[what].count(), time + 0.002) << what;
+    }
+    engine_.setTimeScale(1);
+
+    // What runs every frame keeps the usual pace while it runs, and an ambient loop alone asks for ten frames a second.
+    // Each change is made in a frame, as input brings one at the usual pace.
+    poller.setBusy(true);
+    run(Seconds(1.0 / 60));
+    EXPECT_NEAR(rest(0.5s), 30, 1);
+    poller.setBusy(false);
+    const Tween moving = tween(witness.node()).moveXTo(100, 0.5s);
+    run(Seconds(1.0 / 60));
+    EXPECT_NEAR(rest(0.5s), 30, 1);
+    EXPECT_FALSE(moving.running());
+    const Tween pulse = tween(witness.node()).scaleTo(1.1F, 0.5s).yoyo().ambient();
+    run(Seconds(1.0 / 60));
+    EXPECT_NEAR(rest(1s), 10, 1);
+    pulse.cancel();
+    run(Seconds(1.0 / 60));
+    EXPECT_NEAR(rest(1s), 4, 1);
 }
 
 TEST(Easing, EveryCurveRunsFromZeroToOneWithItsOwnShape) {

@@ -117,6 +117,24 @@ void Routines::update() {
     sweep();
 }
 
+Seconds Routines::nextDue(Seconds lastFrame, Seconds gameTime, double timeScale) const {
+    Seconds first = Seconds::max();
+    for (const auto& task : tasks_) {
+        if (!task->running() || !task->waiting) {
+            continue;
+        }
+        if (task->realTime) {
+            first = std::min(first, task->dueAt);
+        } else if (task->dueAt <= gameTime) {
+            return lastFrame;
+        } else if (timeScale > 0) {
+            // Game time runs with the real clock from the last frame on, as long as no frame is longer than a stall.
+            first = std::min(first, lastFrame + (task->dueAt - gameTime) / timeScale);
+        }
+    }
+    return first;
+}
+
 void Routines::sweep() {
     // Freeing a routine runs the destructors of its locals, which may start others: take it off the list first.
     std::vector<std::shared_ptr<RoutineTask>> ended;

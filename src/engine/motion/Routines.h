@@ -17,6 +17,9 @@ public:
 
     /// Resumes those whose wait is over, in the order they were started.
     void update();
+    /// When the first of those that wait is due, on the clock's monotonic time, given the time of the last frame, the
+    /// game time then and how fast it runs; no later than that frame for one that waits for the next frame.
+    Seconds nextDue(Seconds lastFrame, Seconds gameTime, double timeScale) const;
     /// Frees those that have ended or lost their owner.
     void sweep();
     void clear();

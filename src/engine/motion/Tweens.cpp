@@ -85,4 +85,9 @@ bool Tweens::any(const Owner& owner) const {
                        [&](const auto& tween) { return tween->running() && tween->owner == lifetime; });
 }
 
+bool Tweens::anyRunning(bool ambient) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](const auto& tween) { return tween->ambient == ambient && tween->running(); });
+}
+
 }  // namespace pellow

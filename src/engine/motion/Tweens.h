@@ -33,6 +33,8 @@ public:
     void cancel(const Owner& owner);
     void cancelAll();
     bool any(const Owner& owner) const;
+    /// Whether any tween runs, of those that are ambient or of the others.
+    bool anyRunning(bool ambient) const;
 
 private:
     std::vector<std::shared_ptr<TweenState>> tweens_;

@@ -48,6 +48,11 @@ protected:
     void pauseUpdates() { updates_ = false; }
     /// Calls `update` again from the next frame on.
     void resumeUpdates();
+    /// Whether `update` and `lateUpdate` need frames of their own, as an animation or a look at the time does: while
+    /// one that is live does, a window runs frames at the full rate. One that only follows what other work changes,
+    /// such as a place or a size, or the screens that are open, needs none: what changes them runs frames of its own,
+    /// and at rest it is still called in whatever frames run.
+    void setNeedsFrames(bool needs) { needsFrames_ = needs; }
 
 private:
     friend class Engine;
@@ -87,6 +92,7 @@ private:
     // Cleared by the default handlers, so that the many components that only draw cost nothing in a frame.
     bool updates_ = true;
     bool lateUpdates_ = true;
+    bool needsFrames_ = true;
 };
 
 }  // namespace pellow

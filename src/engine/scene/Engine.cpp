@@ -94,6 +94,26 @@ void Engine::frame() {
     destroyDoomed();
     startComponents();
     layOut();
+    nextFrameDue_ = findNextFrameDue();
+}
+
+Seconds Engine::findNextFrameDue() {
+    const Seconds asked = std::exchange(wakeBy_, Seconds::max());
+    const bool everyFrame = !starting_.empty() || nextScene_.has_value() || pointer_->pressed() ||
+                            tweens_->anyRunning(false) ||
+                            std::ranges::any_of(updating_, [](const Weak<Component>& handle) {
+                                const Component* component = handle.get();
+                                return component && component->live_ && component->needsFrames_ &&
+                                       (component->updates_ || component->lateUpdates_);
+                            });
+    if (everyFrame) {
+        return lastFrame_;
+    }
+    Seconds due = std::min(asked, routines_->nextDue(lastFrame_, time_, timeScale_));
+    if (tweens_->anyRunning(true)) {
+        due = std::min(due, lastFrame_ + AmbientPace);
+    }
+    return due;
 }
 
 void Engine::layOut() {

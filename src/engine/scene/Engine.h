@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +64,20 @@ public:
     std::int64_t frameCount() const { return frameCount_; }
     /// How fast game time runs: 0 stops it, 1 is normal.
     void setTimeScale(double scale) { timeScale_ = scale; }
+
+    /// When the next frame is needed, on the clock's monotonic time, as the last frame left things: until then, frames
+    /// would change nothing, and a window may sleep until input comes. It is no later than the last frame while
+    /// anything runs every frame: a tween, a routine that waits for the next frame, a live component that updates and
+    /// needs frames, a finger on the screen, or a part that asks through `wakeBy`. Otherwise it is the first time that
+    /// a routine or a timer waits for, or that a part asked for; an ambient loop alone asks for a frame every
+    /// `AmbientPace`. Without any of these, it is as far as time goes.
+    Seconds nextFrameDue() const { return nextFrameDue_; }
+    /// Asks for a frame by this time at the latest; a time that has come asks for the next frame. It counts for the
+    /// frame it is asked in, or for the next one when asked between frames, so that a part that polls asks again each
+    /// time.
+    void wakeBy(Seconds time) { wakeBy_ = std::min(wakeBy_, time); }
+    /// How often an ambient loop that nothing else moves is stepped while the window has nothing to draw.
+    static constexpr Seconds AmbientPace{0.1};
 
     void requestRedraw() {
         needsRedraw_ = true;
@@ -128,6 +143,7 @@ private:
     void destroyDoomed();
     void changeScene();
     void broadcast(const std::function<void(Component&)>& call);
+    Seconds findNextFrameDue();
 
     Viewport viewport_;
     Color background_ = Color::Black;
@@ -151,6 +167,8 @@ private:
     float deltaTime_ = 0;
     double timeScale_ = 1;
     std::int64_t frameCount_ = 0;
+    Seconds wakeBy_ = Seconds::max();
+    Seconds nextFrameDue_{};
     bool needsRedraw_ = true;
     bool urgentRedraw_ = true;
     int ambientDepth_ = 0;

@@ -1,8 +1,10 @@
 #include "engine/sdl/Window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Callback.h"
+#include "base/Clock.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Graphics.h"
 #include "engine/input/Keyboard.h"
@@ -17,6 +19,10 @@ namespace {
 /// Just under a sixtieth of a second, so that a display at that rate sets the pace.
 constexpr Uint64 FrameMilliseconds = 16;
 constexpr Uint64 PausedMilliseconds = 250;
+/// While nothing is drawn, frames come only when something waits for one, but at least this often: what follows
+/// other work without a time of its own, such as a look at the date, is still seen to. Below the longest frame that
+/// game time follows, so that it keeps pace with the clock.
+constexpr Uint64 LongestSleepMilliseconds = 250;
 /// While only ambient loops change the screen, it is drawn at 10 frames a second, and the frames wait for it; down to
 /// 6 a second while what they move goes slowly enough that each frame still moves it no farther than `AmbientStep`.
 constexpr Uint64 AmbientMilliseconds = 100;
@@ -82,10 +88,12 @@ void Window::run(Engine& engine) {
         Uint64 deadline = soonest;
         if (!engine.paused()) {
             engine.frame();
-            if (engine.onlyAmbientChanged() && SDL_GetTicks64() < lastDrawn_ + ambientWait_) {
+            const bool ambient = engine.onlyAmbientChanged();
+            if (ambient && SDL_GetTicks64() < lastDrawn_ + ambientWait_) {
                 deadline = std::max(deadline, lastDrawn_ + ambientWait_);
-            } else {
-                drawFrame(engine);
+            } else if (!drawFrame(engine) || ambient) {
+                // Nothing changed, or only what loops while the screen waits: the next frame comes when it is due.
+                deadline = restUntil(engine, soonest);
             }
             setTyping(engine.keyboard().typing());
         }
@@ -104,9 +112,23 @@ void Window::run(Engine& engine) {
     }
 }
 
-void Window::drawFrame(Engine& engine) {
+Uint64 Window::restUntil(const Engine& engine, Uint64 soonest) const {
+    const Uint64 now = SDL_GetTicks64();
+    const double wait = (engine.nextFrameDue() - Clock::instance().monotonic()) / 1ms;
+    // A millisecond late rather than early: a frame that comes just before the time finds nothing due, and would have
+    // the next one wait a whole frame.
+    const double waited = std::clamp(std::ceil(wait) + 1, 0.0, static_cast<double>(LongestSleepMilliseconds));
+    Uint64 due = std::max(soonest, now + static_cast<Uint64>(waited));
+    if (!rested_) {
+        due = std::min(due, std::max(soonest, lastDrawn_ + RestMilliseconds));
+    }
+    // A rough frame asks for a sharper one, which waits as long as an ambient frame.
+    return engine.needsRedraw() ? std::min(due, std::max(soonest, lastDrawn_ + ambientWait_)) : due;
+}
+
+bool Window::drawFrame(Engine& engine) {
     if (!engine.needsRedraw()) {
-        return;
+        return false;
     }
     const bool ambient = engine.onlyAmbientChanged();
     engine.markDrawn();
@@ -135,6 +157,7 @@ void Window::drawFrame(Engine& engine) {
         const Engine::AmbientChanges sharpening(engine);
         engine.requestRedraw();
     }
+    return true;
 }
 
 void Window::handle(const SDL_Event& event, Engine& engine) {

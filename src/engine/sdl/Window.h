@@ -36,7 +36,8 @@ public:
 
     /// Feeds the engine input and frames until it is asked to quit; the caller then shuts it down. A frame in which
     /// nothing changed is not drawn, and the loop sleeps between frames. While all that changes is ambient, frames
-    /// come at a lower rate until input or another change comes.
+    /// come at a lower rate until input or another change comes. After a frame that drew nothing, the loop sleeps until
+    /// the engine's next frame is due (`Engine::nextFrameDue`), a quarter of a second at most, or until input comes.
     void run(Engine& engine);
 
     std::string clipboardText() const;
@@ -56,7 +57,10 @@ public:
     Signal<> onRest;
 
 private:
-    void drawFrame(Engine& engine);
+    /// Draws the frame if anything changed; false when nothing did.
+    bool drawFrame(Engine& engine);
+    /// When the next frame is to come after one that drew nothing.
+    std::uint64_t restUntil(const Engine& engine, std::uint64_t soonest) const;
     void handle(const SDL_Event& event, Engine& engine);
     void handleWindowEvent(const SDL_Event& event, Engine& engine);
     void handleKey(const SDL_Event& event, Engine& engine);

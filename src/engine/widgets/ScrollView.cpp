@@ -129,6 +129,9 @@ void ScrollView::turnWheel(float notches) {
 }
 
 void ScrollView::update() {
+    // At rest, what sets it moving again is input, a glide or a layout, which run frames of their own.
+    setNeedsFrames(dragging_ || velocity_ != 0 || scroll_ != clamped(scroll_) ||
+                   (snap_ > 0 && std::abs(clamped(restingPlace(0)) - scroll_) > Negligible));
     const float seconds = engine().deltaTime();
     if (seconds <= 0) {
         return;

@@ -142,6 +142,13 @@ void LocalAds::update() {
     }
 }
 
+Seconds LocalAds::nextDue() const {
+    if (open_) {
+        return {};
+    }
+    return bannerCreated_ && !slot(AdFormat::Banner).loaded ? nextBannerLoad_ : Seconds::max();
+}
+
 void LocalAds::updateBanner() {
     Slot& banner = slot(AdFormat::Banner);
     if (bannerCreated_ && !banner.loaded && now() >= nextBannerLoad_) {

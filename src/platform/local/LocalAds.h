@@ -50,6 +50,8 @@ public:
     void showDebugger() override;
 
     void update();
+    /// Every update follows a full-screen ad while one is open; a banner that failed to load is asked for again later.
+    Seconds nextDue() const;
     /// What the close button of a full-screen ad does.
     void closeAd();
 

@@ -35,6 +35,8 @@ public:
     void post(std::function<void()> work);
     /// Runs the work that is due.
     void deliver();
+    /// When the first work is due; as far as time goes with none.
+    Seconds nextDue() const { return queue_.empty() ? Seconds::max() : queue_.front().due; }
 
     template <class... Args, class... Values>
     void answer(Callback<Args...> done, Values... values) {

@@ -24,6 +24,8 @@ public:
 
     void send(HttpRequest request, Callback<const HttpResponse&> done) override;
     void update();
+    /// Every update looks at the transfers under way.
+    Seconds nextDue() const { return jobs_.empty() ? Seconds::max() : Seconds{}; }
     /// Lets requests for real hosts go, those that wait among them.
     void openNetwork();
 

@@ -1,5 +1,6 @@
 #include "platform/local/LocalPlatform.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -68,6 +69,12 @@ void LocalPlatform::update() {
     services_->push.update();
     services_->prefs.save();
     services_->context.state.save();
+}
+
+Seconds LocalPlatform::nextUpdateDue() const {
+    const Services& services = *services_;
+    return std::min(
+        {services.context.nextDue(), services.http.nextDue(), services.ads.nextDue(), services.push.nextDue()});
 }
 
 void LocalPlatform::set(std::string_view key, std::string_view value) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Time.h"
 #include "platform/Platform.h"
 
 namespace pellow::platform {
@@ -49,6 +50,9 @@ public:
 
     /// Call once a frame, after the game's own work: delivers the answers that are due and saves the stored settings.
     void update();
+    /// When `update` next has work, on the clock's monotonic time, unless the game calls on a service before; a time
+    /// that has come while it waits for another thread.
+    Seconds nextUpdateDue() const;
     /// Changes a setting while the game runs. Throws SettingsError.
     void set(std::string_view key, std::string_view value);
     /// It is held weakly.

@@ -18,6 +18,8 @@ public:
     void requestPermission(Callback<Permission> done) override;
 
     void update();
+    /// When the inbox is next looked at.
+    Seconds nextDue() const { return started_ ? nextLook_ : Seconds::max(); }
 
 private:
     std::string token();

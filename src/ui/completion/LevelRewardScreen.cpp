@@ -36,6 +36,8 @@ constexpr float FadeValue = 0.9F;
 // ---- The look
 
 void LevelRewardScreen::build() {
+    // The strip follows the HUD's banner.
+    setNeedsFrames(false);
     fadeImage_ = &kit::backdrop(node());
     layer_ = &node().addChild("Dialog").stretch();
     viewSolutionManager_ = &fadeImage_->node().add<ViewSolutionManager>(*fadeImage_, *layer_);

@@ -63,6 +63,8 @@ kit::ExButton& dailyButton(Node& parent, float x, std::string name, std::string 
 }  // namespace
 
 void HomeUIManager::onCreate() {
+    // It follows the screens over Home, and the date, which may be looked at a few times a second.
+    setNeedsFrames(false);
     homePanel_ = &node().addChild("HomePanel").stretch();
     kit::background(*homePanel_);
 

@@ -17,7 +17,9 @@ public:
     using Box::Box;
 
 private:
+    void onCreate() override { setNeedsFrames(false); }
     void onStart() override { cover(); }
+    /// Follows the screen's scale.
     void lateUpdate() override { cover(); }
 
     void cover() {

@@ -43,6 +43,8 @@ constexpr Seconds RankTime = 0.4s;
 // ---- The look
 
 void ColorRaceBoardPopUp::onCreate() {
+    // It follows the room that the screen's layout leaves.
+    setNeedsFrames(false);
     Node& header = buildHeader();
     Node& rows = buildRows();
     Node& buttons = buildButtons();

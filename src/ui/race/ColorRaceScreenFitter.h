@@ -48,8 +48,10 @@ private:
         float width = 0;
     };
 
+    void onCreate() override { setNeedsFrames(false); }
     void onEnable() override { Apply(); }
     void onResize() override { Apply(); }
+    /// Follows the place that the page's layout gives it.
     void lateUpdate() override;
 
     Room horizontalRoom() const;

@@ -42,6 +42,8 @@ bool sceneHasBanner() {
 // ---- Life
 
 void ScreensManager::onCreate() {
+    // It follows the screens' tweens and the stack, which run frames of their own.
+    setNeedsFrames(false);
     node().add<TransitionManager>();
     readResolution();
     if (isGameBlocked()) {

@@ -24,6 +24,8 @@ constexpr auto DotClickSound = "dot";
 }  // namespace
 
 void StrokeEffects::onCreate() {
+    // The hover follows the finger, which moves only with input.
+    setNeedsFrames(false);
     hover_ = &node().spawn<Box>("hover", Color::White, Box::Round);
     hover_->node().setActive(false);
     stars_ = &node().spawn<LineParticlesController>("stars");

@@ -18,6 +18,8 @@ float worldScale(const Node& node) {
 }  // namespace
 
 void BalanceBanner::onCreate() {
+    // It follows the place of the HUD's banner.
+    setNeedsFrames(false);
     counter_ = &kit::coinCounter(node().dockTop(kit::HeaderHeight));
     counter_->node().get<Box>()->setColor(kit::CardColor);
     HudView::placeCoins(counter_->node());

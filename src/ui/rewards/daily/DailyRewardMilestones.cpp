@@ -101,7 +101,9 @@ void DailyRewardMilestones::ResetChestAnimation() {
 }
 
 void DailyRewardMilestones::lateUpdate() {
+    // A claimable chest bounces, on the clock; the rest follows what the calendar's own work changes.
     if (node().hiddenInTree()) {
+        setNeedsFrames(false);
         return;
     }
     if (cycle_.IsCurrentCycle() != visualCycleCurrent_) {
@@ -109,6 +111,7 @@ void DailyRewardMilestones::lateUpdate() {
         RefreshChestStates();
     }
     AnimateEligibleChests();
+    setNeedsFrames(std::ranges::any_of(chests_, &Chest::isClaimable));
 }
 
 void DailyRewardMilestones::AnimateEligibleChests() {

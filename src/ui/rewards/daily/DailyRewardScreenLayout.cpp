@@ -39,12 +39,14 @@ void place(Node& node, Vec2 size, Vec2 center, float scale) {
 
 void DailyRewardScreenLayout::onEnable() {
     openingLayoutPending_ = !IsLayoutLocked;
+    setNeedsFrames(openingLayoutPending_);
     refresh();
 }
 
 void DailyRewardScreenLayout::BeginOpeningLayout() {
     IsLayoutLocked = false;
     openingLayoutPending_ = true;
+    setNeedsFrames(true);
     openingContentReady_ = false;
     refresh();
 }
@@ -61,6 +63,8 @@ void DailyRewardScreenLayout::lateUpdate() {
         refresh();
         tryToComplete();
     }
+    // Only the opening layout waits, for the screen to come to rest.
+    setNeedsFrames(openingLayoutPending_);
 }
 
 void DailyRewardScreenLayout::tryToComplete() {

@@ -21,6 +21,8 @@ Seconds now() {
 }  // namespace
 
 void MilestoneBubble::onCreate() {
+    // The bubble follows the place of the chest it tells of.
+    setNeedsFrames(false);
     rewardBubble_ = &node().addChild("Bubble").setPivot(Anchor::Bottom);
     tail_ = &rewardBubble_->spawn<Box>("Tail", Color::White, 8).node();
     tail_->setAnchor(Anchor::Bottom).setSize({48, 48}).setRotation(45);
