@@ -254,5 +254,87 @@ TEST_F(AdBreakTest, WithoutAnAdTheBreakEndsByItself) {
     EXPECT_THAT(game().screens(), IsEmpty());
 }
 
+// A screen that no interstitial may interrupt, and a trip out of the game that the game sends the player on, hold back
+// the interstitial that a return from the background brings; once the player is back, by the screen's button, by the
+// back key, on another tab or in the scene that comes next, a return brings one again.
+class InterstitialHoldTest : public GameTest {
+protected:
+    /// Whether a return after a while in the background brings an interstitial, which is then closed.
+    bool adAfterABreak() {
+        game().background(2min);
+        game().wait(0.5s);
+        const bool shown = platform::LocalPlatform::instance().localAds().openAd().has_value();
+        if (shown) {
+            play("tap closeAd\nwait 0.5");
+        }
+        return shown;
+    }
+
+    /// Solves the level, and closes what opens over its completion screen until its Next can be tapped.
+    void winToNext(std::string_view completion) {
+        game().untilBoardReady();
+        game().solve(0.02s);
+        game().until(
+            [&] {
+                const auto open = game().screens();
+                if (!open.empty() && open.back() != completion) {
+                    game().back();
+                }
+                game().wait(0.3s);
+                return game().canTap("onBtnNextLevel");
+            },
+            "the completion");
+    }
+};
+
+TEST_F(InterstitialHoldTest, AnInterstitialHeldBackComesAgainOnceThePlayerIsBack) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const char* hold;
+        const char* back;
+    };
+    const auto onBoard = [this] { openLevel(151); };
+    const auto onSkip = [this] {
+        openLevel(151);
+        prefs().setInt("LevelSkipCount", 3);
+    };
+    const auto onHome = [] {};
+    const auto onResult = [this] {
+        openLevel(151);
+        winToNext("NormalLevelCompletionScreen");
+    };
+    const auto onChallenge = [this] {
+        play("tap onBtnDailyChallengesClick\nuntil screen DailyChallengeScreen\nwait 0.5");
+        tap("onLevelBtnClick:2026-03-02");
+        winToNext("DailyChallengeLevelCompletion");
+    };
+    const Case cases[] = {
+        {"the board's skip, refused", onSkip, "tap onBtnLevelSkipClick\nuntil tappable No", "tap No\nwait 0.5"},
+        {"the board's shop, closed by the back key", onBoard, "tap onBtnShopClick\nuntil screen ShopManager",
+         "back\nwait 0.5"},
+        {"Home's shop, left for the profile", onHome, "tap tabShop\nuntil screen ShopManager",
+         "tap tabProfile\nuntil screen Profile"},
+        {"Home's about, closed by the back key", onHome, "tap onBtnAboutClick\nuntil screen AboutScreen",
+         "back\nwait 0.5"},
+        {"a result's review, and the next level", onResult, "tap onBtnReviewClick",
+         "tap onBtnNextLevel\nuntil text LEVEL 152"},
+        {"a daily challenge's completion and its share, left for the list of its levels", onChallenge,
+         "tap onBtnShareClick", "back\nuntil scene Levels\nwait 1"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        startOnHome(150);
+        prefs().setDate("installDt", DateTime::now().addDays(-1));
+        game().watchAds(false);
+        row.open();
+        play(row.hold);
+        play("wait 0.5");
+        EXPECT_FALSE(adAfterABreak());
+        play(row.back);
+        EXPECT_TRUE(adAfterABreak());
+    }
+}
+
 }  // namespace
 }  // namespace pellow::test
