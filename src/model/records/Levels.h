@@ -189,7 +189,7 @@ struct LevelReturn {
     LevelReturn(const char* scene) : scene(scene) {}
     LevelReturn(std::string scene) : scene(std::move(scene)) {}
 
-    /// Becomes `Globals::previousScene`, where the level's screens return to. Left as it is when empty.
+    /// Becomes `Globals::previousScene`, the scene that the board sees the player come from. Left as it is when empty.
     std::string scene;
     /// The drawing that a test play tries out. The designer takes it back however the play is left.
     std::optional<DesignDraft> draft;

@@ -36,8 +36,8 @@ public:
     static void chooseTournament(int tourId);
 
     /// Changes to this scene by way of the scene "Empty", which then loads it. Given `from`, the scene that the player
-    /// comes from as the next one sees it (`previousScene`), which a level's screens also lead back to; without it
-    /// that stays as it was.
+    /// comes from as the next one sees it (`previousScene`, which a level browser reads to land on the page of the
+    /// level just left); without it that stays as it was.
     static void hopTo(std::string scene, std::optional<std::string> from = std::nullopt);
     /// Changes to this scene at once, and tells the scene "Empty" where it leads, should it open on the way.
     static void goTo(std::string scene, std::optional<std::string> from = std::nullopt);
