@@ -156,6 +156,10 @@ inline constexpr auto deleteInfoText =
     "play the game, until you reinstall it. \nPlease, confirm if you want to delete your data permanently.";
 inline constexpr auto deleteYesBtn = "Confirm";
 inline constexpr auto deleteNoBtn = "Cancel";
+/// Once the cloud has deleted the document, a step on this device that fails leaves the deletion to its next start.
+inline constexpr auto deleteUnfinishedText =
+    "Your data has been deleted from the game's servers, but this device could not delete all of it.\nThe deletion "
+    "will be tried again when the game next starts.";
 inline constexpr auto hideTitle = "Hide Your Data";
 inline constexpr auto hideInfoText =
     "Your Profile visibility will be hidden from all the game users.\nNeither you nor anyone else will be able to view "

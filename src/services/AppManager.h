@@ -141,8 +141,8 @@ public:
     /// Deletes the player's cloud document, which is then not written again. Once that has succeeded, whatever
     /// identifies the player or their progress on this device goes as well (forgetPlayer), and the game is blocked.
     /// A deletion that the cloud fails is forgotten, and the player plays on. One that fails on this device once the
-    /// cloud has deleted the document fails too, but stays stored: the next start, or the player's next try, takes up
-    /// only the device's part again.
+    /// cloud has deleted the document answers `Constants::NotStored`, and stays stored: the next start, or the
+    /// player's next try, takes up only the device's part again.
     void removeMyData(StatusCallBackDelegate callBackMethod);
     /// Stores, at once, that the player has confirmed the deletion of their data, and the ids that it is to take
     /// away. It stays stored until the deletion has ended either way, so that one that the game's end cut short goes

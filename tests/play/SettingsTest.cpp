@@ -230,7 +230,7 @@ TEST_F(SettingsTest, ADeletionThatTheNextStartCannotEndIsToldAndThePlayerPlaysOn
 }
 
 // A step on this device that fails once the cloud has deleted the document: the player is told that the deletion
-// failed, not that it is done, and every start takes it up again until it ends.
+// is not done, and not blamed on the connection, and every start takes it up again until it ends.
 TEST_F(SettingsTest, ADeletionThatAStepOnTheDeviceFailsIsToldAndEndsAtALaterStart) {
     struct Fault {
         std::string player;
@@ -272,12 +272,16 @@ TEST_F(SettingsTest, ADeletionThatAStepOnTheDeviceFailsIsToldAndEndsAtALaterStar
         const std::string userId = globals().userProfile->userId;
         const auto mend = fault.inject();
         confirm("Delete_Your_Data");
-        play("until text Connectivity Issue\nwait 1");
+        play("until text could not delete all of it\nwait 1");
+        EXPECT_TRUE(game().shows("tried again when the game next starts")) << fault.player;
+        EXPECT_FALSE(game().shows("Connectivity Issue")) << fault.player;
         EXPECT_FALSE(game().shows("deleted permanently")) << fault.player;
         EXPECT_FALSE(ScreensManager::isGameBlocked()) << fault.player;
         play("tap OK\nwait 1");
         if (fault.outlastsAStart) {
-            play("restart\nuntil text Connectivity Issue\nwait 1\ntap OK\nuntil scene Home\nwait 2");
+            play("restart\nuntil text could not delete all of it\nwait 1");
+            EXPECT_FALSE(game().shows("Connectivity Issue")) << fault.player;
+            play("tap OK\nuntil scene Home\nwait 2");
             EXPECT_FALSE(ScreensManager::isGameBlocked()) << fault.player;
         }
 

@@ -239,7 +239,7 @@ void AppManager::removeMyData(StatusCallBackDelegate callBackMethod) {
     if (deletionLeftTheCloud()) {
         // The cloud deleted the document before a step on this device failed, or the game ended: only the device's
         // part is left, and it asks nothing of the cloud.
-        callBackMethod(endDeletion(ids) ? Constants::Success : Constants::Failure);
+        callBackMethod(endDeletion(ids) ? Constants::Success : Constants::NotStored);
         return;
     }
     const auto removed = [this, ids, callBackMethod](int status) {
@@ -251,7 +251,7 @@ void AppManager::removeMyData(StatusCallBackDelegate callBackMethod) {
         }
         logInfo("removeMyData from firebase");
         // A step on this device that fails keeps the request, which the next start takes up again.
-        callBackMethod(endDeletion(ids) ? Constants::Success : Constants::Failure);
+        callBackMethod(endDeletion(ids) ? Constants::Success : Constants::NotStored);
     };
     cloudProfile_->remove(ids.empty() ? std::string() : ids.front(), {*this, removed});
 }

@@ -149,7 +149,10 @@ void PrivacyActions::accountDeleteCallback(int status) {
         popScreen(ScreenType::Loader);
         ScreensManager::instance().showGameBlockScreen();
     } else {
-        report(Policy::deleteTitle, Texts::noInternetMsg);
+        // The cloud's failure is told as a connection's; once the cloud has deleted the document, only this device's
+        // part is left, and the next start takes it up.
+        report(Policy::deleteTitle,
+               status == Constants::NotStored ? Policy::deleteUnfinishedText : Texts::noInternetMsg);
     }
 }
 

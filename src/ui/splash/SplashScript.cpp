@@ -98,7 +98,9 @@ void SplashScript::deletionResumed(int status) {
     });
     pushScreen(ScreenType::ChoiceDialogTallTwoBtns,
                ChoiceDialogSmallTwoBtnsData{.title = Texts::PolicyContents::deleteTitle,
-                                            .message = Texts::noInternetMsg,
+                                            .message = status == Constants::NotStored
+                                                           ? Texts::PolicyContents::deleteUnfinishedText
+                                                           : Texts::noInternetMsg,
                                             .buttonTexts = {Texts::ok},
                                             .buttonColors = {ButtonColor::Green},
                                             .buttonCallbacks = {playOn},
