@@ -50,6 +50,8 @@ inline constexpr auto unreadableProfileMsg =
     "The progress saved for this account cannot be read.\nNothing has changed on this device.";
 inline constexpr auto noInternetMsg =
     "There Seems to be a Connectivity Issue.\nPlease, check your Internet Connection and try again.";
+/// A sign-in whose account this device's saved game did not take, which leaves the guest as they were.
+inline constexpr auto signInNotStoredMsg = "The saved game could not be changed, so you were not signed in.";
 inline constexpr auto inputDlgMinSizeErrorMsg = "Name should have at least xxx characters";
 inline constexpr auto inputDlgMaxSizeErrorMsg = "Name should not have more than xxx characters";
 inline constexpr auto inputDlgInvalidErrorMsg = "This value is invalid";

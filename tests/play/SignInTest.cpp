@@ -304,30 +304,35 @@ TEST_F(SignInTest, ASignOutThatCannotReachTheCloudKeepsTheAccount) {
     }
 }
 
-// A sign-in changes several tables of the saved game. One that the saved game refuses in part is told as a failure and
-// leaves the guest whole, now and after a restart: into a new account the profile is refused, into an account with
-// progress of its own the reset of the daily rewards that comes after the account's profile.
+// A sign-in changes several tables of the saved game. One that the saved game refuses in part is told as the saved
+// game's failure, not the connection's, and leaves the guest whole, now and after a restart: into a new account the
+// profile is refused, into an account with progress of its own the reset of the daily rewards that comes after the
+// account's profile.
 TEST_F(SignInTest, ASignInThatTheSavedGameRefusesInPartLeavesTheGuestWholeAfterARestart) {
     startOnProfile(9, "tablet");
     signIn(Google, "Grace");
     struct Row {
+        Provider provider;
         const char* account;
         const char* refusal;
     };
     const Row rows[] = {
-        {"Ada", "BEFORE INSERT ON UserProfile WHEN NEW.loginType <> 'NA'"},
-        {"Grace", "BEFORE DELETE ON DailyRewardDef"},
+        {Google, "Ada", "BEFORE INSERT ON UserProfile WHEN NEW.loginType <> 'NA'"},
+        {Facebook, "Ada", "BEFORE INSERT ON UserProfile WHEN NEW.loginType <> 'NA'"},
+        {Google, "Grace", "BEFORE DELETE ON DailyRewardDef"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.account);
+        SCOPED_TRACE(fmt::format("{} {}", row.provider.name, row.account));
         startOnProfile(6, "phone");
         const UserProfile guest = player();
         Connection dataFile{dataDir("phone") / Constants::DatabaseName, Connection::Access::ReadWrite};
         dataFile.executeScript(
             fmt::format("CREATE TRIGGER refuse {} BEGIN SELECT RAISE(ABORT, 'refused'); END", row.refusal));
-        beginSignIn(Google, row.account);
+        beginSignIn(row.provider, row.account);
         game().key("Enter");
-        dismiss("Connectivity Issue");
+        game().untilText("you were not signed in");
+        EXPECT_FALSE(game().shows("Connectivity Issue"));
+        dismiss("you were not signed in");
         expectStillTheGuest(guest);
 
         dataFile.executeScript("DROP TRIGGER refuse");

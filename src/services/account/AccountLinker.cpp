@@ -245,6 +245,7 @@ void AccountLinker::lookUp(const Identity& identity) {
     }
     const auto found = [this, identity](int status, const UserProfilePtr& cloudProfile) {
         bool merged = false;
+        int failure = status == Constants::Unreadable ? status : Constants::Failure;
         if (status == Constants::Unreadable) {
             logInfo("The account's cloud profile cannot be read");
         } else if (status != Constants::Success) {
@@ -254,11 +255,13 @@ void AccountLinker::lookUp(const Identity& identity) {
                 merge(identity, cloudProfile);
                 merged = true;
             } catch (const std::exception& error) {
+                // The cloud answered; it is this device's saved game that did not take the account.
                 logError("The sign-in could not be stored: {}", error.what());
+                failure = Constants::NotStored;
             }
         }
         if (!merged) {
-            fail(identity.provider, status == Constants::Unreadable ? status : Constants::Failure);
+            fail(identity.provider, failure);
         }
         // Google's login is counted at both ends of the lookup, whatever its answer; Apple's once it has succeeded.
         if (identity.provider == Provider::Google || (merged && identity.provider == Provider::Apple)) {

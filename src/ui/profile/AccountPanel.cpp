@@ -29,7 +29,14 @@ constexpr auto AppleSignOutSteps =
     "=> Select game and Tap Delete.\n=> Tap Stop Using";
 
 const char* failureText(int status) {
-    return status == Constants::Unreadable ? Texts::unreadableProfileMsg : Texts::noInternetMsg;
+    switch (status) {
+        case Constants::Unreadable:
+            return Texts::unreadableProfileMsg;
+        case Constants::NotStored:
+            return Texts::signInNotStoredMsg;
+        default:
+            return Texts::noInternetMsg;
+    }
 }
 
 }  // namespace

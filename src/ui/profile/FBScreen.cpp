@@ -75,13 +75,14 @@ void FBScreen::linkFacebookUserCallback(int status) {
     // The dialog closes after its callback, and would take along the report of a retry that fails at once.
     const auto retry = [this](bool) { pellow::after(whileOpen(), 0s, [this] { doFacebookLogin(); }); };
     pushScreen(ScreenType::ChoiceDialog,
-               ChoiceDialogData{
-                   .title = Texts::fbLoginFailTitle,
-                   .message = status == Constants::Unreadable ? Texts::unreadableProfileMsg : Texts::fbLoginFailMsg,
-                   .buttonTexts = {Texts::retry},
-                   .buttonColors = {ButtonColor::Green},
-                   .buttonCallbacks = {{whileOpen(), retry}},
-                   .onPop = popper()});
+               ChoiceDialogData{.title = Texts::fbLoginFailTitle,
+                                .message = status == Constants::Unreadable  ? Texts::unreadableProfileMsg
+                                           : status == Constants::NotStored ? Texts::signInNotStoredMsg
+                                                                            : Texts::fbLoginFailMsg,
+                                .buttonTexts = {Texts::retry},
+                                .buttonColors = {ButtonColor::Green},
+                                .buttonCallbacks = {{whileOpen(), retry}},
+                                .onPop = popper()});
 }
 
 void FBScreen::welcome() {
