@@ -659,7 +659,7 @@ TEST_F(DesignerTest, ADoubleTapOnSaveStoresOneLevel) {
 }
 
 // The first level makes its pack. A saved game that refuses the level keeps the pack out as well: after a restart the
-// player has no empty pack, and a second try stores the two.
+// player has no empty pack, and a second try stores the two, which the analytics count once.
 TEST_F(DesignerTest, ALevelThatCannotBeStoredLeavesNoNewPackBehind) {
     openSmallGrid();
     fillSmallGrid();
@@ -681,6 +681,11 @@ TEST_F(DesignerTest, ALevelThatCannotBeStoredLeavesNoNewPackBehind) {
     game().untilScreen("LevelShare");
     EXPECT_THAT(packs(), SizeIs(1));
     EXPECT_THAT(savedLevels(), SizeIs(1));
+    const std::vector<std::string> events = platform::LocalPlatform::instance().journal("analytics");
+    for (const char* event : {"\"LD_Pack\"", "\"LD_Level\""}) {
+        const auto names = [&](const std::string& line) { return line.find(event) != std::string::npos; };
+        EXPECT_EQ(std::ranges::count_if(events, names), 1) << event;
+    }
 }
 
 TEST_F(DesignerTest, TheNamePanelTakesOnlyALongEnoughNameAndSlidesAway) {

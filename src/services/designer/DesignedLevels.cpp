@@ -26,6 +26,16 @@ bool savesNoDesigns() {
     return playerId() == Constants::TestUserID();
 }
 
+/// Fills in a pack that has no id yet and stores it; the caller says so once it is committed.
+void storeNewPack(DesignedLevelPack& dlp) {
+    dlp._id = newId();
+    dlp.creatorId = playerId();
+    dlp.createdAt = Constants::DefaultDateTime;
+    dlp.updatedAt = DateTime::now().format() + PackDateSuffix;
+    dlp.status = FriendLevelsPackStatus::Published;
+    DatabaseManager::instance().SaveDesignedLevelPack(dlp);
+}
+
 }  // namespace
 
 void AppManager::GetFriendsHavingLevelPacksFromCloud(const StatusCallBackDelegate& callBackMethod) {
@@ -64,12 +74,7 @@ DesignedLevelPack& AppManager::SaveDesignedLevelPack(DesignedLevelPack& dlp, con
     if (savesNoDesigns() || !dlp._id.empty()) {
         return dlp;
     }
-    dlp._id = newId();
-    dlp.creatorId = playerId();
-    dlp.createdAt = Constants::DefaultDateTime;
-    dlp.updatedAt = DateTime::now().format() + PackDateSuffix;
-    dlp.status = FriendLevelsPackStatus::Published;
-    DatabaseManager::instance().SaveDesignedLevelPack(dlp);
+    storeNewPack(dlp);
     logAnalyticsEvents("LD_Pack", true);
     return dlp;
 }
@@ -79,25 +84,45 @@ DesignedLevel& AppManager::SaveDesignedLevel(DesignedLevel& designLevel, Designe
         return designLevel;
     }
     DatabaseManager& database = DatabaseManager::instance();
-    database.dbConn().transaction([&] {
-        if (newPack) {
-            designLevel.packId = SaveDesignedLevelPack(*newPack)._id;
+    const bool makesPack = newPack && newPack->_id.empty();
+    bool isNew = false;
+    try {
+        database.dbConn().transaction([&] {
+            if (makesPack) {
+                storeNewPack(*newPack);
+            }
+            if (newPack) {
+                designLevel.packId = newPack->_id;
+            }
+            designLevel.creatorId = playerId();
+            isNew = !database.GetDesignedLevelById(designLevel._id);
+            if (isNew) {
+                designLevel._id = newId();
+                designLevel.createdAt = DateTime::now().format();
+                designLevel.updatedAt = Constants::DefaultDateTime;
+                designLevel.score = designLevel.moves = designLevel.time = designLevel.stars = 0;
+                designLevel.isLocked = Status::YES;
+                designLevel.isSynced = Status::NO;
+                designLevel.status = GameLevelStatus::FREEZE;
+            }
+            const auto last = database.GetMaxLevelNoFromPack(designLevel.packId);
+            designLevel.levelNo = last ? last->levelNo + 1 : 1;
+            database.SaveDesignedLevel(designLevel);
+        });
+    } catch (...) {
+        // Nothing was stored: a pack that the level was to make is still to be made.
+        if (makesPack) {
+            newPack->_id.clear();
         }
-        designLevel.creatorId = playerId();
-        if (!database.GetDesignedLevelById(designLevel._id)) {
-            designLevel._id = newId();
-            designLevel.createdAt = DateTime::now().format();
-            designLevel.updatedAt = Constants::DefaultDateTime;
-            designLevel.score = designLevel.moves = designLevel.time = designLevel.stars = 0;
-            designLevel.isLocked = Status::YES;
-            designLevel.isSynced = Status::NO;
-            designLevel.status = GameLevelStatus::FREEZE;
-            logAnalyticsEvents("LD_Level", true);
-        }
-        const auto last = database.GetMaxLevelNoFromPack(designLevel.packId);
-        designLevel.levelNo = last ? last->levelNo + 1 : 1;
-        database.SaveDesignedLevel(designLevel);
-    });
+        throw;
+    }
+    // Counted once they are stored, so that a save that the saved game refused and a second try count once.
+    if (makesPack) {
+        logAnalyticsEvents("LD_Pack", true);
+    }
+    if (isNew) {
+        logAnalyticsEvents("LD_Level", true);
+    }
     SyncMyDesignedLevelToCloud();
     return designLevel;
 }
