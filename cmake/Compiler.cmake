@@ -32,6 +32,14 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# A release build gives each function and object a section of its own, so that the game's programs can be linked with
+# their functions in a given order, and without what nothing uses (pellow_hot_first). mold cannot take an order; ld.lld
+# can.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_compile_options(-ffunction-sections -fdata-sections)
+    find_program(LLD ld.lld)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1

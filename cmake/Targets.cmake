@@ -35,3 +35,17 @@ function(pellow_program name main)
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
+
+# pellow_hot_first(<program>)
+# Lays out the functions that run from the start to a screen at rest, and on its frames, one after the other at the head
+# of the program's code, in the order of cmake/FunctionOrder.txt (scripts/order-functions writes it). The system maps a
+# program's code in blocks around each page that runs, so those functions, spread over all of it, kept nearly all of it
+# in memory. Functions that the file does not name follow it as before.
+function(pellow_hot_first name)
+    set(order ${PROJECT_SOURCE_DIR}/cmake/FunctionOrder.txt)
+    if(LLD)
+        target_link_options(${name} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${order}
+                            LINKER:--no-warn-symbol-ordering LINKER:--gc-sections)
+        set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${order})
+    endif()
+endfunction()
