@@ -101,6 +101,33 @@ TEST_F(SignInTest, TheGuestThatASignOutLeavesStartsOnTheFirstIsland) {
     EXPECT_TRUE(game().shows("0%"));
 }
 
+// The island goes with the levels that a sign-in brings, on Home at once and after a restart: a guest far ahead of the
+// account starts again from the account's standing, and one behind it takes the account's.
+TEST_F(SignInTest, ASignInBringsTheIslandStandingOfTheAccountsLevels) {
+    struct Row {
+        const char* account;
+        int accountLevels;
+        int guestLevels;
+        const char* standing;
+    };
+    const Row rows[] = {{"Ada", 3, 26, "0%"}, {"Grace", 26, 2, "83%"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.account);
+        startOnProfile(row.accountLevels, fmt::format("tablet-{}", row.account));
+        signIn(Google, row.account);
+        startOnProfile(row.guestLevels, fmt::format("phone-{}", row.account));
+        signIn(Google, row.account);
+        play("back\nuntil scene Home\nwait 1");
+        EXPECT_TRUE(game().shows(row.standing));
+
+        play("restart");
+        game().awaitStartUp();
+        play("load Home\nwait 1");
+        EXPECT_EQ(player().normalGameLevelsCompleted, row.accountLevels);
+        EXPECT_TRUE(game().shows(row.standing));
+    }
+}
+
 TEST_F(SignInTest, AppleIsOfferedOnItsOwnPlatformAndOnlyExplainsSigningOut) {
     startOnProfile(6, "phone", {OnAnIPhone});
     signIn(Apple, "Tim");

@@ -16,6 +16,7 @@
 #include "services/account/CloudProfile.h"
 #include "services/account/GoogleSignInManager.h"
 #include "services/cloud/FirebaseManager.h"
+#include "services/islands/IslandProgress.h"
 #include "services/levels/RunningLevel.h"
 #include "services/social/Gifts.h"
 #include "store/Connection.h"
@@ -78,6 +79,32 @@ void storeAccount(const std::function<void()>& changes) {
         globals().setUserProfile(previous);
         throw;
     }
+}
+
+constexpr const char* IslandStandingKeys[] = {IslandIndexKey, PieceIndexKey, IslandsEndKey};
+
+/// The island standing goes with the levels that move it: an account that brings other levels than the guest's books
+/// the standing that they reach, none before the first piece, rather than keep the guest's. Within the sign-in's
+/// commit.
+void bookIslandStanding() {
+    DatabaseManager& database = DatabaseManager::instance();
+    for (const char* key : IslandStandingKeys) {
+        database.forgetStoredCount(key);
+    }
+    AppManager::instance().checkAndSetUnlockIsland();
+}
+
+/// Into the settings that the island screens read, once the commit has held.
+void showIslandStanding() {
+    DatabaseManager& database = DatabaseManager::instance();
+    for (const char* key : IslandStandingKeys) {
+        if (const auto count = database.storedCount(key)) {
+            prefs().setInt(key, *count);
+        } else {
+            prefs().deleteKey(key);
+        }
+    }
+    prefs().save();
 }
 
 /// The player is now told that their progress is synced, and another device must find this account rather than make a
@@ -290,18 +317,27 @@ void AccountLinker::merge(const Identity& identity, const UserProfilePtr& cloudP
         createAccount(identity, local);
         return;
     }
+    const int guestLevels = local->normalGameLevelsCompleted;
     UserProfilePtr winner;
+    bool levelsChanged = false;
     storeAccount([&] {
         winner = identity.keepLocalData ? local : adoptWinner(identity.provider, local, cloudProfile);
         if (winner) {
             database.CleanLocalDataBaseOnFBLogin();
             identity.applyTo(*winner);
             AppManager::instance().updateUserProfile(winner);
+            levelsChanged = globals().userProfile->normalGameLevelsCompleted != guestLevels;
+            if (levelsChanged) {
+                bookIslandStanding();
+            }
         }
     });
     if (!winner) {
         fail(identity.provider);
         return;
+    }
+    if (levelsChanged) {
+        showIslandStanding();
     }
     if (identity.provider == Provider::Facebook) {
         prefs().setInt("FBRewardReceived", Constants::FBRewardReceived);
