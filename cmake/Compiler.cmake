@@ -40,8 +40,12 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     find_program(LLD ld.lld)
 endif()
 
+# The cache is shared between checkouts. It must go on refusing to remember a compilation during which a header it
+# read was changed, by a checkout or a rebase while the build runs: it hashes the headers once the compiler is done, so
+# it would file the object made from the old header under the new one, and hand that to every later build. One such
+# object laid out a struct as it stood before a member changed its size, and read the wrong fields.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
