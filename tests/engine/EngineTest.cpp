@@ -334,6 +334,26 @@ TEST_F(EngineTest, AtRestFramesComeOnlyWhenSomethingWaitsForOneAndNothingComesLa
     EXPECT_NEAR(rest(1s), 4, 1);
 }
 
+TEST_F(EngineTest, WhileFramesWaitForAnAmbientLoopWhatIsDueIsToldApart) {
+    // A window draws an ambient loop at its own pace, and must not hold back a timer, or a part that looks each frame
+    // for work on another thread, until then.
+    auto& witness = canvas().spawn<Witness>("Witness", calls_);
+    auto& poller = canvas().spawn<Poller>("Poller");
+    poller.setBusy(true);
+    const Tween pulse = tween(witness.node()).scaleTo(1.1F, 0.5s).yoyo().ambient();
+    run(Seconds(1.0 / 60));
+    EXPECT_EQ(engine_.nextFrameDue(), clock_.monotonic());
+    EXPECT_EQ(engine_.nextTimeDue(), Seconds::max());
+
+    witness.after(0.04s, [] {});
+    run(Seconds(1.0 / 60));
+    EXPECT_NEAR((engine_.nextTimeDue() - clock_.monotonic()).count(), 0.04 - 1.0 / 60, 1e-4);
+    engine_.wakeBy(clock_.monotonic());
+    run(Seconds(1.0 / 60));
+    EXPECT_LE(engine_.nextTimeDue(), clock_.monotonic());
+    EXPECT_TRUE(pulse.running());
+}
+
 TEST(Easing, EveryCurveRunsFromZeroToOneWithItsOwnShape) {
     const auto peak = [](Easing easing) {
         float highest = 0;

@@ -99,6 +99,7 @@ void Engine::frame() {
 
 Seconds Engine::findNextFrameDue() {
     const Seconds asked = std::exchange(wakeBy_, Seconds::max());
+    nextTimeDue_ = std::min(asked, routines_->nextDue(lastFrame_, time_, timeScale_));
     const bool everyFrame = !starting_.empty() || nextScene_.has_value() || pointer_->pressed() ||
                             tweens_->anyRunning(false) ||
                             std::ranges::any_of(updating_, [](const Weak<Component>& handle) {
@@ -109,7 +110,7 @@ Seconds Engine::findNextFrameDue() {
     if (everyFrame) {
         return lastFrame_;
     }
-    Seconds due = std::min(asked, routines_->nextDue(lastFrame_, time_, timeScale_));
+    Seconds due = nextTimeDue_;
     if (tweens_->anyRunning(true)) {
         due = std::min(due, lastFrame_ + AmbientPace);
     }

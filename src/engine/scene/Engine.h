@@ -72,6 +72,11 @@ public:
     /// a routine or a timer waits for, or that a part asked for; an ambient loop alone asks for a frame every
     /// `AmbientPace`. Without any of these, it is as far as time goes.
     Seconds nextFrameDue() const { return nextFrameDue_; }
+    /// The first time that a routine or a timer waits for, or that a part asked for through `wakeBy`, as the last frame
+    /// left things; what runs every frame and an ambient loop are left out. A window that holds frames back for an
+    /// ambient loop's pace still runs one by then, so that what is due, or what a part looks for on another thread,
+    /// comes on time.
+    Seconds nextTimeDue() const { return nextTimeDue_; }
     /// Asks for a frame by this time at the latest; a time that has come asks for the next frame. It counts for the
     /// frame it is asked in, or for the next one when asked between frames, so that a part that polls asks again each
     /// time.
@@ -169,6 +174,7 @@ private:
     std::int64_t frameCount_ = 0;
     Seconds wakeBy_ = Seconds::max();
     Seconds nextFrameDue_{};
+    Seconds nextTimeDue_ = Seconds::max();
     bool needsRedraw_ = true;
     bool urgentRedraw_ = true;
     int ambientDepth_ = 0;

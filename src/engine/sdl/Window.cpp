@@ -48,6 +48,16 @@ bool nextEvent(SDL_Event& event, Uint64 deadline) {
     return now < deadline ? SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now)) : SDL_PollEvent(&event);
 }
 
+/// The ticks by which a frame meets this time on the clock's monotonic time, a quarter of a second away at most. A
+/// millisecond late rather than early, as the ticks drop the fraction of a millisecond: a frame that comes just before
+/// the time finds nothing due, and would have the next one wait a whole frame.
+Uint64 ticksAt(Seconds due) {
+    const Uint64 now = SDL_GetTicks64();
+    const double wait = (due - Clock::instance().monotonic()) / 1ms;
+    return now +
+           static_cast<Uint64>(std::clamp(std::ceil(wait) + 1, 0.0, static_cast<double>(LongestSleepMilliseconds)));
+}
+
 /// Input methods and on-screen keyboards are to show only while an input has the focus.
 void setTyping(bool typing) {
     if (typing && !SDL_IsTextInputActive()) {
@@ -90,7 +100,8 @@ void Window::run(Engine& engine) {
             engine.frame();
             const bool ambient = engine.onlyAmbientChanged();
             if (ambient && SDL_GetTicks64() < lastDrawn_ + ambientWait_) {
-                deadline = std::max(deadline, lastDrawn_ + ambientWait_);
+                // The frame waits for the ambient pace, but what a routine, a timer or a part waits for comes first.
+                deadline = std::max(deadline, std::min(lastDrawn_ + ambientWait_, ticksAt(engine.nextTimeDue())));
             } else if (!drawFrame(engine) || ambient) {
                 // Nothing changed, or only what loops while the screen waits: the next frame comes when it is due.
                 deadline = restUntil(engine, soonest);
@@ -113,12 +124,7 @@ void Window::run(Engine& engine) {
 }
 
 Uint64 Window::restUntil(const Engine& engine, Uint64 soonest) const {
-    const Uint64 now = SDL_GetTicks64();
-    const double wait = (engine.nextFrameDue() - Clock::instance().monotonic()) / 1ms;
-    // A millisecond late rather than early: a frame that comes just before the time finds nothing due, and would have
-    // the next one wait a whole frame.
-    const double waited = std::clamp(std::ceil(wait) + 1, 0.0, static_cast<double>(LongestSleepMilliseconds));
-    Uint64 due = std::max(soonest, now + static_cast<Uint64>(waited));
+    Uint64 due = std::max(soonest, ticksAt(engine.nextFrameDue()));
     if (!rested_) {
         due = std::min(due, std::max(soonest, lastDrawn_ + RestMilliseconds));
     }

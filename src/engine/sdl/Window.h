@@ -36,7 +36,8 @@ public:
 
     /// Feeds the engine input and frames until it is asked to quit; the caller then shuts it down. A frame in which
     /// nothing changed is not drawn, and the loop sleeps between frames. While all that changes is ambient, frames
-    /// come at a lower rate until input or another change comes. After a frame that drew nothing, the loop sleeps until
+    /// come at a lower rate until input or another change comes, but no later than what the engine's routines,
+    /// timers and parts wait for (`Engine::nextTimeDue`). After a frame that drew nothing, the loop sleeps until
     /// the engine's next frame is due (`Engine::nextFrameDue`), a quarter of a second at most, or until input comes.
     void run(Engine& engine);
 
