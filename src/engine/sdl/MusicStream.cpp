@@ -130,14 +130,14 @@ StreamHandle converter(SDL_AudioFormat from, int channels, int rate, SampleForma
 }  // namespace
 
 std::optional<std::vector<std::int16_t>> readSound(const Path& file, SampleFormat format) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes)) {
+    if (!SDL_LoadWAV(file.c_str(), &wav, &samples, &bytes)) {
         return std::nullopt;
     }
     const WavHandle owned(samples);
-    const StreamHandle stream = converter(spec.format, spec.channels, spec.freq, format);
+    const StreamHandle stream = converter(wav.format, wav.channels, wav.freq, format);
     if (!stream || SDL_AudioStreamPut(stream.get(), samples, static_cast<int>(bytes)) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0) {
         return std::nullopt;
@@ -196,19 +196,19 @@ MusicStream::MusicStream(const Path& file, SampleFormat format) : source_(std::m
         source.layout = *layout;
     } else {
         // Decoded whole, and read from memory as a file.
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wav{};
         Uint8* samples = nullptr;
         Uint32 bytes = 0;
         if (SDL_RWseek(source.file.get(), 0, RW_SEEK_SET) < 0 ||
-            !SDL_LoadWAV_RW(source.file.get(), 0, &spec, &samples, &bytes)) {
+            !SDL_LoadWAV_RW(source.file.get(), 0, &wav, &samples, &bytes)) {
             throw std::runtime_error(SDL_GetError());
         }
         source.decoded.reset(samples);
         source.file.reset(SDL_RWFromConstMem(samples, static_cast<int>(bytes)));
-        const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-        source.layout = {.format = spec.format,
-                         .channels = spec.channels,
-                         .rate = spec.freq,
+        const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+        source.layout = {.format = wav.format,
+                         .channels = wav.channels,
+                         .rate = wav.freq,
                          .frameBytes = frameBytes,
                          .bytes = bytes - bytes % frameBytes};
     }
