@@ -17,6 +17,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 # Only its header: the game opens the library when it first reads or writes a picture.
 pkg_check_modules(IMAGE REQUIRED SDL2_image)
-pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
+# Only their headers: the game opens FreeType and HarfBuzz when it makes its first fonts.
+pkg_check_modules(FONTS REQUIRED freetype2 harfbuzz)
 # The game uses only its header, and opens the library when it first unpacks an archive; the tools link it.
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)

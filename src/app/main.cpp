@@ -5,6 +5,7 @@
 #include "app/StartFailure.h"
 #include "base/Clock.h"
 #include "base/Random.h"
+#include "engine/draw/Fonts.h"
 #include "engine/draw/Picture.h"
 #include "engine/scene/Engine.h"
 #include "engine/sdl/Window.h"
@@ -22,7 +23,11 @@ Path defaultDataDir() {
 
 void play(ApplicationOptions options) {
     const SystemClock clock;
-    Window window("Pellow", [&options] { checkDatabaseAhead(options); });
+    std::shared_future<void> fontLibraries;
+    Window window("Pellow", [&options, &fontLibraries] {
+        checkDatabaseAhead(options);
+        fontLibraries = openFontLibrariesAhead();
+    });
     options.windowSize = window.pixelSize();
     options.openUrl = [&window](const std::string& url) { return window.openUrl(url); };
     // The first frame need not wait for the icon to be rasterised. It comes before the sound and the network, which

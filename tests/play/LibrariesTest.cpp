@@ -19,7 +19,8 @@ TEST(Libraries, ThoseOpenedWhenFirstUsedAreNotLoadedAtTheStart) {
     EXPECT_EXIT(
         {
             int loaded = 0;
-            for (const char* name : {"libSDL2_image-2.0.so.0", "libzip.so.4", "libcrypto.so.3", "libcurl.so.4"}) {
+            for (const char* name : {"libSDL2_image-2.0.so.0", "libzip.so.4", "libcrypto.so.3", "libcurl.so.4",
+                                     "libfreetype.so.6", "libharfbuzz.so.0"}) {
                 if (dlopen(name, RTLD_LAZY | RTLD_NOLOAD)) {
                     std::fprintf(stderr, "%s is loaded\n", name);
                     ++loaded;

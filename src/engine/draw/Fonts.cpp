@@ -5,12 +5,13 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include <future>
 #include <stdexcept>
 #include <tuple>
 
 #include "base/Files.h"
+#include "base/Library.h"
 #include "base/Strings.h"
-#include "engine/draw/Handle.h"
 
 namespace pellow {
 namespace {
@@ -61,6 +62,102 @@ Bitmap toBitmap(const FT_Bitmap& source) {
     return bitmap;
 }
 
+/// FreeType's and HarfBuzz's functions. The two libraries, with GLib, Graphite, PCRE, libpng and Brotli behind them,
+/// are opened when the first fonts are made, or ahead of them on a thread of their own, rather than loaded with the
+/// game before it starts.
+struct FontLibraries {
+    decltype(&FT_Init_FreeType) initFreeType = nullptr;
+    decltype(&FT_Done_FreeType) doneFreeType = nullptr;
+    decltype(&FT_New_Face) newFace = nullptr;
+    decltype(&FT_Done_Face) doneFace = nullptr;
+    decltype(&FT_Select_Size) selectSize = nullptr;
+    decltype(&FT_Set_Char_Size) setCharSize = nullptr;
+    decltype(&FT_Load_Glyph) loadGlyph = nullptr;
+    decltype(&FT_Get_Glyph) getGlyph = nullptr;
+    decltype(&FT_Done_Glyph) doneGlyph = nullptr;
+    decltype(&FT_Glyph_To_Bitmap) glyphToBitmap = nullptr;
+    decltype(&FT_Glyph_StrokeBorder) strokeBorder = nullptr;
+    decltype(&FT_Stroker_New) newStroker = nullptr;
+    decltype(&FT_Stroker_Set) setStroker = nullptr;
+    decltype(&FT_Stroker_Done) doneStroker = nullptr;
+    decltype(&hb_blob_create_from_file_or_fail) blobFromFile = nullptr;
+    decltype(&hb_blob_destroy) destroyBlob = nullptr;
+    decltype(&hb_face_create) createFace = nullptr;
+    decltype(&hb_face_destroy) destroyFace = nullptr;
+    decltype(&hb_face_get_upem) unitsPerEm = nullptr;
+    decltype(&hb_font_create) createFont = nullptr;
+    decltype(&hb_font_destroy) destroyFont = nullptr;
+    decltype(&hb_font_get_nominal_glyph) nominalGlyph = nullptr;
+    decltype(&hb_font_get_glyph_extents) glyphExtents = nullptr;
+    decltype(&hb_font_get_glyph_h_advance) glyphAdvance = nullptr;
+    decltype(&hb_buffer_create) createBuffer = nullptr;
+    decltype(&hb_buffer_destroy) destroyBuffer = nullptr;
+    decltype(&hb_buffer_set_content_type) setContentType = nullptr;
+    decltype(&hb_buffer_add) addToBuffer = nullptr;
+    decltype(&hb_buffer_guess_segment_properties) guessSegmentProperties = nullptr;
+    decltype(&hb_buffer_get_glyph_infos) glyphInfos = nullptr;
+    decltype(&hb_buffer_get_glyph_positions) glyphPositions = nullptr;
+    decltype(&hb_shape) shape = nullptr;
+    /// Why a library or one of its functions is missing; empty when all are there.
+    std::string error;
+
+    /// They stay loaded.
+    FontLibraries() {
+        error = openLibrary("libfreetype.so.6", {{"FT_Init_FreeType", initFreeType},
+                                                 {"FT_Done_FreeType", doneFreeType},
+                                                 {"FT_New_Face", newFace},
+                                                 {"FT_Done_Face", doneFace},
+                                                 {"FT_Select_Size", selectSize},
+                                                 {"FT_Set_Char_Size", setCharSize},
+                                                 {"FT_Load_Glyph", loadGlyph},
+                                                 {"FT_Get_Glyph", getGlyph},
+                                                 {"FT_Done_Glyph", doneGlyph},
+                                                 {"FT_Glyph_To_Bitmap", glyphToBitmap},
+                                                 {"FT_Glyph_StrokeBorder", strokeBorder},
+                                                 {"FT_Stroker_New", newStroker},
+                                                 {"FT_Stroker_Set", setStroker},
+                                                 {"FT_Stroker_Done", doneStroker}});
+        if (!error.empty()) {
+            return;
+        }
+        error = openLibrary("libharfbuzz.so.0", {{"hb_blob_create_from_file_or_fail", blobFromFile},
+                                                 {"hb_blob_destroy", destroyBlob},
+                                                 {"hb_face_create", createFace},
+                                                 {"hb_face_destroy", destroyFace},
+                                                 {"hb_face_get_upem", unitsPerEm},
+                                                 {"hb_font_create", createFont},
+                                                 {"hb_font_destroy", destroyFont},
+                                                 {"hb_font_get_nominal_glyph", nominalGlyph},
+                                                 {"hb_font_get_glyph_extents", glyphExtents},
+                                                 {"hb_font_get_glyph_h_advance", glyphAdvance},
+                                                 {"hb_buffer_create", createBuffer},
+                                                 {"hb_buffer_destroy", destroyBuffer},
+                                                 {"hb_buffer_set_content_type", setContentType},
+                                                 {"hb_buffer_add", addToBuffer},
+                                                 {"hb_buffer_guess_segment_properties", guessSegmentProperties},
+                                                 {"hb_buffer_get_glyph_infos", glyphInfos},
+                                                 {"hb_buffer_get_glyph_positions", glyphPositions},
+                                                 {"hb_shape", shape}});
+    }
+};
+
+const FontLibraries& libraries() {
+    return libraryTable<FontLibraries>();
+}
+
+/// Frees an object of the font libraries with the function of theirs that `Release` names.
+template <auto Release>
+struct FontReleaser {
+    template <class T>
+    void operator()(T* object) const {
+        (libraries().*Release)(object);
+    }
+};
+
+/// Owns an object of the font libraries.
+template <class T, auto Release>
+using FontHandle = std::unique_ptr<T, FontReleaser<Release>>;
+
 }  // namespace
 
 /// One font file: HarfBuzz measures it and FreeType rasterises it.
@@ -68,13 +165,13 @@ class Fonts::Font {
 public:
     Font(FT_Library library, Face face)
         : library_(library), face_(face), file_(packageDir() / "fonts" / FontFiles[static_cast<int>(face)]) {
-        const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file_or_fail(file_.c_str()));
+        const FontHandle<hb_blob_t, &FontLibraries::destroyBlob> blob(libraries().blobFromFile(file_.c_str()));
         if (!blob) {
             throw std::runtime_error("Cannot open the font " + file_.string());
         }
-        const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
-        unitsPerEm_ = static_cast<float>(hb_face_get_upem(tables.get()));
-        shaper_.reset(hb_font_create(tables.get()));
+        const FontHandle<hb_face_t, &FontLibraries::destroyFace> tables(libraries().createFace(blob.get(), 0));
+        unitsPerEm_ = static_cast<float>(libraries().unitsPerEm(tables.get()));
+        shaper_.reset(libraries().createFont(tables.get()));
         if (face == Face::Text) {
             evenFigures();
         }
@@ -82,24 +179,24 @@ public:
 
     bool has(char32_t character) const {
         hb_codepoint_t index = 0;
-        return hb_font_get_nominal_glyph(shaper_.get(), character, &index) != 0;
+        return libraries().nominalGlyph(shaper_.get(), character, &index) != 0;
     }
 
     /// Adds the glyphs of the characters from `begin` up to `end`.
     void shape(std::u32string_view text, std::size_t begin, std::size_t end, std::vector<ShapedGlyph>& glyphs) const {
-        const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
-        hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+        const FontHandle<hb_buffer_t, &FontLibraries::destroyBuffer> buffer(libraries().createBuffer());
+        libraries().setContentType(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
         for (std::size_t i = begin; i < end; ++i) {
-            hb_buffer_add(buffer.get(), text[i] < U' ' ? U' ' : text[i], static_cast<unsigned>(i));
+            libraries().addToBuffer(buffer.get(), text[i] < U' ' ? U' ' : text[i], static_cast<unsigned>(i));
         }
-        hb_buffer_guess_segment_properties(buffer.get());
+        libraries().guessSegmentProperties(buffer.get());
         // Letters stay apart, so that a caret can stand between any two.
         const hb_feature_t ligatures{HB_TAG('l', 'i', 'g', 'a'), face_ != Face::Text, 0, HB_FEATURE_GLOBAL_END};
-        hb_shape(shaper_.get(), buffer.get(), &ligatures, 1);
+        libraries().shape(shaper_.get(), buffer.get(), &ligatures, 1);
 
         unsigned count = 0;
-        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-        const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+        const hb_glyph_info_t* infos = libraries().glyphInfos(buffer.get(), &count);
+        const hb_glyph_position_t* places = libraries().glyphPositions(buffer.get(), nullptr);
         for (unsigned i = 0; i < count; ++i) {
             hb_glyph_position_t place = places[i];
             if (const auto respaced = respacing_.find(infos[i].codepoint); respaced != respacing_.end()) {
@@ -116,7 +213,7 @@ public:
     GlyphImage rasterise(const GlyphKey& key) {
         if (!outlines_) {
             FT_Face opened = nullptr;
-            if (FT_New_Face(library_, file_.c_str(), 0, &opened) != 0) {
+            if (libraries().newFace(library_, file_.c_str(), 0, &opened) != 0) {
                 throw std::runtime_error("Cannot read the font " + file_.string());
             }
             outlines_.reset(opened);
@@ -144,11 +241,11 @@ private:
         const auto bearings = [&](char32_t figure) -> std::optional<std::tuple<hb_codepoint_t, int, int>> {
             hb_codepoint_t glyph = 0;
             hb_glyph_extents_t ink{};
-            if (hb_font_get_nominal_glyph(shaper_.get(), figure, &glyph) == 0 ||
-                hb_font_get_glyph_extents(shaper_.get(), glyph, &ink) == 0) {
+            if (libraries().nominalGlyph(shaper_.get(), figure, &glyph) == 0 ||
+                libraries().glyphExtents(shaper_.get(), glyph, &ink) == 0) {
                 return std::nullopt;
             }
-            const hb_position_t advance = hb_font_get_glyph_h_advance(shaper_.get(), glyph);
+            const hb_position_t advance = libraries().glyphAdvance(shaper_.get(), glyph);
             return std::tuple{glyph, ink.x_bearing, advance - ink.x_bearing - ink.width};
         };
         const auto zero = bearings(U'0');
@@ -194,7 +291,7 @@ private:
             return &kept->second;
         }
         FT_Face face = outlines_.get();
-        if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) {
+        if (libraries().selectSize(face, 0) != 0 || libraries().loadGlyph(face, index, FT_LOAD_COLOR) != 0) {
             return nullptr;
         }
         if (strikes_.size() >= MaxStrikes) {
@@ -208,19 +305,20 @@ private:
     GlyphImage fillOutline(const GlyphKey& key) {
         FT_Face face = outlines_.get();
         FT_Glyph glyph = nullptr;
-        if (FT_Set_Char_Size(face, 0, toFixed(key.size), 72, 72) != 0 ||
-            FT_Load_Glyph(face, key.glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-            FT_Get_Glyph(face->glyph, &glyph) != 0) {
+        if (libraries().setCharSize(face, 0, toFixed(key.size), 72, 72) != 0 ||
+            libraries().loadGlyph(face, key.glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+            libraries().getGlyph(face->glyph, &glyph) != 0) {
             return {};
         }
-        if (FT_Stroker stroker = nullptr; key.spread > 0 && FT_Stroker_New(library_, &stroker) == 0) {
-            FT_Stroker_Set(stroker, toFixed(key.spread), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-            FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
-            FT_Stroker_Done(stroker);
+        if (FT_Stroker stroker = nullptr; key.spread > 0 && libraries().newStroker(library_, &stroker) == 0) {
+            libraries().setStroker(stroker, toFixed(key.spread), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                                   0);
+            libraries().strokeBorder(&glyph, stroker, false, true);
+            libraries().doneStroker(stroker);
         }
         FT_Vector shift{toFixed(key.shift), 0};
-        const bool filled = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, true) == 0;
-        const Handle<FT_GlyphRec, FT_Done_Glyph> owned(glyph);
+        const bool filled = libraries().glyphToBitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, true) == 0;
+        const FontHandle<FT_GlyphRec, &FontLibraries::doneGlyph> owned(glyph);
         if (!filled) {
             return {};
         }
@@ -232,24 +330,26 @@ private:
     Face face_;
     Path file_;
     float unitsPerEm_ = 1;
-    Handle<hb_font_t, hb_font_destroy> shaper_;
-    Handle<FT_FaceRec, FT_Done_Face> outlines_;
+    FontHandle<hb_font_t, &FontLibraries::destroyFont> shaper_;
+    FontHandle<FT_FaceRec, &FontLibraries::doneFace> outlines_;
     std::map<hb_codepoint_t, Respacing> respacing_;
     std::map<unsigned, Strike> strikes_;
     int framesSinceStrike_ = 0;
 };
 
 void Fonts::LibraryCloser::operator()(FT_LibraryRec_* library) const {
-    FT_Done_FreeType(library);
+    libraries().doneFreeType(library);
 }
 
-Fonts::Fonts() = default;
+Fonts::Fonts() {
+    usableLibraryTable<FontLibraries>("No text can be drawn without the font libraries: ");
+}
 Fonts::~Fonts() = default;
 
 Fonts::Font& Fonts::font(Face face) {
     if (!library_) {
         FT_Library library = nullptr;
-        if (FT_Init_FreeType(&library) != 0) {
+        if (libraries().initFreeType(&library) != 0) {
             throw std::runtime_error("Cannot start FreeType");
         }
         library_.reset(library);
@@ -323,6 +423,10 @@ std::optional<ShapedGlyph> Fonts::icon(const std::string& name) {
 
 GlyphImage Fonts::rasterise(const GlyphKey& key) {
     return font(key.glyph.face).rasterise(key);
+}
+
+std::shared_future<void> openFontLibrariesAhead() {
+    return std::async(std::launch::async, [] { libraries(); }).share();
 }
 
 void Fonts::trim(bool atRest) {

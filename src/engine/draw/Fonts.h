@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,7 @@ struct GlyphImage {
 /// The packaged fonts. Each is opened when first needed; one that is missing throws std::runtime_error.
 class Fonts {
 public:
+    /// Throws std::runtime_error, naming the library, when FreeType or HarfBuzz cannot be opened.
     Fonts();
     ~Fonts();
 
@@ -87,5 +89,9 @@ private:
     std::array<std::unique_ptr<Font>, 5> fonts_;
     std::map<std::string, std::optional<ShapedGlyph>> icons_;
 };
+
+/// Opens the font libraries on a thread of its own, for the first fonts, which wait for it: a start opens its window
+/// meanwhile. The last copy of the answer to go waits for the thread.
+std::shared_future<void> openFontLibrariesAhead();
 
 }  // namespace pellow

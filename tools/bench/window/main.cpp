@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "base/Clock.h"
+#include "engine/draw/Fonts.h"
 #include "engine/draw/Picture.h"
 #include "engine/motion/Routine.h"
 #include "engine/scene/Engine.h"
@@ -56,7 +57,11 @@ Routine goTo(std::string scene) {
 void show(const Path& dataDir, const std::string& what) {
     const SystemClock clock;
     ApplicationOptions options{.dataDir = dataDir, .openUrl = [](const std::string&) { return false; }};
-    Window window("Pellow", [&options] { checkDatabaseAhead(options); });
+    std::shared_future<void> fontLibraries;
+    Window window("Pellow", [&options, &fontLibraries] {
+        checkDatabaseAhead(options);
+        fontLibraries = openFontLibrariesAhead();
+    });
     options.windowSize = window.pixelSize();
     if (what == "FirstFrame") {
         // Once it is shown, before what waits for it.
