@@ -94,6 +94,49 @@ TEST_F(GraphicsTest, TranslucentLinesAndNeighbouringCellsAreCoveredExactlyOnce) 
     }
 }
 
+TEST_F(GraphicsTest, ARoundedRectangleOfOneColourCoversWhatOneOfAGradientDoes) {
+    // A gradient is drawn as a fan from the middle of the shape. One that changes only the blue shows any pixel that a
+    // shape of one colour covers twice or leaves out, in its other channels.
+    const Color flat{200, 40, 0, 128};
+    const Color gradient{200, 40, 1, 128};
+    const struct {
+        const char* shape;
+        Rect rect;
+        Corners corners;
+        float degrees;
+        float pixelsPerUnit;
+    } cases[] = {
+        {"a button", {-90, -30, 180, 60}, 14, 0, 1},
+        {"a pill", {-90, -30, 180, 60}, Corners::Round, 0, 1},
+        {"a circle", {-40, -40, 80, 80}, Corners::Round, 0, 1},
+        {"corners of little more than a pixel", {-90, -30, 180, 60}, 1.1F, 0, 1},
+        {"turned and scaled", {-60, -30, 120, 60}, 20, 30, 1.3F},
+        {"a large corner on a small shape", {-10, -20, 20, 40}, 9, 0, 0.4F},
+        {"turned with sharp corners", {-60, -30, 120, 60}, 0, 20, 1},
+        {"corners of unlike sizes", {-90, -30, 180, 60}, {30, 0, 12, 4}, 0, 1},
+    };
+    for (const auto& test : cases) {
+        const auto shape = [&](Paint paint) {
+            const auto draw = [&](Canvas& canvas) {
+                canvas.transform(Transform::of({}, Vec2{test.pixelsPerUnit, test.pixelsPerUnit}, test.degrees));
+                canvas.fillRect(test.rect, paint, test.corners);
+            };
+            return graphics.paint(240, 240, draw, Color::Black).pixels();
+        };
+        const Bitmap one = shape(flat);
+        const Bitmap fan = shape({flat, gradient});
+        ASSERT_EQ(one.pixels.size(), fan.pixels.size());
+        int differ = 0;
+        for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+            const Color a = one.pixels[i];
+            const Color b = fan.pixels[i];
+            differ += a.r != b.r || a.g != b.g || a.a != b.a ? 1 : 0;
+        }
+        EXPECT_EQ(differ, 0) << test.shape;
+        EXPECT_NEAR(one.at(120, 120).r, 100, 2) << test.shape;
+    }
+}
+
 TEST_F(GraphicsTest, AnImageKeepsItsShapeAndIsFilledMaskedAndGreyed) {
     auto& image = show<Image>({}, {800, 400}, twoTone());
     const auto seen = [&](Vec2 point) { return colorAt(graphics.screenshot().pixels(), point); };

@@ -95,7 +95,17 @@ void Canvas::fillRect(const Rect& rect, Paint paint, Corners corners) {
         const Rect pixels = snapped(state_.toPixels.bounds(rect));
         mesher().quad(state_.toPixels.inverse().bounds(pixels), paint);
     } else {
-        mesher().fill(Shapes(pixelsPerUnit()).roundedRect(rect, corners), rect.center(), {paint, rect});
+        CornerArcs arcs;
+        const Outline outline = Shapes(pixelsPerUnit()).roundedRect(rect, corners, 0, &arcs);
+        // The same pixels in fewer blocks, for one colour; a gradient could round some of its pixels the other way.
+        // A corner's fan holds together only where its arc lies further out than the smooth edge's half pixel.
+        const float leastPixelsPerUnit = std::min(state_.toPixels.xAxis.length(), state_.toPixels.yAxis.length());
+        const bool even = corners.topLeft > 0 && corners == Corners(corners.topLeft);
+        if (even && paint.top == paint.bottom && arcs.leastRadius * leastPixelsPerUnit >= 1) {
+            mesher().fillRounded(outline, arcs, rect.center(), {paint, rect});
+        } else {
+            mesher().fill(outline, rect.center(), {paint, rect});
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/draw/Mesher.h"
 
+#include <array>
+
 namespace pellow {
 namespace {
 
@@ -93,6 +95,51 @@ void Mesher::fill(const Outline& outline, Vec2 hub, const Surface& surface, floa
         *indices++ = inner;
         *indices++ = next;
         indices = putQuad(indices, inner, inner + 1, next + 1, next);
+    }
+}
+
+void Mesher::fillRounded(const Outline& outline, const CornerArcs& arcs, Vec2 hub, const Surface& surface) {
+    const int first = begin(surface.texture);
+    const auto count = static_cast<int>(outline.size());
+    for (const EdgePoint& point : outline) {
+        const Vec2 offset = point.out * halfPixel_;
+        addVertex(point.at - offset, surface, false);
+        addVertex(point.at + offset, surface, true);
+    }
+    const auto inner = [first](int point) { return first + 2 * point; };
+    std::array<int, 4> centers{};
+    for (int corner = 0; corner < 4; ++corner) {
+        centers[corner] = first + 2 * count + corner;
+        addVertex(arcs.centers[corner], surface, false);
+    }
+    const int middle = first + 2 * count + 4;
+    addVertex(hub, surface, false);
+    // Three triangles of the cross for each corner, a fan triangle for each of its points but the last, and a rim
+    // quad for each point.
+    const auto triangles = static_cast<std::size_t>(3 * 4 + count - 4);
+    int* indices = extend(list_.indices, 3 * triangles + static_cast<std::size_t>(count) * IndicesPerQuad);
+    const auto triangle = [&indices](int a, int b, int c) {
+        *indices++ = a;
+        *indices++ = b;
+        *indices++ = c;
+    };
+    const auto last = [&](int corner) { return (corner < 3 ? arcs.first[corner + 1] : count) - 1; };
+    // The cross between the corners, as one fan from the middle, for a renderer that looks for a shape that covers
+    // all of an area.
+    for (int corner = 0; corner < 4; ++corner) {
+        const int following = (corner + 1) % 4;
+        triangle(middle, centers[corner], inner(last(corner)));
+        triangle(middle, inner(last(corner)), inner(arcs.first[following]));
+        triangle(middle, inner(arcs.first[following]), centers[following]);
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int point = arcs.first[corner]; point < last(corner); ++point) {
+            triangle(centers[corner], inner(point), inner(point + 1));
+        }
+    }
+    for (int point = 0; point < count; ++point) {
+        const int next = (point + 1) % count;
+        indices = putQuad(indices, inner(point), inner(point) + 1, inner(next) + 1, inner(next));
     }
 }
 

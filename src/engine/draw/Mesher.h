@@ -19,6 +19,11 @@ public:
 
     /// Every point of the outline must be in sight of `hub`. A blur widens the rim to that many units.
     void fill(const Outline& outline, Vec2 hub, const Surface& surface, float blur = 0);
+    /// A rounded rectangle of one colour whose corners all have one radius, of at least a pixel: its inside is the
+    /// cross between the corners' centres, as a fan from `hub`, and a fan from the centre of each corner. The
+    /// rasteriser shades each block of pixels once for every triangle that reaches into it, and one fan from the
+    /// middle lays a long thin triangle across the shape for each point of the corners, which meet in many blocks.
+    void fillRounded(const Outline& outline, const CornerArcs& arcs, Vec2 hub, const Surface& surface);
     void band(const Band& band, Color color);
     /// A rectangle with hard edges, showing the part `uv` of a texture. Its top is the side of greatest y.
     void quad(const Rect& rect, Paint paint, const std::shared_ptr<const Texture>& texture = {}, Rect uv = {});

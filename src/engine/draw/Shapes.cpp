@@ -1,6 +1,7 @@
 #include "engine/draw/Shapes.h"
 
 #include <array>
+#include <limits>
 
 namespace pellow {
 namespace {
@@ -67,16 +68,26 @@ int Shapes::stepsFor(float radius, float degrees) const {
     return steps > 1 ? static_cast<int>(std::ceil(std::min<float>(steps, MaxSteps))) : 1;
 }
 
-Outline Shapes::roundedRect(const Rect& rect, Corners corners, float inset) const {
+Outline Shapes::roundedRect(const Rect& rect, Corners corners, float inset, CornerArcs* arcs) const {
     static constexpr Vec2 Diagonals[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     static constexpr Vec2 FirstNormals[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     const auto radii = fittedRadii(rect, corners);
     Outline outline;
     outline.reserve(64);
+    if (arcs) {
+        arcs->leastRadius = std::numeric_limits<float>::max();
+    }
     for (int corner = 0; corner < 4; ++corner) {
         const float radius = std::max(radii[corner] - inset, 0.0F);
         const Vec2 diagonal = Diagonals[corner];
         const Vec2 center = rect.center() + diagonal * (rect.size() / 2) - diagonal * (inset + radius);
+        if (arcs) {
+            arcs->first[corner] = static_cast<int>(outline.size());
+            arcs->centers[corner] = center;
+            if (radii[corner] > 0) {
+                arcs->leastRadius = std::min(arcs->leastRadius, radius);
+            }
+        }
         const int steps = radii[corner] > 0 ? stepsFor(radii[corner], 90) : 0;
         const Vec2 turn = direction(90.0F / static_cast<float>(std::max(steps, 1)));
         Vec2 normal = FirstNormals[corner];

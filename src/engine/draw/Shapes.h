@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,15 @@ struct Rung {
 };
 using Band = std::vector<Rung>;
 
+/// Where each corner's points begin in a rounded rectangle's outline, anticlockwise from the top right, and the centre
+/// of its arc, which is its point where it has no arc.
+struct CornerArcs {
+    std::array<int, 4> first{};
+    std::array<Vec2, 4> centers{};
+    /// The least radius of a corner that has an arc, in units.
+    float leastRadius = 0;
+};
+
 /// The unit vector at an angle in degrees.
 Vec2 direction(float degrees);
 
@@ -31,7 +41,7 @@ public:
     explicit Shapes(float pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) {}
 
     /// An inset outline has as many points as the plain one.
-    Outline roundedRect(const Rect& rect, Corners corners, float inset = 0) const;
+    Outline roundedRect(const Rect& rect, Corners corners, float inset = 0, CornerArcs* arcs = nullptr) const;
     Outline ellipse(const Rect& bounds) const;
     Outline pie(Vec2 center, float radius, float start, float sweep) const;
     static Outline polygon(std::span<const Vec2> points);
