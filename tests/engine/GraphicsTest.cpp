@@ -4,6 +4,7 @@
 
 #include "DrawingFixture.h"
 #include "base/Log.h"
+#include "engine/draw/Covers.h"
 #include "engine/draw/GlyphAtlas.h"
 #include "engine/draw/PictureCache.h"
 #include "engine/draw/RasterCache.h"
@@ -272,6 +273,119 @@ TEST_F(GraphicsTest, APartOfANodeThatChangesRedrawsOnlyWhereThatPartWasAndIs) {
         }
         renderer.present(list);
         EXPECT_EQ(renderer.keptFrame().pixels, renderer.render(list).pixels) << test.change;
+    }
+}
+
+TEST_F(GraphicsTest, AnAreaIsDrawnFromTheLastShapeThatPaintsAllOfItOpaquely) {
+    // The window shows the canvas at half its size: a square of 400 units around the middle lies between pixels 170
+    // and 370 across, and 380 and 580 down. A star's notch to the upper right lies at 54 degrees, 200 units out.
+    enum Start { Nowhere, AtTheFirst, AtTheSecond };
+    const Rect middle{220, 430, 100, 100};
+    const Rect square = Rect::around({}, {400, 400});
+    const Picture picture = twoTone();
+    const Color translucent{0, 0, 255, 254};
+    const auto notch = [](float units, float size) {
+        const Vec2 at = Vec2{270, 480} + Vec2{std::cos(radians(54)), -std::sin(radians(54))} * (units / 2);
+        return Rect::around(at, {size, size});
+    };
+    const struct {
+        const char* shape;
+        std::function<void(Canvas&)> draw;
+        Rect area;
+        Start start;
+    } cases[] = {
+        {"a rounded square", [&](Canvas& c) { c.fillRect(square, Blue, Corners(80)); }, middle, AtTheFirst},
+        {"a rounded square, at its corner", [&](Canvas& c) { c.fillRect(square, Blue, Corners(80)); },
+         Rect{180, 390, 20, 20}, Nowhere},
+        {"a translucent square", [&](Canvas& c) { c.fillRect(square, translucent); }, middle, Nowhere},
+        {"a square clipped within the area",
+         [&](Canvas& c) {
+             c.clip(Rect::around({}, {100, 100}));
+             c.fillRect(square, Blue);
+         },
+         middle, Nowhere},
+        {"a translucent square over an opaque one",
+         [&](Canvas& c) {
+             c.fillRect(square, Blue);
+             c.fillRect(square, translucent);
+         },
+         middle, AtTheFirst},
+        {"an opaque square over another",
+         [&](Canvas& c) {
+             c.fillRect(square, Blue);
+             c.fillRect(square, Red);
+         },
+         middle, AtTheSecond},
+        {"a picture", [&](Canvas& c) { c.picture(picture, square); }, middle, Nowhere},
+        {"a star, in its middle", [](Canvas& c) { c.fillStar({}, 400, Blue); }, Rect{260, 470, 20, 20}, AtTheFirst},
+        {"a star, across a notch", [&](Canvas& c) { c.fillStar({}, 400, Blue); }, notch(190, 10), Nowhere},
+        {"a star, beyond a notch", [&](Canvas& c) { c.fillStar({}, 400, Blue); }, notch(260, 8), Nowhere},
+    };
+    Drawing& drawing = show<Drawing>({}, {1000, 1000});
+    for (const auto& test : cases) {
+        drawing.setFunction(test.draw);
+        graphics.screenshot();
+        const std::optional<DrawStart> start = Covers().find(graphics.buildFrame(), test.area);
+        EXPECT_EQ(start.has_value(), test.start != Nowhere) << test.shape;
+        if (start && test.start != Nowhere) {
+            EXPECT_EQ(start->index > 0, test.start == AtTheSecond) << test.shape;
+        }
+    }
+
+    // Triangles put together by hand: one whose long side, which it shares with no other, crosses the area, and a fan
+    // whose second triangle turns back over the first, leaving the other side of the edge that they share uncovered.
+    const auto fan = [](std::vector<Vec2> corners, std::vector<int> indices) {
+        DrawList list;
+        list.reset(540, 960, Color::Black);
+        for (const Vec2 corner : corners) {
+            list.vertices.push_back({corner, Blue, {}});
+        }
+        list.indices = std::move(indices);
+        list.batches = {{{}, Rect{0, 0, 540, 960}, 0, 0}};
+        return list;
+    };
+    const DrawList triangle = fan({{100, 100}, {300, 300}, {100, 300}}, {0, 1, 2});
+    EXPECT_TRUE(Covers().find(triangle, Rect{120, 250, 10, 10}));
+    EXPECT_FALSE(Covers().find(triangle, Rect{195, 195, 10, 10}));
+    EXPECT_FALSE(Covers().find(fan({{100, 100}, {300, 100}, {300, 300}, {400, 200}}, {0, 1, 2, 0, 2, 3}),
+                               Rect{245, 245, 10, 10}));
+
+    // A shape that follows text shares its glyph page, whose white corner it shows.
+    drawing.setFunction({});
+    show<Text>({0, 600}, {400, 100}, "MW@");
+    show<Box>({}, square.size(), Blue);
+    const DrawList& list = graphics.buildFrame();
+    const std::optional<DrawStart> start = Covers().find(list, middle);
+    ASSERT_TRUE(start.has_value());
+    EXPECT_TRUE(list.batches[start->batch].texture);
+}
+
+TEST_F(GraphicsTest, AnAreaDrawnFromAShapeThatCoversItShowsWhatAWholeFrameShows) {
+    // Two squares, one over the other, both of another colour in the frame that the window holds. The area drawn
+    // again lies inside the one on top, which is all that shows there when it is opaque, and reaches past the one
+    // beneath.
+    Color beneath = Red;
+    Color onTop = Red;
+    show<Drawing>({}, {1000, 1000}, [&](Canvas& canvas) {
+        canvas.fillRect(Rect::around({}, {160, 160}), beneath);
+        canvas.fillRect(Rect::around({}, {400, 400}), onTop, Corners(40));
+    });
+    const Rect area{220, 430, 100, 100};
+    Renderer renderer;
+    for (const Color top : {Blue, Color{0, 0, 255, 128}}) {
+        beneath = onTop = Red;
+        DrawList before = graphics.buildFrame();
+        before.allChanged = true;
+        renderer.present(before);
+        beneath = Color::hex(0x20A040);
+        onTop = top;
+        DrawList list = graphics.buildFrame();
+        list.allChanged = false;
+        list.changes = {area};
+        EXPECT_EQ(Covers().find(list, area).has_value(), top.a == 255) << int{top.a};
+        renderer.present(list);
+        const auto there = [&](const Bitmap& frame) { return frame.cropped(220, 430, 100, 100).pixels; };
+        EXPECT_EQ(there(renderer.keptFrame()), there(renderer.render(list))) << int{top.a};
     }
 }
 

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/draw/Covers.h"
 #include "engine/sdl/QuietLibraries.h"
 #include "engine/sdl/Sdl.h"
 
@@ -299,22 +300,24 @@ struct Renderer::Device {
         drawBatches(list, Rect::between({}, {list.width, list.height}));
     }
 
-    /// Draws what falls in `area` on what was there. For part of the frame, only the triangles that reach into it are
-    /// sent: the rasteriser would shade and set up every triangle of a batch only to clip most of them away.
-    void drawBatches(const DrawList& list, const Rect& area) {
+    /// Draws what falls in `area` on what was there, from `start` on. For part of the frame, only the triangles that
+    /// reach into it are sent: the rasteriser would shade and set up every triangle of a batch only to clip most of
+    /// them away.
+    void drawBatches(const DrawList& list, const Rect& area, DrawStart start = {}) {
         std::erase_if(copies, [](const auto& entry) { return entry.first.expired(); });
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
         const bool whole =
             area.width >= static_cast<float>(list.width) && area.height >= static_cast<float>(list.height);
         const Batch end{{}, {}, static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())};
-        for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        for (std::size_t i = start.batch; i < list.batches.size(); ++i) {
             const Batch& batch = list.batches[i];
             const Batch& next = i + 1 < list.batches.size() ? list.batches[i + 1] : end;
             const Rect clipped = batch.clip.intersection(area);
             if (clipped.empty()) {
                 continue;
             }
-            std::span<const int> indices(&list.indices[batch.firstIndex], next.firstIndex - batch.firstIndex);
+            const int from = batch.firstIndex + (i == start.batch ? start.index : 0);
+            std::span<const int> indices(&list.indices[from], next.firstIndex - from);
             if (!whole) {
                 indices = trianglesMeeting(list, batch, indices, clipped);
                 if (indices.empty()) {
@@ -369,6 +372,7 @@ struct Renderer::Device {
 
     /// Reused from one batch to the next.
     std::vector<int> meeting;
+    Covers covers;
 
     /// Brings the kept frame up to the list into the current target, drawing only what changed; false when nothing
     /// did.
@@ -380,8 +384,13 @@ struct Renderer::Device {
             draw(list, list.background);
         } else {
             for (const Rect& area : list.changes) {
-                fill(toSdl(area), list.background);
-                drawBatches(list, area);
+                // Beneath a shape that paints all of the area, neither what was there nor what the list draws first
+                // can show.
+                const std::optional<DrawStart> start = covers.find(list, area);
+                if (!start) {
+                    fill(toSdl(area), list.background);
+                }
+                drawBatches(list, area, start.value_or(DrawStart{}));
             }
         }
         keptSize = {list.width, list.height};
