@@ -195,6 +195,27 @@ TEST_F(GraphicsTest, ShapesAndTextShareABatchAndWhatIsOffScreenCostsNothing) {
     EXPECT_LE(graphics.buildFrame().batches.size(), 2U);
 }
 
+TEST_F(GraphicsTest, ShapesThatShareAGlyphPageLookAsTheyDoFromItsWhiteCorner) {
+    // Rows of boxes, opaque and translucent, each with its text, in batches of the glyph page. Told that the page has
+    // no white corner, the renderer draws every triangle of those from the page itself.
+    for (int row = 0; row < 4; ++row) {
+        const Color color = row % 2 == 0 ? Blue : Color{255, 0, 0, 100};
+        show<Box>({0, 100 * row}, {400, 90}, color, 20).node().add<Text>("Row");
+    }
+    const DrawList& list = graphics.buildFrame();
+    DrawList fromThePage = list;
+    for (Batch& batch : fromThePage.batches) {
+        if (batch.texture && batch.texture->hasWhiteCorner) {
+            auto page = std::make_shared<Texture>(*batch.texture);
+            page->hasWhiteCorner = false;
+            batch.texture = page;
+        }
+    }
+    ASSERT_NE(fromThePage.batches.back().texture, list.batches.back().texture);
+    Renderer renderer;
+    EXPECT_EQ(renderer.render(list).pixels, renderer.render(fromThePage).pixels);
+}
+
 TEST_F(GraphicsTest, AWindowsFrameTellsHowFarWhatChangedMoved) {
     constexpr float Everywhere = std::numeric_limits<float>::infinity();
     Box& box = show<Box>({100, 100}, {200, 100}, Blue, 20);

@@ -251,6 +251,9 @@ struct Renderer::Device {
             plain = createTexture(SDL_TEXTUREACCESS_STATIC, 1, 1);
             const Color white = Color::White;
             SDL_UpdateTexture(plain.get(), nullptr, &white, sizeof white);
+            // One texel is as white between texels as on one, and the nearest costs the rasteriser a quarter of the
+            // reads of a blend of four, for every pixel of a plain shape.
+            SDL_SetTextureScaleMode(plain.get(), SDL_ScaleModeNearest);
         }
         // Each drawing takes the blend mode that its texture has when it is asked for.
         SDL_SetTextureBlendMode(plain.get(), blending);
@@ -341,10 +344,34 @@ struct Renderer::Device {
             }
             const SDL_Rect clip = toSdl(clipped);
             SDL_RenderSetClipRect(renderer.get(), &clip);
-            SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, sizeof(Vertex),
-                                  reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), uv, uvStride,
-                                  next.firstVertex - batch.firstVertex, indices.data(),
-                                  static_cast<int>(indices.size()), sizeof(int));
+            const auto drawRun = [&](SDL_Texture* from, std::span<const int> run) {
+                SDL_RenderGeometryRaw(renderer.get(), from, &first.position.x, sizeof(Vertex),
+                                      reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), uv, uvStride,
+                                      next.firstVertex - batch.firstVertex, run.data(), static_cast<int>(run.size()),
+                                      sizeof(int));
+            };
+            if (!batch.texture || !batch.texture->hasWhiteCorner || !plainIsTextured) {
+                drawRun(texture, indices);
+                continue;
+            }
+            // Shapes that share a page of glyphs show its white corner, as white as the plain texture, which is
+            // sampled at the nearest texel and so costs the rasteriser a quarter of the reads for each of their
+            // pixels.
+            SDL_Texture* white = plainTexture(SDL_BLENDMODE_BLEND);
+            const Vertex* vertices = &first;
+            const auto isPlain = [&](std::size_t at) {
+                return vertices[indices[at]].uv == Vec2{} && vertices[indices[at + 1]].uv == Vec2{} &&
+                       vertices[indices[at + 2]].uv == Vec2{};
+            };
+            for (std::size_t runStart = 0; runStart < indices.size();) {
+                const bool shapes = isPlain(runStart);
+                std::size_t runEnd = runStart + 3;
+                while (runEnd < indices.size() && isPlain(runEnd) == shapes) {
+                    runEnd += 3;
+                }
+                drawRun(shapes ? white : texture, indices.subspan(runStart, runEnd - runStart));
+                runStart = runEnd;
+            }
         }
         SDL_RenderSetClipRect(renderer.get(), nullptr);
     }
