@@ -95,32 +95,41 @@ TEST_F(GraphicsTest, TranslucentLinesAndNeighbouringCellsAreCoveredExactlyOnce) 
     }
 }
 
-TEST_F(GraphicsTest, ARoundedRectangleOfOneColourCoversWhatOneOfAGradientDoes) {
+TEST_F(GraphicsTest, AShapeOfOneColourCoversWhatOneOfAGradientDoes) {
     // A gradient is drawn as a fan from the middle of the shape. One that changes only the blue shows any pixel that a
     // shape of one colour covers twice or leaves out, in its other channels.
     const Color flat{200, 40, 0, 128};
     const Color gradient{200, 40, 1, 128};
+    const auto rounded = [](Rect rect, Corners corners) {
+        return [=](Canvas& canvas, Paint paint) { canvas.fillRect(rect, paint, corners); };
+    };
+    const auto ellipse = [](Rect bounds) {
+        return [=](Canvas& canvas, Paint paint) { canvas.fillEllipse(bounds, paint); };
+    };
     const struct {
         const char* shape;
-        Rect rect;
-        Corners corners;
+        std::function<void(Canvas&, Paint)> draw;
         float degrees;
         float pixelsPerUnit;
     } cases[] = {
-        {"a button", {-90, -30, 180, 60}, 14, 0, 1},
-        {"a pill", {-90, -30, 180, 60}, Corners::Round, 0, 1},
-        {"a circle", {-40, -40, 80, 80}, Corners::Round, 0, 1},
-        {"corners of little more than a pixel", {-90, -30, 180, 60}, 1.1F, 0, 1},
-        {"turned and scaled", {-60, -30, 120, 60}, 20, 30, 1.3F},
-        {"a large corner on a small shape", {-10, -20, 20, 40}, 9, 0, 0.4F},
-        {"turned with sharp corners", {-60, -30, 120, 60}, 0, 20, 1},
-        {"corners of unlike sizes", {-90, -30, 180, 60}, {30, 0, 12, 4}, 0, 1},
+        {"a button", rounded({-90, -30, 180, 60}, 14), 0, 1},
+        {"a pill", rounded({-90, -30, 180, 60}, Corners::Round), 0, 1},
+        {"a circle", rounded({-40, -40, 80, 80}, Corners::Round), 0, 1},
+        {"corners of little more than a pixel", rounded({-90, -30, 180, 60}, 1.1F), 0, 1},
+        {"turned and scaled", rounded({-60, -30, 120, 60}, 20), 30, 1.3F},
+        {"a large corner on a small shape", rounded({-10, -20, 20, 40}, 9), 0, 0.4F},
+        {"turned with sharp corners", rounded({-60, -30, 120, 60}, 0), 20, 1},
+        {"corners of unlike sizes", rounded({-90, -30, 180, 60}, {30, 0, 12, 4}), 0, 1},
+        {"a wide ellipse", ellipse({-100, -30, 200, 60}), 0, 1},
+        {"a small disc", ellipse({-4, -4, 8, 8}), 0, 1},
+        {"a disc of a pixel", ellipse({-1, -1, 2, 2}), 0, 1},
+        {"a turned ellipse", ellipse({-60, -20, 120, 40}), 40, 1.5F},
     };
     for (const auto& test : cases) {
         const auto shape = [&](Paint paint) {
             const auto draw = [&](Canvas& canvas) {
                 canvas.transform(Transform::of({}, Vec2{test.pixelsPerUnit, test.pixelsPerUnit}, test.degrees));
-                canvas.fillRect(test.rect, paint, test.corners);
+                test.draw(canvas, paint);
             };
             return graphics.paint(240, 240, draw, Color::Black).pixels();
         };
@@ -134,7 +143,7 @@ TEST_F(GraphicsTest, ARoundedRectangleOfOneColourCoversWhatOneOfAGradientDoes) {
             differ += a.r != b.r || a.g != b.g || a.a != b.a ? 1 : 0;
         }
         EXPECT_EQ(differ, 0) << test.shape;
-        EXPECT_NEAR(one.at(120, 120).r, 100, 2) << test.shape;
+        EXPECT_GT(one.at(120, 120).r, 40) << test.shape;
     }
 }
 

@@ -139,7 +139,14 @@ void Canvas::fillCircle(Vec2 center, float radius, Paint paint) {
 
 void Canvas::fillEllipse(const Rect& bounds, Paint paint) {
     if (!isClear(paint) && shows(bounds)) {
-        mesher().fill(Shapes(pixelsPerUnit()).ellipse(bounds), bounds.center(), {paint, bounds});
+        const Outline outline = Shapes(pixelsPerUnit()).ellipse(bounds);
+        // As a rounded rectangle is: the same pixels in fewer blocks.
+        const float leastPixelsPerUnit = std::min(state_.toPixels.xAxis.length(), state_.toPixels.yAxis.length());
+        if (paint.top == paint.bottom && std::min(bounds.width, bounds.height) / 2 * leastPixelsPerUnit >= 1) {
+            mesher().fillConvex(outline, bounds.center(), {paint, bounds});
+        } else {
+            mesher().fill(outline, bounds.center(), {paint, bounds});
+        }
     }
 }
 

@@ -143,6 +143,40 @@ void Mesher::fillRounded(const Outline& outline, const CornerArcs& arcs, Vec2 hu
     }
 }
 
+void Mesher::fillConvex(const Outline& outline, Vec2 hub, const Surface& surface) {
+    constexpr int Octagon = 8;
+    const int first = begin(surface.texture);
+    const auto count = static_cast<int>(outline.size());
+    for (const EdgePoint& point : outline) {
+        const Vec2 offset = point.out * halfPixel_;
+        addVertex(point.at - offset, surface, false);
+        addVertex(point.at + offset, surface, true);
+    }
+    const int middle = first + 2 * count;
+    addVertex(hub, surface, false);
+    const auto inner = [first, count](int point) { return first + 2 * (point % count); };
+    const auto corner = [count](int k) { return k * count / Octagon; };
+    // The octagon's fan, then a fan from each of its corners to the next, a triangle for each point between, and a rim
+    // quad for each point.
+    int* indices = extend(list_.indices, 3 * static_cast<std::size_t>(count) + count * IndicesPerQuad);
+    const auto triangle = [&indices](int a, int b, int c) {
+        *indices++ = a;
+        *indices++ = b;
+        *indices++ = c;
+    };
+    for (int k = 0; k < Octagon; ++k) {
+        triangle(middle, inner(corner(k)), inner(corner(k + 1)));
+    }
+    for (int k = 0; k < Octagon; ++k) {
+        for (int point = corner(k) + 1; point < corner(k + 1); ++point) {
+            triangle(inner(corner(k)), inner(point), inner(point + 1));
+        }
+    }
+    for (int point = 0; point < count; ++point) {
+        indices = putQuad(indices, inner(point), inner(point) + 1, inner(point + 1) + 1, inner(point + 1));
+    }
+}
+
 void Mesher::band(const Band& band, Color color) {
     constexpr int VerticesPerRung = 4;
     if (band.size() < 2) {

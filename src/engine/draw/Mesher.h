@@ -24,6 +24,10 @@ public:
     /// rasteriser shades each block of pixels once for every triangle that reaches into it, and one fan from the
     /// middle lays a long thin triangle across the shape for each point of the corners, which meet in many blocks.
     void fillRounded(const Outline& outline, const CornerArcs& arcs, Vec2 hub, const Surface& surface);
+    /// A convex shape of one colour, of eight points or more, each a pixel or more from `hub`: its inside is an
+    /// octagon of its points, as a fan from `hub`, and a fan along the edge between each two of its corners, for the
+    /// same reason.
+    void fillConvex(const Outline& outline, Vec2 hub, const Surface& surface);
     void band(const Band& band, Color color);
     /// A rectangle with hard edges, showing the part `uv` of a texture. Its top is the side of greatest y.
     void quad(const Rect& rect, Paint paint, const std::shared_ptr<const Texture>& texture = {}, Rect uv = {});
