@@ -26,6 +26,23 @@ int* putQuad(int* indices, int a, int b, int c, int d) {
     return indices + IndicesPerQuad;
 }
 
+int* putTriangle(int* indices, int a, int b, int c) {
+    indices[0] = a;
+    indices[1] = b;
+    indices[2] = c;
+    return indices + 3;
+}
+
+/// The quads of a rim that `Mesher::addRim` began at `first`, one for each of its `count` points.
+int* putRim(int* indices, int first, int count) {
+    for (int point = 0; point < count; ++point) {
+        const int inner = first + 2 * point;
+        const int next = first + 2 * ((point + 1) % count);
+        indices = putQuad(indices, inner, inner + 1, next + 1, next);
+    }
+    return indices;
+}
+
 }  // namespace
 
 Mesher::Mesher(DrawList& list, const Canvas::State& state)
@@ -98,14 +115,19 @@ void Mesher::fill(const Outline& outline, Vec2 hub, const Surface& surface, floa
     }
 }
 
-void Mesher::fillRounded(const Outline& outline, const CornerArcs& arcs, Vec2 hub, const Surface& surface) {
+int Mesher::addRim(const Outline& outline, const Surface& surface) {
     const int first = begin(surface.texture);
-    const auto count = static_cast<int>(outline.size());
     for (const EdgePoint& point : outline) {
         const Vec2 offset = point.out * halfPixel_;
         addVertex(point.at - offset, surface, false);
         addVertex(point.at + offset, surface, true);
     }
+    return first;
+}
+
+void Mesher::fillRounded(const Outline& outline, const CornerArcs& arcs, Vec2 hub, const Surface& surface) {
+    const int first = addRim(outline, surface);
+    const auto count = static_cast<int>(outline.size());
     const auto inner = [first](int point) { return first + 2 * point; };
     std::array<int, 4> centers{};
     for (int corner = 0; corner < 4; ++corner) {
@@ -118,11 +140,7 @@ void Mesher::fillRounded(const Outline& outline, const CornerArcs& arcs, Vec2 hu
     // quad for each point.
     const auto triangles = static_cast<std::size_t>(3 * 4 + count - 4);
     int* indices = extend(list_.indices, 3 * triangles + static_cast<std::size_t>(count) * IndicesPerQuad);
-    const auto triangle = [&indices](int a, int b, int c) {
-        *indices++ = a;
-        *indices++ = b;
-        *indices++ = c;
-    };
+    const auto triangle = [&indices](int a, int b, int c) { indices = putTriangle(indices, a, b, c); };
     const auto last = [&](int corner) { return (corner < 3 ? arcs.first[corner + 1] : count) - 1; };
     // The cross between the corners, as one fan from the middle, for a renderer that looks for a shape that covers
     // all of an area.
@@ -137,21 +155,13 @@ void Mesher::fillRounded(const Outline& outline, const CornerArcs& arcs, Vec2 hu
             triangle(centers[corner], inner(point), inner(point + 1));
         }
     }
-    for (int point = 0; point < count; ++point) {
-        const int next = (point + 1) % count;
-        indices = putQuad(indices, inner(point), inner(point) + 1, inner(next) + 1, inner(next));
-    }
+    putRim(indices, first, count);
 }
 
 void Mesher::fillConvex(const Outline& outline, Vec2 hub, const Surface& surface) {
     constexpr int Octagon = 8;
-    const int first = begin(surface.texture);
+    const int first = addRim(outline, surface);
     const auto count = static_cast<int>(outline.size());
-    for (const EdgePoint& point : outline) {
-        const Vec2 offset = point.out * halfPixel_;
-        addVertex(point.at - offset, surface, false);
-        addVertex(point.at + offset, surface, true);
-    }
     const int middle = first + 2 * count;
     addVertex(hub, surface, false);
     const auto inner = [first, count](int point) { return first + 2 * (point % count); };
@@ -159,11 +169,7 @@ void Mesher::fillConvex(const Outline& outline, Vec2 hub, const Surface& surface
     // The octagon's fan, then a fan from each of its corners to the next, a triangle for each point between, and a rim
     // quad for each point.
     int* indices = extend(list_.indices, 3 * static_cast<std::size_t>(count) + count * IndicesPerQuad);
-    const auto triangle = [&indices](int a, int b, int c) {
-        *indices++ = a;
-        *indices++ = b;
-        *indices++ = c;
-    };
+    const auto triangle = [&indices](int a, int b, int c) { indices = putTriangle(indices, a, b, c); };
     for (int k = 0; k < Octagon; ++k) {
         triangle(middle, inner(corner(k)), inner(corner(k + 1)));
     }
@@ -172,9 +178,7 @@ void Mesher::fillConvex(const Outline& outline, Vec2 hub, const Surface& surface
             triangle(inner(corner(k)), inner(point), inner(point + 1));
         }
     }
-    for (int point = 0; point < count; ++point) {
-        indices = putQuad(indices, inner(point), inner(point) + 1, inner(point + 1) + 1, inner(point + 1));
-    }
+    putRim(indices, first, count);
 }
 
 void Mesher::band(const Band& band, Color color) {

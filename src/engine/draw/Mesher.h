@@ -37,6 +37,9 @@ private:
     Color faded(Color color) const;
     void addVertex(Vec2 point, const Surface& surface, bool clear);
     void addQuad(int a, int b, int c, int d);
+    /// Begins a shape with the inner and outer vertex of each point of its rim, the inner one first, and gives the
+    /// index of the first.
+    int addRim(const Outline& outline, const Surface& surface);
 
     DrawList& list_;
     const Canvas::State& state_;
