@@ -85,6 +85,18 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndOutlastARestart) {
     EXPECT_FALSE(globals().gameSettings.sounds);
 }
 
+TEST_F(SettingsTest, TheSoundsSwitchClicksWhenItTurnsSoundsOnAndNotWhenItTurnsThemOff) {
+    openSettings();
+    Audio& audio = Audio::instance();
+    audio.clearPlayed();
+    play("tap Sound_Effects\nwait 0.3");
+    EXPECT_FALSE(globals().gameSettings.sounds);
+    EXPECT_THAT(audio.played(), IsEmpty());
+    play("tap Sound_Effects\nwait 0.3");
+    EXPECT_TRUE(globals().gameSettings.sounds);
+    EXPECT_THAT(audio.played(), ElementsAre("click"));
+}
+
 TEST_F(SettingsTest, TheSupportMailNamesTheVersionAndThePlayer) {
     openSettings();
     play("tap Contact_Us\nwait 0.3");

@@ -43,14 +43,19 @@ void Settings::RefreshToggleUI() {
 }
 
 void Settings::onSettingsItemClick(SettingsItemType itemType) {
+    if (itemType == Sound_Effects) {
+        // The click obeys the switch, so it flips first: sounds turned on are heard at once, and turned off stay
+        // silent, as on the older settings screen.
+        logInfo("{}", settingsItemName(itemType));
+        Switches::toggleSoundSettings();
+        MusicController::playClickEffects();
+        return RefreshToggleUI();
+    }
     MusicController::playClickEffects();
     logInfo("{}", settingsItemName(itemType));
     switch (itemType) {
         case Music:
             Switches::toggleMusicSettings();
-            return RefreshToggleUI();
-        case Sound_Effects:
-            Switches::toggleSoundSettings();
             return RefreshToggleUI();
         case Vibration:
             Switches::toggleVibrationSettings();
